@@ -1,0 +1,26 @@
+#pragma once
+
+// Every command that a menu entry or toolbar button of the main window can run.
+enum class Command {
+    None,
+    NewDocument, OpenDocument, SaveDocument, SaveDocumentAs, SaveAllDocuments, ExitProgram,
+    OpenRecentFile,  // argument: the entry 1..4
+    Cut, CopySelection, PasteText, SelectAllText,
+    ShowFind, FindAgain,
+    EnlargeText, ShrinkText,
+    ShowAbout,
+    PageStructureWizard, FormWizard, ListWizard, TableWizard, FramesWizard, LinkWizard,
+    ImageWizard, VideoWizard, FontWizard, SsiWizard,
+    PreviewDocument,
+    ChooseQuickGroup,  // argument: the group 1..8
+    ColorTags, UncolorTags,
+    ToggleFileToolbar, ToggleWizardToolbar, ToggleFormatToolbar, ToggleQuickToolbar, ToggleHelpLine,
+    ShowPreferences,
+    TileWindows, CascadeWindows,
+};
+
+struct CommandCall {
+    Command command = Command::None;
+    int argument = 0;
+    friend bool operator==(const CommandCall &, const CommandCall &) = default;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The title of the main window and of every message box without a title of its own.
+inline const QString kApplicationTitle = QStringLiteral("Pelmu's Zelto");
+// The application name under which the per-user settings are kept.
+inline const QString kSettingsApplication = QStringLiteral("Zelto 1.0b3");

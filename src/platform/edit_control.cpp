@@ -1,0 +1,457 @@
+#include "platform/edit_control.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned long kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+constexpr int kFirstPredefinedStyle = 32;  // STYLE_DEFAULT .. STYLE_LASTPREDEFINED are not ours
+constexpr int kLastPredefinedStyle = 39;
+constexpr int kPointsFloor = 2;
+
+QString pageFontFamily()
+{
+    // The classic dialog font where the platform has it, its general font otherwise.
+    const QString classic = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::hasFamily(classic))
+        return classic;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// Scintilla takes colours as 0x00BBGGRR, the same layout as ours.
+long scintillaColour(quint32 colour) { return static_cast<long>(colour & 0xFFFFFF); }
+
+} // namespace
+
+// The Scintilla widget of one page: it leaves the program's shortcuts and the right button to
+// the program, and reports every caret move at once.
+class PageScintilla : public QsciScintilla {
+public:
+    explicit PageScintilla(EditControl *owner) : QsciScintilla(owner), m_owner(owner) {}
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride) {
+            // Plain typing belongs to the page; every combination with Ctrl or a function key
+            // is left to the main window's commands unless Scintilla binds it (undo, redo,
+            // clipboard and caret movement keep working).
+            auto *key = static_cast<QKeyEvent *>(e);
+            if (isProgramKey(key)) {
+                e->ignore();
+                return false;
+            }
+        }
+        return QsciScintilla::event(e);
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (isProgramKey(e)) {
+            e->ignore();
+            return;
+        }
+        QsciScintilla::keyPressEvent(e);
+        m_owner->notifyIfMoved();
+    }
+    void inputMethodEvent(QInputMethodEvent *e) override
+    {
+        QsciScintilla::inputMethodEvent(e);
+        m_owner->notifyIfMoved();
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        QsciScintilla::mousePressEvent(e);
+        m_owner->notifyIfMoved();
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        QsciScintilla::mouseMoveEvent(e);
+        m_owner->notifyIfMoved();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QsciScintilla::mouseReleaseEvent(e);
+        m_owner->notifyIfMoved();
+    }
+    bool viewportEvent(QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease: {
+            auto *mouse = static_cast<QMouseEvent *>(e);
+            if (mouse->button() != Qt::RightButton)
+                break;
+            // The right button never moves the caret or the selection here.
+            if (e->type() == QEvent::MouseButtonPress)
+                emit m_owner->rightButtonPressed(mouse->globalPosition().toPoint());
+            return true;
+        }
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            break;
+        }
+        return QsciScintilla::viewportEvent(e);
+    }
+    // Pasted and dropped text reaches an 8-bit page with references for what it cannot hold.
+    QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override
+    {
+        if (isUtf8() || !source->hasText())
+            return QsciScintilla::fromMimeData(source, rectangular);
+        rectangular = false;
+        return m_owner->bytesFor(source->text());
+    }
+
+private:
+    static bool isProgramKey(const QKeyEvent *e)
+    {
+        const int key = e->key();
+        const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+            return true;
+        if (mods == Qt::ControlModifier) {
+            static const QList<int> programLetters = {Qt::Key_A, Qt::Key_N, Qt::Key_Q, Qt::Key_B,
+                                                      Qt::Key_H, Qt::Key_F, Qt::Key_L, Qt::Key_S,
+                                                      Qt::Key_P, Qt::Key_R, Qt::Key_T};
+            return programLetters.contains(key);
+        }
+        return false;
+    }
+
+    EditControl *m_owner;
+};
+
+EditControl::EditControl(QWidget *parent)
+    : QWidget(parent), m_sci(new PageScintilla(this)), m_fontFamily(pageFontFamily())
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_sci);
+    setFocusProxy(m_sci);
+
+    m_sci->setUtf8(true);
+    m_sci->setEolMode(QsciScintilla::EolWindows);
+    m_sci->setEolVisibility(false);
+    m_sci->setWrapMode(QsciScintilla::WrapWord);
+    m_sci->setMarginWidth(0, 0);
+    m_sci->setMarginWidth(1, 0);
+    m_sci->setMarginWidth(2, 0);
+    m_sci->setContextMenuPolicy(Qt::NoContextMenu);
+    send(QsciScintillaBase::SCI_USEPOPUP, 0);
+    send(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
+    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
+    // Scintilla's own bindings for these keys would shadow the program's commands.
+    for (char letter : QByteArray("ANQBHFLSPRT"))
+        send(QsciScintillaBase::SCI_CLEARCMDKEY,
+             static_cast<unsigned long>(letter + (QsciScintillaBase::SCMOD_CTRL << 16)));
+
+    applyStyleLook(QsciScintillaBase::STYLE_DEFAULT);
+    m_typingStyle = styleFor(m_typingColour);
+
+    connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                onModified(position, type, length);
+            });
+    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
+}
+
+EditControl::~EditControl() = default;
+
+long EditControl::send(unsigned int msg, unsigned long wParam, long lParam) const
+{
+    return m_sci->SendScintilla(msg, wParam, lParam);
+}
+
+bool EditControl::isUtf8() const { return m_sci->isUtf8(); }
+
+long EditControl::toPos(int offset) const
+{
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    if (offset <= 0)
+        return 0;
+    if (!isUtf8())
+        return std::min<long>(offset, length);
+    if (offset >= textLength())
+        return length;
+    const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
+                           static_cast<unsigned long>(offset), static_cast<long>(kUtf16Index));
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                static_cast<long>(kUtf16Index));
+    return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineIndex);
+}
+
+int EditControl::toOffset(long pos) const
+{
+    if (!isUtf8())
+        return static_cast<int>(pos);
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                static_cast<long>(kUtf16Index));
+    return static_cast<int>(lineIndex + send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
+}
+
+QString EditControl::text() const { return m_sci->text(); }
+
+int EditControl::textLength() const
+{
+    return toOffset(send(QsciScintillaBase::SCI_GETLENGTH));
+}
+
+QString EditControl::selectedText() const { return m_sci->selectedText(); }
+
+QByteArray EditControl::bytesFor(const QString &text) const
+{
+    if (isUtf8())
+        return text.toUtf8();
+    // An 8-bit page holds U+0000..U+00FF as single bytes; anything else becomes a reference.
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        char32_t code = text.at(i).unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (code <= 0xFF)
+            bytes.append(static_cast<char>(code));
+        else
+            bytes.append("&#" + QByteArray::number(static_cast<quint32>(code)) + ';');
+    }
+    return bytes;
+}
+
+void EditControl::replaceSelection(const QString &text)
+{
+    const QByteArray bytes = bytesFor(text);
+    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    send(QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
+    m_sci->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()),
+                         bytes.constData());
+    send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    const long caret = start + bytes.size();
+    send(QsciScintillaBase::SCI_SETSEL, caret, caret);
+    notifyIfMoved();
+}
+
+int EditControl::selStart() const
+{
+    return toOffset(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
+}
+
+int EditControl::selLength() const
+{
+    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    return start == end ? 0 : toOffset(end) - toOffset(start);
+}
+
+void EditControl::setSelection(int start, int length)
+{
+    const int total = textLength();
+    start = std::clamp(start, 0, total);
+    length = std::clamp(length, 0, total - start);
+    const long anchor = toPos(start);
+    const long caret = length == 0 ? anchor : toPos(start + length);
+    // The caret ends at the selection's end, as in a page's own editing.
+    send(QsciScintillaBase::SCI_SETSEL, anchor, caret);
+    notifyIfMoved();
+}
+
+void EditControl::applyStyleLook(int style)
+{
+    const QByteArray family = m_fontFamily.toUtf8();
+    m_sci->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, static_cast<uintptr_t>(style),
+                         family.constData());
+    send(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
+    send(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
+}
+
+int EditControl::styleFor(quint32 colour)
+{
+    colour &= 0xFFFFFF;
+    if (auto found = m_styleOfColour.constFind(colour); found != m_styleOfColour.constEnd())
+        return *found;
+    int style = m_stylesInUse.isEmpty() ? 0 : m_stylesInUse.last() + 1;
+    if (style >= kFirstPredefinedStyle && style <= kLastPredefinedStyle)
+        style = kLastPredefinedStyle + 1;
+    if (style > QsciScintillaBase::STYLE_MAX) {
+        // Every style is taken: the least recently made one changes colour. Pages with more
+        // than two hundred colours at once are beyond what this editor paints.
+        style = m_stylesInUse.takeFirst();
+        m_styleOfColour.remove(m_styleOfColour.key(style));
+    }
+    m_stylesInUse.append(style);
+    m_styleOfColour.insert(colour, style);
+    applyStyleLook(style);
+    send(QsciScintillaBase::SCI_STYLESETFORE, style, scintillaColour(colour));
+    return style;
+}
+
+void EditControl::styleRange(long startPos, long endPos, int style)
+{
+    if (endPos <= startPos)
+        return;
+    send(QsciScintillaBase::SCI_STARTSTYLING, startPos, 0xFF);
+    send(QsciScintillaBase::SCI_SETSTYLING, endPos - startPos, style);
+}
+
+void EditControl::setSelectionColor(quint32 colour)
+{
+    styleRange(send(QsciScintillaBase::SCI_GETSELECTIONSTART),
+               send(QsciScintillaBase::SCI_GETSELECTIONEND), styleFor(colour));
+}
+
+void EditControl::setRangeColor(int start, int length, quint32 colour)
+{
+    styleRange(toPos(start), toPos(start + length), styleFor(colour));
+}
+
+quint32 EditControl::colorAt(int offset) const
+{
+    const int style = static_cast<int>(send(QsciScintillaBase::SCI_GETSTYLEAT, toPos(offset)));
+    return static_cast<quint32>(send(QsciScintillaBase::SCI_STYLEGETFORE, style)) & 0xFFFFFF;
+}
+
+void EditControl::setTypingColor(quint32 colour)
+{
+    m_typingColour = colour & 0xFFFFFF;
+    m_typingStyle = styleFor(m_typingColour);
+}
+
+void EditControl::setBackgroundColor(quint32 colour)
+{
+    m_backgroundColour = colour & 0xFFFFFF;
+    send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT,
+         scintillaColour(m_backgroundColour));
+    for (int style : std::as_const(m_stylesInUse))
+        send(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
+}
+
+int EditControl::fontSize() const { return m_fontSize; }
+
+void EditControl::setFontSize(int points)
+{
+    m_fontSize = std::max(points, kPointsFloor);
+    send(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, m_fontSize);
+    for (int style : std::as_const(m_stylesInUse))
+        send(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
+}
+
+bool EditControl::findText(const QString &text, int from)
+{
+    if (text.isEmpty())
+        return false;
+    const QByteArray needle = bytesFor(text);
+    send(QsciScintillaBase::SCI_SETSEARCHFLAGS, 0);
+    send(QsciScintillaBase::SCI_SETTARGETRANGE, toPos(from), send(QsciScintillaBase::SCI_GETLENGTH));
+    const long found = m_sci->SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET,
+                                            static_cast<uintptr_t>(needle.size()), needle.constData());
+    if (found < 0)
+        return false;
+    send(QsciScintillaBase::SCI_SETSEL, found, send(QsciScintillaBase::SCI_GETTARGETEND));
+    notifyIfMoved();
+    return true;
+}
+
+void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward)
+{
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const char *bytes = static_cast<const char *>(
+        m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const QByteArray stops = bytesFor(set);
+    // Set characters are looked for byte by byte: an ASCII byte never occurs inside a longer
+    // UTF-8 sequence, and an 8-bit page is one byte per character.
+    auto isStop = [&](char c) { return stops.contains(c); };
+    if (forward) {
+        if (stops.size() == 1) {
+            const void *hit = std::memchr(bytes + end, stops.at(0), static_cast<size_t>(length - end));
+            end = hit ? static_cast<const char *>(hit) - bytes : length;
+        } else {
+            while (end < length && !isStop(bytes[end]))
+                ++end;
+        }
+    } else {
+        while (start > 0 && !isStop(bytes[start - 1]))
+            --start;
+    }
+    send(QsciScintillaBase::SCI_SETSEL, start, end);
+    notifyIfMoved();
+}
+
+int EditControl::lineFromOffset(int offset) const
+{
+    return static_cast<int>(send(QsciScintillaBase::SCI_LINEFROMPOSITION, toPos(offset)));
+}
+
+void EditControl::setHideSelection(bool hide) { send(QsciScintillaBase::SCI_HIDESELECTION, hide ? 1 : 0); }
+
+void EditControl::setRightMargin(int pixels) { send(QsciScintillaBase::SCI_SETMARGINRIGHT, 0, pixels); }
+
+bool EditControl::overtype() const { return m_sci->overwriteMode(); }
+
+void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
+{
+    m_sci->setUtf8(utf8);
+    send(QsciScintillaBase::SCI_CLEARALL);
+    m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()),
+                         bytes.constData());
+    send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    send(QsciScintillaBase::SCI_SETSEL, 0, 0);
+    notifyIfMoved();
+}
+
+QByteArray EditControl::pageBytes() const
+{
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const char *bytes = static_cast<const char *>(
+        m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QByteArray(bytes, static_cast<qsizetype>(length));
+}
+
+void EditControl::setLineFeedOnly(bool lfOnly)
+{
+    m_sci->setEolMode(lfOnly ? QsciScintilla::EolUnix : QsciScintilla::EolWindows);
+}
+
+bool EditControl::isLineFeedOnly() const { return m_sci->eolMode() == QsciScintilla::EolUnix; }
+
+bool EditControl::canUndo() const { return m_sci->isUndoAvailable(); }
+
+void EditControl::onModified(int position, int modificationType, int length)
+{
+    if (modificationType & QsciScintillaBase::SC_MOD_INSERTTEXT)
+        styleRange(position, position + length, m_typingStyle);
+    if (modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
+        emit textChanged();
+}
+
+void EditControl::notifyIfMoved()
+{
+    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    if (start != m_lastStart || end != m_lastEnd) {
+        m_lastStart = start;
+        m_lastEnd = end;
+        emit selectionChanged();
+    }
+    if (overtype() != m_lastOvertype) {
+        m_lastOvertype = overtype();
+        emit overtypeChanged(m_lastOvertype);
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class PageScintilla;
+
+// The page's edit control. Offsets and lengths count characters as QString does, a CR LF being
+// two. Colours are 0x00BBGGRR values. This is the only class that talks to Scintilla.
+class EditControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditControl(QWidget *parent = nullptr);
+    ~EditControl() override;
+
+    QString text() const;
+    int textLength() const;
+
+    QString selectedText() const;
+    // Replaces the selection as one undo step; the caret then stands after the new text.
+    void replaceSelection(const QString &text);
+    int selStart() const;
+    int selLength() const;
+    // Clamped to the text; a length that would end inside the text's end stops there.
+    void setSelection(int start, int length);
+    void setSelStart(int start) { setSelection(start, 0); }
+    void setSelLength(int length) { setSelection(selStart(), length); }
+
+    void setSelectionColor(quint32 colour);
+    void setRangeColor(int start, int length, quint32 colour);
+    quint32 colorAt(int offset) const;
+    // The colour that typed and inserted text takes from now on.
+    void setTypingColor(quint32 colour);
+    quint32 typingColor() const { return m_typingColour; }
+    void setBackgroundColor(quint32 colour);
+    quint32 backgroundColor() const { return m_backgroundColour; }
+
+    // The font size of the whole text, in points.
+    int fontSize() const;
+    void setFontSize(int points);
+    QString fontFamily() const { return m_fontFamily; }
+
+    // Case-insensitive search from `from` to the end; a match becomes the selection.
+    bool findText(const QString &text, int from);
+    // Moves the selection's end forward (or its start backward) over characters not in `set`.
+    void extendSelectionOverCharsNotIn(const QString &set, bool forward);
+    int lineFromOffset(int offset) const;
+    void setHideSelection(bool hide);
+    void setRightMargin(int pixels);
+    bool overtype() const;
+
+    // The page's bytes as the file holds them after its byte-order mark: UTF-8 text, or 8-bit
+    // text where byte b is the character U+00bb. Loading clears the undo history.
+    void setPageBytes(const QByteArray &bytes, bool utf8);
+    QByteArray pageBytes() const;
+    bool isUtf8() const;
+    // Enter inserts LF instead of CR LF.
+    void setLineFeedOnly(bool lfOnly);
+    bool isLineFeedOnly() const;
+
+    bool canUndo() const;
+
+signals:
+    void textChanged();
+    void selectionChanged();
+    void rightButtonPressed(const QPoint &globalPos);
+    void overtypeChanged(bool overtype);
+
+private:
+    friend class PageScintilla;
+    long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
+    long toPos(int offset) const;
+    int toOffset(long pos) const;
+    int styleFor(quint32 colour);
+    void applyStyleLook(int style);
+    void styleRange(long startPos, long endPos, int style);
+    void onModified(int position, int modificationType, int length);
+    void notifyIfMoved();
+    QByteArray bytesFor(const QString &text) const;
+
+    PageScintilla *m_sci = nullptr;
+    QHash<quint32, int> m_styleOfColour;
+    QList<int> m_stylesInUse;
+    quint32 m_typingColour = 0;
+    int m_typingStyle = 0;
+    quint32 m_backgroundColour = 0xFFFFFF;
+    int m_fontSize = 10;
+    QString m_fontFamily;
+    long m_lastStart = -1;
+    long m_lastEnd = -1;
+    bool m_lastOvertype = false;
+};
