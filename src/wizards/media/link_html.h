@@ -1,0 +1,21 @@
+#pragma once
+
+#include "wizards/wizard_result.h"
+
+#include <QLatin1String>
+#include <QString>
+
+// The fields of the link wizard frmLink, named after its controls; each holds the control's text.
+struct LinkFields {
+    QString lstUrl;      // URL scheme: empty or one of the list's items ("http://" ... "(locale)")
+    QString txtPercorso; // path or address after the scheme
+    QString lstTarget;   // target frame or window, free text; empty writes no TARGET
+    QString txtTesto;    // status-bar message; empty writes no ONMOUSEOVER/ONMOUSEOUT
+};
+
+// The scheme item that stands for a file on the local disk.
+inline constexpr QLatin1String LocalScheme("(locale)");
+
+// Builds the A tag for OK: always a Wrap with the opening A tag and the closing text "</A>".
+// Every field is written exactly as typed, without escaping; empty fields are valid.
+WizardResult BuildLinkHtml(const LinkFields &fields);

@@ -1,0 +1,51 @@
+#include "wizards/text/font_html.h"
+
+namespace {
+
+// TODO(merge): use ColorToHex
+QString hexRRGGBB(quint32 colour)
+{
+    const auto byte = [colour](int shift) {
+        return QStringLiteral("%1").arg((colour >> shift) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+    };
+    return byte(0) + byte(8) + byte(16);
+}
+
+} // namespace
+
+bool FontHasChoice(const FontFields &fields)
+{
+    return fields.txtColore != SwatchGrey || !fields.cmbDimensione.isEmpty()
+           || !fields.lstAspetto.isEmpty();
+}
+
+WizardResult BuildFontHtml(const FontFields &fields)
+{
+    // The parts are joined without separators of their own except the one blank before the
+    // colour part, so a missing part leaves its neighbours' blanks behind ("<FONT  FACE=...").
+    const QString size = fields.cmbDimensione.isEmpty()
+                             ? QString()
+                             : QStringLiteral("SIZE=") + fields.cmbDimensione;
+    const QString face = fields.lstAspetto.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" FACE=\"") + fields.lstAspetto + QLatin1Char('"');
+    const QString colour = fields.txtColore == SwatchGrey
+                               ? QString()
+                               : QStringLiteral("COLOR=\"#") + hexRRGGBB(fields.txtColore)
+                                     + QLatin1Char('"');
+
+    QString opening = QStringLiteral("<FONT ") + size + face + QLatin1Char(' ') + colour
+                      + QLatin1Char('>');
+    QString closing = QStringLiteral("</FONT>");
+
+    // Each later style wraps the earlier ones: B innermost, U outermost.
+    static const char *const styleTags[] = {"B", "I", "U"};
+    for (int i = 0; i < 3; ++i) {
+        if (!fields.chkStile[i])
+            continue;
+        const QString tag = QLatin1String(styleTags[i]);
+        opening = QLatin1Char('<') + tag + QLatin1Char('>') + opening;
+        closing += QStringLiteral("</") + tag + QLatin1Char('>');
+    }
+    return WizardResult::wrap(opening, closing);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "wizards/wizard_result.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+
+// The swatch's starting light grey; a swatch still holding it means that no colour was chosen.
+// TODO(merge): move beside ColorToHex; the table and frames wizards share this grey.
+inline constexpr quint32 SwatchGrey = 12632256; // 0xC0C0C0
+
+// The fields of the font wizard FrmFonte, named after its controls.
+struct FontFields {
+    quint32 txtColore = SwatchGrey; // the swatch's background colour, 0x00BBGGRR
+    QString cmbDimensione;          // the size box's text, typed or chosen, not validated
+    QString lstAspetto;             // the selected typeface; empty when none is selected
+    std::array<bool, 3> chkStile{}; // 0 "Bold", 1 "Italic", 2 "Underlined"
+};
+
+// Whether OK acts: a colour, a size or a typeface is chosen. The style boxes do not count; while
+// this is false OK does nothing and the dialog stays open.
+bool FontHasChoice(const FontFields &fields);
+
+// Builds the tags for OK: always a Wrap, the FONT element inside the B, I and U elements
+// (underline outermost). The dialog calls it only when FontHasChoice holds; for other fields the
+// result is still well defined (an attribute-less "<FONT  >").
+WizardResult BuildFontHtml(const FontFields &fields);

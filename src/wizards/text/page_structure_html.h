@@ -1,0 +1,28 @@
+#pragma once
+
+#include "wizards/wizard_result.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The fields of the page structure wizard frmBody: the three text boxes of the "Head" tab, named
+// after their controls, and the wizard state of the "Colori e sfondo" tab. A colour is 0x00BBGGRR;
+// an absent colour (std::nullopt, the dialog's empty text) and an empty image name leave their
+// attribute out. The picture's full path only feeds the preview and is not part of the page.
+struct PageStructureFields {
+    QString txtTitolo;
+    QString txtDescrizione;
+    QString txtKeywords;
+    QString BackgroundImageName; // file name without folder
+    std::optional<quint32> BackgroundColor;
+    std::optional<quint32> TextColor;
+    std::optional<quint32> LinkColor;
+    std::optional<quint32> ActiveLinkColor;
+    std::optional<quint32> VisitedLinkColor;
+};
+
+// Builds the page skeleton for OK: always an Insert. Lines end in CR LF, the last one ("</HTML>")
+// has none. No field is required: an empty title still gives an empty TITLE element.
+WizardResult BuildPageStructureHtml(const PageStructureFields &fields);
