@@ -9,7 +9,7 @@ namespace {
 
 QByteArray golden(const QString &name)
 {
-    QFile file(QStringLiteral(ZELTO_WIZARD_DATA "/") + name);
+    QFile file(QStringLiteral(ZELTO_TEST_DATA "/wizards/") + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read golden file %s", qPrintable(file.fileName()));
     return file.readAll();
