@@ -1,7 +1,15 @@
+#include "app/main_window.h"
+#include "platform/platform_services.h"
+#include "resources/resources_init.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    initZeltoResources();
+    DesktopPlatform platform;
+    MainWindow mainWindow(platform.services());
+    mainWindow.show();
+    return app.exec();
 }

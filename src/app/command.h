@@ -13,6 +13,8 @@ enum class Command {
     ImageWizard, VideoWizard, FontWizard, SsiWizard,
     PreviewDocument,
     ChooseQuickGroup,  // argument: the group 1..8
+    QuickTagEntry,     // argument: group * 100 + entry
+    FormatButton,      // argument: the button's position in the format toolbar table
     ColorTags, UncolorTags,
     ToggleFileToolbar, ToggleWizardToolbar, ToggleFormatToolbar, ToggleQuickToolbar, ToggleHelpLine,
     ShowPreferences,

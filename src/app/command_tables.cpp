@@ -197,17 +197,23 @@ const ToolbarSpec &wizardToolbar()
 
 const ToolbarSpec &formatToolbar()
 {
-    static const ToolbarSpec bar{
-        QStringLiteral("Toolbar2"),
-        {button("bold", "Bold", "bold", {}), button("italic", "Italic", "italic", {}),
-         button("under", "Underlined", "under", {}), toolSeparator(),
-         button("center", "Centra testo selezionato", "center", {}),
-         button("par", "Nuovo paragrafo", "par", {}), button("break", "Break", "break", {}),
-         button("hr", "Linea orizzontale", "hr", {}), toolSeparator(),
-         button("h1", "Header 1", "h1", {}), button("h2", "Header 2", "h2", {}),
-         button("h3", "Header 3", "h3", {}), button("h4", "Header 4", "h4", {}),
-         button("h5", "Header 5", "h5", {}), toolSeparator(),
-         button("colore", "Inserisci codice di colore", "colore", {}),
-         button("immagine", "Inserisci nome file immagine", "immagine", {})}};
+    static const ToolbarSpec bar = [] {
+        ToolbarSpec spec{
+            QStringLiteral("Toolbar2"),
+            {button("bold", "Bold", "bold", {}), button("italic", "Italic", "italic", {}),
+             button("under", "Underlined", "under", {}), toolSeparator(),
+             button("center", "Centra testo selezionato", "center", {}),
+             button("par", "Nuovo paragrafo", "par", {}), button("break", "Break", "break", {}),
+             button("hr", "Linea orizzontale", "hr", {}), toolSeparator(),
+             button("h1", "Header 1", "h1", {}), button("h2", "Header 2", "h2", {}),
+             button("h3", "Header 3", "h3", {}), button("h4", "Header 4", "h4", {}),
+             button("h5", "Header 5", "h5", {}), toolSeparator(),
+             button("colore", "Inserisci codice di colore", "colore", {}),
+             button("immagine", "Inserisci nome file immagine", "immagine", {})}};
+        // One handler dispatches every button on its key.
+        for (int i = 0; i < spec.buttons.size(); ++i)
+            spec.buttons[i].call = {Command::FormatButton, i};
+        return spec;
+    }();
     return bar;
 }

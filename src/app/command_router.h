@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/command.h"
+
+#include <QHash>
+
+#include <functional>
+
+// Runs the handler registered for a command; a command without one does nothing.
+class CommandRouter {
+public:
+    using Handler = std::function<void(int argument)>;
+
+    void handle(Command command, Handler handler) { m_handlers.insert(command, std::move(handler)); }
+    void handle(Command command, std::function<void()> handler)
+    {
+        m_handlers.insert(command, [handler = std::move(handler)](int) { handler(); });
+    }
+    bool has(Command command) const { return m_handlers.contains(command); }
+    void run(CommandCall call) const
+    {
+        if (auto found = m_handlers.constFind(call.command); found != m_handlers.constEnd())
+            (*found)(call.argument);
+    }
+
+private:
+    QHash<Command, Handler> m_handlers;
+};

@@ -1,0 +1,295 @@
+#include "app/main_window.h"
+
+#include "app/help_line.h"
+#include "app/status_panels.h"
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "platform/app_identity.h"
+#include "platform/common_dialog.h"
+#include "platform/edit_control.h"
+#include "tags/quick_tags.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+const QString kRecentSection = QStringLiteral("Files Recenti");
+
+} // namespace
+
+MainWindow::MainWindow(PlatformServices services, QWidget *parent)
+    : QMainWindow(parent), m_services(services), m_area(new QMdiArea(this)),
+      m_cmdImg(new CommonDialog(services.dialogs, this)),
+      m_documents(new DocumentWindows(m_state, *m_area, this)), m_status(new StatusPanels(this)),
+      m_bar(new HelpLine(this))
+{
+    setObjectName(QStringLiteral("mdiMain"));
+    setWindowTitle(kApplicationTitle);
+    QIcon icon(QStringLiteral(":/zelto.png"));
+    icon.addFile(QStringLiteral(":/zelto-256.png"));
+    setWindowIcon(icon);
+    setContextMenuPolicy(Qt::NoContextMenu);  // the bars follow the Options menu only
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+    setStatusBar(m_status);
+    resize(1024, 720);
+
+    initialize();
+    buildMenus();
+    buildToolbars();
+    routeFrameCommands();
+
+    connect(m_documents, &DocumentWindows::documentCommandsNeeded, this, &MainWindow::EnableDocumentCommands);
+    connect(m_documents, &DocumentWindows::caretMoved, m_status, &StatusPanels::showCaret);
+    connect(m_documents, &DocumentWindows::overtypeChanged, m_status, &StatusPanels::setOvertype);
+    connect(m_documents, &DocumentWindows::rightButtonPressed, this,
+            [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
+
+    load();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::InitGlobalTables()
+{
+    const QVector<QuickTagGroup> &groups = quickTagGroups();
+    for (int i = 1; i <= 8; ++i)
+        m_state.QuickMenuCaptions[i] = groups.at(i - 1).statusCaption;
+}
+
+void MainWindow::initialize()
+{
+    InitGlobalTables();
+    m_state.CurrentQuickMenu = 1;
+    InitPreferenceDefaults(m_services.settings);
+}
+
+void MainWindow::load()
+{
+    m_state.Preferences = LoadPreferences(m_services.settings);
+    if (m_state.Preferences.PaginaAvvio) {
+        m_documents->NewDocument();
+        EnableDocumentCommands(true);
+    } else {
+        EnableDocumentCommands(false);
+    }
+    LoadRecentFiles();
+}
+
+void MainWindow::LoadRecentFiles()
+{
+    const SettingsStore &store = m_services.settings;
+    if (store.read(kRecentSection, QStringLiteral("RecentFile1")).isEmpty())
+        return;
+    m_commands.action(QStringLiteral("mnuRecentFile(0)"))->setVisible(true);
+    for (int i = 1; i <= 4; ++i) {
+        const QString path = store.read(kRecentSection, QStringLiteral("RecentFile%1").arg(i));
+        if (path.isEmpty())
+            continue;
+        QAction *entry = m_commands.action(QStringLiteral("mnuRecentFile(%1)").arg(i));
+        entry->setText(path);
+        entry->setVisible(true);
+    }
+}
+
+void MainWindow::buildMenus()
+{
+    const QVector<MenuSpec> &menus = mainMenus();
+    for (const MenuSpec &spec : menus) {
+        if (spec.objectName == QLatin1String("mnuFun(6)"))
+            buildQuickTagMenus();
+        QMenu *menu = m_commands.buildMenu(spec, this);
+        menuBar()->addMenu(menu);
+    }
+    m_windowMenu = m_commands.menu(QStringLiteral("mnuFun(7)"));
+    m_windowMenu->addSeparator();
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::refreshWindowList);
+}
+
+void MainWindow::buildQuickTagMenus()
+{
+    const QVector<QuickTagGroup> &groups = quickTagGroups();
+    MenuSpec chooser{QStringLiteral("mnuFun(5)"), QStringLiteral("&QuickTags"), true, {}};
+    for (int i = 1; i <= groups.size(); ++i) {
+        MenuEntrySpec entry;
+        entry.objectName = QStringLiteral("mnuQ(%1)").arg(i);
+        entry.caption = groups.at(i - 1).chooserCaption;
+        entry.shortcut = groups.at(i - 1).shortcut;
+        entry.call = {Command::ChooseQuickGroup, i};
+        entry.checkable = true;
+        entry.checked = i == 1;
+        chooser.entries.append(entry);
+    }
+    menuBar()->addMenu(m_commands.buildMenu(chooser, this));
+
+    // mnuQuicky never shows in the menu bar; its eight menus open as pop-ups over a page.
+    auto *quicky = new QMenu(QStringLiteral("Quick"), this);
+    quicky->setObjectName(QStringLiteral("mnuQuicky"));
+    for (int i = 1; i <= groups.size(); ++i) {
+        const QuickTagGroup &group = groups.at(i - 1);
+        MenuSpec popup{QStringLiteral("mnuQuick(%1)").arg(i), group.popupCaption, false, {}};
+        for (int k = 1; k <= group.entries.size(); ++k) {
+            MenuEntrySpec entry;
+            entry.objectName = QStringLiteral("%1(%2)").arg(group.entryArrayName).arg(k);
+            entry.caption = group.entries.at(k - 1).caption;
+            if (group.entries.at(k - 1).kind != QuickTagKind::Separator)
+                entry.call = {Command::QuickTagEntry, i * 100 + k};
+            popup.entries.append(entry);
+        }
+        quicky->addMenu(m_commands.buildMenu(popup, quicky));
+    }
+}
+
+void MainWindow::buildToolbars()
+{
+    m_fileToolbar = m_commands.buildToolbar(fileToolbar(), this);
+    m_wizardToolbar = m_commands.buildToolbar(wizardToolbar(), this);
+    m_formatToolbar = m_commands.buildToolbar(formatToolbar(), this);
+    addToolBar(Qt::TopToolBarArea, m_fileToolbar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_wizardToolbar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_formatToolbar);
+
+    m_quickToolbar = new QToolBar(QStringLiteral("Toolbar3"), this);
+    m_quickToolbar->setObjectName(QStringLiteral("Toolbar3"));
+    m_quickToolbar->setMovable(false);
+    m_quickToolbar->setFloatable(false);
+    m_quickToolbar->setIconSize(QSize(16, 16));
+    m_quickToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_quickButtons = new QActionGroup(m_quickToolbar);
+    m_quickButtons->setExclusive(true);
+    static const char *const kQuickPictures[] = {"qt-body", "qt-head", "qt-forms", "qt-liste",
+                                                 "qt-stili", "qt-paragrafi", "qt-frames", "qt-tabelle"};
+    const QVector<QuickTagGroup> &groups = quickTagGroups();
+    for (int i = 1; i <= groups.size(); ++i) {
+        QAction *button = m_commands.makeAction(QStringLiteral("Toolbar3(%1)").arg(i), groups.at(i - 1).chooserCaption,
+                                                {Command::ChooseQuickGroup, i}, m_quickToolbar);
+        button->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kQuickPictures[i - 1]))));
+        button->setCheckable(true);
+        button->setChecked(i == 1);
+        m_quickButtons->addAction(button);
+        m_quickToolbar->addAction(button);
+    }
+
+    // From the bottom edge upwards: the status bar, Toolbar3, then the help line above it.
+    addToolBar(Qt::BottomToolBarArea, m_bar);
+    addToolBarBreak(Qt::BottomToolBarArea);
+    addToolBar(Qt::BottomToolBarArea, m_quickToolbar);
+    m_quickToolbar->setVisible(false);
+    m_bar->setVisible(false);
+}
+
+void MainWindow::routeFrameCommands()
+{
+    m_router.handle(Command::NewDocument, [this] { m_documents->NewDocument(); });
+    m_router.handle(Command::ExitProgram, [this] { ExitProgram(); });
+    m_router.handle(Command::TileWindows, [this] { m_documents->tileOneAboveTheOther(); });
+    m_router.handle(Command::CascadeWindows, [this] { m_documents->cascade(); });
+    for (Command toggle : {Command::ToggleFileToolbar, Command::ToggleWizardToolbar, Command::ToggleFormatToolbar,
+                           Command::ToggleQuickToolbar, Command::ToggleHelpLine})
+        m_router.handle(toggle, [this, toggle] { toggleBar(toggle); });
+    m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
+}
+
+void MainWindow::EnableDocumentCommands(bool enabled)
+{
+    for (QAction *action : m_commands.documentActions())
+        action->setEnabled(enabled);
+    m_wizardToolbar->setVisible(enabled);
+    m_formatToolbar->setVisible(enabled);
+}
+
+void MainWindow::SetHelpText(const QString &text) { m_bar->SetHelpText(text); }
+
+void MainWindow::toggleBar(Command command)
+{
+    struct Toggle {
+        Command command;
+        const char *entry;
+        QWidget *bar;
+    };
+    const Toggle toggles[] = {
+        {Command::ToggleFileToolbar, "mnuOpz(4)", m_fileToolbar},
+        {Command::ToggleWizardToolbar, "mnuOpz(5)", m_wizardToolbar},
+        {Command::ToggleFormatToolbar, "mnuOpz(6)", m_formatToolbar},
+        {Command::ToggleQuickToolbar, "mnuOpz(7)", m_quickToolbar},
+        {Command::ToggleHelpLine, "mnuOpz(8)", m_bar},
+    };
+    for (const Toggle &t : toggles) {
+        if (t.command != command)
+            continue;
+        // A checkable action has already flipped its tick when it runs the command.
+        QAction *entry = m_commands.action(QString::fromLatin1(t.entry));
+        t.bar->setVisible(entry->isChecked());
+    }
+}
+
+void MainWindow::chooseQuickGroup(int group)
+{
+    if (group < 1 || group > 8)
+        return;
+    m_state.CurrentQuickMenu = static_cast<qint16>(group);
+    m_commands.action(QStringLiteral("Toolbar3(%1)").arg(group))->setChecked(true);
+    for (int i = 1; i <= 8; ++i)
+        m_commands.action(QStringLiteral("mnuQ(%1)").arg(i))->setChecked(i == group);
+    m_status->setPanelText(3, m_state.QuickMenuCaptions[group]);
+}
+
+void MainWindow::showQuickTagPopup(const QPoint &globalPos)
+{
+    if (QMenu *popup = m_commands.menu(QStringLiteral("mnuQuick(%1)").arg(m_state.CurrentQuickMenu)))
+        popup->popup(globalPos);
+}
+
+void MainWindow::refreshWindowList()
+{
+    qDeleteAll(m_windowListActions);
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow *> frames = m_area->subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < frames.size(); ++i) {
+        QMdiSubWindow *frame = frames.at(i);
+        auto *entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(frame->windowTitle()), m_windowMenu);
+        entry->setObjectName(QStringLiteral("windowList(%1)").arg(i + 1));
+        entry->setCheckable(true);
+        entry->setChecked(frame == m_area->currentSubWindow());
+        connect(entry, &QAction::triggered, this, [this, frame] { m_area->setActiveSubWindow(frame); });
+        m_windowMenu->addAction(entry);
+        m_windowListActions.append(entry);
+    }
+}
+
+bool MainWindow::closeAllDocuments()
+{
+    const int count = m_state.DocumentCount;
+    for (int i = 0; i < count; ++i) {
+        if (!m_documents->closeActive())
+            return false;
+    }
+    return true;
+}
+
+void MainWindow::ExitProgram()
+{
+    if (closeAllDocuments())
+        close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!closeAllDocuments()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "app/command_router.h"
+#include "app/command_widgets.h"
+#include "platform/platform_services.h"
+
+#include <QMainWindow>
+
+class CommonDialog;
+class DocumentWindow;
+class DocumentWindows;
+class HelpLine;
+class QActionGroup;
+class QMdiArea;
+class QToolBar;
+class StatusPanels;
+
+// mdiMain: the frame of the program with its menus, four toolbars, help line and status bar.
+// It owns the program-wide state and routes every command to the operation that carries it out.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(PlatformServices services, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    AppState &state() { return m_state; }
+    PlatformServices &services() { return m_services; }
+    CommonDialog &commonDialog() { return *m_cmdImg; }
+    DocumentWindows &documents() { return *m_documents; }
+    CommandRouter &router() { return m_router; }
+    CommandWidgets &commands() { return m_commands; }
+    StatusPanels &statusPanels() { return *m_status; }
+
+    // Enables everything that needs an open document, and shows or hides the wizard and format
+    // toolbars with it.
+    void EnableDocumentCommands(bool enabled);
+    void SetHelpText(const QString &text);
+    void ExitProgram();
+    // Runs a menu or toolbar command as if the user chose it.
+    void run(CommandCall call) { m_router.run(call); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void InitGlobalTables();
+    void initialize();
+    void load();
+    void LoadRecentFiles();
+
+    void buildMenus();
+    void buildQuickTagMenus();
+    void buildToolbars();
+    void routeFrameCommands();
+    void toggleBar(Command command);
+    void chooseQuickGroup(int group);
+    void showQuickTagPopup(const QPoint &globalPos);
+    void refreshWindowList();
+    bool closeAllDocuments();
+
+    AppState m_state;
+    PlatformServices m_services;
+    CommandRouter m_router;
+    CommandWidgets m_commands{m_router};
+    QMdiArea *m_area;
+    CommonDialog *m_cmdImg;
+    DocumentWindows *m_documents;
+    StatusPanels *m_status;
+    HelpLine *m_bar;
+    QToolBar *m_fileToolbar = nullptr;
+    QToolBar *m_wizardToolbar = nullptr;
+    QToolBar *m_formatToolbar = nullptr;
+    QToolBar *m_quickToolbar = nullptr;
+    QActionGroup *m_quickButtons = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    QList<QAction *> m_windowListActions;
+};

@@ -1,0 +1,72 @@
+#include "app/status_panels.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+// The lock bits of the X11 key state that the xcb platform reports as native modifiers.
+constexpr quint32 kX11LockMask = 0x02;
+constexpr quint32 kX11NumLockMask = 0x10;
+
+} // namespace
+
+StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("StatusBar1"));
+    setSizeGripEnabled(true);
+    const QString texts[] = {{}, QStringLiteral("LINEA: "), QStringLiteral("POS: "),
+                             QStringLiteral("Pop-up Menu: >> BODY <<"), QStringLiteral("CAPS"),
+                             QStringLiteral("NUM"), QStringLiteral("INS")};
+    const int widths[] = {0, 90, 110, 0, 44, 44, 44};
+    for (int i = 1; i <= 6; ++i) {
+        auto *label = new QLabel(texts[i], this);
+        label->setObjectName(QStringLiteral("Panel(%1)").arg(i));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setContentsMargins(4, 0, 4, 0);
+        if (widths[i] > 0)
+            label->setMinimumWidth(widths[i]);
+        if (i >= 4)
+            label->setAlignment(Qt::AlignCenter);
+        addPermanentWidget(label, i == 3 ? 1 : 0);
+        m_panels[i] = label;
+    }
+    for (int i = 4; i <= 6; ++i)
+        setIndicator(i, false);
+    // The lock keys are read from every key press the program receives, as far as the
+    // platform reports them.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        qApp->installEventFilter(this);
+}
+
+QString StatusPanels::panelText(int panel) const { return m_panels[panel]->text(); }
+
+bool StatusPanels::indicatorOn(int panel) const { return m_panels[panel]->isEnabled(); }
+
+void StatusPanels::setPanelText(int panel, const QString &text) { m_panels[panel]->setText(text); }
+
+void StatusPanels::showCaret(int line, int position)
+{
+    setPanelText(1, QStringLiteral("LINEA: %1").arg(line));
+    setPanelText(2, QStringLiteral("POS: %1").arg(position));
+}
+
+void StatusPanels::setIndicator(int panel, bool on) { m_panels[panel]->setEnabled(on); }
+
+bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // The state comes from before the press: a lock key's own press is about to flip it.
+        bool caps = key->nativeModifiers() & kX11LockMask;
+        bool num = key->nativeModifiers() & kX11NumLockMask;
+        if (key->key() == Qt::Key_CapsLock)
+            caps = !caps;
+        if (key->key() == Qt::Key_NumLock)
+            num = !num;
+        setCapsLock(caps);
+        setNumLock(num);
+    }
+    return QStatusBar::eventFilter(watched, event);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+
+// StatusBar1: caret line, caret position, the quick-tag group, and the CAPS, NUM and INS
+// indicators (shown dimmed while off).
+class StatusPanels : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit StatusPanels(QWidget *parent = nullptr);
+
+    QString panelText(int panel) const;  // 1 to 6
+    bool indicatorOn(int panel) const;   // 4 to 6
+    void setPanelText(int panel, const QString &text);
+    void showCaret(int line, int position);
+    void setCapsLock(bool on) { setIndicator(4, on); }
+    void setNumLock(bool on) { setIndicator(5, on); }
+    void setOvertype(bool on) { setIndicator(6, on); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setIndicator(int panel, bool on);
+    QLabel *m_panels[7] = {};
+};

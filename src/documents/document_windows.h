@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QList>
+
+#include <functional>
+
+struct AppState;
+class DocumentWindow;
+class QMdiArea;
+class QMdiSubWindow;
+
+// The open document windows: creating untitled pages, the bookkeeping when one closes, and the
+// active one that every text command works on.
+class DocumentWindows : public QObject {
+    Q_OBJECT
+public:
+    DocumentWindows(AppState &state, QMdiArea &area, QObject *parent = nullptr);
+
+    // Creates, shows and activates a new untitled page.
+    DocumentWindow &NewDocument();
+    // The document window that has the focus inside the main window, if any.
+    DocumentWindow *active() const;
+    // The open windows in slot order.
+    QList<DocumentWindow *> openWindows() const;
+    // Closes a window through its close handling; false when it stayed open.
+    bool close(DocumentWindow &window);
+    // Closes the active window; false when it stayed open or there is none.
+    bool closeActive();
+
+    // Asked before a changed page closes (Modified is 1); answering false keeps it open.
+    void setConfirmSaveOnClose(std::function<bool(DocumentWindow &)> confirm) { m_confirmSaveOnClose = std::move(confirm); }
+
+    // Tiles the windows one above the other, or cascades them.
+    void tileOneAboveTheOther();
+    void cascade();
+
+signals:
+    // The first window opened (true) or the last one closed (false).
+    void documentCommandsNeeded(bool enabled);
+    // The caret of the active page moved: 1-based line and position.
+    void caretMoved(int line, int position);
+    void overtypeChanged(bool overtype);
+    void activeDocumentChanged(DocumentWindow *window);
+    void rightButtonPressed(DocumentWindow &window, const QPoint &globalPos);
+
+private:
+    bool queryUnload(DocumentWindow &window);
+    void reportCaret(DocumentWindow &window);
+    QMdiSubWindow *frameOf(DocumentWindow &window) const;
+
+    AppState &m_state;
+    QMdiArea &m_area;
+    std::function<bool(DocumentWindow &)> m_confirmSaveOnClose;
+};
