@@ -1,0 +1,108 @@
+#include "documents/page_format.h"
+
+namespace {
+
+const QByteArray utf8ByteOrderMark("\xEF\xBB\xBF", 3);
+
+}
+
+bool isValidUtf8(const QByteArray &bytes)
+{
+    const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char lead = s[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length;
+        unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0; // overlong
+            else if (lead == 0xED)
+                high = 0x9F; // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90; // overlong
+            else if (lead == 0xF4)
+                high = 0x8F; // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (n - i < length)
+            return false;
+        if (s[i + 1] < low || s[i + 1] > high)
+            return false;
+        for (int k = 2; k < length; ++k) {
+            if (s[i + k] < 0x80 || s[i + k] > 0xBF)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+DecodedPage decodePage(const QByteArray &fileBytes)
+{
+    DecodedPage page;
+    const bool hasMark = fileBytes.startsWith(utf8ByteOrderMark);
+    const QByteArray body = hasMark ? fileBytes.mid(utf8ByteOrderMark.size()) : fileBytes;
+    if (isValidUtf8(body)) {
+        page.format.utf8 = true;
+        page.format.byteOrderMark = hasMark;
+        page.text = body;
+    } else {
+        page.format.utf8 = false;
+        page.format.byteOrderMark = false;
+        page.text = fileBytes;
+    }
+    const bool lfOnly = fileBytes.contains('\n') && !fileBytes.contains('\r');
+    page.format.lineBreak = lfOnly ? LineBreak::Lf : LineBreak::CrLf;
+    return page;
+}
+
+QByteArray encodePage(const QByteArray &controlBytes, const PageFormat &format)
+{
+    if (format.utf8 && format.byteOrderMark)
+        return utf8ByteOrderMark + controlBytes;
+    return controlBytes;
+}
+
+QByteArray bytesForPage(const QString &text, const PageFormat &format)
+{
+    if (format.utf8)
+        return text.toUtf8();
+
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() <= 0xFF) {
+            bytes.append(char(c.unicode()));
+            continue;
+        }
+        char32_t codePoint = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
+            ++i;
+        }
+        bytes += "&#" + QByteArray::number(quint32(codePoint)) + ';';
+    }
+    return bytes;
+}
+
+QString withPageLineBreaks(const QString &generated, const PageFormat &format)
+{
+    if (format.lineBreak != LineBreak::Lf)
+        return generated;
+    QString text = generated;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}

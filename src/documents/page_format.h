@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// How a page's bytes are edited and written back. The edit control holds the page's bytes
+// unchanged: UTF-8 text, or for an 8-bit page one character per byte (byte b is U+00bb).
+enum class LineBreak { CrLf, Lf };
+
+struct PageFormat {
+    bool utf8 = true;          // false: 8-bit page, byte b is U+00bb
+    bool byteOrderMark = false; // only meaningful for a UTF-8 page
+    LineBreak lineBreak = LineBreak::CrLf;
+
+    friend bool operator==(const PageFormat &, const PageFormat &) = default;
+};
+
+struct DecodedPage {
+    PageFormat format;
+    QByteArray text; // the bytes for the edit control (byte-order mark removed)
+};
+
+// A file that is valid UTF-8 (after an optional byte-order mark) is a UTF-8 page; any other
+// file is an 8-bit page and keeps every byte, a leading EF BB BF included. LF-only line
+// breaks means at least one LF and no CR at all; everything else is CR LF.
+DecodedPage decodePage(const QByteArray &fileBytes);
+
+// The file bytes for the control's bytes: the byte-order mark back in front when the page had
+// one. encodePage(decodePage(b).text, decodePage(b).format) == b for every b.
+QByteArray encodePage(const QByteArray &controlBytes, const PageFormat &format);
+
+// The bytes that stand for `text` in a page of this format: UTF-8, or Latin-1 with every
+// character above U+00FF (a surrogate pair joined to one code point) written as "&#N;" in
+// decimal, so nothing is replaced silently.
+QByteArray bytesForPage(const QString &text, const PageFormat &format);
+
+// Generated text uses "\r\n"; in an LF page every "\r\n" becomes "\n".
+QString withPageLineBreaks(const QString &generated, const PageFormat &format);
+
+// True when `bytes` is well-formed UTF-8: no overlong forms, no surrogates, nothing above
+// U+10FFFF, no truncated sequence.
+bool isValidUtf8(const QByteArray &bytes);
