@@ -7,6 +7,7 @@
 
 class CommandRouter;
 class QAction;
+class QObject;
 class QMenu;
 class QToolBar;
 class QWidget;
