@@ -182,10 +182,10 @@ void MainWindow::buildToolbars()
         m_quickToolbar->addAction(button);
     }
 
-    // From the bottom edge upwards: the status bar, Toolbar3, then the help line above it.
-    addToolBar(Qt::BottomToolBarArea, m_bar);
-    addToolBarBreak(Qt::BottomToolBarArea);
+    // The bottom area fills from the status bar upwards: Toolbar3 first, the help line above it.
     addToolBar(Qt::BottomToolBarArea, m_quickToolbar);
+    addToolBarBreak(Qt::BottomToolBarArea);
+    addToolBar(Qt::BottomToolBarArea, m_bar);
     m_quickToolbar->setVisible(false);
     m_bar->setVisible(false);
 }

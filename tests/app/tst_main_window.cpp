@@ -1,0 +1,373 @@
+#include "app/help_line.h"
+#include "app/status_panels.h"
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "platform/edit_control.h"
+#include "test_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+QAction *action(MainWindow &w, const QString &name)
+{
+    QAction *a = w.findChild<QAction *>(name);
+    if (!a)
+        qFatal("no action %s", qPrintable(name));
+    return a;
+}
+
+QWidget *widget(MainWindow &w, const QString &name) { return w.findChild<QWidget *>(name); }
+
+QStringList captions(MainWindow &w)
+{
+    QStringList result;
+    for (DocumentWindow *d : w.documents().openWindows())
+        result.append(d->caption());
+    return result;
+}
+
+const QStringList kDocumentMenus = {"mnuFun(2)", "mnuFun(3)", "mnuFun(4)", "mnuFun(5)", "mnuFun(6)", "mnuFun(7)"};
+const QStringList kDocumentEntries = {"mnuFile(3)", "mnuFile(4)", "mnuFile(6)", "Toolbar1.Salva",
+                                      "Toolbar1.Salva tutto", "Toolbar1.Salva con nome", "Toolbar1.Taglia",
+                                      "Toolbar1.Copia", "Toolbar1.Incolla", "Toolbar1.Trova",
+                                      "Toolbar1.Aumenta", "Toolbar1.Diminuisci"};
+
+void verifyDocumentCommands(MainWindow &w, bool enabled)
+{
+    for (const QString &name : kDocumentMenus + kDocumentEntries)
+        QVERIFY2(action(w, name)->isEnabled() == enabled, qPrintable(name));
+    for (const char *name : {"mnuFile(1)", "mnuFile(2)", "mnuFile(8)", "Toolbar1.Nuovo", "Toolbar1.Apri",
+                                "Toolbar1.Info"})
+        QVERIFY2(action(w, name)->isEnabled(), name);
+    QCOMPARE(widget(w, "tlbforms")->isVisibleTo(&w), enabled);
+    QCOMPARE(widget(w, "Toolbar2")->isVisibleTo(&w), enabled);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRunStartsEmptyWithTheDocumentCommandsOff()
+    {
+        TestWindow t;
+        MainWindow &w = t.start();
+        QCOMPARE(w.objectName(), QString("mdiMain"));
+        QCOMPARE(w.windowTitle(), QString("Pelmu's Zelto"));
+        QCOMPARE(w.state().DocumentCount, 0);
+        QCOMPARE(t.settings.read("Preferenze", "ColSfondo"), QString("16777215"));
+        verifyDocumentCommands(w, false);
+        QVERIFY(widget(w, "Toolbar1")->isVisibleTo(&w));
+        QVERIFY(!widget(w, "Toolbar3")->isVisibleTo(&w));
+        QVERIFY(!widget(w, "Bar")->isVisibleTo(&w));
+        for (int i = 0; i <= 4; ++i)
+            QVERIFY(!action(w, QString("mnuRecentFile(%1)").arg(i))->isVisible());
+        QVERIFY(action(w, "mnuQ(1)")->isChecked());
+        QVERIFY(action(w, "mnuOpz(4)")->isChecked() && action(w, "mnuOpz(6)")->isChecked());
+        QVERIFY(!action(w, "mnuOpz(7)")->isChecked() && !action(w, "mnuOpz(8)")->isChecked());
+        QCOMPARE(w.statusPanels().panelText(3), QString("Pop-up Menu: >> BODY <<"));
+        QCOMPARE(w.state().CurrentQuickMenu, 1);
+        // The quick-tag pop-ups are not in the menu bar.
+        QStringList bar;
+        for (QAction *a : w.menuBar()->actions())
+            bar.append(a->text());
+        QCOMPARE(bar, QStringList({"&File", "&Selezione", "&Trova", "St&rumenti", "&QuickTags", "&Opzioni",
+                                   "&Finestre"}));
+        QVERIFY(w.findChild<QMenu *>("mnuQuick(8)"));
+
+        action(w, "mnuFile(1)")->trigger();
+        QCOMPARE(captions(w), QStringList{"Senza titolo [1].html"});
+        verifyDocumentCommands(w, true);
+    }
+
+    void aBlankPageAtStartWhenTheStoreAsksForIt_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("True") << "True" << 1;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("garbage") << "??" << 0;
+    }
+    void aBlankPageAtStartWhenTheStoreAsksForIt()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, pages);
+        TestWindow t;
+        t.settings.write("Preferenze", "PaginaAvvio", stored);
+        t.settings.write("Preferenze", "ColText", "255");
+        t.settings.write("Preferenze", "ColSfondo", "65535");
+        MainWindow &w = t.start();
+        QCOMPARE(int(w.state().DocumentCount), pages);
+        verifyDocumentCommands(w, pages == 1);
+        if (pages == 1) {
+            QCOMPARE(captions(w), QStringList{"Senza titolo [1].html"});
+            EditControl &editor = w.documents().active()->editor();
+            QCOMPARE(editor.typingColor(), 255u);
+            QCOMPARE(editor.backgroundColor(), 65535u);
+            editor.replaceSelection("x");
+            QCOMPARE(editor.colorAt(0), 255u);
+            QCOMPARE(editor.fontSize(), 10);
+        }
+        // A later run leaves a store that has "PaginaAvvio" as it was.
+        QCOMPARE(t.settings.read("Preferenze", "PaginaAvvio"), stored);
+    }
+
+    void closingTheLastPageHidesTheToolbarsEvenWhenTicked()
+    {
+        TestWindow t;
+        MainWindow &w = t.start();
+        w.run({Command::NewDocument});
+        w.run({Command::NewDocument});
+        QVERIFY(w.documents().closeActive());
+        verifyDocumentCommands(w, true);
+        QVERIFY(w.documents().closeActive());
+        QCOMPARE(w.state().DocumentCount, 0);
+        verifyDocumentCommands(w, false);
+        QVERIFY(action(w, "mnuOpz(5)")->isChecked());
+    }
+
+    void slotsAreReusedAndTheTablesShrink()
+    {
+        TestWindow t;
+        MainWindow &w = t.start();
+        for (int i = 0; i < 3; ++i)
+            action(w, "Toolbar1.Nuovo")->trigger();
+        QCOMPARE(captions(w), QStringList({"Senza titolo [1].html", "Senza titolo [2].html", "Senza titolo [3].html"}));
+        QVERIFY(w.documents().close(*w.state().Documents[2]));
+        QCOMPARE(w.state().DocStates[2].Closed, -1);
+        w.run({Command::NewDocument});
+        QCOMPARE(w.documents().active()->caption(), QString("Senza titolo [2].html"));
+        QCOMPARE(w.documents().active()->property("Tag").toString(), QString("2"));
+        while (w.state().DocumentCount > 0)
+            QVERIFY(w.documents().closeActive());
+        w.run({Command::NewDocument});
+        QCOMPARE(captions(w), QStringList{"Senza titolo [1].html"});
+        QCOMPARE(w.state().DocStates.size(), 2);
+        QCOMPARE(w.state().Documents.size(), 2);
+    }
+
+    void typingMarksThePageAndMovesTheCaretPanels()
+    {
+        TestWindow t;
+        MainWindow &w = t.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        DocumentWindow &page = w.documents().NewDocument();
+        QCOMPARE(w.statusPanels().panelText(1), QString("LINEA: 1"));
+        QCOMPARE(w.statusPanels().panelText(2), QString("POS: 1"));
+        QCOMPARE(w.state().DocStates[page.slot()].Modified, 0);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && page.isAncestorOf(focus));
+        QTest::keyClicks(focus, "ab");
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClicks(focus, "c");
+        QCOMPARE(page.editor().text(), QString("ab\r\nc"));
+        QCOMPARE(w.state().DocStates[page.slot()].Modified, 1);
+        QCOMPARE(w.statusPanels().panelText(1), QString("LINEA: 2"));
+        QCOMPARE(w.statusPanels().panelText(2), QString("POS: 6"));  // CR LF counts two
+        QTest::keyClick(focus, Qt::Key_Left);
+        QTest::keyClick(focus, Qt::Key_Left);
+        QCOMPARE(w.statusPanels().panelText(1), QString("LINEA: 1"));
+        QCOMPARE(w.statusPanels().panelText(2), QString("POS: 3"));
+        // Undo and redo stay with the page.
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(page.editor().text(), QString());
+        QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(page.editor().text(), QString("ab\r\nc"));
+        // INS follows the overtype mode.
+        QVERIFY(!w.statusPanels().indicatorOn(6));
+        QTest::keyClick(focus, Qt::Key_Insert);
+        QVERIFY(w.statusPanels().indicatorOn(6));
+    }
+
+    void theProgramShortcutsWinOverThePage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("argument");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << int(Command::OpenDocument) << 0;
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << int(Command::NewDocument) << 0;
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << int(Command::ExitProgram) << 0;
+        const int groupKeys[] = {Qt::Key_B, Qt::Key_H, Qt::Key_F, Qt::Key_L, Qt::Key_S, Qt::Key_P, Qt::Key_R, Qt::Key_T};
+        for (int i = 0; i < 8; ++i)
+            QTest::addRow("group %d", i + 1) << groupKeys[i] << ctrl << int(Command::ChooseQuickGroup) << i + 1;
+        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << int(Command::ColorTags) << 0;
+        QTest::newRow("Ctrl+F2") << int(Qt::Key_F2) << ctrl << int(Command::UncolorTags) << 0;
+        const Command wizards[] = {Command::PageStructureWizard, Command::FormWizard, Command::ListWizard,
+                                   Command::TableWizard, Command::FramesWizard, Command::LinkWizard,
+                                   Command::ImageWizard, Command::VideoWizard, Command::FontWizard};
+        for (int i = 0; i < 9; ++i)
+            QTest::addRow("F%d", i + 1) << int(Qt::Key_F1) + i << 0 << int(wizards[i]) << 0;
+        QTest::newRow("F10 is free") << int(Qt::Key_F10) << 0 << int(Command::None) << 0;
+        QTest::newRow("F11") << int(Qt::Key_F11) << 0 << int(Command::SsiWizard) << 0;
+    }
+    void theProgramShortcutsWinOverThePage()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, command);
+        QFETCH(int, argument);
+        TestWindow t;
+        MainWindow &w = t.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        DocumentWindow &page = w.documents().NewDocument();
+        page.editor().replaceSelection("text");
+        QList<CommandCall> ran;
+        for (int c = int(Command::NewDocument); c <= int(Command::CascadeWindows); ++c)
+            w.router().handle(Command(c), [&ran, c](int arg) { ran.append({Command(c), arg}); });
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && page.isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const QList<CommandCall> expected = command == int(Command::None)
+                                                ? QList<CommandCall>{}
+                                                : QList<CommandCall>{{Command(command), argument}};
+        QCOMPARE(ran, expected);
+        QCOMPARE(page.editor().text(), QString("text"));
+        QCOMPARE(page.editor().selLength(), 0);
+    }
+
+    void theRightButtonOpensTheGroupWithoutMovingTheSelection()
+    {
+        TestWindow t;
+        MainWindow &w = t.start();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        EditControl &editor = w.documents().NewDocument().editor();
+        editor.replaceSelection("one two three");
+        editor.setSelection(4, 3);
+        w.run({Command::ChooseQuickGroup, 4});
+        QWidget *surface = editor.findChild<QAbstractScrollArea *>()->viewport();
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!QApplication::activePopupWidget());
+        editor.setSelection(4, 3);
+        QTest::mousePress(surface, Qt::RightButton, {}, QPoint(3, 3));
+        QCOMPARE(editor.selStart(), 4);
+        QCOMPARE(editor.selLength(), 3);
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QCOMPARE(popup->objectName(), QString("mnuQuick(4)"));
+        popup->close();
+    }
+
+    void exitClosesEveryPageThenTheProgram()
+    {
+        TestWindow t;
+        MainWindow &w = t.start();
+        w.show();
+        for (int i = 0; i < 3; ++i)
+            w.run({Command::NewDocument});
+        w.state().Documents[2]->editor().replaceSelection("changed");
+        QStringList asked;
+        w.documents().setConfirmSaveOnClose([&asked](DocumentWindow &d) {
+            asked.append(d.caption());
+            return true;
+        });
+        action(w, "mnuFile(8)")->trigger();
+        QCOMPARE(asked, QStringList{"Senza titolo [2].html"});
+        QCOMPARE(w.state().DocumentCount, 0);
+        QVERIFY(!w.isVisible());
+    }
+
+    void aPageThatRefusesToCloseKeepsTheProgramOpen()
+    {
+        TestWindow t;
+        MainWindow &w = t.start();
+        w.show();
+        w.run({Command::NewDocument});
+        w.run({Command::NewDocument});
+        w.documents().active()->editor().replaceSelection("unsaved");
+        w.documents().setConfirmSaveOnClose([](DocumentWindow &) { return false; });
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.state().DocumentCount, 2);
+    }
+
+    void optionsTickAndShowTheirBars_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("file") << "mnuOpz(4)" << "Toolbar1";
+        QTest::newRow("wizards") << "mnuOpz(5)" << "tlbforms";
+        QTest::newRow("format") << "mnuOpz(6)" << "Toolbar2";
+        QTest::newRow("quick tags") << "mnuOpz(7)" << "Toolbar3";
+        QTest::newRow("help") << "mnuOpz(8)" << "Bar";
+    }
+    void optionsTickAndShowTheirBars()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, bar);
+        TestWindow t;
+        MainWindow &w = t.start();
+        w.run({Command::NewDocument});
+        const bool before = action(w, entry)->isChecked();
+        QCOMPARE(widget(w, bar)->isVisibleTo(&w), before);
+        action(w, entry)->trigger();
+        QCOMPARE(action(w, entry)->isChecked(), !before);
+        QCOMPARE(widget(w, bar)->isVisibleTo(&w), !before);
+        action(w, entry)->trigger();
+        QCOMPARE(widget(w, bar)->isVisibleTo(&w), before);
+    }
+
+    void barsAreDockedInOrder()
+    {
+        TestWindow t;
+        MainWindow &w = t.start();
+        w.run({Command::NewDocument});
+        action(w, "mnuOpz(7)")->trigger();
+        action(w, "mnuOpz(8)")->trigger();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto top = [&](const char *name) { return widget(w, name)->geometry().top(); };
+        QVERIFY(top("Toolbar1") < top("tlbforms"));
+        QVERIFY(top("tlbforms") < top("Toolbar2"));
+        QVERIFY(top("Toolbar2") < top("mdiArea"));
+        QVERIFY(top("mdiArea") < top("Bar"));
+        QVERIFY(top("Bar") < top("Toolbar3"));
+        QVERIFY(top("Toolbar3") < top("StatusBar1"));
+        w.SetHelpText("aiuto");
+        QCOMPARE(w.findChild<HelpLine *>("Bar")->helpText(), QString("aiuto"));
+    }
+
+    void theWindowMenuListsAndActivatesPages()
+    {
+        TestWindow t;
+        MainWindow &w = t.start();
+        w.show();
+        w.run({Command::NewDocument});
+        w.run({Command::NewDocument});
+        QMenu *menu = w.findChild<QMenu *>("mnuFun(7)");
+        emit menu->aboutToShow();
+        QAction *first = action(w, "windowList(1)");
+        QCOMPARE(first->text(), QString("&1 Senza titolo [1].html"));
+        QVERIFY(action(w, "windowList(2)")->isChecked());
+        first->trigger();
+        QCOMPARE(w.documents().active()->caption(), QString("Senza titolo [1].html"));
+        emit menu->aboutToShow();  // rebuilt, not appended
+        QVERIFY(!w.findChild<QAction *>("windowList(3)"));
+
+        w.run({Command::NewDocument});
+        w.run({Command::TileWindows});
+        auto *area = w.findChild<QMdiArea *>("mdiArea");
+        const QList<QMdiSubWindow *> frames = area->subWindowList(QMdiArea::CreationOrder);
+        for (int i = 0; i < frames.size(); ++i) {
+            QCOMPARE(frames[i]->width(), area->viewport()->width());
+            if (i > 0)
+                QCOMPARE(frames[i]->y(), frames[i - 1]->geometry().bottom() + 1);
+        }
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
