@@ -202,14 +202,31 @@ int EditControl::toOffset(long pos) const
     return static_cast<int>(lineIndex + send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
 }
 
-QString EditControl::text() const { return m_sci->text(); }
+QString EditControl::textOfBytes(const char *bytes, long length) const
+{
+    const auto size = static_cast<qsizetype>(length);
+    return isUtf8() ? QString::fromUtf8(bytes, size) : QString::fromLatin1(bytes, size);
+}
+
+const char *EditControl::rawBytes() const
+{
+    return static_cast<const char *>(m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+}
+
+// Read straight from the buffer: a NUL byte is a character of the page like any other.
+QString EditControl::text() const { return textOfBytes(rawBytes(), send(QsciScintillaBase::SCI_GETLENGTH)); }
 
 int EditControl::textLength() const
 {
     return toOffset(send(QsciScintillaBase::SCI_GETLENGTH));
 }
 
-QString EditControl::selectedText() const { return m_sci->selectedText(); }
+QString EditControl::selectedText() const
+{
+    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    return textOfBytes(rawBytes() + start, end - start);
+}
 
 QByteArray EditControl::bytesFor(const QString &text) const
 {
@@ -372,8 +389,7 @@ void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
     long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
     long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
-    const char *bytes = static_cast<const char *>(
-        m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const char *bytes = rawBytes();
     const QByteArray stops = bytesFor(set);
     // Set characters are looked for byte by byte: an ASCII byte never occurs inside a longer
     // UTF-8 sequence, and an 8-bit page is one byte per character.
@@ -419,9 +435,7 @@ void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
 QByteArray EditControl::pageBytes() const
 {
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
-    const char *bytes = static_cast<const char *>(
-        m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return QByteArray(bytes, static_cast<qsizetype>(length));
+    return QByteArray(rawBytes(), static_cast<qsizetype>(length));
 }
 
 void EditControl::setLineFeedOnly(bool lfOnly)

@@ -79,6 +79,8 @@ private:
     void onModified(int position, int modificationType, int length);
     void notifyIfMoved();
     QByteArray bytesFor(const QString &text) const;
+    const char *rawBytes() const;
+    QString textOfBytes(const char *bytes, long length) const;
 
     PageScintilla *m_sci = nullptr;
     QHash<quint32, int> m_styleOfColour;
