@@ -52,6 +52,9 @@ DocumentWindow &DocumentWindows::NewDocument()
     frame->setWindowIcon(m_area.window()->windowIcon());
     const QSize areaSize = m_area.viewport()->size();
     frame->resize(std::max(areaSize.width() * 3 / 4, 480), std::max(areaSize.height() * 3 / 4, 320));
+    // Each new window steps down and right from the last, as in a cascade.
+    const int step = 24 * ((m_area.subWindowList().size() - 1) % 8);
+    frame->move(step, step);
     frame->show();
     m_area.setActiveSubWindow(frame);
     window->setFocus();
