@@ -114,6 +114,23 @@ private slots:
         QCOMPARE(page.selectedText(), selected);
     }
 
+    // Selecting with Shift+Left leaves the caret at the selection's start.
+    void wrapsABackwardSelection()
+    {
+        EditControl page;
+        load(page, "abcdef", 4, 0);
+        auto *view = page.findChild<QAbstractScrollArea *>();
+        QVERIFY(view);
+        QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(page.selStart(), 2);
+        QCOMPARE(page.selLength(), 2);
+        WrapSelection(page, "<B>", "</B>");
+        QCOMPARE(page.text(), QString("ab<B>cd</B>ef"));
+        QCOMPARE(page.selStart(), 5);
+        QCOMPARE(page.selectedText(), QString("cd"));
+    }
+
     // Far beyond what a 16-bit length could hold.
     void wrapsAHugeSelection()
     {
