@@ -30,9 +30,9 @@ QMenu *CommandWidgets::buildMenu(const MenuSpec &spec, QWidget *parent)
     if (spec.needsDocument)
         m_documentActions.append(menu->menuAction());
     for (const MenuEntrySpec &entry : spec.entries) {
-        QAction *action = makeAction(entry.objectName, entry.caption, entry.call, menu);
-        if (entry.caption == QLatin1String("-"))
-            action->setSeparator(true);
+        const bool isSeparator = entry.caption == QLatin1String("-");
+        QAction *action = makeAction(entry.objectName, isSeparator ? QString() : entry.caption, entry.call, menu);
+        action->setSeparator(isSeparator);
         if (!entry.shortcut.isEmpty()) {
             action->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
             // The shortcut works wherever the focus is inside the main window.

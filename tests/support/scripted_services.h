@@ -7,9 +7,11 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
-// Test doubles of the platform services: answers are queued in advance, calls are recorded.
-// A call with no queued answer gets Cancel / No / 0.
+// Test doubles of the platform services: answers are queued before the code under test runs,
+// and every call is recorded. A call with nothing queued fails the running test and answers
+// Cancel, Ok or ShellService::kOk.
 
 class ScriptedDialogs final : public DialogBackend {
 public:
@@ -21,15 +23,19 @@ public:
     enum class Kind { Open, Save, Color };
     struct Call {
         Kind kind;
-        CommonDialogSettings settings;  // as the dialog was set up when shown
+        CommonDialogSettings settings;  // as the caller set them up before showing
     };
 
-    void queue(Answer answer) { m_answers.enqueue(answer); }
+    void enqueue(const Answer &answer) { m_answers.enqueue(answer); }
+    void enqueueCancel() { enqueue({false, {}, 0}); }
+    void enqueueColor(quint32 color) { enqueue({true, {}, color}); }
+    void enqueueFile(const QString &fileName) { enqueue({true, fileName, 0}); }
+    int pending() const { return int(m_answers.size()); }
     const QList<Call> &calls() const { return m_calls; }
 
-    bool showOpen(QWidget *, CommonDialogSettings &settings) override { return answer(Kind::Open, settings); }
-    bool showSave(QWidget *, CommonDialogSettings &settings) override { return answer(Kind::Save, settings); }
-    bool showColor(QWidget *, CommonDialogSettings &settings) override { return answer(Kind::Color, settings); }
+    bool showOpen(QWidget *parent, CommonDialogSettings &settings) override;
+    bool showSave(QWidget *parent, CommonDialogSettings &settings) override;
+    bool showColor(QWidget *parent, CommonDialogSettings &settings) override;
 
 private:
     bool answer(Kind kind, CommonDialogSettings &settings);
@@ -47,10 +53,11 @@ public:
         MessageIcon icon;
     };
 
-    void queue(MessageAnswer answer) { m_answers.enqueue(answer); }
+    void enqueue(MessageAnswer answer) { m_answers.enqueue(answer); }
+    int pending() const { return int(m_answers.size()); }
     const QList<Call> &calls() const { return m_calls; }
 
-    MessageAnswer show(QWidget *, const QString &text, const QString &title, MessageButtons buttons,
+    MessageAnswer show(QWidget *parent, const QString &text, const QString &title, MessageButtons buttons,
                        MessageIcon icon) override;
 
 private:
@@ -60,14 +67,11 @@ private:
 
 class ScriptedShell final : public ShellService {
 public:
-    void queue(int result) { m_results.enqueue(result); }
+    void enqueue(int result) { m_results.enqueue(result); }
+    int pending() const { return int(m_results.size()); }
     const QStringList &targets() const { return m_targets; }
 
-    int execute(QWidget *, const QString &target) override
-    {
-        m_targets.append(target);
-        return m_results.isEmpty() ? kOk : m_results.dequeue();
-    }
+    int execute(QWidget *window, const QString &target) override;
 
 private:
     QQueue<int> m_results;

@@ -1,0 +1,39 @@
+#include "tags/insertion.h"
+
+#include "platform/edit_control.h"
+#include "tags/format_effects.h"
+
+namespace {
+
+QString forPage(const EditControl &page, const QString &generated)
+{
+    if (!page.isLineFeedOnly())
+        return generated;
+    QString text = generated;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+} // namespace
+
+void InsertAtCaret(EditControl &page, const QString &text)
+{
+    page.replaceSelection(forPage(page, text));
+}
+
+void WrapSelection(EditControl &page, const QString &opening, const QString &closing)
+{
+    const int start = page.selStart();
+    const int length = page.selLength();
+    const QString selected = page.selectedText();
+    // Only the generated texts are converted for an LF page: the user's selection stays as typed.
+    const QString before = forPage(page, opening);
+    page.replaceSelection(before + selected + forPage(page, closing));
+    page.setSelection(start + before.size(), length);
+}
+
+void WrapHeading(EditControl &page, int level)
+{
+    const FormatEffect tags = headingTags(level);
+    WrapSelection(page, tags.opening, tags.closing);
+}

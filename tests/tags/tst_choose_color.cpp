@@ -1,0 +1,87 @@
+#include "scripted_services.h"
+#include "tags/choose_color.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(std::optional<quint32>)
+
+class TestChooseColor : public QObject {
+    Q_OBJECT
+private slots:
+    void scripted_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<quint32>("answered");
+        QTest::addColumn<std::optional<quint32>>("result");
+        QTest::newRow("cancel is no colour, not black") << false << 0u << std::optional<quint32>();
+        QTest::newRow("black confirmed is 0") << true << 0u << std::optional<quint32>(0u);
+        QTest::newRow("a colour") << true << 0x123456u << std::optional<quint32>(0x123456u);
+    }
+
+    void scripted()
+    {
+        QFETCH(bool, ok);
+        QFETCH(quint32, answered);
+        QFETCH(std::optional<quint32>, result);
+
+        ScriptedDialogs dialogs;
+        QWidget owner;
+        CommonDialog cmdImg(dialogs, &owner);
+        cmdImg.settings().color = 0xABCDEF;  // left over from an earlier use
+        dialogs.enqueue({ok, {}, answered});
+        QCOMPARE(ChooseColor(cmdImg, "Colore Bordi"), result);
+        QCOMPARE(dialogs.calls().size(), 1);
+        QCOMPARE(dialogs.calls().at(0).kind, ScriptedDialogs::Kind::Color);
+        QCOMPARE(dialogs.calls().at(0).settings.title, QString("Colore Bordi"));
+    }
+
+    // The real colour dialog, confirmed or cancelled from inside its own event loop.
+    void realDialog_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QColor>("picked");
+        QTest::addColumn<std::optional<quint32>>("result");
+        QTest::newRow("cancel") << false << QColor(Qt::white) << std::optional<quint32>();
+        QTest::newRow("black") << true << QColor(Qt::black) << std::optional<quint32>(0u);
+        QTest::newRow("red in the low byte") << true << QColor(0x12, 0x34, 0x56)
+                                             << std::optional<quint32>(0x563412u);
+    }
+
+    void realDialog()
+    {
+        QFETCH(bool, accept);
+        QFETCH(QColor, picked);
+        QFETCH(std::optional<quint32>, result);
+
+        QtDialogBackend backend;
+        QWidget owner;
+        CommonDialog cmdImg(backend, &owner);
+        QString shownTitle;
+        QTimer::singleShot(0, this, [&] {
+            QColorDialog *dialog = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *found = qobject_cast<QColorDialog *>(top); found && found->isVisible())
+                    dialog = found;
+            }
+            if (!dialog)
+                qFatal("the colour dialog is not showing");
+            shownTitle = dialog->windowTitle();
+            dialog->setCurrentColor(picked);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        QCOMPARE(ChooseColor(cmdImg, "Scegli colore"), result);
+        QCOMPARE(shownTitle, QString("Scegli colore"));
+    }
+};
+
+QTEST_MAIN(TestChooseColor)
+#include "tst_choose_color.moc"
