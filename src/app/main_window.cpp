@@ -8,6 +8,7 @@
 #include "platform/common_dialog.h"
 #include "platform/edit_control.h"
 #include "tags/quick_tags.h"
+#include "wizards/wizard_commands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -200,6 +201,7 @@ void MainWindow::routeFrameCommands()
                            Command::ToggleQuickToolbar, Command::ToggleHelpLine})
         m_router.handle(toggle, [this, toggle] { toggleBar(toggle); });
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
+    routeWizardCommands(*this);
 }
 
 void MainWindow::EnableDocumentCommands(bool enabled)

@@ -1,0 +1,57 @@
+#include "wizards/wizard_commands.h"
+
+#include "app/main_window.h"
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "platform/edit_control.h"
+#include "wizards/media/link_dialog.h"
+#include "wizards/text/font_dialog.h"
+#include "wizards/text/page_structure_dialog.h"
+#include "wizards/wizard_result.h"
+
+// TODO(merge): switch to the shared InsertAtCaret / WrapSelection.
+void applyWizardResult(EditControl &editor, const WizardResult &result)
+{
+    switch (result.kind) {
+    case WizardResult::Kind::Nothing:
+        break;
+    case WizardResult::Kind::Insert:
+        editor.replaceSelection(result.text);
+        break;
+    case WizardResult::Kind::Wrap: {
+        const int start = editor.selStart();
+        const QString selected = editor.selectedText();
+        editor.replaceSelection(result.text + selected + result.closing);
+        editor.setSelection(start + int(result.text.size()), int(selected.size()));
+        break;
+    }
+    }
+}
+
+namespace {
+
+template <typename Dialog>
+void runWizard(MainWindow &mainWindow)
+{
+    // The dialog closes before its result reaches the document.
+    WizardResult result;
+    {
+        Dialog dialog(mainWindow.commonDialog(),
+                      [&mainWindow](const QString &text) { mainWindow.SetHelpText(text); }, &mainWindow);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        result = dialog.result();
+    }
+    if (DocumentWindow *active = mainWindow.documents().active())
+        applyWizardResult(active->editor(), result);
+}
+
+} // namespace
+
+void routeWizardCommands(MainWindow &mainWindow)
+{
+    CommandRouter &router = mainWindow.router();
+    router.handle(Command::PageStructureWizard, [&mainWindow] { runWizard<PageStructureDialog>(mainWindow); });
+    router.handle(Command::LinkWizard, [&mainWindow] { runWizard<LinkDialog>(mainWindow); });
+    router.handle(Command::FontWizard, [&mainWindow] { runWizard<FontDialog>(mainWindow); });
+}
