@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QWidget>
 
 HelpFilter::HelpFilter(std::function<void(const QString &)> setHelpText, QVector<HelpEntry> table,
@@ -38,10 +39,19 @@ void HelpFilter::watch(QWidget *widget, const QString &text)
 bool HelpFilter::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::MouseMove:
-        if (auto found = m_textOf.constFind(watched); found != m_textOf.constEnd())
-            m_setHelpText(*found);
+    case QEvent::MouseMove: {
+        // A move that a control ignores travels on to its parents; the help line follows the
+        // control under the pointer, not the widget that sees the event last.
+        const QPoint at = m_dialog->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        QWidget *under = m_dialog->childAt(at);
+        if (!under)
+            under = m_dialog;
+        while (under != m_dialog && !m_textOf.contains(under))
+            under = under->parentWidget();
+        if (watched == under)
+            m_setHelpText(m_textOf.value(under));
         break;
+    }
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Close:

@@ -1,0 +1,196 @@
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "modal_flow.h"
+#include "platform/edit_control.h"
+#include "test_window.h"
+#include "wizards/text/page_structure_dialog.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+class TestPageStructureDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void okInsertsTheSkeletonAtTheCaret();
+    void cancelInsertsNothing();
+    void opensOnTheHeadTabAndClearsTheHelp();
+    void labelColoursKeepTheFirstChoiceOnCancel();
+    void cancelledBackgroundColourIsDropped();
+    void cancelledPictureIsDropped();
+    void enterIsRefusedInTheMultiLineBoxes_data();
+    void enterIsRefusedInTheMultiLineBoxes();
+    void placedByTheMainWindowsSize();
+};
+
+namespace {
+
+void noHelp(const QString &) {}
+
+struct Fixture {
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg{dialogs, nullptr};
+    PageStructureDialog dialog{cmdImg, noHelp};
+
+    void click(const char *name) { control<QPushButton>(dialog, name)->click(); }
+    void clickLabel(int i)
+    {
+        QLabel *label = dialog.findChild<QLabel *>(QStringLiteral("txtColor(%1)").arg(i));
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton);
+    }
+    QString okText()
+    {
+        click("Command1(0)");
+        return dialog.result().text;
+    }
+    QColor previewBackground() const
+    {
+        return control<QWidget>(const_cast<PageStructureDialog &>(dialog), "imgPage")->palette().color(QPalette::Window);
+    }
+};
+
+const QString emptyBody = QStringLiteral("<BODY > \r\n\r\n\r\n</BODY>");
+
+} // namespace
+
+void TestPageStructureDialog::okInsertsTheSkeletonAtTheCaret()
+{
+    TestWindow tw;
+    MainWindow &w = tw.start();
+    w.run({Command::NewDocument});
+    EditControl &editor = w.documents().active()->editor();
+    editor.replaceSelection(QStringLiteral("[]"));
+    editor.setSelection(1, 0);
+    tw.dialogs.queue({true, QString(), 0xFFFFFF});
+    tw.dialogs.queue({true, QString(), 0x000000});
+    whenModal([](QDialog &d) {
+        control<QLineEdit>(d, "txtTitolo")->setText(QStringLiteral("Casa"));
+        control<QPushButton>(d, "Command2(0)")->click();
+        QTest::mouseClick(control<QLabel>(d, "txtColor(0)"), Qt::LeftButton);
+        control<QPushButton>(d, "Command1(0)")->click();
+    });
+    w.run({Command::PageStructureWizard});
+    QCOMPARE(editor.text(), QStringLiteral("[<HTML>\r\n<HEAD>\r\n<TITLE>Casa</TITLE>\r\n</HEAD>\r\n\r\n"
+                                           "<BODY  BGCOLOR=\"#FFFFFF\"  TEXT=\"#000000\" > \r\n\r\n\r\n"
+                                           "</BODY>\r\n</HTML>]"));
+    QCOMPARE(tw.dialogs.calls().at(0).settings.title, QStringLiteral("Colore di Sfondo"));
+    QCOMPARE(tw.dialogs.calls().at(1).settings.title, QStringLiteral("Struttura nuova pagina"));
+}
+
+void TestPageStructureDialog::cancelInsertsNothing()
+{
+    TestWindow tw;
+    MainWindow &w = tw.start();
+    w.run({Command::NewDocument});
+    EditControl &editor = w.documents().active()->editor();
+    whenModal([](QDialog &d) {
+        control<QLineEdit>(d, "txtTitolo")->setText(QStringLiteral("Casa"));
+        d.close(); // the window frame's close button
+    });
+    w.run({Command::PageStructureWizard});
+    QCOMPARE(editor.text(), QString());
+}
+
+void TestPageStructureDialog::opensOnTheHeadTabAndClearsTheHelp()
+{
+    QStringList help;
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    PageStructureDialog d(cmdImg, [&help](const QString &t) { help << t; });
+    QCOMPARE(help, QStringList{QString()});
+    QCOMPARE(control<QTabWidget>(d, "SSTab1")->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(1), QStringLiteral("Colori e sfondo"));
+}
+
+void TestPageStructureDialog::labelColoursKeepTheFirstChoiceOnCancel()
+{
+    Fixture f;
+    f.dialogs.queue({true, QString(), 0x00FF00}); // link colour
+    f.dialogs.queue({false, QString(), 0});        // second link colour cancelled
+    f.clickLabel(1);
+    f.clickLabel(1);
+    const QLabel *link = control<QLabel>(f.dialog, "txtColor(1)");
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QVERIFY(f.okText().contains(QStringLiteral("<BODY  LINK=\"#00FF00\" > ")));
+}
+
+void TestPageStructureDialog::cancelledBackgroundColourIsDropped()
+{
+    Fixture f;
+    f.dialogs.queue({true, QString(), 0x0000FF});
+    f.dialogs.queue({false, QString(), 0});
+    f.click("Command2(0)");
+    QCOMPARE(f.previewBackground(), QColor(255, 0, 0));
+    f.click("Command2(0)");
+    QCOMPARE(f.previewBackground(), QColor(255, 0, 0)); // the preview still shows it
+    QVERIFY(f.okText().endsWith(emptyBody + QStringLiteral("\r\n</HTML>")));
+}
+
+void TestPageStructureDialog::cancelledPictureIsDropped()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sky.gif"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(path, "PNG"));
+
+    Fixture f;
+    f.dialogs.queue({true, path, 0});
+    f.click("Command2(1)");
+    const QLabel *imgSfondo = control<QLabel>(f.dialog, "imgSfondo");
+    QVERIFY(!imgSfondo->pixmap().isNull());
+    QCOMPARE(f.dialogs.calls().last().settings.title, QStringLiteral("Get Image"));
+
+    Fixture g; // the name alone, without the folder
+    g.dialogs.queue({true, path, 0});
+    g.click("Command2(1)");
+    QVERIFY(g.okText().contains(QStringLiteral("<BODY  BACKGROUND=\"sky.gif\"> ")));
+
+    f.dialogs.queue({false, QString(), 0});
+    f.click("Command2(1)");
+    QVERIFY(!imgSfondo->pixmap().isNull()); // the preview keeps the first picture
+    QVERIFY(f.okText().contains(emptyBody));
+}
+
+void TestPageStructureDialog::enterIsRefusedInTheMultiLineBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("description") << "txtDescrizione";
+    QTest::newRow("keywords") << "txtKeywords";
+}
+
+void TestPageStructureDialog::enterIsRefusedInTheMultiLineBoxes()
+{
+    QFETCH(QString, box);
+    Fixture f;
+    f.dialog.show();
+    auto *edit = f.dialog.findChild<QPlainTextEdit *>(box);
+    QVERIFY(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter);
+    QTest::keyClicks(edit, QStringLiteral("c"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("abc"));
+    QVERIFY(f.dialog.isVisible()); // Enter did not press OK
+    QCOMPARE(f.dialog.result().kind, WizardResult::Kind::Nothing);
+}
+
+void TestPageStructureDialog::placedByTheMainWindowsSize()
+{
+    QWidget main;
+    main.resize(1000, 800);
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    PageStructureDialog d(cmdImg, noHelp, &main);
+    const QSize frame = main.frameGeometry().size();
+    QCOMPARE(d.pos(), QPoint((frame.width() - d.width()) / 2, (frame.height() - d.height()) / 2));
+}
+
+QTEST_MAIN(TestPageStructureDialog)
+#include "tst_page_structure_dialog.moc"
