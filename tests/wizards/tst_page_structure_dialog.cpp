@@ -48,9 +48,9 @@ struct Fixture {
         click("Command1(0)");
         return dialog.result().text;
     }
-    QColor previewBackground() const
+    QColor previewBackground()
     {
-        return control<QWidget>(const_cast<PageStructureDialog &>(dialog), "imgPage")->palette().color(QPalette::Window);
+        return control<QWidget>(dialog, "imgPage")->palette().color(QPalette::Window);
     }
 };
 
