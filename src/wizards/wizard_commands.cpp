@@ -4,9 +4,9 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "platform/edit_control.h"
-#include "wizards/media/link_dialog.h"
-#include "wizards/text/font_dialog.h"
-#include "wizards/text/page_structure_dialog.h"
+#include "wizards/media/link_wizard.h"
+#include "wizards/text/font_wizard.h"
+#include "wizards/text/page_structure_wizard.h"
 #include "wizards/wizard_result.h"
 
 // TODO(merge): switch to the shared InsertAtCaret / WrapSelection.
@@ -51,7 +51,7 @@ void runWizard(MainWindow &mainWindow)
 void routeWizardCommands(MainWindow &mainWindow)
 {
     CommandRouter &router = mainWindow.router();
-    router.handle(Command::PageStructureWizard, [&mainWindow] { runWizard<PageStructureDialog>(mainWindow); });
-    router.handle(Command::LinkWizard, [&mainWindow] { runWizard<LinkDialog>(mainWindow); });
-    router.handle(Command::FontWizard, [&mainWindow] { runWizard<FontDialog>(mainWindow); });
+    router.handle(Command::PageStructureWizard, [&mainWindow] { runWizard<PageStructureWizard>(mainWindow); });
+    router.handle(Command::LinkWizard, [&mainWindow] { runWizard<LinkWizard>(mainWindow); });
+    router.handle(Command::FontWizard, [&mainWindow] { runWizard<FontWizard>(mainWindow); });
 }

@@ -4,7 +4,7 @@
 #include "platform/edit_control.h"
 #include "tags/colours.h"
 #include "test_window.h"
-#include "wizards/text/font_dialog.h"
+#include "wizards/text/font_wizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-class TestFontDialog : public QObject {
+class TestFontWizard : public QObject {
     Q_OBJECT
 private slots:
     void opensWithTheScreensTypefacesAndSevenSizes();
@@ -34,13 +34,13 @@ void noHelp(const QString &) {}
 struct Fixture {
     ScriptedDialogs dialogs;
     CommonDialog cmdImg{dialogs, nullptr};
-    FontDialog dialog{cmdImg, noHelp};
+    FontWizard dialog{cmdImg, noHelp};
     Fixture() { dialog.show(); }
 };
 
 } // namespace
 
-void TestFontDialog::opensWithTheScreensTypefacesAndSevenSizes()
+void TestFontWizard::opensWithTheScreensTypefacesAndSevenSizes()
 {
     Fixture f;
     auto *lstAspetto = control<QListWidget>(f.dialog, "lstAspetto");
@@ -58,7 +58,7 @@ void TestFontDialog::opensWithTheScreensTypefacesAndSevenSizes()
     QCOMPARE(f.dialog.swatchColour(), SwatchGrey);
 }
 
-void TestFontDialog::okWithoutAChoiceStaysOpen_data()
+void TestFontWizard::okWithoutAChoiceStaysOpen_data()
 {
     QTest::addColumn<bool>("ticks");
     QTest::addColumn<bool>("pickGrey");
@@ -67,7 +67,7 @@ void TestFontDialog::okWithoutAChoiceStaysOpen_data()
     QTest::newRow("grey chosen counts as none") << true << true;
 }
 
-void TestFontDialog::okWithoutAChoiceStaysOpen()
+void TestFontWizard::okWithoutAChoiceStaysOpen()
 {
     QFETCH(bool, ticks);
     QFETCH(bool, pickGrey);
@@ -85,7 +85,7 @@ void TestFontDialog::okWithoutAChoiceStaysOpen()
     QCOMPARE(f.dialog.result().kind, WizardResult::Kind::Nothing);
 }
 
-void TestFontDialog::okWrapsWhatWasChosen_data()
+void TestFontWizard::okWrapsWhatWasChosen_data()
 {
     QTest::addColumn<QString>("size");
     QTest::addColumn<qint64>("colour"); // -1: none
@@ -101,7 +101,7 @@ void TestFontDialog::okWrapsWhatWasChosen_data()
                                         << "</FONT></B></I></U>";
 }
 
-void TestFontDialog::okWrapsWhatWasChosen()
+void TestFontWizard::okWrapsWhatWasChosen()
 {
     QFETCH(QString, size);
     QFETCH(qint64, colour);
@@ -126,7 +126,7 @@ void TestFontDialog::okWrapsWhatWasChosen()
     QCOMPARE(f.dialog.result(), WizardResult::wrap(opening, closing));
 }
 
-void TestFontDialog::cancelledColourKeepsTheSwatch()
+void TestFontWizard::cancelledColourKeepsTheSwatch()
 {
     Fixture f;
     f.dialogs.queue({true, QString(), 0x123456});
@@ -138,7 +138,7 @@ void TestFontDialog::cancelledColourKeepsTheSwatch()
     QCOMPARE(control<QLineEdit>(f.dialog, "txtColore")->palette().color(QPalette::Base), QColor(0x56, 0x34, 0x12));
 }
 
-void TestFontDialog::wrapsTheSelectionInTheDocument()
+void TestFontWizard::wrapsTheSelectionInTheDocument()
 {
     TestWindow tw;
     MainWindow &w = tw.start();
@@ -160,7 +160,7 @@ void TestFontDialog::wrapsTheSelectionInTheDocument()
     QCOMPARE(editor.selectedText(), QStringLiteral("word"));
 }
 
-void TestFontDialog::cancelLeavesTheDocument()
+void TestFontWizard::cancelLeavesTheDocument()
 {
     TestWindow tw;
     MainWindow &w = tw.start();
@@ -175,12 +175,12 @@ void TestFontDialog::cancelLeavesTheDocument()
     QCOMPARE(editor.text(), QStringLiteral("word"));
 }
 
-void TestFontDialog::helpAndDropDown()
+void TestFontWizard::helpAndDropDown()
 {
     QString help = QStringLiteral("stale");
     ScriptedDialogs dialogs;
     CommonDialog cmdImg(dialogs, nullptr);
-    FontDialog d(cmdImg, [&help](const QString &t) { help = t; });
+    FontWizard d(cmdImg, [&help](const QString &t) { help = t; });
     QCOMPARE(help, QString());
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -197,5 +197,5 @@ void TestFontDialog::helpAndDropDown()
     QCOMPARE(help, QString());
 }
 
-QTEST_MAIN(TestFontDialog)
-#include "tst_font_dialog.moc"
+QTEST_MAIN(TestFontWizard)
+#include "tst_font_wizard.moc"

@@ -1,4 +1,4 @@
-#include "wizards/text/page_structure_dialog.h"
+#include "wizards/text/page_structure_wizard.h"
 
 #include "app/help_filter.h"
 #include "tags/choose_color.h"
@@ -42,7 +42,7 @@ const QSize previewSize(320, 200);
 
 } // namespace
 
-PageStructureDialog::PageStructureDialog(CommonDialog &cmdImg,
+PageStructureWizard::PageStructureWizard(CommonDialog &cmdImg,
                                          std::function<void(const QString &)> setHelpText,
                                          QWidget *parent)
     : QDialog(parent), m_cmdImg(cmdImg)
@@ -122,10 +122,10 @@ PageStructureDialog::PageStructureDialog(CommonDialog &cmdImg,
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
 
-    connect(command20, &QPushButton::clicked, this, &PageStructureDialog::chooseBackgroundColour);
-    connect(command21, &QPushButton::clicked, this, &PageStructureDialog::chooseBackgroundPicture);
-    connect(ok, &QPushButton::clicked, this, &PageStructureDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &PageStructureDialog::reject);
+    connect(command20, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundColour);
+    connect(command21, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundPicture);
+    connect(ok, &QPushButton::clicked, this, &PageStructureWizard::accept);
+    connect(cancel, &QPushButton::clicked, this, &PageStructureWizard::reject);
 
     new HelpFilter(setHelpText,
                    {{QStringLiteral("txtTitolo"), QStringLiteral("Inserire quì il titolo della pagina")},
@@ -157,7 +157,7 @@ PageStructureDialog::PageStructureDialog(CommonDialog &cmdImg,
     }
 }
 
-bool PageStructureDialog::eventFilter(QObject *watched, QEvent *event)
+bool PageStructureWizard::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress
         && (watched == m_txtDescrizione || watched == m_txtKeywords)) {
@@ -177,7 +177,7 @@ bool PageStructureDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void PageStructureDialog::chooseLabelColour(int index)
+void PageStructureWizard::chooseLabelColour(int index)
 {
     const auto colour = ChooseColor(m_cmdImg, windowTitle());
     if (!colour)
@@ -188,7 +188,7 @@ void PageStructureDialog::chooseLabelColour(int index)
     setColourRole(m_txtColor[index], QPalette::WindowText, *colour);
 }
 
-void PageStructureDialog::chooseBackgroundColour()
+void PageStructureWizard::chooseBackgroundColour()
 {
     // A cancel removes a background colour chosen before; the preview keeps showing it.
     m_fields.BackgroundColor = ChooseColor(m_cmdImg, QStringLiteral("Colore di Sfondo"));
@@ -196,7 +196,7 @@ void PageStructureDialog::chooseBackgroundColour()
         setColourRole(m_imgPage, QPalette::Window, *m_fields.BackgroundColor);
 }
 
-void PageStructureDialog::chooseBackgroundPicture()
+void PageStructureWizard::chooseBackgroundPicture()
 {
     // A cancel removes a picture chosen before; the preview keeps showing it.
     const ChosenFile chosen = PickImageFile(m_cmdImg);
@@ -209,7 +209,7 @@ void PageStructureDialog::chooseBackgroundPicture()
     }
 }
 
-void PageStructureDialog::accept()
+void PageStructureWizard::accept()
 {
     m_fields.txtTitolo = m_txtTitolo->text();
     m_fields.txtDescrizione = m_txtDescrizione->toPlainText();

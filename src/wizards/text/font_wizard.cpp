@@ -1,4 +1,4 @@
-#include "wizards/text/font_dialog.h"
+#include "wizards/text/font_wizard.h"
 
 #include "app/help_filter.h"
 #include "tags/choose_color.h"
@@ -41,7 +41,7 @@ QColor toQColor(quint32 bgr)
 
 } // namespace
 
-FontDialog::FontDialog(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
+FontWizard::FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
                        QWidget *parent)
     : QDialog(parent), m_cmdImg(cmdImg)
 {
@@ -101,9 +101,9 @@ FontDialog::FontDialog(CommonDialog &cmdImg, std::function<void(const QString &)
     buttons->addWidget(command1);
     grid->addLayout(buttons, 4, 0, 1, 2);
 
-    connect(cmdColore, &QPushButton::clicked, this, &FontDialog::chooseColour);
-    connect(cmdOK, &QPushButton::clicked, this, &FontDialog::accept);
-    connect(command1, &QPushButton::clicked, this, &FontDialog::reject);
+    connect(cmdColore, &QPushButton::clicked, this, &FontWizard::chooseColour);
+    connect(cmdOK, &QPushButton::clicked, this, &FontWizard::accept);
+    connect(command1, &QPushButton::clicked, this, &FontWizard::reject);
     connect(m_cmbDimensione, &DropDownCombo::droppedDown, this, [setHelpText] {
         setHelpText(QStringLiteral("Scegli o inserisci il corpo del testo evidenziato"));
     });
@@ -119,7 +119,7 @@ FontDialog::FontDialog(CommonDialog &cmdImg, std::function<void(const QString &)
     CentreOnScreen(*this);
 }
 
-void FontDialog::setSwatch(quint32 colour)
+void FontWizard::setSwatch(quint32 colour)
 {
     m_swatch = colour;
     QPalette palette = m_txtColore->palette();
@@ -127,13 +127,13 @@ void FontDialog::setSwatch(quint32 colour)
     m_txtColore->setPalette(palette);
 }
 
-void FontDialog::chooseColour()
+void FontWizard::chooseColour()
 {
     if (const auto colour = ChooseColor(m_cmdImg, QStringLiteral("Colore di Sfondo")))
         setSwatch(*colour);
 }
 
-void FontDialog::accept()
+void FontWizard::accept()
 {
     FontFields fields;
     fields.txtColore = m_swatch;

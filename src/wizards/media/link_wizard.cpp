@@ -1,4 +1,4 @@
-#include "wizards/media/link_dialog.h"
+#include "wizards/media/link_wizard.h"
 
 #include "app/help_filter.h"
 #include "wizards/dialog_placement.h"
@@ -25,7 +25,7 @@ W *named(W *widget, const char *name)
 
 } // namespace
 
-LinkDialog::LinkDialog(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
+LinkWizard::LinkWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
                        QWidget *parent)
     : QDialog(parent), m_cmdImg(cmdImg)
 {
@@ -79,9 +79,9 @@ LinkDialog::LinkDialog(CommonDialog &cmdImg, std::function<void(const QString &)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(cmdScegli, &QPushButton::clicked, this, &LinkDialog::chooseFile);
-    connect(ok, &QPushButton::clicked, this, &LinkDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &LinkDialog::reject);
+    connect(cmdScegli, &QPushButton::clicked, this, &LinkWizard::chooseFile);
+    connect(ok, &QPushButton::clicked, this, &LinkWizard::accept);
+    connect(cancel, &QPushButton::clicked, this, &LinkWizard::reject);
     connect(m_lstUrl, &DropDownCombo::droppedDown, this,
             [setHelpText] { setHelpText(QStringLiteral("Scegli l'URL del link")); });
     connect(m_lstTarget, &DropDownCombo::droppedDown, this, [setHelpText] {
@@ -102,7 +102,7 @@ LinkDialog::LinkDialog(CommonDialog &cmdImg, std::function<void(const QString &)
     CentreOnScreen(*this);
 }
 
-void LinkDialog::chooseFile()
+void LinkWizard::chooseFile()
 {
     const ChosenFile chosen = PickLinkFile(m_cmdImg);
     if (m_lstUrl->currentText() == LocalScheme)
@@ -111,7 +111,7 @@ void LinkDialog::chooseFile()
         m_txtPercorso->setText(m_txtPercorso->text() + chosen.NameOnly);
 }
 
-void LinkDialog::accept()
+void LinkWizard::accept()
 {
     m_result = BuildLinkHtml({m_lstUrl->currentText(), m_txtPercorso->text(),
                               m_lstTarget->currentText(), m_txtTesto->text()});

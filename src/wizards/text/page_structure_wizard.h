@@ -17,10 +17,10 @@ class QTabWidget;
 // frmBody "Struttura nuova pagina": title, description and keywords on the "Head" tab; colours
 // and a background picture, shown in a small preview, on the "Colori e sfondo" tab. OK inserts
 // the page skeleton. result() is Nothing until OK is pressed.
-class PageStructureDialog : public QDialog {
+class PageStructureWizard : public QDialog {
     Q_OBJECT
 public:
-    PageStructureDialog(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
+    PageStructureWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
                         QWidget *parent = nullptr);
 
     WizardResult result() const { return m_result; }

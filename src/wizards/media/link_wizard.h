@@ -12,10 +12,10 @@ class QLineEdit;
 
 // frmLink "Link": a URL scheme, a path, a target and a status-bar message become an A tag that
 // wraps the selection. result() is Nothing until OK is pressed.
-class LinkDialog : public QDialog {
+class LinkWizard : public QDialog {
     Q_OBJECT
 public:
-    LinkDialog(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
+    LinkWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
                QWidget *parent = nullptr);
 
     WizardResult result() const { return m_result; }

@@ -3,7 +3,7 @@
 #include "modal_flow.h"
 #include "platform/edit_control.h"
 #include "test_window.h"
-#include "wizards/text/page_structure_dialog.h"
+#include "wizards/text/page_structure_wizard.h"
 
 #include <QImage>
 #include <QLabel>
@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-class TestPageStructureDialog : public QObject {
+class TestPageStructureWizard : public QObject {
     Q_OBJECT
 private slots:
     void okInsertsTheSkeletonAtTheCaret();
@@ -34,7 +34,7 @@ void noHelp(const QString &) {}
 struct Fixture {
     ScriptedDialogs dialogs;
     CommonDialog cmdImg{dialogs, nullptr};
-    PageStructureDialog dialog{cmdImg, noHelp};
+    PageStructureWizard dialog{cmdImg, noHelp};
 
     void click(const char *name) { control<QPushButton>(dialog, name)->click(); }
     void clickLabel(int i)
@@ -58,7 +58,7 @@ const QString emptyBody = QStringLiteral("<BODY > \r\n\r\n\r\n</BODY>");
 
 } // namespace
 
-void TestPageStructureDialog::okInsertsTheSkeletonAtTheCaret()
+void TestPageStructureWizard::okInsertsTheSkeletonAtTheCaret()
 {
     TestWindow tw;
     MainWindow &w = tw.start();
@@ -82,7 +82,7 @@ void TestPageStructureDialog::okInsertsTheSkeletonAtTheCaret()
     QCOMPARE(tw.dialogs.calls().at(1).settings.title, QStringLiteral("Struttura nuova pagina"));
 }
 
-void TestPageStructureDialog::cancelInsertsNothing()
+void TestPageStructureWizard::cancelInsertsNothing()
 {
     TestWindow tw;
     MainWindow &w = tw.start();
@@ -96,18 +96,18 @@ void TestPageStructureDialog::cancelInsertsNothing()
     QCOMPARE(editor.text(), QString());
 }
 
-void TestPageStructureDialog::opensOnTheHeadTabAndClearsTheHelp()
+void TestPageStructureWizard::opensOnTheHeadTabAndClearsTheHelp()
 {
     QStringList help;
     ScriptedDialogs dialogs;
     CommonDialog cmdImg(dialogs, nullptr);
-    PageStructureDialog d(cmdImg, [&help](const QString &t) { help << t; });
+    PageStructureWizard d(cmdImg, [&help](const QString &t) { help << t; });
     QCOMPARE(help, QStringList{QString()});
     QCOMPARE(control<QTabWidget>(d, "SSTab1")->currentIndex(), 0);
     QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(1), QStringLiteral("Colori e sfondo"));
 }
 
-void TestPageStructureDialog::labelColoursKeepTheFirstChoiceOnCancel()
+void TestPageStructureWizard::labelColoursKeepTheFirstChoiceOnCancel()
 {
     Fixture f;
     f.dialogs.queue({true, QString(), 0x00FF00}); // link colour
@@ -119,7 +119,7 @@ void TestPageStructureDialog::labelColoursKeepTheFirstChoiceOnCancel()
     QVERIFY(f.okText().contains(QStringLiteral("<BODY  LINK=\"#00FF00\" > ")));
 }
 
-void TestPageStructureDialog::cancelledBackgroundColourIsDropped()
+void TestPageStructureWizard::cancelledBackgroundColourIsDropped()
 {
     Fixture f;
     f.dialogs.queue({true, QString(), 0x0000FF});
@@ -131,7 +131,7 @@ void TestPageStructureDialog::cancelledBackgroundColourIsDropped()
     QVERIFY(f.okText().endsWith(emptyBody + QStringLiteral("\r\n</HTML>")));
 }
 
-void TestPageStructureDialog::cancelledPictureIsDropped()
+void TestPageStructureWizard::cancelledPictureIsDropped()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sky.gif"));
@@ -157,14 +157,14 @@ void TestPageStructureDialog::cancelledPictureIsDropped()
     QVERIFY(f.okText().contains(emptyBody));
 }
 
-void TestPageStructureDialog::enterIsRefusedInTheMultiLineBoxes_data()
+void TestPageStructureWizard::enterIsRefusedInTheMultiLineBoxes_data()
 {
     QTest::addColumn<QString>("box");
     QTest::newRow("description") << "txtDescrizione";
     QTest::newRow("keywords") << "txtKeywords";
 }
 
-void TestPageStructureDialog::enterIsRefusedInTheMultiLineBoxes()
+void TestPageStructureWizard::enterIsRefusedInTheMultiLineBoxes()
 {
     QFETCH(QString, box);
     Fixture f;
@@ -181,16 +181,16 @@ void TestPageStructureDialog::enterIsRefusedInTheMultiLineBoxes()
     QCOMPARE(f.dialog.result().kind, WizardResult::Kind::Nothing);
 }
 
-void TestPageStructureDialog::placedByTheMainWindowsSize()
+void TestPageStructureWizard::placedByTheMainWindowsSize()
 {
     QWidget main;
     main.resize(1000, 800);
     ScriptedDialogs dialogs;
     CommonDialog cmdImg(dialogs, nullptr);
-    PageStructureDialog d(cmdImg, noHelp, &main);
+    PageStructureWizard d(cmdImg, noHelp, &main);
     const QSize frame = main.frameGeometry().size();
     QCOMPARE(d.pos(), QPoint((frame.width() - d.width()) / 2, (frame.height() - d.height()) / 2));
 }
 
-QTEST_MAIN(TestPageStructureDialog)
-#include "tst_page_structure_dialog.moc"
+QTEST_MAIN(TestPageStructureWizard)
+#include "tst_page_structure_wizard.moc"

@@ -16,10 +16,10 @@ class QListWidget;
 // FrmFonte "Carattere": a colour, a size and a typeface make a FONT element, the style boxes add
 // B, I and U around it; the whole wraps the selection. OK does nothing while no colour, size or
 // typeface is chosen. result() is Nothing until OK has acted.
-class FontDialog : public QDialog {
+class FontWizard : public QDialog {
     Q_OBJECT
 public:
-    FontDialog(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
+    FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
                QWidget *parent = nullptr);
 
     WizardResult result() const { return m_result; }

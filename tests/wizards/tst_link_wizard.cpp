@@ -3,13 +3,13 @@
 #include "modal_flow.h"
 #include "platform/edit_control.h"
 #include "test_window.h"
-#include "wizards/media/link_dialog.h"
+#include "wizards/media/link_wizard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-class TestLinkDialog : public QObject {
+class TestLinkWizard : public QObject {
     Q_OBJECT
 private slots:
     void okWrapsTheSelection();
@@ -40,7 +40,7 @@ EditControl &pageWith(TestWindow &tw, const QString &text, int selStart, int sel
 
 } // namespace
 
-void TestLinkDialog::okWrapsTheSelection()
+void TestLinkWizard::okWrapsTheSelection()
 {
     TestWindow tw;
     EditControl &editor = pageWith(tw, QStringLiteral("go Home now"), 3, 4);
@@ -60,7 +60,7 @@ void TestLinkDialog::okWrapsTheSelection()
     QCOMPARE(editor.selectedText(), QStringLiteral("Home"));
 }
 
-void TestLinkDialog::okWithoutSelectionLeavesTheCaretInside()
+void TestLinkWizard::okWithoutSelectionLeavesTheCaretInside()
 {
     TestWindow tw;
     EditControl &editor = pageWith(tw, QStringLiteral("ab"), 1, 0);
@@ -71,7 +71,7 @@ void TestLinkDialog::okWithoutSelectionLeavesTheCaretInside()
     QCOMPARE(editor.selLength(), 0);
 }
 
-void TestLinkDialog::cancelLeavesTheDocument()
+void TestLinkWizard::cancelLeavesTheDocument()
 {
     TestWindow tw;
     EditControl &editor = pageWith(tw, QStringLiteral("Home"), 0, 4);
@@ -83,7 +83,7 @@ void TestLinkDialog::cancelLeavesTheDocument()
     QCOMPARE(editor.text(), QStringLiteral("Home"));
 }
 
-void TestLinkDialog::chooserFillsThePath_data()
+void TestLinkWizard::chooserFillsThePath_data()
 {
     QTest::addColumn<int>("scheme");
     QTest::addColumn<QString>("before");
@@ -98,7 +98,7 @@ void TestLinkDialog::chooserFillsThePath_data()
     QTest::newRow("scheme cancelled keeps the text") << 0 << "pagine/" << cancel << "pagine/";
 }
 
-void TestLinkDialog::chooserFillsThePath()
+void TestLinkWizard::chooserFillsThePath()
 {
     QFETCH(int, scheme);
     QFETCH(QString, before);
@@ -106,7 +106,7 @@ void TestLinkDialog::chooserFillsThePath()
     QFETCH(QString, after);
     ScriptedDialogs dialogs;
     CommonDialog cmdImg(dialogs, nullptr);
-    LinkDialog d(cmdImg, noteHelp);
+    LinkWizard d(cmdImg, noteHelp);
     control<QComboBox>(d, "lstUrl")->setCurrentIndex(scheme);
     control<QLineEdit>(d, "txtPercorso")->setText(before);
     for (bool ok : answers) {
@@ -117,11 +117,11 @@ void TestLinkDialog::chooserFillsThePath()
     QCOMPARE(dialogs.calls().last().settings.title, QStringLiteral("Choose file to link"));
 }
 
-void TestLinkDialog::schemeListRefusesTyping()
+void TestLinkWizard::schemeListRefusesTyping()
 {
     ScriptedDialogs dialogs;
     CommonDialog cmdImg(dialogs, nullptr);
-    LinkDialog d(cmdImg, noteHelp);
+    LinkWizard d(cmdImg, noteHelp);
     d.show();
     auto *lstUrl = control<QComboBox>(d, "lstUrl");
     QCOMPARE(lstUrl->count(), 6);
@@ -135,11 +135,11 @@ void TestLinkDialog::schemeListRefusesTyping()
     QCOMPARE(lstTarget->currentText(), QStringLiteral("cornice"));
 }
 
-void TestLinkDialog::helpFollowsThePointer()
+void TestLinkWizard::helpFollowsThePointer()
 {
     ScriptedDialogs dialogs;
     CommonDialog cmdImg(dialogs, nullptr);
-    LinkDialog d(cmdImg, noteHelp);
+    LinkWizard d(cmdImg, noteHelp);
     helpLog = QStringLiteral("stale");
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -167,11 +167,11 @@ void TestLinkDialog::helpFollowsThePointer()
     QCOMPARE(helpLog, QString());
 }
 
-void TestLinkDialog::droppingAListWritesItsHelp()
+void TestLinkWizard::droppingAListWritesItsHelp()
 {
     ScriptedDialogs dialogs;
     CommonDialog cmdImg(dialogs, nullptr);
-    LinkDialog d(cmdImg, noteHelp);
+    LinkWizard d(cmdImg, noteHelp);
     d.show();
     control<QComboBox>(d, "lstUrl")->showPopup();
     QCOMPARE(helpLog, QStringLiteral("Scegli l'URL del link"));
@@ -181,5 +181,5 @@ void TestLinkDialog::droppingAListWritesItsHelp()
     control<QComboBox>(d, "lstTarget")->hidePopup();
 }
 
-QTEST_MAIN(TestLinkDialog)
-#include "tst_link_dialog.moc"
+QTEST_MAIN(TestLinkWizard)
+#include "tst_link_wizard.moc"
