@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -25,6 +26,7 @@ private slots:
     void enterIsRefusedInTheMultiLineBoxes_data();
     void enterIsRefusedInTheMultiLineBoxes();
     void placedByTheMainWindowsSize();
+    void helpOnTheColoursTab();
 };
 
 namespace {
@@ -190,6 +192,33 @@ void TestPageStructureWizard::placedByTheMainWindowsSize()
     PageStructureWizard d(cmdImg, noHelp, &main);
     const QSize frame = main.frameGeometry().size();
     QCOMPARE(d.pos(), QPoint((frame.width() - d.width()) / 2, (frame.height() - d.height()) / 2));
+}
+
+void TestPageStructureWizard::helpOnTheColoursTab()
+{
+    QString help;
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    PageStructureWizard d(cmdImg, [&help](const QString &t) { help = t; });
+    control<QTabWidget>(d, "SSTab1")->setCurrentIndex(1);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const auto moveOver = [&d](const char *name) {
+        QWidget *w = control<QWidget>(d, name);
+        QTest::mouseMove(w, w->rect().center());
+    };
+    moveOver("txtColor(2)");
+    QCOMPARE(help, QStringLiteral("Un click per scegliere il colore dei link attivi"));
+    moveOver("Command1(0)"); // the OK button leaves the line as it is
+    QCOMPARE(help, QStringLiteral("Un click per scegliere il colore dei link attivi"));
+    QWidget *imgSfondo = control<QWidget>(d, "imgSfondo");
+    QTest::mouseMove(imgSfondo, QPoint(2, 2)); // the picture, beside the labels
+    QCOMPARE(help, QString());
+    moveOver("Command2(1)");
+    QCOMPARE(help, QStringLiteral("Un click per scegliere l'immagine di sfondo"));
+    QTabWidget *tabs = control<QTabWidget>(d, "SSTab1");
+    QTest::mouseMove(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+    QCOMPARE(help, QString());
 }
 
 QTEST_MAIN(TestPageStructureWizard)
