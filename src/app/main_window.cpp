@@ -9,6 +9,7 @@
 #include "platform/edit_control.h"
 #include "tags/quick_tags.h"
 #include "tags/tag_commands.h"
+#include "wizards/wizard_commands.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -202,6 +203,7 @@ void MainWindow::routeFrameCommands()
         m_router.handle(toggle, [this, toggle] { toggleBar(toggle); });
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
     routeTagCommands(*this);
+    routeWizardCommands(*this);
 }
 
 void MainWindow::EnableDocumentCommands(bool enabled)

@@ -1,17 +1,6 @@
 #include "wizards/text/font_html.h"
 
-namespace {
-
-// TODO(merge): use ColorToHex
-QString hexRRGGBB(quint32 colour)
-{
-    const auto byte = [colour](int shift) {
-        return QStringLiteral("%1").arg((colour >> shift) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-    };
-    return byte(0) + byte(8) + byte(16);
-}
-
-} // namespace
+#include "tags/colours.h"
 
 bool FontHasChoice(const FontFields &fields)
 {
@@ -31,7 +20,7 @@ WizardResult BuildFontHtml(const FontFields &fields)
                              : QStringLiteral(" FACE=\"") + fields.lstAspetto + QLatin1Char('"');
     const QString colour = fields.txtColore == SwatchGrey
                                ? QString()
-                               : QStringLiteral("COLOR=\"#") + hexRRGGBB(fields.txtColore)
+                               : QStringLiteral("COLOR=\"#") + ColorToHex(fields.txtColore)
                                      + QLatin1Char('"');
 
     QString opening = QStringLiteral("<FONT ") + size + face + QLatin1Char(' ') + colour

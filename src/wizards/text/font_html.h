@@ -1,15 +1,12 @@
 #pragma once
 
+#include "tags/colours.h"
 #include "wizards/wizard_result.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
-
-// The swatch's starting light grey; a swatch still holding it means that no colour was chosen.
-// TODO(merge): move beside ColorToHex; the table and frames wizards share this grey.
-inline constexpr quint32 SwatchGrey = 12632256; // 0xC0C0C0
 
 // The fields of the font wizard FrmFonte, named after its controls.
 struct FontFields {

@@ -1,17 +1,10 @@
 #include "wizards/text/page_structure_html.h"
 
+#include "tags/colours.h"
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-
-// TODO(merge): use ColorToHex
-QString hexRRGGBB(quint32 colour)
-{
-    const auto byte = [colour](int shift) {
-        return QStringLiteral("%1").arg((colour >> shift) & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-    };
-    return byte(0) + byte(8) + byte(16);
-}
 
 QString metaLine(const QString &name, const QString &content)
 {
@@ -25,7 +18,7 @@ QString colourAttribute(const char *name, const std::optional<quint32> &colour, 
 {
     if (!colour)
         return QString();
-    return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"#") + hexRRGGBB(*colour)
+    return QLatin1Char(' ') + QLatin1String(name) + QStringLiteral("=\"#") + ColorToHex(*colour)
            + QLatin1Char('"') + (trailingBlank ? QStringLiteral(" ") : QString());
 }
 

@@ -1,0 +1,119 @@
+#include "wizards/media/link_wizard.h"
+
+#include "app/help_filter.h"
+#include "wizards/dialog_placement.h"
+#include "wizards/drop_down_combo.h"
+#include "wizards/media/file_choosers.h"
+#include "wizards/media/link_html.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W>
+W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+LinkWizard::LinkWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
+                       QWidget *parent)
+    : QDialog(parent), m_cmdImg(cmdImg)
+{
+    setObjectName(QStringLiteral("frmLink"));
+    setWindowTitle(QStringLiteral("Link"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto *frame1 = named(new QGroupBox(QStringLiteral(" URL "), this), "Frame1");
+    m_lstUrl = named(new DropDownCombo(frame1), "lstUrl");
+    m_lstUrl->setEditable(false);
+    m_lstUrl->setRefuseTyping(true);
+    m_lstUrl->addItems({QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("whois://"),
+                        QStringLiteral("mailto:"), QStringLiteral("/"), LocalScheme});
+    m_lstUrl->setCurrentIndex(-1);
+    m_txtPercorso = named(new QLineEdit(frame1), "txtPercorso");
+    auto *cmdScegli = named(new QPushButton(QStringLiteral("..."), frame1), "cmdScegli");
+    auto *urlRow = new QHBoxLayout(frame1);
+    urlRow->addWidget(m_lstUrl);
+    urlRow->addWidget(m_txtPercorso, 1);
+    urlRow->addWidget(cmdScegli);
+
+    auto *label1 = named(new QLabel(QStringLiteral("Target"), this), "Label1");
+    m_lstTarget = named(new DropDownCombo(this), "lstTarget");
+    m_lstTarget->setEditable(true);
+    m_lstTarget->setInsertPolicy(QComboBox::NoInsert);
+    m_lstTarget->addItems({QStringLiteral("_TOP"), QStringLiteral("_SELF"), QStringLiteral("_PARENT"),
+                           QStringLiteral("_BLANK"), QStringLiteral("main")});
+    m_lstTarget->setCurrentIndex(-1);
+    m_lstTarget->clearEditText();
+    auto *label2 = named(new QLabel(QStringLiteral("Testo visualizzato sulla barra di stato"), this), "Label2");
+    m_txtTesto = named(new QLineEdit(this), "txtTesto");
+
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "Command1(0)");
+    QFont bold = ok->font();
+    bold.setBold(true);
+    ok->setFont(bold);
+    ok->setDefault(true);
+    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), "Command1(1)");
+
+    auto *form = new QGridLayout;
+    form->addWidget(label1, 0, 0);
+    form->addWidget(m_lstTarget, 0, 1);
+    form->addWidget(label2, 1, 0);
+    form->addWidget(m_txtTesto, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(cmdScegli, &QPushButton::clicked, this, &LinkWizard::chooseFile);
+    connect(ok, &QPushButton::clicked, this, &LinkWizard::accept);
+    connect(cancel, &QPushButton::clicked, this, &LinkWizard::reject);
+    connect(m_lstUrl, &DropDownCombo::droppedDown, this,
+            [setHelpText] { setHelpText(QStringLiteral("Scegli l'URL del link")); });
+    connect(m_lstTarget, &DropDownCombo::droppedDown, this, [setHelpText] {
+        setHelpText(QStringLiteral("Digita o scegli il nome del frame sul quale si linka"));
+    });
+
+    new HelpFilter(setHelpText,
+                   {{QStringLiteral("txtPercorso"), QStringLiteral("Inserisci il nome del file da linkare")},
+                    {QStringLiteral("cmdScegli"),
+                     QStringLiteral("Scegli il nome del file da linkare dall' hard disk")},
+                    {QStringLiteral("txtTesto"),
+                     QStringLiteral("Inserisci il messaggio da mostrare all'utente se muove il mouse sul link")}},
+                   this);
+    setHelpText(QString());
+
+    adjustSize();
+    setFixedSize(size());
+    CentreOnScreen(*this);
+}
+
+void LinkWizard::chooseFile()
+{
+    const ChosenFile chosen = PickLinkFile(m_cmdImg);
+    if (m_lstUrl->currentText() == LocalScheme)
+        m_txtPercorso->setText(chosen.FullPath);
+    else
+        m_txtPercorso->setText(m_txtPercorso->text() + chosen.NameOnly);
+}
+
+void LinkWizard::accept()
+{
+    m_result = BuildLinkHtml({m_lstUrl->currentText(), m_txtPercorso->text(),
+                              m_lstTarget->currentText(), m_txtTesto->text()});
+    QDialog::accept();
+}

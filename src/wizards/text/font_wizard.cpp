@@ -1,0 +1,149 @@
+#include "wizards/text/font_wizard.h"
+
+#include "app/help_filter.h"
+#include "tags/choose_color.h"
+#include "tags/colours.h"
+#include "wizards/dialog_placement.h"
+#include "wizards/drop_down_combo.h"
+#include "wizards/text/font_html.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W>
+W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+void makeBold(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+QColor toQColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+} // namespace
+
+FontWizard::FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
+                       QWidget *parent)
+    : QDialog(parent), m_cmdImg(cmdImg)
+{
+    setObjectName(QStringLiteral("FrmFonte"));
+    setWindowTitle(QStringLiteral("Carattere"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setHelpText(QString());
+
+    m_txtColore = named(new QLineEdit(this), QStringLiteral("txtColore"));
+    m_txtColore->setReadOnly(true);
+    m_txtColore->setFocusPolicy(Qt::NoFocus);
+    setSwatch(SwatchGrey);
+    auto *cmdColore = named(new QPushButton(QStringLiteral("<< Colore testo >>"), this), QStringLiteral("cmdColore"));
+
+    auto *label1 = named(new QLabel(QStringLiteral("Dimensione"), this), QStringLiteral("Label1"));
+    label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_cmbDimensione = named(new DropDownCombo(this), QStringLiteral("cmbDimensione"));
+    m_cmbDimensione->setEditable(true);
+    m_cmbDimensione->setInsertPolicy(QComboBox::NoInsert);
+    for (int size = 1; size <= 7; ++size)
+        m_cmbDimensione->addItem(QString::number(size));
+    m_cmbDimensione->setCurrentIndex(-1);
+    m_cmbDimensione->clearEditText();
+
+    auto *frame1 = named(new QGroupBox(QStringLiteral("Stili"), this), QStringLiteral("Frame1"));
+    makeBold(frame1);
+    auto *styles = new QVBoxLayout(frame1);
+    const QStringList captions{QStringLiteral("Bold"), QStringLiteral("Italic"), QStringLiteral("Underlined")};
+    for (int i = 0; i < 3; ++i) {
+        m_chkStile[i] = named(new QCheckBox(captions[i], frame1), QStringLiteral("chkStile(%1)").arg(i));
+        m_chkStile[i]->setFont(font()); // the frame's caption alone is bold
+        styles->addWidget(m_chkStile[i]);
+    }
+
+    auto *frame2 = named(new QGroupBox(QStringLiteral(" Aspetto "), this), QStringLiteral("Frame2"));
+    makeBold(frame2);
+    m_lstAspetto = named(new QListWidget(frame2), QStringLiteral("lstAspetto"));
+    m_lstAspetto->setFont(font());
+    m_lstAspetto->addItems(QFontDatabase::families());
+    (new QVBoxLayout(frame2))->addWidget(m_lstAspetto);
+
+    auto *cmdOK = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"));
+    makeBold(cmdOK);
+    cmdOK->setDefault(true);
+    auto *command1 = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command1"));
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_txtColore, 0, 0, 1, 2);
+    grid->addWidget(cmdColore, 1, 0, 1, 2);
+    grid->addWidget(label1, 2, 0);
+    grid->addWidget(m_cmbDimensione, 2, 1);
+    grid->addWidget(frame1, 3, 0);
+    grid->addWidget(frame2, 3, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(command1);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+
+    connect(cmdColore, &QPushButton::clicked, this, &FontWizard::chooseColour);
+    connect(cmdOK, &QPushButton::clicked, this, &FontWizard::accept);
+    connect(command1, &QPushButton::clicked, this, &FontWizard::reject);
+    connect(m_cmbDimensione, &DropDownCombo::droppedDown, this, [setHelpText] {
+        setHelpText(QStringLiteral("Scegli o inserisci il corpo del testo evidenziato"));
+    });
+    new HelpFilter(setHelpText,
+                   {{QStringLiteral("Frame1"), QStringLiteral("Seleziona lo stile del testo evidenziato")},
+                    {QStringLiteral("lstAspetto"), QStringLiteral("Scegli l'aspetto del testo evidenziato")},
+                    {QStringLiteral("cmdColore"),
+                     QStringLiteral("Clicca per scegliere il colore del testo evidenziato")}},
+                   this);
+
+    adjustSize();
+    setFixedSize(size());
+    CentreOnScreen(*this);
+}
+
+void FontWizard::setSwatch(quint32 colour)
+{
+    m_swatch = colour;
+    QPalette palette = m_txtColore->palette();
+    palette.setColor(QPalette::Base, toQColor(colour));
+    m_txtColore->setPalette(palette);
+}
+
+void FontWizard::chooseColour()
+{
+    if (const auto colour = ChooseColor(m_cmdImg, QStringLiteral("Colore di Sfondo")))
+        setSwatch(*colour);
+}
+
+void FontWizard::accept()
+{
+    FontFields fields;
+    fields.txtColore = m_swatch;
+    fields.cmbDimensione = m_cmbDimensione->currentText();
+    if (QListWidgetItem *item = m_lstAspetto->currentItem(); item && item->isSelected())
+        fields.lstAspetto = item->text();
+    for (int i = 0; i < 3; ++i)
+        fields.chkStile[i] = m_chkStile[i]->isChecked();
+    if (!FontHasChoice(fields))
+        return;
+    m_result = BuildFontHtml(fields);
+    QDialog::accept();
+}

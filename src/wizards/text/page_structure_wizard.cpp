@@ -1,0 +1,219 @@
+#include "wizards/text/page_structure_wizard.h"
+
+#include "app/help_filter.h"
+#include "tags/choose_color.h"
+#include "wizards/dialog_placement.h"
+#include "wizards/media/file_choosers.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename W>
+W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QColor toQColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+void setColourRole(QWidget *widget, QPalette::ColorRole role, quint32 colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQColor(colour));
+    widget->setPalette(palette);
+}
+
+const QSize previewSize(320, 200);
+
+} // namespace
+
+PageStructureWizard::PageStructureWizard(CommonDialog &cmdImg,
+                                         std::function<void(const QString &)> setHelpText,
+                                         QWidget *parent)
+    : QDialog(parent), m_cmdImg(cmdImg)
+{
+    setObjectName(QStringLiteral("frmBody"));
+    setWindowTitle(QStringLiteral("Struttura nuova pagina"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    m_tabs = named(new QTabWidget(this), QStringLiteral("SSTab1"));
+
+    auto *head = new QWidget; // the tab pages are part of SSTab1
+    m_txtTitolo = named(new QLineEdit(head), QStringLiteral("txtTitolo"));
+    m_txtDescrizione = named(new QPlainTextEdit(head), QStringLiteral("txtDescrizione"));
+    m_txtKeywords = named(new QPlainTextEdit(head), QStringLiteral("txtKeywords"));
+    auto *headLayout = new QVBoxLayout(head);
+    headLayout->addWidget(named(new QLabel(QStringLiteral("Titolo"), head), QStringLiteral("Label1")));
+    headLayout->addWidget(m_txtTitolo);
+    headLayout->addWidget(named(new QLabel(QStringLiteral("Descrizione (per motori di ricerca)"), head),
+                                QStringLiteral("Label2")));
+    headLayout->addWidget(m_txtDescrizione);
+    headLayout->addWidget(named(new QLabel(QStringLiteral("Keywords  (per motori di ricerca)"), head),
+                                QStringLiteral("Label3")));
+    headLayout->addWidget(m_txtKeywords);
+    for (QPlainTextEdit *box : {m_txtDescrizione, m_txtKeywords})
+        box->installEventFilter(this);
+
+    auto *colours = new QWidget;
+    auto *command20 = named(new QPushButton(QStringLiteral(">> Colore di sfondo <<"), colours),
+                            QStringLiteral("Command2(0)"));
+    auto *command21 = named(new QPushButton(QStringLiteral(">> Immagine di sfondo  <<"), colours),
+                            QStringLiteral("Command2(1)"));
+    m_imgPage = named(new QWidget(colours), QStringLiteral("imgPage"));
+    m_imgPage->setFixedSize(previewSize);
+    m_imgPage->setAutoFillBackground(true);
+    setColourRole(m_imgPage, QPalette::Window, 0xFFFFFF);
+    m_imgSfondo = named(new QLabel(m_imgPage), QStringLiteral("imgSfondo"));
+    m_imgSfondo->setGeometry(QRect(QPoint(0, 0), previewSize));
+    m_imgSfondo->setScaledContents(true);
+    auto *labels = new QVBoxLayout(m_imgPage);
+    const QStringList captions{QStringLiteral("Colore testo"), QStringLiteral("Colore link"),
+                               QStringLiteral("Colore link attivi"), QStringLiteral("Colore link visitati")};
+    const std::array<quint32, 4> startColours{0x000000, 0xFF0000, 0x0000FF, 0xFF00FF};
+    QFont serif(QStringLiteral("Times New Roman"));
+    serif.setStyleHint(QFont::Serif);
+    serif.setPointSizeF(15.75);
+    for (int i = 0; i < 4; ++i) {
+        QLabel *label = named(new QLabel(captions[i], m_imgPage), QStringLiteral("txtColor(%1)").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(serif);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        setColourRole(label, QPalette::WindowText, startColours[i]);
+        label->installEventFilter(this);
+        labels->addWidget(label);
+        m_txtColor[i] = label;
+    }
+    auto *coloursLayout = new QGridLayout(colours);
+    coloursLayout->addWidget(command20, 0, 0);
+    coloursLayout->addWidget(command21, 0, 1);
+    coloursLayout->addWidget(m_imgPage, 1, 0, 1, 2, Qt::AlignCenter);
+
+    m_tabs->addTab(head, QStringLiteral("Head"));
+    m_tabs->addTab(colours, QStringLiteral("Colori e sfondo"));
+    m_tabs->setCurrentIndex(0);
+
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command1(0)"));
+    QFont bold = ok->font();
+    bold.setBold(true);
+    ok->setFont(bold);
+    ok->setDefault(true);
+    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command1(1)"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addLayout(buttons);
+
+    connect(command20, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundColour);
+    connect(command21, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundPicture);
+    connect(ok, &QPushButton::clicked, this, &PageStructureWizard::accept);
+    connect(cancel, &QPushButton::clicked, this, &PageStructureWizard::reject);
+
+    new HelpFilter(setHelpText,
+                   {{QStringLiteral("txtTitolo"), QStringLiteral("Inserire quì il titolo della pagina")},
+                    {QStringLiteral("txtDescrizione"),
+                     QStringLiteral("Inserire la descrizione che verrà usata dai motori di ricerca")},
+                    {QStringLiteral("txtKeywords"),
+                     QStringLiteral("Digitare le parole chiave per i motori di ricerca separate da virgole")},
+                    {QStringLiteral("Command2(0)"), QStringLiteral("Un click per scegliere il colore di sfondo")},
+                    {QStringLiteral("Command2(1)"), QStringLiteral("Un click per scegliere l'immagine di sfondo")},
+                    {QStringLiteral("txtColor(0)"), QStringLiteral("Un click per scegliere il colore del testo")},
+                    {QStringLiteral("txtColor(1)"), QStringLiteral("Un click per scegliere il colore dei link")},
+                    {QStringLiteral("txtColor(2)"),
+                     QStringLiteral("Un click per scegliere il colore dei link attivi")},
+                    {QStringLiteral("txtColor(3)"),
+                     QStringLiteral("Un click per scegliere il colore dei link visitati")},
+                    {QStringLiteral("imgSfondo"), QString()},
+                    {QStringLiteral("SSTab1"), QString()}},
+                   this);
+    setHelpText(QString());
+
+    adjustSize();
+    setFixedSize(size());
+    // Placed by the main window's size, measured from the screen's top-left corner.
+    if (parent) {
+        const QSize main = parent->window()->frameGeometry().size();
+        move((main.width() - width()) / 2, (main.height() - height()) / 2);
+    } else {
+        CentreOnScreen(*this);
+    }
+}
+
+bool PageStructureWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (watched == m_txtDescrizione || watched == m_txtKeywords)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true; // no line break, and OK is not pressed either
+    }
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 4; ++i) {
+            if (watched == m_txtColor[i]) {
+                chooseLabelColour(i);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PageStructureWizard::chooseLabelColour(int index)
+{
+    const auto colour = ChooseColor(m_cmdImg, windowTitle());
+    if (!colour)
+        return;
+    std::optional<quint32> *stored[] = {&m_fields.TextColor, &m_fields.LinkColor,
+                                        &m_fields.ActiveLinkColor, &m_fields.VisitedLinkColor};
+    *stored[index] = colour;
+    setColourRole(m_txtColor[index], QPalette::WindowText, *colour);
+}
+
+void PageStructureWizard::chooseBackgroundColour()
+{
+    // A cancel removes a background colour chosen before; the preview keeps showing it.
+    m_fields.BackgroundColor = ChooseColor(m_cmdImg, QStringLiteral("Colore di Sfondo"));
+    if (m_fields.BackgroundColor)
+        setColourRole(m_imgPage, QPalette::Window, *m_fields.BackgroundColor);
+}
+
+void PageStructureWizard::chooseBackgroundPicture()
+{
+    // A cancel removes a picture chosen before; the preview keeps showing it.
+    const ChosenFile chosen = PickImageFile(m_cmdImg);
+    m_backgroundImagePath = chosen.FullPath;
+    m_fields.BackgroundImageName = chosen.NameOnly;
+    if (!m_backgroundImagePath.isEmpty()) {
+        const QPixmap picture(m_backgroundImagePath);
+        if (!picture.isNull()) // a file that is no picture leaves the preview as it is
+            m_imgSfondo->setPixmap(picture);
+    }
+}
+
+void PageStructureWizard::accept()
+{
+    m_fields.txtTitolo = m_txtTitolo->text();
+    m_fields.txtDescrizione = m_txtDescrizione->toPlainText();
+    m_fields.txtKeywords = m_txtKeywords->toPlainText();
+    m_result = BuildPageStructureHtml(m_fields);
+    QDialog::accept();
+}

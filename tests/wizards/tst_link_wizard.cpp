@@ -1,0 +1,185 @@
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "modal_flow.h"
+#include "platform/edit_control.h"
+#include "test_window.h"
+#include "wizards/media/link_wizard.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TestLinkWizard : public QObject {
+    Q_OBJECT
+private slots:
+    void okWrapsTheSelection();
+    void okWithoutSelectionLeavesTheCaretInside();
+    void cancelLeavesTheDocument();
+    void chooserFillsThePath_data();
+    void chooserFillsThePath();
+    void schemeListRefusesTyping();
+    void helpFollowsThePointer();
+    void droppingAListWritesItsHelp();
+};
+
+namespace {
+
+QString helpLog;
+
+void noteHelp(const QString &text) { helpLog = text; }
+
+EditControl &pageWith(TestWindow &tw, const QString &text, int selStart, int selLength)
+{
+    MainWindow &w = tw.start();
+    w.run({Command::NewDocument});
+    EditControl &editor = w.documents().active()->editor();
+    editor.replaceSelection(text);
+    editor.setSelection(selStart, selLength);
+    return editor;
+}
+
+} // namespace
+
+void TestLinkWizard::okWrapsTheSelection()
+{
+    TestWindow tw;
+    EditControl &editor = pageWith(tw, QStringLiteral("go Home now"), 3, 4);
+    whenModal([](QDialog &d) {
+        control<QComboBox>(d, "lstUrl")->setCurrentIndex(4); // "/"
+        control<QLineEdit>(d, "txtPercorso")->setText(QStringLiteral("pagine/index.html"));
+        control<QComboBox>(d, "lstTarget")->setEditText(QStringLiteral("_BLANK"));
+        control<QLineEdit>(d, "txtTesto")->setText(QStringLiteral("Vai"));
+        control<QPushButton>(d, "Command1(0)")->click();
+    });
+    tw.window->run({Command::LinkWizard});
+    const QString opening = QStringLiteral(
+        "<A HREF=\"/pagine/index.html\" TARGET=\"_BLANK\" ONMOUSEOVER=\" window.status='Vai';return true;\" "
+        "ONMOUSEOUT=\"window.status='';return true;\">");
+    QCOMPARE(editor.text(), QStringLiteral("go ") + opening + QStringLiteral("Home</A> now"));
+    QCOMPARE(editor.selStart(), 3 + int(opening.size()));
+    QCOMPARE(editor.selectedText(), QStringLiteral("Home"));
+}
+
+void TestLinkWizard::okWithoutSelectionLeavesTheCaretInside()
+{
+    TestWindow tw;
+    EditControl &editor = pageWith(tw, QStringLiteral("ab"), 1, 0);
+    whenModal([](QDialog &d) { control<QPushButton>(d, "Command1(0)")->click(); });
+    tw.window->run({Command::LinkWizard});
+    QCOMPARE(editor.text(), QStringLiteral("a<A HREF=\"\"></A>b"));
+    QCOMPARE(editor.selStart(), 12);
+    QCOMPARE(editor.selLength(), 0);
+}
+
+void TestLinkWizard::cancelLeavesTheDocument()
+{
+    TestWindow tw;
+    EditControl &editor = pageWith(tw, QStringLiteral("Home"), 0, 4);
+    whenModal([](QDialog &d) {
+        control<QLineEdit>(d, "txtPercorso")->setText(QStringLiteral("x.html"));
+        control<QPushButton>(d, "Command1(1)")->click();
+    });
+    tw.window->run({Command::LinkWizard});
+    QCOMPARE(editor.text(), QStringLiteral("Home"));
+}
+
+void TestLinkWizard::chooserFillsThePath_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QString>("after");
+    const QList<bool> ok{true}, twice{true, true}, cancel{false};
+    QTest::newRow("local takes the full path") << 5 << "old" << ok << "C:/site/a.html";
+    QTest::newRow("local cancelled empties the box") << 5 << "old" << cancel << "";
+    QTest::newRow("scheme appends the name") << 0 << "pagine/" << ok << "pagine/a.html";
+    QTest::newRow("no scheme appends the name") << -1 << "" << ok << "a.html";
+    QTest::newRow("picked twice appends both") << 4 << "" << twice << "a.htmla.html";
+    QTest::newRow("scheme cancelled keeps the text") << 0 << "pagine/" << cancel << "pagine/";
+}
+
+void TestLinkWizard::chooserFillsThePath()
+{
+    QFETCH(int, scheme);
+    QFETCH(QString, before);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QString, after);
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    LinkWizard d(cmdImg, noteHelp);
+    control<QComboBox>(d, "lstUrl")->setCurrentIndex(scheme);
+    control<QLineEdit>(d, "txtPercorso")->setText(before);
+    for (bool ok : answers) {
+        dialogs.enqueue({ok, QStringLiteral("C:/site/a.html"), 0});
+        control<QPushButton>(d, "cmdScegli")->click();
+    }
+    QCOMPARE(control<QLineEdit>(d, "txtPercorso")->text(), after);
+    QCOMPARE(dialogs.calls().last().settings.title, QStringLiteral("Choose file to link"));
+}
+
+void TestLinkWizard::schemeListRefusesTyping()
+{
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    LinkWizard d(cmdImg, noteHelp);
+    d.show();
+    auto *lstUrl = control<QComboBox>(d, "lstUrl");
+    QCOMPARE(lstUrl->count(), 6);
+    QCOMPARE(lstUrl->itemText(5), QStringLiteral("(locale)"));
+    QTest::keyClicks(lstUrl, QStringLiteral("m/("));
+    QCOMPARE(lstUrl->currentText(), QString());
+    QTest::keyClick(lstUrl, Qt::Key_Down); // keys without a character still move through the list
+    QCOMPARE(lstUrl->currentText(), QStringLiteral("http://"));
+    auto *lstTarget = control<QComboBox>(d, "lstTarget");
+    QTest::keyClicks(lstTarget, QStringLiteral("cornice"));
+    QCOMPARE(lstTarget->currentText(), QStringLiteral("cornice"));
+}
+
+void TestLinkWizard::helpFollowsThePointer()
+{
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    LinkWizard d(cmdImg, noteHelp);
+    helpLog = QStringLiteral("stale");
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(helpLog, QString());
+
+    const auto moveOver = [&d](const char *name) {
+        QWidget *w = control<QWidget>(d, name);
+        QTest::mouseMove(w, w->rect().center());
+    };
+    moveOver("txtPercorso");
+    QCOMPARE(helpLog, QStringLiteral("Inserisci il nome del file da linkare"));
+    moveOver("Label1"); // a label leaves the line as it is
+    QCOMPARE(helpLog, QStringLiteral("Inserisci il nome del file da linkare"));
+    moveOver("cmdScegli");
+    QCOMPARE(helpLog, QStringLiteral("Scegli il nome del file da linkare dall' hard disk"));
+    QWidget *frame = control<QWidget>(d, "Frame1");
+    QTest::mouseMove(frame, QPoint(3, frame->height() - 3)); // the frame, beside its controls
+    QCOMPARE(helpLog, QString());
+    moveOver("txtTesto");
+    QCOMPARE(helpLog, QStringLiteral("Inserisci il messaggio da mostrare all'utente se muove il mouse sul link"));
+    QTest::mouseMove(&d, QPoint(1, 1)); // the dialog's own surface
+    QCOMPARE(helpLog, QString());
+    moveOver("txtTesto");
+    d.close();
+    QCOMPARE(helpLog, QString());
+}
+
+void TestLinkWizard::droppingAListWritesItsHelp()
+{
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    LinkWizard d(cmdImg, noteHelp);
+    d.show();
+    control<QComboBox>(d, "lstUrl")->showPopup();
+    QCOMPARE(helpLog, QStringLiteral("Scegli l'URL del link"));
+    control<QComboBox>(d, "lstUrl")->hidePopup();
+    control<QComboBox>(d, "lstTarget")->showPopup();
+    QCOMPARE(helpLog, QStringLiteral("Digita o scegli il nome del frame sul quale si linka"));
+    control<QComboBox>(d, "lstTarget")->hidePopup();
+}
+
+QTEST_MAIN(TestLinkWizard)
+#include "tst_link_wizard.moc"

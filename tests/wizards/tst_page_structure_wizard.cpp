@@ -1,0 +1,225 @@
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "modal_flow.h"
+#include "platform/edit_control.h"
+#include "test_window.h"
+#include "wizards/text/page_structure_wizard.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+class TestPageStructureWizard : public QObject {
+    Q_OBJECT
+private slots:
+    void okInsertsTheSkeletonAtTheCaret();
+    void cancelInsertsNothing();
+    void opensOnTheHeadTabAndClearsTheHelp();
+    void labelColoursKeepTheFirstChoiceOnCancel();
+    void cancelledBackgroundColourIsDropped();
+    void cancelledPictureIsDropped();
+    void enterIsRefusedInTheMultiLineBoxes_data();
+    void enterIsRefusedInTheMultiLineBoxes();
+    void placedByTheMainWindowsSize();
+    void helpOnTheColoursTab();
+};
+
+namespace {
+
+void noHelp(const QString &) {}
+
+struct Fixture {
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg{dialogs, nullptr};
+    PageStructureWizard dialog{cmdImg, noHelp};
+
+    void click(const char *name) { control<QPushButton>(dialog, name)->click(); }
+    void clickLabel(int i)
+    {
+        QLabel *label = dialog.findChild<QLabel *>(QStringLiteral("txtColor(%1)").arg(i));
+        QVERIFY(label);
+        QTest::mouseClick(label, Qt::LeftButton);
+    }
+    QString okText()
+    {
+        click("Command1(0)");
+        return dialog.result().text;
+    }
+    QColor previewBackground()
+    {
+        return control<QWidget>(dialog, "imgPage")->palette().color(QPalette::Window);
+    }
+};
+
+const QString emptyBody = QStringLiteral("<BODY > \r\n\r\n\r\n</BODY>");
+
+} // namespace
+
+void TestPageStructureWizard::okInsertsTheSkeletonAtTheCaret()
+{
+    TestWindow tw;
+    MainWindow &w = tw.start();
+    w.run({Command::NewDocument});
+    EditControl &editor = w.documents().active()->editor();
+    editor.replaceSelection(QStringLiteral("[]"));
+    editor.setSelection(1, 0);
+    tw.dialogs.enqueue({true, QString(), 0xFFFFFF});
+    tw.dialogs.enqueue({true, QString(), 0x000000});
+    whenModal([](QDialog &d) {
+        control<QLineEdit>(d, "txtTitolo")->setText(QStringLiteral("Casa"));
+        control<QPushButton>(d, "Command2(0)")->click();
+        QTest::mouseClick(control<QLabel>(d, "txtColor(0)"), Qt::LeftButton);
+        control<QPushButton>(d, "Command1(0)")->click();
+    });
+    w.run({Command::PageStructureWizard});
+    QCOMPARE(editor.text(), QStringLiteral("[<HTML>\r\n<HEAD>\r\n<TITLE>Casa</TITLE>\r\n</HEAD>\r\n\r\n"
+                                           "<BODY  BGCOLOR=\"#FFFFFF\"  TEXT=\"#000000\" > \r\n\r\n\r\n"
+                                           "</BODY>\r\n</HTML>]"));
+    QCOMPARE(tw.dialogs.calls().at(0).settings.title, QStringLiteral("Colore di Sfondo"));
+    QCOMPARE(tw.dialogs.calls().at(1).settings.title, QStringLiteral("Struttura nuova pagina"));
+}
+
+void TestPageStructureWizard::cancelInsertsNothing()
+{
+    TestWindow tw;
+    MainWindow &w = tw.start();
+    w.run({Command::NewDocument});
+    EditControl &editor = w.documents().active()->editor();
+    whenModal([](QDialog &d) {
+        control<QLineEdit>(d, "txtTitolo")->setText(QStringLiteral("Casa"));
+        d.close(); // the window frame's close button
+    });
+    w.run({Command::PageStructureWizard});
+    QCOMPARE(editor.text(), QString());
+}
+
+void TestPageStructureWizard::opensOnTheHeadTabAndClearsTheHelp()
+{
+    QStringList help;
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    PageStructureWizard d(cmdImg, [&help](const QString &t) { help << t; });
+    QCOMPARE(help, QStringList{QString()});
+    QCOMPARE(control<QTabWidget>(d, "SSTab1")->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(1), QStringLiteral("Colori e sfondo"));
+}
+
+void TestPageStructureWizard::labelColoursKeepTheFirstChoiceOnCancel()
+{
+    Fixture f;
+    f.dialogs.enqueue({true, QString(), 0x00FF00}); // link colour
+    f.dialogs.enqueue({false, QString(), 0});        // second link colour cancelled
+    f.clickLabel(1);
+    f.clickLabel(1);
+    const QLabel *link = control<QLabel>(f.dialog, "txtColor(1)");
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    QVERIFY(f.okText().contains(QStringLiteral("<BODY  LINK=\"#00FF00\" > ")));
+}
+
+void TestPageStructureWizard::cancelledBackgroundColourIsDropped()
+{
+    Fixture f;
+    f.dialogs.enqueue({true, QString(), 0x0000FF});
+    f.dialogs.enqueue({false, QString(), 0});
+    f.click("Command2(0)");
+    QCOMPARE(f.previewBackground(), QColor(255, 0, 0));
+    f.click("Command2(0)");
+    QCOMPARE(f.previewBackground(), QColor(255, 0, 0)); // the preview still shows it
+    QVERIFY(f.okText().endsWith(emptyBody + QStringLiteral("\r\n</HTML>")));
+}
+
+void TestPageStructureWizard::cancelledPictureIsDropped()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sky.gif"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(path, "PNG"));
+
+    Fixture f;
+    f.dialogs.enqueue({true, path, 0});
+    f.click("Command2(1)");
+    const QLabel *imgSfondo = control<QLabel>(f.dialog, "imgSfondo");
+    QVERIFY(!imgSfondo->pixmap().isNull());
+    QCOMPARE(f.dialogs.calls().last().settings.title, QStringLiteral("Get Image"));
+
+    Fixture g; // the name alone, without the folder
+    g.dialogs.enqueue({true, path, 0});
+    g.click("Command2(1)");
+    QVERIFY(g.okText().contains(QStringLiteral("<BODY  BACKGROUND=\"sky.gif\"> ")));
+
+    f.dialogs.enqueue({false, QString(), 0});
+    f.click("Command2(1)");
+    QVERIFY(!imgSfondo->pixmap().isNull()); // the preview keeps the first picture
+    QVERIFY(f.okText().contains(emptyBody));
+}
+
+void TestPageStructureWizard::enterIsRefusedInTheMultiLineBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("description") << "txtDescrizione";
+    QTest::newRow("keywords") << "txtKeywords";
+}
+
+void TestPageStructureWizard::enterIsRefusedInTheMultiLineBoxes()
+{
+    QFETCH(QString, box);
+    Fixture f;
+    f.dialog.show();
+    auto *edit = f.dialog.findChild<QPlainTextEdit *>(box);
+    QVERIFY(edit);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter);
+    QTest::keyClicks(edit, QStringLiteral("c"));
+    QCOMPARE(edit->toPlainText(), QStringLiteral("abc"));
+    QVERIFY(f.dialog.isVisible()); // Enter did not press OK
+    QCOMPARE(f.dialog.result().kind, WizardResult::Kind::Nothing);
+}
+
+void TestPageStructureWizard::placedByTheMainWindowsSize()
+{
+    QWidget main;
+    main.resize(1000, 800);
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    PageStructureWizard d(cmdImg, noHelp, &main);
+    const QSize frame = main.frameGeometry().size();
+    QCOMPARE(d.pos(), QPoint((frame.width() - d.width()) / 2, (frame.height() - d.height()) / 2));
+}
+
+void TestPageStructureWizard::helpOnTheColoursTab()
+{
+    QString help;
+    ScriptedDialogs dialogs;
+    CommonDialog cmdImg(dialogs, nullptr);
+    PageStructureWizard d(cmdImg, [&help](const QString &t) { help = t; });
+    control<QTabWidget>(d, "SSTab1")->setCurrentIndex(1);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const auto moveOver = [&d](const char *name) {
+        QWidget *w = control<QWidget>(d, name);
+        QTest::mouseMove(w, w->rect().center());
+    };
+    moveOver("txtColor(2)");
+    QCOMPARE(help, QStringLiteral("Un click per scegliere il colore dei link attivi"));
+    moveOver("Command1(0)"); // the OK button leaves the line as it is
+    QCOMPARE(help, QStringLiteral("Un click per scegliere il colore dei link attivi"));
+    QWidget *imgSfondo = control<QWidget>(d, "imgSfondo");
+    QTest::mouseMove(imgSfondo, QPoint(2, 2)); // the picture, beside the labels
+    QCOMPARE(help, QString());
+    moveOver("Command2(1)");
+    QCOMPARE(help, QStringLiteral("Un click per scegliere l'immagine di sfondo"));
+    QTabWidget *tabs = control<QTabWidget>(d, "SSTab1");
+    QTest::mouseMove(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
+    QCOMPARE(help, QString());
+}
+
+QTEST_MAIN(TestPageStructureWizard)
+#include "tst_page_structure_wizard.moc"
