@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 
 #include "app/help_line.h"
+#include "app/recent_files_menu.h"
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page_commands.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
 #include "platform/edit_control.h"
@@ -20,12 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-
-namespace {
-
-const QString kRecentSection = QStringLiteral("Files Recenti");
-
-} // namespace
 
 MainWindow::MainWindow(PlatformServices services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_area(new QMdiArea(this)),
@@ -85,23 +81,7 @@ void MainWindow::load()
     } else {
         EnableDocumentCommands(false);
     }
-    LoadRecentFiles();
-}
-
-void MainWindow::LoadRecentFiles()
-{
-    const SettingsStore &store = m_services.settings;
-    if (store.read(kRecentSection, QStringLiteral("RecentFile1")).isEmpty())
-        return;
-    m_commands.action(QStringLiteral("mnuRecentFile(0)"))->setVisible(true);
-    for (int i = 1; i <= 4; ++i) {
-        const QString path = store.read(kRecentSection, QStringLiteral("RecentFile%1").arg(i));
-        if (path.isEmpty())
-            continue;
-        QAction *entry = m_commands.action(QStringLiteral("mnuRecentFile(%1)").arg(i));
-        entry->setText(path);
-        entry->setVisible(true);
-    }
+    LoadRecentFiles(m_services.settings, m_commands);
 }
 
 void MainWindow::buildMenus()
@@ -204,6 +184,7 @@ void MainWindow::routeFrameCommands()
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
     routeTagCommands(*this);
     routeWizardCommands(*this);
+    routeFileCommands(*this);
 }
 
 void MainWindow::EnableDocumentCommands(bool enabled)

@@ -47,7 +47,6 @@ private:
     void InitGlobalTables();
     void initialize();
     void load();
-    void LoadRecentFiles();
 
     void buildMenus();
     void buildQuickTagMenus();

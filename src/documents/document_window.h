@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/page_format.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +19,9 @@ public:
     EditControl &editor() const { return *m_editor; }
     QString caption() const { return windowTitle(); }
     void setCaption(const QString &caption);
+    // How the page's bytes are encoded and broken into lines; a new page is UTF-8 with CR LF.
+    const PageFormat &format() const { return m_format; }
+    void setFormat(const PageFormat &format) { m_format = format; }
 
     // Asked whenever the window is about to close; answering false keeps it open.
     void setQueryUnload(std::function<bool(DocumentWindow &)> queryUnload) { m_queryUnload = std::move(queryUnload); }
@@ -30,5 +35,6 @@ private:
 
     int m_slot;
     EditControl *m_editor;
+    PageFormat m_format;
     std::function<bool(DocumentWindow &)> m_queryUnload;
 };

@@ -59,11 +59,25 @@ protected:
             e->ignore();
             return;
         }
+        // Scintilla would type '?' for what an 8-bit page cannot hold; the control writes a
+        // reference for it instead.
+        if (needsReference(e->text())) {
+            m_owner->replaceSelection(e->text());
+            e->accept();
+            return;
+        }
         QsciScintilla::keyPressEvent(e);
         m_owner->notifyIfMoved();
     }
     void inputMethodEvent(QInputMethodEvent *e) override
     {
+        if (needsReference(e->commitString())) {
+            QInputMethodEvent rest(e->preeditString(), e->attributes());
+            QsciScintilla::inputMethodEvent(&rest);
+            m_owner->replaceSelection(e->commitString());
+            e->accept();
+            return;
+        }
         QsciScintilla::inputMethodEvent(e);
         m_owner->notifyIfMoved();
     }
@@ -113,6 +127,12 @@ protected:
     }
 
 private:
+    bool needsReference(const QString &text) const
+    {
+        if (isUtf8())
+            return false;
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; });
+    }
     static bool isProgramKey(const QKeyEvent *e)
     {
         const int key = e->key();

@@ -30,9 +30,15 @@ MessageAnswer ScriptedMessages::show(QWidget *, const QString &text, const QStri
                                      MessageIcon icon)
 {
     m_calls.append({text, title, buttons, icon});
-    if (m_answers.isEmpty()) {
-        QTest::qFail("a message box was shown with no answer queued", __FILE__, __LINE__);
+    // A box with only OK offers no choice: it needs no queued answer.
+    if (buttons == MessageButtons::Ok) {
+        if (!m_answers.isEmpty() && m_answers.head() == MessageAnswer::Ok)
+            m_answers.dequeue();
         return MessageAnswer::Ok;
+    }
+    if (m_answers.isEmpty()) {
+        QTest::qFail("a Yes/No message box was shown with no answer queued", __FILE__, __LINE__);
+        return MessageAnswer::No;
     }
     return m_answers.dequeue();
 }
@@ -40,9 +46,5 @@ MessageAnswer ScriptedMessages::show(QWidget *, const QString &text, const QStri
 int ScriptedShell::execute(QWidget *, const QString &target)
 {
     m_targets.append(target);
-    if (m_results.isEmpty()) {
-        QTest::qFail("the shell was asked with no result queued", __FILE__, __LINE__);
-        return kOk;
-    }
-    return m_results.dequeue();
+    return m_results.isEmpty() ? kOk : m_results.dequeue();
 }

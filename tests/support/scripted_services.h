@@ -10,8 +10,8 @@
 #include <QStringList>
 
 // Test doubles of the platform services: answers are queued before the code under test runs,
-// and every call is recorded. A call with nothing queued fails the running test and answers
-// Cancel, Ok or ShellService::kOk.
+// and every call is recorded. A dialog or a Yes/No box with nothing queued fails the running
+// test; an OK box needs no answer, and the shell answers ShellService::kOk unless told otherwise.
 
 class ScriptedDialogs final : public DialogBackend {
 public:
@@ -32,6 +32,7 @@ public:
     void enqueueFile(const QString &fileName) { enqueue({true, fileName, 0}); }
     int pending() const { return int(m_answers.size()); }
     const QList<Call> &calls() const { return m_calls; }
+    void clear() { m_answers.clear(); m_calls.clear(); }
 
     bool showOpen(QWidget *parent, CommonDialogSettings &settings) override;
     bool showSave(QWidget *parent, CommonDialogSettings &settings) override;
@@ -56,6 +57,7 @@ public:
     void enqueue(MessageAnswer answer) { m_answers.enqueue(answer); }
     int pending() const { return int(m_answers.size()); }
     const QList<Call> &calls() const { return m_calls; }
+    void clear() { m_answers.clear(); m_calls.clear(); }
 
     MessageAnswer show(QWidget *parent, const QString &text, const QString &title, MessageButtons buttons,
                        MessageIcon icon) override;
@@ -70,6 +72,7 @@ public:
     void enqueue(int result) { m_results.enqueue(result); }
     int pending() const { return int(m_results.size()); }
     const QStringList &targets() const { return m_targets; }
+    void clear() { m_results.clear(); m_targets.clear(); }
 
     int execute(QWidget *window, const QString &target) override;
 

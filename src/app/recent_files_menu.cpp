@@ -1,0 +1,92 @@
+#include "app/recent_files_menu.h"
+
+#include "app/command_widgets.h"
+#include "app/main_window.h"
+#include "documents/document_page.h"
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "documents/recent_files.h"
+#include "platform/app_identity.h"
+#include "platform/message_service.h"
+#include "platform/settings_store.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kRecentSection = QStringLiteral("Files Recenti");
+
+QString recentKey(int i) { return QStringLiteral("RecentFile%1").arg(i); }
+
+QAction *recentEntry(CommandWidgets &commands, int i)
+{
+    return commands.action(QStringLiteral("mnuRecentFile(%1)").arg(i));
+}
+
+} // namespace
+
+void LoadRecentFiles(const SettingsStore &store, CommandWidgets &commands)
+{
+    if (store.read(kRecentSection, recentKey(1)).isEmpty())
+        return;
+    recentEntry(commands, 0)->setVisible(true);
+    for (int i = 1; i <= RecentFileCount; ++i) {
+        const QString path = store.read(kRecentSection, recentKey(i));
+        if (path.isEmpty())
+            continue;
+        QAction *entry = recentEntry(commands, i);
+        entry->setText(path);
+        entry->setVisible(true);
+    }
+}
+
+void AddRecentFile(SettingsStore &store, CommandWidgets &commands, const QString &path)
+{
+    QStringList captions;
+    QStringList stored;
+    for (int i = 1; i <= RecentFileCount; ++i) {
+        captions.append(recentEntry(commands, i)->text());
+        stored.append(store.read(kRecentSection, recentKey(i)));
+    }
+    const QStringList values = addRecentFile(captions, stored, path);
+    if (values == stored)
+        return;
+    for (int i = 1; i <= RecentFileCount; ++i) {
+        if (!values.at(i - 1).isEmpty())
+            store.write(kRecentSection, recentKey(i), values.at(i - 1));
+    }
+    LoadRecentFiles(store, commands);
+}
+
+void OpenRecentFile(MainWindow &mainWindow, int entry)
+{
+    if (entry < 1 || entry > RecentFileCount)
+        return;
+    const QString path = recentEntry(mainWindow.commands(), entry)->text();
+    DocumentWindow &window = mainWindow.documents().NewDocument();
+    window.setCaption(path);
+
+    QString failure;
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        failure = QStringLiteral("I can'topen this file.");
+    } else {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            LoadPageBytes(window, bytes);
+        else
+            failure = file.errorString() + QStringLiteral(" (") + QString::number(int(file.error())) + QStringLiteral(")");
+    }
+    if (!failure.isEmpty()) {
+        mainWindow.services().messages.show(&mainWindow, failure, kApplicationTitle, MessageButtons::Ok,
+                                            MessageIcon::None);
+        // The new window is still unmodified, so it closes without a prompt.
+        mainWindow.documents().close(window);
+        return;
+    }
+    DocState &state = mainWindow.state().DocStates[window.slot()];
+    state.Modified = 0;
+    state.Closed = 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class CommandWidgets;
+class MainWindow;
+class SettingsStore;
+
+// Shows the stored list in mnuRecentFile(0)..(4). With no RecentFile1 the menu is left as it is;
+// entries are never hidden again.
+void LoadRecentFiles(const SettingsStore &store, CommandWidgets &commands);
+
+// Puts a file just opened through the Open dialog at the top of the list, unless a menu entry
+// already shows exactly this path (letter case included): the list then keeps its order.
+void AddRecentFile(SettingsStore &store, CommandWidgets &commands, const QString &path);
+
+// Opens the file of mnuRecentFile(entry) in a new window; the list is not changed. A file that
+// cannot be read is reported and leaves no new window behind.
+void OpenRecentFile(MainWindow &mainWindow, int entry);

@@ -1,0 +1,19 @@
+#include "documents/document_page.h"
+
+#include "documents/document_window.h"
+#include "documents/page_format.h"
+#include "platform/edit_control.h"
+
+void LoadPageBytes(DocumentWindow &window, const QByteArray &fileBytes)
+{
+    const DecodedPage page = decodePage(fileBytes);
+    window.setFormat(page.format);
+    EditControl &editor = window.editor();
+    editor.setLineFeedOnly(page.format.lineBreak == LineBreak::Lf);
+    editor.setPageBytes(page.text, page.format.utf8);
+}
+
+QByteArray PageFileBytes(const DocumentWindow &window)
+{
+    return encodePage(window.editor().pageBytes(), window.format());
+}

@@ -1,0 +1,16 @@
+#include "documents/open_with_association.h"
+
+#include "platform/app_identity.h"
+#include "platform/message_service.h"
+#include "platform/shell_service.h"
+
+void OpenWithAssociation(ShellService &shell, MessageService &messages, QWidget *window, const QString &target)
+{
+    const int result = shell.execute(window, target);
+    if (result == ShellService::kNoAssociation)
+        messages.show(window, QStringLiteral("Errore: non trovata nessuna associazione valida"), kApplicationTitle,
+                      MessageButtons::Ok, MessageIcon::None);
+    else if (result == ShellService::kFileNotFound)
+        messages.show(window, QStringLiteral("Errore: non trovato il file da aprire"), kApplicationTitle,
+                      MessageButtons::Ok, MessageIcon::None);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class MessageService;
+class QWidget;
+class ShellService;
+
+// Opens a file path or a web address with the program associated with it; reports a missing
+// file and a missing association by message, and nothing else.
+void OpenWithAssociation(ShellService &shell, MessageService &messages, QWidget *window, const QString &target);

@@ -1,0 +1,189 @@
+#include "documents/open_with_association.h"
+
+#include "main_window_fixture.h"
+#include "platform/app_identity.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kUntitled = QStringLiteral("Devi salvare la pagina con un altro nome prima di eseguire l'anteprima");
+const QString kNoAssociation = QStringLiteral("Errore: non trovata nessuna associazione valida");
+const QString kNotFound = QStringLiteral("Errore: non trovato il file da aprire");
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(ZELTO_TEST_DATA "/documents/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+DocumentWindow *openThroughDialog(MainWindowFixture &fx, const QString &path)
+{
+    fx.dialogs.enqueueFile(path);
+    fx.trigger(QStringLiteral("mnuFile(2)"));
+    return fx.active();
+}
+
+void preview(MainWindowFixture &fx) { fx.trigger(QStringLiteral("tlbforms.anteprima")); }
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void untitledPageIsRefused()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        fx.trigger(QStringLiteral("mnuFile(1)"));
+        fx.active()->editor().replaceSelection("<P>x</P>");
+        // Saved under its untitled name, it still counts as untitled.
+        fx.trigger(QStringLiteral("mnuFile(3)"));
+        const QStringList before = QDir(fx.dir.path()).entryList(QDir::Files);
+
+        preview(fx);
+        QCOMPARE(fx.messages.calls().size(), 1);
+        QCOMPARE(fx.messages.calls().constFirst().text, kUntitled);
+        QCOMPARE(fx.messages.calls().constFirst().title, kApplicationTitle);
+        QCOMPARE(fx.messages.calls().constFirst().buttons, MessageButtons::Ok);
+        QCOMPARE(fx.messages.calls().constFirst().icon, MessageIcon::None);
+        QVERIFY(fx.shell.targets().isEmpty());
+        QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files), before);
+    }
+
+    // The preview file beside the page holds the page as it stands, in the page's own encoding
+    // and line breaks; the page itself is left as it was.
+    void previewWritesThePageBesideIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("UTF-8 with a mark, unchanged") << "bom-utf8.html" << false;
+        QTest::newRow("8-bit LF page, changed") << "high-bytes.html" << true;
+        QTest::newRow("mixed line breaks, changed") << "mixed.html" << true;
+        QTest::newRow("NUL bytes, unchanged") << "nul.html" << false;
+    }
+
+    void previewWritesThePageBesideIt()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, edit);
+        MainWindowFixture fx;
+        fx.start();
+        QVERIFY(QDir(fx.dir.path()).mkdir("web"));
+        const QByteArray original = fixture(name);
+        QVERIFY(fx.writeFile("web/" + name, original));
+        DocumentWindow *window = openThroughDialog(fx, fx.path("web/" + name));
+        QVERIFY(window);
+        QByteArray expected = original;
+        if (edit) {
+            window->editor().replaceSelection(QStringLiteral("Ω"));
+            expected.prepend(window->format().utf8 ? QByteArray("\xCE\xA9") : QByteArray("&#937;"));
+        }
+        const qint16 modified = fx.modified(window);
+
+        preview(fx);
+        QCOMPARE(fx.readFile("web/$temp.htm"), expected);
+        QCOMPARE(fx.shell.targets(), QStringList({fx.path("web/$temp.htm")}));
+        QVERIFY(fx.messages.calls().isEmpty());
+        QCOMPARE(fx.readFile("web/" + name), original);
+        QCOMPARE(window->caption(), fx.path("web/" + name));
+        QCOMPARE(fx.modified(window), modified);
+    }
+
+    void secondPageOfTheFolderOverwritesThePreview()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        QVERIFY(fx.writeFile("a.html", "first"));
+        QVERIFY(fx.writeFile("b.html", "second"));
+        openThroughDialog(fx, fx.path("a.html"));
+        preview(fx);
+        QCOMPARE(fx.readFile("$temp.htm"), QByteArray("first"));
+        openThroughDialog(fx, fx.path("b.html"));
+        preview(fx);
+        QCOMPARE(fx.readFile("$temp.htm"), QByteArray("second"));
+        QCOMPARE(fx.shell.targets(), QStringList({fx.path("$temp.htm"), fx.path("$temp.htm")}));
+    }
+
+    void captionWithoutAFolderKeepsItsFirstCharacter()
+    {
+        // Saved as "page.html" relative to the current folder: the preview file is named by the
+        // caption's first character followed by "$temp.htm".
+        MainWindowFixture fx;
+        fx.start();
+        fx.trigger(QStringLiteral("mnuFile(1)"));
+        fx.active()->editor().replaceSelection("<P>rel</P>");
+        fx.dialogs.enqueueFile(QStringLiteral("page.html"));
+        fx.trigger(QStringLiteral("mnuFile(4)"));
+        QCOMPARE(fx.active()->caption(), QStringLiteral("page.html"));
+
+        preview(fx);
+        QCOMPARE(fx.readFile("p$temp.htm"), QByteArray("<P>rel</P>"));
+        QCOMPARE(fx.shell.targets(), QStringList({"p$temp.htm"}));
+    }
+
+    void unwritablePreviewIsReported()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        QVERIFY(QDir(fx.dir.path()).mkdir("site"));
+        QVERIFY(fx.writeFile("site/a.html", "a"));
+        openThroughDialog(fx, fx.path("site/a.html"));
+        QVERIFY(QDir(fx.path("site")).removeRecursively());
+        QVERIFY(fx.writeFile("site", "a file"));
+
+        preview(fx);
+        QCOMPARE(fx.messages.calls().size(), 1);
+        QVERIFY(fx.messages.calls().constFirst().text.contains(fx.path("site/$temp.htm")));
+        QVERIFY(fx.shell.targets().isEmpty());
+    }
+
+    // Only "no association" and "file not found" are reported.
+    void shellFailures_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("opened") << 0 << "";
+        QTest::newRow("no association") << 31 << kNoAssociation;
+        QTest::newRow("file not found") << 2 << kNotFound;
+        QTest::newRow("other failure") << 5 << "";
+        QTest::newRow("success code above 32") << 42 << "";
+    }
+
+    void shellFailures()
+    {
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        MainWindowFixture fx;
+        fx.start();
+        QVERIFY(fx.writeFile("a.html", "a"));
+        openThroughDialog(fx, fx.path("a.html"));
+        fx.shell.enqueue(result);
+        preview(fx);
+        QCOMPARE(fx.shell.targets(), QStringList({fx.path("$temp.htm")}));
+        if (message.isEmpty()) {
+            QVERIFY(fx.messages.calls().isEmpty());
+            return;
+        }
+        QCOMPARE(fx.messages.calls().size(), 1);
+        const ScriptedMessages::Call &shown = fx.messages.calls().constFirst();
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.title, kApplicationTitle);
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        QCOMPARE(shown.icon, MessageIcon::None);
+    }
+
+    // The desktop shell reports a missing file as 2 without starting anything.
+    void desktopShellReportsAMissingFile()
+    {
+        QTemporaryDir dir;
+        DesktopShellService shell;
+        ScriptedMessages messages;
+        OpenWithAssociation(shell, messages, nullptr, dir.filePath("missing.htm"));
+        QCOMPARE(messages.calls().size(), 1);
+        QCOMPARE(messages.calls().constFirst().text, kNotFound);
+    }
+};
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "platform/edit_control.h"
+#include "platform/settings_store.h"
+#include "scripted_services.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The real main window over a settings file in a temporary folder and scripted dialogs,
+// messages and shell. The temporary folder is also the current folder, where untitled pages
+// are saved.
+class MainWindowFixture {
+public:
+    MainWindowFixture() : m_oldCurrent(QDir::currentPath())
+    {
+        QDir::setCurrent(dir.path());
+    }
+    ~MainWindowFixture()
+    {
+        window.reset();
+        QDir::setCurrent(m_oldCurrent);
+    }
+
+    MainWindow &start()
+    {
+        window = std::make_unique<MainWindow>(PlatformServices{settings, messages, dialogs, shell});
+        window->show();
+        return *window;
+    }
+    // A fresh main window over the same settings, as at the next start of the program.
+    MainWindow &restart()
+    {
+        window.reset();
+        return start();
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    bool writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    QByteArray readFile(const QString &name) const
+    {
+        QFile file(QDir(dir.path()).absoluteFilePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    void trigger(const QString &objectName) { window->commands().action(objectName)->trigger(); }
+    DocumentWindow *active() const { return window->documents().active(); }
+    qint16 modified(const DocumentWindow *document) const
+    {
+        return window->state().DocStates.at(document->slot()).Modified;
+    }
+    int documentCount() const { return window->state().DocumentCount; }
+
+    QTemporaryDir dir;
+    IniSettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};
+    ScriptedMessages messages;
+    ScriptedDialogs dialogs;
+    ScriptedShell shell;
+    std::unique_ptr<MainWindow> window;
+
+private:
+    QString m_oldCurrent;
+};
