@@ -3,7 +3,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "platform/edit_control.h"
-#include "test_window.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +58,7 @@ class TestMainWindow : public QObject {
 private slots:
     void firstRunStartsEmptyWithTheDocumentCommandsOff()
     {
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         QCOMPARE(w.objectName(), QString("mdiMain"));
         QCOMPARE(w.windowTitle(), QString("Pelmu's Zelto"));
@@ -101,7 +101,7 @@ private slots:
     {
         QFETCH(QString, stored);
         QFETCH(int, pages);
-        TestWindow t;
+        MainWindowFixture t;
         t.settings.write("Preferenze", "PaginaAvvio", stored);
         t.settings.write("Preferenze", "ColText", "255");
         t.settings.write("Preferenze", "ColSfondo", "65535");
@@ -123,7 +123,7 @@ private slots:
 
     void closingTheLastPageHidesTheToolbarsEvenWhenTicked()
     {
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         w.run({Command::NewDocument});
         w.run({Command::NewDocument});
@@ -137,7 +137,7 @@ private slots:
 
     void slotsAreReusedAndTheTablesShrink()
     {
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         for (int i = 0; i < 3; ++i)
             action(w, "Toolbar1.Nuovo")->trigger();
@@ -157,7 +157,7 @@ private slots:
 
     void typingMarksThePageAndMovesTheCaretPanels()
     {
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -218,7 +218,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(int, command);
         QFETCH(int, argument);
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -240,7 +240,7 @@ private slots:
 
     void theRightButtonOpensTheGroupWithoutMovingTheSelection()
     {
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -263,7 +263,7 @@ private slots:
 
     void exitClosesEveryPageThenTheProgram()
     {
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         w.show();
         for (int i = 0; i < 3; ++i)
@@ -282,7 +282,7 @@ private slots:
 
     void aPageThatRefusesToCloseKeepsTheProgramOpen()
     {
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         w.show();
         w.run({Command::NewDocument});
@@ -308,7 +308,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, bar);
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         w.run({Command::NewDocument});
         const bool before = action(w, entry)->isChecked();
@@ -322,7 +322,7 @@ private slots:
 
     void barsAreDockedInOrder()
     {
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         w.run({Command::NewDocument});
         action(w, "mnuOpz(7)")->trigger();
@@ -342,7 +342,7 @@ private slots:
 
     void theWindowMenuListsAndActivatesPages()
     {
-        TestWindow t;
+        MainWindowFixture t;
         MainWindow &w = t.start();
         w.show();
         w.run({Command::NewDocument});

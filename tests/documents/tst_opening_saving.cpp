@@ -21,19 +21,6 @@ const QString kOpenFilter = QStringLiteral("HTML file (*.html;*.htm;*.shtml)|*.h
 const QString kSaveFilter = QStringLiteral("HTML files (*.html;*.htm;*.shtml)|*.html;*.htm;*.shtml|All files (*.*)|*.*");
 const QString kCloseTitle = QStringLiteral("Attenzione, il file è cambiato!");
 
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(ZELTO_TEST_DATA "/documents/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-DocumentWindow *openThroughDialog(MainWindowFixture &fx, const QString &path)
-{
-    fx.dialogs.enqueueFile(path);
-    fx.trigger(QStringLiteral("mnuFile(2)"));
-    return fx.active();
-}
-
 // Types `text` into the page as key presses; "\n" presses Enter.
 void type(DocumentWindow &window, const QString &text)
 {
@@ -108,7 +95,7 @@ private slots:
         MainWindowFixture fx;
         fx.start();
         QVERIFY(fx.writeFile("a.html", "<P>uno</P>\r\n"));
-        DocumentWindow *window = openThroughDialog(fx, fx.path("a.html"));
+        DocumentWindow *window = fx.openThroughDialog(fx.path("a.html"));
         QVERIFY(window);
 
         QCOMPARE(fx.dialogs.calls().size(), 1);
@@ -130,8 +117,8 @@ private slots:
         MainWindowFixture fx;
         fx.start();
         QVERIFY(fx.writeFile("a.html", "x"));
-        DocumentWindow *first = openThroughDialog(fx, fx.path("a.html"));
-        DocumentWindow *second = openThroughDialog(fx, fx.path("a.html"));
+        DocumentWindow *first = fx.openThroughDialog(fx.path("a.html"));
+        DocumentWindow *second = fx.openThroughDialog(fx.path("a.html"));
         QVERIFY(first && second && first != second);
         QCOMPARE(fx.documentCount(), 2);
         QCOMPARE(second->caption(), first->caption());
@@ -218,13 +205,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, utf8);
         QFETCH(bool, lineFeedOnly);
-        const QByteArray original = fixture(name);
+        const QByteArray original = MainWindowFixture::fixture(name);
         QVERIFY(!original.isEmpty() || name == QLatin1String("empty.html"));
 
         MainWindowFixture fx;
         fx.start();
         QVERIFY(fx.writeFile(name, original));
-        DocumentWindow *window = openThroughDialog(fx, fx.path(name));
+        DocumentWindow *window = fx.openThroughDialog(fx.path(name));
         QVERIFY(window);
         QCOMPARE(window->format().utf8, utf8);
         QCOMPARE(window->editor().isUtf8(), utf8);
@@ -286,9 +273,9 @@ private slots:
             fx.trigger(QStringLiteral("mnuFile(1)"));
             window = fx.active();
         } else {
-            original = fixture(name);
+            original = MainWindowFixture::fixture(name);
             QVERIFY(fx.writeFile(name, original));
-            window = openThroughDialog(fx, fx.path(name));
+            window = fx.openThroughDialog(fx.path(name));
             target = fx.path(name);
         }
         QVERIFY(window);
@@ -336,9 +323,9 @@ private slots:
         QVERIFY(fx.writeFile("b.html", "B\xE8"));
         fx.trigger(QStringLiteral("mnuFile(1)"));
         type(*fx.active(), "new");
-        DocumentWindow *a = openThroughDialog(fx, fx.path("a.html"));
+        DocumentWindow *a = fx.openThroughDialog(fx.path("a.html"));
         type(*a, "\n");
-        DocumentWindow *b = openThroughDialog(fx, fx.path("b.html"));
+        DocumentWindow *b = fx.openThroughDialog(fx.path("b.html"));
         type(*b, "Ω");
         fx.trigger(QStringLiteral("Toolbar1.Salva tutto"));
 
@@ -364,7 +351,7 @@ private slots:
         fx.start();
         QVERIFY(fx.writeFile("page.html", "page\r\n"));
         QVERIFY(fx.writeFile("other.html", "other"));
-        DocumentWindow *window = openThroughDialog(fx, fx.path("page.html"));
+        DocumentWindow *window = fx.openThroughDialog(fx.path("page.html"));
         type(*window, "x");
 
         fx.dialogs.enqueueFile(fx.path("other.html"));
@@ -454,7 +441,7 @@ private slots:
         QVERIFY(fx.writeFile("site/page.html", old));
         QVERIFY(fx.writeFile("target.html", old));
         QVERIFY(fx.writeFile("blocker", "a file"));
-        DocumentWindow *window = openThroughDialog(fx, fx.path("site/page.html"));
+        DocumentWindow *window = fx.openThroughDialog(fx.path("site/page.html"));
         QVERIFY(window);
         type(*window, "a long new text that does not fit on the nearly full disk");
 
@@ -496,9 +483,9 @@ private slots:
         QVERIFY(QDir(fx.dir.path()).mkdir("site"));
         QVERIFY(fx.writeFile("site/lost.html", "lost"));
         QVERIFY(fx.writeFile("kept.html", "kept"));
-        DocumentWindow *lost = openThroughDialog(fx, fx.path("site/lost.html"));
+        DocumentWindow *lost = fx.openThroughDialog(fx.path("site/lost.html"));
         type(*lost, "1");
-        DocumentWindow *kept = openThroughDialog(fx, fx.path("kept.html"));
+        DocumentWindow *kept = fx.openThroughDialog(fx.path("kept.html"));
         type(*kept, "2");
         QVERIFY(QDir(fx.path("site")).removeRecursively());
         QVERIFY(fx.writeFile("site", "a file"));
@@ -521,7 +508,7 @@ private slots:
         QVERIFY(QDir(fx.dir.path()).mkdir("real"));
         QVERIFY(fx.writeFile("real/page.html", "page"));
         QVERIFY(QFile::link(fx.path("real/page.html"), fx.path("link.html")));
-        DocumentWindow *window = openThroughDialog(fx, fx.path("link.html"));
+        DocumentWindow *window = fx.openThroughDialog(fx.path("link.html"));
         type(*window, "new ");
         fx.trigger(QStringLiteral("mnuFile(3)"));
         QVERIFY(QFileInfo(fx.path("link.html")).isSymLink());

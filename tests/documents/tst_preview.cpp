@@ -11,19 +11,6 @@ const QString kUntitled = QStringLiteral("Devi salvare la pagina con un altro no
 const QString kNoAssociation = QStringLiteral("Errore: non trovata nessuna associazione valida");
 const QString kNotFound = QStringLiteral("Errore: non trovato il file da aprire");
 
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(ZELTO_TEST_DATA "/documents/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-DocumentWindow *openThroughDialog(MainWindowFixture &fx, const QString &path)
-{
-    fx.dialogs.enqueueFile(path);
-    fx.trigger(QStringLiteral("mnuFile(2)"));
-    return fx.active();
-}
-
 void preview(MainWindowFixture &fx) { fx.trigger(QStringLiteral("tlbforms.anteprima")); }
 
 } // namespace
@@ -70,9 +57,9 @@ private slots:
         MainWindowFixture fx;
         fx.start();
         QVERIFY(QDir(fx.dir.path()).mkdir("web"));
-        const QByteArray original = fixture(name);
+        const QByteArray original = MainWindowFixture::fixture(name);
         QVERIFY(fx.writeFile("web/" + name, original));
-        DocumentWindow *window = openThroughDialog(fx, fx.path("web/" + name));
+        DocumentWindow *window = fx.openThroughDialog(fx.path("web/" + name));
         QVERIFY(window);
         QByteArray expected = original;
         if (edit) {
@@ -96,10 +83,10 @@ private slots:
         fx.start();
         QVERIFY(fx.writeFile("a.html", "first"));
         QVERIFY(fx.writeFile("b.html", "second"));
-        openThroughDialog(fx, fx.path("a.html"));
+        fx.openThroughDialog(fx.path("a.html"));
         preview(fx);
         QCOMPARE(fx.readFile("$temp.htm"), QByteArray("first"));
-        openThroughDialog(fx, fx.path("b.html"));
+        fx.openThroughDialog(fx.path("b.html"));
         preview(fx);
         QCOMPARE(fx.readFile("$temp.htm"), QByteArray("second"));
         QCOMPARE(fx.shell.targets(), QStringList({fx.path("$temp.htm"), fx.path("$temp.htm")}));
@@ -128,7 +115,7 @@ private slots:
         fx.start();
         QVERIFY(QDir(fx.dir.path()).mkdir("site"));
         QVERIFY(fx.writeFile("site/a.html", "a"));
-        openThroughDialog(fx, fx.path("site/a.html"));
+        fx.openThroughDialog(fx.path("site/a.html"));
         QVERIFY(QDir(fx.path("site")).removeRecursively());
         QVERIFY(fx.writeFile("site", "a file"));
 
@@ -157,7 +144,7 @@ private slots:
         MainWindowFixture fx;
         fx.start();
         QVERIFY(fx.writeFile("a.html", "a"));
-        openThroughDialog(fx, fx.path("a.html"));
+        fx.openThroughDialog(fx.path("a.html"));
         fx.shell.enqueue(result);
         preview(fx);
         QCOMPARE(fx.shell.targets(), QStringList({fx.path("$temp.htm")}));

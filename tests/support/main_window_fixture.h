@@ -55,6 +55,20 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
+    // One of the byte fixtures under tests/data/documents.
+    static QByteArray fixture(const QString &name)
+    {
+        QFile file(QStringLiteral(ZELTO_TEST_DATA "/documents/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // "&Apri" with `path` chosen in the file dialog; the page it opened, if any.
+    DocumentWindow *openThroughDialog(const QString &path)
+    {
+        dialogs.enqueueFile(path);
+        trigger(QStringLiteral("mnuFile(2)"));
+        return active();
+    }
+
     void trigger(const QString &objectName) { window->commands().action(objectName)->trigger(); }
     DocumentWindow *active() const { return window->documents().active(); }
     qint16 modified(const DocumentWindow *document) const

@@ -3,7 +3,7 @@
 #include "modal_flow.h"
 #include "platform/edit_control.h"
 #include "tags/colours.h"
-#include "test_window.h"
+#include "main_window_fixture.h"
 #include "wizards/text/font_wizard.h"
 
 #include <QCheckBox>
@@ -140,7 +140,7 @@ void TestFontWizard::cancelledColourKeepsTheSwatch()
 
 void TestFontWizard::wrapsTheSelectionInTheDocument()
 {
-    TestWindow tw;
+    MainWindowFixture tw;
     MainWindow &w = tw.start();
     w.run({Command::NewDocument});
     EditControl &editor = w.documents().active()->editor();
@@ -162,7 +162,7 @@ void TestFontWizard::wrapsTheSelectionInTheDocument()
 
 void TestFontWizard::cancelLeavesTheDocument()
 {
-    TestWindow tw;
+    MainWindowFixture tw;
     MainWindow &w = tw.start();
     w.run({Command::NewDocument});
     EditControl &editor = w.documents().active()->editor();

@@ -2,7 +2,7 @@
 #include "documents/document_windows.h"
 #include "modal_flow.h"
 #include "platform/edit_control.h"
-#include "test_window.h"
+#include "main_window_fixture.h"
 #include "wizards/media/link_wizard.h"
 
 #include <QComboBox>
@@ -28,7 +28,7 @@ QString helpLog;
 
 void noteHelp(const QString &text) { helpLog = text; }
 
-EditControl &pageWith(TestWindow &tw, const QString &text, int selStart, int selLength)
+EditControl &pageWith(MainWindowFixture &tw, const QString &text, int selStart, int selLength)
 {
     MainWindow &w = tw.start();
     w.run({Command::NewDocument});
@@ -42,7 +42,7 @@ EditControl &pageWith(TestWindow &tw, const QString &text, int selStart, int sel
 
 void TestLinkWizard::okWrapsTheSelection()
 {
-    TestWindow tw;
+    MainWindowFixture tw;
     EditControl &editor = pageWith(tw, QStringLiteral("go Home now"), 3, 4);
     whenModal([](QDialog &d) {
         control<QComboBox>(d, "lstUrl")->setCurrentIndex(4); // "/"
@@ -62,7 +62,7 @@ void TestLinkWizard::okWrapsTheSelection()
 
 void TestLinkWizard::okWithoutSelectionLeavesTheCaretInside()
 {
-    TestWindow tw;
+    MainWindowFixture tw;
     EditControl &editor = pageWith(tw, QStringLiteral("ab"), 1, 0);
     whenModal([](QDialog &d) { control<QPushButton>(d, "Command1(0)")->click(); });
     tw.window->run({Command::LinkWizard});
@@ -73,7 +73,7 @@ void TestLinkWizard::okWithoutSelectionLeavesTheCaretInside()
 
 void TestLinkWizard::cancelLeavesTheDocument()
 {
-    TestWindow tw;
+    MainWindowFixture tw;
     EditControl &editor = pageWith(tw, QStringLiteral("Home"), 0, 4);
     whenModal([](QDialog &d) {
         control<QLineEdit>(d, "txtPercorso")->setText(QStringLiteral("x.html"));

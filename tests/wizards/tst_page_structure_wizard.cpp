@@ -2,7 +2,7 @@
 #include "documents/document_windows.h"
 #include "modal_flow.h"
 #include "platform/edit_control.h"
-#include "test_window.h"
+#include "main_window_fixture.h"
 #include "wizards/text/page_structure_wizard.h"
 
 #include <QImage>
@@ -62,7 +62,7 @@ const QString emptyBody = QStringLiteral("<BODY > \r\n\r\n\r\n</BODY>");
 
 void TestPageStructureWizard::okInsertsTheSkeletonAtTheCaret()
 {
-    TestWindow tw;
+    MainWindowFixture tw;
     MainWindow &w = tw.start();
     w.run({Command::NewDocument});
     EditControl &editor = w.documents().active()->editor();
@@ -86,7 +86,7 @@ void TestPageStructureWizard::okInsertsTheSkeletonAtTheCaret()
 
 void TestPageStructureWizard::cancelInsertsNothing()
 {
-    TestWindow tw;
+    MainWindowFixture tw;
     MainWindow &w = tw.start();
     w.run({Command::NewDocument});
     EditControl &editor = w.documents().active()->editor();
