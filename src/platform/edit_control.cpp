@@ -17,6 +17,9 @@ constexpr unsigned long kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_U
 constexpr int kFirstPredefinedStyle = 32;  // STYLE_DEFAULT .. STYLE_LASTPREDEFINED are not ours
 constexpr int kLastPredefinedStyle = 39;
 constexpr int kPointsFloor = 2;
+// How far (in characters) an offset may lie past the last one converted for the conversion to
+// walk on from there instead of looking up its line.
+constexpr int kHintReach = 4096;
 
 QString pageFontFamily()
 {
@@ -163,6 +166,11 @@ EditControl::EditControl(QWidget *parent)
     m_sci->setEolMode(QsciScintilla::EolWindows);
     m_sci->setEolVisibility(false);
     m_sci->setWrapMode(QsciScintilla::WrapWord);
+    // QScintilla pairs wrapping with a layout cache for every line of the document. Each change
+    // of colour then walks that whole cache, which makes colouring a page's tags quadratic in
+    // its length (minutes for a few MB), and the cache holds several bytes per character. The
+    // cache of the visible lines is enough for a page.
+    send(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
     m_sci->setMarginWidth(0, 0);
     m_sci->setMarginWidth(1, 0);
     m_sci->setMarginWidth(2, 0);
@@ -203,12 +211,24 @@ long EditControl::toPos(int offset) const
         return std::min<long>(offset, length);
     if (offset >= textLength())
         return length;
-    const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
-                           static_cast<unsigned long>(offset), static_cast<long>(kUtf16Index));
-    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
-                                static_cast<long>(kUtf16Index));
-    return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineIndex);
+    long pos;
+    if (offset >= m_hintOffset && offset - m_hintOffset <= kHintReach) {
+        // Callers walk forward through the page (colouring one tag after the other): going on
+        // from the last answer spares the line lookups.
+        pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, m_hintPos, offset - m_hintOffset);
+    } else {
+        const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
+                               static_cast<unsigned long>(offset), static_cast<long>(kUtf16Index));
+        const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                    static_cast<long>(kUtf16Index));
+        pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineIndex);
+    }
+    if (pos >= 0) {
+        m_hintOffset = offset;
+        m_hintPos = pos;
+    }
+    return pos;
 }
 
 int EditControl::toOffset(long pos) const
@@ -220,6 +240,13 @@ int EditControl::toOffset(long pos) const
     const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
                                 static_cast<long>(kUtf16Index));
     return static_cast<int>(lineIndex + send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
+}
+
+void EditControl::forgetConversions()
+{
+    m_cachedLength = -1;
+    m_hintOffset = 0;
+    m_hintPos = 0;
 }
 
 QString EditControl::textOfBytes(const char *bytes, long length) const
@@ -238,7 +265,11 @@ QString EditControl::text() const { return textOfBytes(rawBytes(), send(QsciScin
 
 int EditControl::textLength() const
 {
-    return toOffset(send(QsciScintillaBase::SCI_GETLENGTH));
+    if (!isUtf8())
+        return static_cast<int>(send(QsciScintillaBase::SCI_GETLENGTH));
+    if (m_cachedLength < 0)
+        m_cachedLength = toOffset(send(QsciScintillaBase::SCI_GETLENGTH));
+    return m_cachedLength;
 }
 
 QString EditControl::selectedText() const
@@ -443,11 +474,13 @@ bool EditControl::overtype() const { return m_sci->overwriteMode(); }
 
 void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
 {
+    forgetConversions();
     m_sci->setUtf8(utf8);
     send(QsciScintillaBase::SCI_CLEARALL);
     m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()),
                          bytes.constData());
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    forgetConversions();
     send(QsciScintillaBase::SCI_SETSEL, 0, 0);
     notifyIfMoved();
 }
@@ -469,6 +502,8 @@ bool EditControl::canUndo() const { return m_sci->isUndoAvailable(); }
 
 void EditControl::onModified(int position, int modificationType, int length)
 {
+    if (modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
+        forgetConversions();
     if (modificationType & QsciScintillaBase::SC_MOD_INSERTTEXT)
         styleRange(position, position + length, m_typingStyle);
     if (modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))

@@ -73,6 +73,7 @@ private:
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
     long toPos(int offset) const;
     int toOffset(long pos) const;
+    void forgetConversions();
     int styleFor(quint32 colour);
     void applyStyleLook(int style);
     void styleRange(long startPos, long endPos, int style);
@@ -93,4 +94,9 @@ private:
     long m_lastStart = -1;
     long m_lastEnd = -1;
     bool m_lastOvertype = false;
+    // Remembered offset conversions of a UTF-8 page, forgotten at every change of the text:
+    // its length in characters (-1 unknown) and the last offset converted with its position.
+    mutable int m_cachedLength = -1;
+    mutable int m_hintOffset = 0;
+    mutable long m_hintPos = 0;
 };
