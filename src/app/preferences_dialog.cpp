@@ -1,0 +1,123 @@
+#include "app/preferences_dialog.h"
+
+#include "platform/edit_control.h"
+#include "tags/choose_color.h"
+#include "wizards/dialog_placement.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+template <typename W>
+W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QColor toQColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(SettingsStore &store, CommonDialog &cmdImg, QWidget *parent)
+    : QDialog(parent), m_store(store), m_cmdImg(cmdImg)
+{
+    setObjectName(QStringLiteral("frmPreferenze"));
+    setWindowTitle(QStringLiteral("Preferenze"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    const QStringList boxCaptions{QStringLiteral("Pagina vuota in avvio"),
+                                  QStringLiteral("Salvataggio automatico in preview")};
+    auto *grid = new QGridLayout(this);
+    for (int i = 0; i < 2; ++i) {
+        m_chkPrefGen[i] = named(new QCheckBox(boxCaptions[i], this), QStringLiteral("chkPrefGen(%1)").arg(i));
+        grid->addWidget(m_chkPrefGen[i], i, 0, 1, 2);
+    }
+
+    const QStringList colourCaptions{QStringLiteral("Colore testo >>"), QStringLiteral("Sfondo pagina >>"),
+                                     QStringLiteral("Colore tags >>")};
+    for (int i = 1; i <= 3; ++i) {
+        auto *button = named(new QPushButton(colourCaptions[i - 1], this), QStringLiteral("cmdCol(%1)").arg(i));
+        QLineEdit *swatch = named(new QLineEdit(this), QStringLiteral("Colore(%1)").arg(i));
+        // A swatch shows a colour and takes no typing.
+        swatch->setReadOnly(true);
+        swatch->setFocusPolicy(Qt::NoFocus);
+        m_colore[i - 1] = swatch;
+        grid->addWidget(button, 1 + i, 0);
+        grid->addWidget(swatch, 1 + i, 1);
+        connect(button, &QPushButton::clicked, this, [this, i] { chooseColour(i); });
+    }
+
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command5"));
+    QFont bold = ok->font();
+    bold.setBold(true);
+    ok->setFont(bold);
+    ok->setDefault(true);
+    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command6"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 5, 0, 1, 2);
+    connect(ok, &QPushButton::clicked, this, &PreferencesDialog::storeAndClose);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    const Preferences stored = LoadPreferences(m_store);
+    m_chkPrefGen[0]->setChecked(stored.PaginaAvvio);
+    m_chkPrefGen[1]->setChecked(stored.AutoSave);
+    setSwatch(1, stored.ColText);
+    setSwatch(2, stored.ColSfondo);
+    setSwatch(3, stored.ColTags);
+
+    adjustSize();
+    setFixedSize(size());
+    CentreOnScreen(*this);
+}
+
+void PreferencesDialog::setSwatch(int index, quint32 colour)
+{
+    m_colours[index - 1] = colour;
+    QLineEdit *swatch = m_colore[index - 1];
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Base, toQColor(colour));
+    swatch->setPalette(palette);
+}
+
+void PreferencesDialog::chooseColour(int index)
+{
+    if (const auto colour = ChooseColor(m_cmdImg, QStringLiteral("Scegli Colore")))
+        setSwatch(index, *colour);
+}
+
+void PreferencesDialog::storeAndClose()
+{
+    Preferences chosen;
+    chosen.PaginaAvvio = m_chkPrefGen[0]->isChecked();
+    chosen.AutoSave = m_chkPrefGen[1]->isChecked();
+    chosen.ColText = m_colours[0];
+    chosen.ColSfondo = m_colours[1];
+    chosen.ColTags = m_colours[2];
+    StorePreferences(m_store, chosen);
+    m_accepted = chosen;
+    accept();
+}
+
+void ApplyPreferenceColours(const QList<EditControl *> &openEditors, const Preferences &preferences)
+{
+    for (EditControl *editor : openEditors) {
+        // Painted as a range rather than through a select-all, so the view does not scroll to
+        // the end of the page and back.
+        const int caret = editor->selStart();
+        editor->setRangeColor(0, editor->textLength(), preferences.ColText);
+        editor->setBackgroundColor(preferences.ColSfondo);
+        editor->setTypingColor(preferences.ColText);
+        editor->setSelection(caret, 0);
+    }
+}
