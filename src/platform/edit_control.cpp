@@ -423,15 +423,14 @@ bool EditControl::findText(const QString &text, int from)
 {
     if (text.isEmpty())
         return false;
-    const QByteArray needle = bytesFor(text);
-    send(QsciScintillaBase::SCI_SETSEARCHFLAGS, 0);
-    send(QsciScintillaBase::SCI_SETTARGETRANGE, toPos(from), send(QsciScintillaBase::SCI_GETLENGTH));
-    const long found = m_sci->SendScintilla(QsciScintillaBase::SCI_SEARCHINTARGET,
-                                            static_cast<uintptr_t>(needle.size()), needle.constData());
+    // Scintilla's own search folds the case of ASCII letters only ("citt\u00e0" would miss
+    // "CITT\u00c0"), so the page's text is searched here. An 8-bit page holds what it cannot
+    // store as references, and is searched for them just as they were written.
+    const QString needle = isUtf8() ? text : QString::fromLatin1(bytesFor(text));
+    const qsizetype found = this->text().indexOf(needle, std::max(from, 0), Qt::CaseInsensitive);
     if (found < 0)
         return false;
-    send(QsciScintillaBase::SCI_SETSEL, found, send(QsciScintillaBase::SCI_GETTARGETEND));
-    notifyIfMoved();
+    setSelection(static_cast<int>(found), static_cast<int>(needle.size()));
     return true;
 }
 
