@@ -1,6 +1,7 @@
 // ColorTags on generated pages of ordinary HTML, beside the floor: a bare loop that finds the
 // same tag ranges and paints them through the same edit control. At the end the run prints, per
 // page size, both times and their ratio.
+//   build/bench/bench_tag_colouring --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 #include "platform/edit_control.h"
 #include "tags/tag_colouring.h"

@@ -24,6 +24,7 @@ FindDialog::FindDialog(const std::optional<QString> &searchText, QWidget *parent
     setObjectName(QStringLiteral("frmTrova"));
     setWindowTitle(QStringLiteral("Trova Stringa"));
     setWindowIcon(QIcon(QStringLiteral(":/zelto.png")));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto *label = new QLabel(QStringLiteral("Stringa da cercare"), this);
     label->setObjectName(QStringLiteral("Label1"));
