@@ -54,7 +54,6 @@ private slots:
         AboutBox box(shell, messages, [](const QString &) {});
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        shell.enqueue(ShellService::kOk);
         QTest::mouseClick(link(box, control), Qt::LeftButton);
         QCOMPARE(shell.targets(), QStringList{address});
         QCOMPARE(messages.calls().size(), 0);
@@ -74,7 +73,6 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         shell.enqueue(ShellService::kNoAssociation);
-        messages.enqueue(MessageAnswer::Ok);
         QTest::mouseClick(link(box, "URL(1)"), Qt::LeftButton);
         QCOMPARE(messages.calls().size(), 1);
         QCOMPARE(messages.calls().first().text, QStringLiteral("Errore: non trovata nessuna associazione valida"));

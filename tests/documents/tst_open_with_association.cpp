@@ -29,8 +29,6 @@ private slots:
         ScriptedShell shell;
         ScriptedMessages messages;
         shell.enqueue(result);
-        if (!message.isEmpty())
-            messages.enqueue(MessageAnswer::Ok);
         QWidget window;
         OpenWithAssociation(shell, messages, &window, QStringLiteral("http://www.pelmu.example/zelto/"));
 
