@@ -1,10 +1,12 @@
 #include "app/main_window.h"
 
+#include "app/app_dialog_commands.h"
 #include "app/help_line.h"
 #include "app/recent_files_menu.h"
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/edit_commands.h"
 #include "documents/page_commands.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
@@ -185,6 +187,8 @@ void MainWindow::routeFrameCommands()
     routeTagCommands(*this);
     routeWizardCommands(*this);
     routeFileCommands(*this);
+    routeEditCommands(*this);
+    routeAppDialogCommands(*this);
 }
 
 void MainWindow::EnableDocumentCommands(bool enabled)

@@ -73,6 +73,12 @@ DocumentWindow *DocumentWindows::active() const
     return frame ? qobject_cast<DocumentWindow *>(frame->widget()) : nullptr;
 }
 
+EditControl *DocumentWindows::activeEditor() const
+{
+    DocumentWindow *window = active();
+    return window ? &window->editor() : nullptr;
+}
+
 QList<DocumentWindow *> DocumentWindows::openWindows() const
 {
     QList<DocumentWindow *> windows;

@@ -7,6 +7,7 @@
 
 struct AppState;
 class DocumentWindow;
+class EditControl;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -21,6 +22,8 @@ public:
     DocumentWindow &NewDocument();
     // The document window that has the focus inside the main window, if any.
     DocumentWindow *active() const;
+    // The edit control of the active window, if any.
+    EditControl *activeEditor() const;
     // The open windows in slot order.
     QList<DocumentWindow *> openWindows() const;
     // Closes a window through its close handling; false when it stayed open.

@@ -40,7 +40,12 @@ void PasteText(EditControl &editor)
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return;
-    editor.replaceSelection(data->text());
+    // Line breaks arrive in the page's own convention, as with the control's own paste.
+    QString text = data->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!editor.isLineFeedOnly())
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    editor.replaceSelection(text);
 }
 
 void SelectAllText(EditControl &editor)

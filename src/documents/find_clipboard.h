@@ -19,7 +19,8 @@ void CutSelection(EditControl &editor);
 // Empties the clipboard and puts the selected text on it as plain text (an empty text when
 // nothing is selected).
 void CopySelection(EditControl &editor);
-// Replaces the selection with the clipboard's plain text; with no plain text there it does nothing.
+// Replaces the selection with the clipboard's plain text, its line breaks made the page's own;
+// with no plain text there it does nothing.
 void PasteText(EditControl &editor);
 
 void SelectAllText(EditControl &editor);

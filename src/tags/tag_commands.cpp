@@ -9,15 +9,12 @@
 #include "tags/format_effects.h"
 #include "tags/insertion.h"
 #include "tags/quick_tags.h"
+#include "tags/tag_colouring.h"
 
 namespace {
 
 // The page every tag goes to: looked up anew on each call, since a dialog may have run before.
-EditControl *activePage(MainWindow &mainWindow)
-{
-    DocumentWindow *window = mainWindow.documents().active();
-    return window ? &window->editor() : nullptr;
-}
+EditControl *activePage(MainWindow &mainWindow) { return mainWindow.documents().activeEditor(); }
 
 void runQuickTagEntry(MainWindow &mainWindow, int argument)
 {
@@ -78,4 +75,12 @@ void routeTagCommands(MainWindow &mainWindow)
     CommandRouter &router = mainWindow.router();
     router.handle(Command::QuickTagEntry, [&mainWindow](int argument) { runQuickTagEntry(mainWindow, argument); });
     router.handle(Command::FormatButton, [&mainWindow](int argument) { runFormatButton(mainWindow, argument); });
+    router.handle(Command::ColorTags, [&mainWindow] {
+        if (EditControl *page = activePage(mainWindow))
+            ColorTags(*page, mainWindow.state().Preferences.ColTags, mainWindow.state().Preferences.ColText);
+    });
+    router.handle(Command::UncolorTags, [&mainWindow] {
+        if (EditControl *page = activePage(mainWindow))
+            UncolorTags(*page, mainWindow.state().Preferences.ColText);
+    });
 }
