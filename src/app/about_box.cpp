@@ -3,7 +3,7 @@
 #include "app/help_filter.h"
 #include "app/web_sites.h"
 #include "documents/open_with_association.h"
-#include "wizards/dialog_placement.h"
+#include "platform/dialog_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

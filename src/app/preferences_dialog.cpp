@@ -2,29 +2,13 @@
 
 #include "platform/edit_control.h"
 #include "tags/choose_color.h"
-#include "wizards/dialog_placement.h"
+#include "platform/dialog_kit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-template <typename W>
-W *named(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QColor toQColor(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-} // namespace
 
 PreferencesDialog::PreferencesDialog(SettingsStore &store, CommonDialog &cmdImg, QWidget *parent)
     : QDialog(parent), m_store(store), m_cmdImg(cmdImg)
@@ -84,10 +68,7 @@ PreferencesDialog::PreferencesDialog(SettingsStore &store, CommonDialog &cmdImg,
 void PreferencesDialog::setSwatch(int index, quint32 colour)
 {
     m_colours[index - 1] = colour;
-    QLineEdit *swatch = m_colore[index - 1];
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Base, toQColor(colour));
-    swatch->setPalette(palette);
+    setColourRole(m_colore[index - 1], QPalette::Base, colour);
 }
 
 void PreferencesDialog::chooseColour(int index)

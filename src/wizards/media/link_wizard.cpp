@@ -1,7 +1,7 @@
 #include "wizards/media/link_wizard.h"
 
 #include "app/help_filter.h"
-#include "wizards/dialog_placement.h"
+#include "platform/dialog_kit.h"
 #include "wizards/drop_down_combo.h"
 #include "wizards/media/file_choosers.h"
 #include "wizards/media/link_html.h"
@@ -14,17 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename W>
-W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
-
 LinkWizard::LinkWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
                        QWidget *parent)
     : QDialog(parent), m_cmdImg(cmdImg)
@@ -33,37 +22,37 @@ LinkWizard::LinkWizard(CommonDialog &cmdImg, std::function<void(const QString &)
     setWindowTitle(QStringLiteral("Link"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto *frame1 = named(new QGroupBox(QStringLiteral(" URL "), this), "Frame1");
-    m_lstUrl = named(new DropDownCombo(frame1), "lstUrl");
+    auto *frame1 = named(new QGroupBox(QStringLiteral(" URL "), this), QStringLiteral("Frame1"));
+    m_lstUrl = named(new DropDownCombo(frame1), QStringLiteral("lstUrl"));
     m_lstUrl->setEditable(false);
     m_lstUrl->setRefuseTyping(true);
     m_lstUrl->addItems({QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("whois://"),
                         QStringLiteral("mailto:"), QStringLiteral("/"), LocalScheme});
     m_lstUrl->setCurrentIndex(-1);
-    m_txtPercorso = named(new QLineEdit(frame1), "txtPercorso");
-    auto *cmdScegli = named(new QPushButton(QStringLiteral("..."), frame1), "cmdScegli");
+    m_txtPercorso = named(new QLineEdit(frame1), QStringLiteral("txtPercorso"));
+    auto *cmdScegli = named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli"));
     auto *urlRow = new QHBoxLayout(frame1);
     urlRow->addWidget(m_lstUrl);
     urlRow->addWidget(m_txtPercorso, 1);
     urlRow->addWidget(cmdScegli);
 
-    auto *label1 = named(new QLabel(QStringLiteral("Target"), this), "Label1");
-    m_lstTarget = named(new DropDownCombo(this), "lstTarget");
+    auto *label1 = named(new QLabel(QStringLiteral("Target"), this), QStringLiteral("Label1"));
+    m_lstTarget = named(new DropDownCombo(this), QStringLiteral("lstTarget"));
     m_lstTarget->setEditable(true);
     m_lstTarget->setInsertPolicy(QComboBox::NoInsert);
     m_lstTarget->addItems({QStringLiteral("_TOP"), QStringLiteral("_SELF"), QStringLiteral("_PARENT"),
                            QStringLiteral("_BLANK"), QStringLiteral("main")});
     m_lstTarget->setCurrentIndex(-1);
     m_lstTarget->clearEditText();
-    auto *label2 = named(new QLabel(QStringLiteral("Testo visualizzato sulla barra di stato"), this), "Label2");
-    m_txtTesto = named(new QLineEdit(this), "txtTesto");
+    auto *label2 = named(new QLabel(QStringLiteral("Testo visualizzato sulla barra di stato"), this), QStringLiteral("Label2"));
+    m_txtTesto = named(new QLineEdit(this), QStringLiteral("txtTesto"));
 
-    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), "Command1(0)");
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command1(0)"));
     QFont bold = ok->font();
     bold.setBold(true);
     ok->setFont(bold);
     ok->setDefault(true);
-    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), "Command1(1)");
+    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command1(1)"));
 
     auto *form = new QGridLayout;
     form->addWidget(label1, 0, 0);

@@ -3,7 +3,7 @@
 #include "app/help_filter.h"
 #include "tags/choose_color.h"
 #include "tags/colours.h"
-#include "wizards/dialog_placement.h"
+#include "platform/dialog_kit.h"
 #include "wizards/drop_down_combo.h"
 #include "wizards/text/font_html.h"
 
@@ -20,23 +20,11 @@
 
 namespace {
 
-template <typename W>
-W *named(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
 void makeBold(QWidget *widget)
 {
     QFont font = widget->font();
     font.setBold(true);
     widget->setFont(font);
-}
-
-QColor toQColor(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
 } // namespace
@@ -122,9 +110,7 @@ FontWizard::FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)
 void FontWizard::setSwatch(quint32 colour)
 {
     m_swatch = colour;
-    QPalette palette = m_txtColore->palette();
-    palette.setColor(QPalette::Base, toQColor(colour));
-    m_txtColore->setPalette(palette);
+    setColourRole(m_txtColore, QPalette::Base, colour);
 }
 
 void FontWizard::chooseColour()

@@ -2,7 +2,7 @@
 
 #include "app/help_filter.h"
 #include "tags/choose_color.h"
-#include "wizards/dialog_placement.h"
+#include "platform/dialog_kit.h"
 #include "wizards/media/file_choosers.h"
 
 #include <QGridLayout>
@@ -18,25 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename W>
-W *named(W *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QColor toQColor(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-void setColourRole(QWidget *widget, QPalette::ColorRole role, quint32 colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, toQColor(colour));
-    widget->setPalette(palette);
-}
 
 const QSize previewSize(320, 200);
 
