@@ -17,6 +17,8 @@ constexpr unsigned long kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_U
 constexpr int kFirstPredefinedStyle = 32;  // STYLE_DEFAULT .. STYLE_LASTPREDEFINED are not ours
 constexpr int kLastPredefinedStyle = 39;
 constexpr int kPointsFloor = 2;
+// Scintilla gives inserted text style 0; it always shows the typing colour.
+constexpr int kTypingStyle = 0;
 // How far (in characters) an offset may lie past the last one converted for the conversion to
 // walk on from there instead of looking up its line.
 constexpr int kHintReach = 4096;
@@ -165,12 +167,7 @@ EditControl::EditControl(QWidget *parent)
     m_sci->setUtf8(true);
     m_sci->setEolMode(QsciScintilla::EolWindows);
     m_sci->setEolVisibility(false);
-    m_sci->setWrapMode(QsciScintilla::WrapWord);
-    // QScintilla pairs wrapping with a layout cache for every line of the document. Each change
-    // of colour then walks that whole cache, which makes colouring a page's tags quadratic in
-    // its length (minutes for a few MB), and the cache holds several bytes per character. The
-    // cache of the visible lines is enough for a page.
-    send(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
+    setWrapping(true);
     m_sci->setMarginWidth(0, 0);
     m_sci->setMarginWidth(1, 0);
     m_sci->setMarginWidth(2, 0);
@@ -184,12 +181,17 @@ EditControl::EditControl(QWidget *parent)
              static_cast<unsigned long>(letter + (QsciScintillaBase::SCMOD_CTRL << 16)));
 
     applyStyleLook(QsciScintillaBase::STYLE_DEFAULT);
-    m_typingStyle = styleFor(m_typingColour);
+    applyStyleLook(kTypingStyle);
+    send(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(m_typingColour));
 
+    // Only the notices that come before a change: QScintilla answers every notice of a change
+    // made with work that grows with the page (it counts the characters up to the change from
+    // the start of a UTF-8 page), which would make typing in a large page crawl. Inserted text
+    // takes style 0, the typing style, by itself.
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK,
+         QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
-                onModified(position, type, length);
-            });
+            [this](int, int type, const char *, int, int, int, int, int, int, int) { onModified(type); });
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
 }
 
@@ -351,9 +353,11 @@ void EditControl::applyStyleLook(int style)
 int EditControl::styleFor(quint32 colour)
 {
     colour &= 0xFFFFFF;
+    if (colour == m_typingColour)
+        return kTypingStyle;
     if (auto found = m_styleOfColour.constFind(colour); found != m_styleOfColour.constEnd())
         return *found;
-    int style = m_stylesInUse.isEmpty() ? 0 : m_stylesInUse.last() + 1;
+    int style = m_stylesInUse.isEmpty() ? kTypingStyle + 1 : m_stylesInUse.last() + 1;
     if (style >= kFirstPredefinedStyle && style <= kLastPredefinedStyle)
         style = kLastPredefinedStyle + 1;
     if (style > QsciScintillaBase::STYLE_MAX) {
@@ -367,6 +371,30 @@ int EditControl::styleFor(quint32 colour)
     applyStyleLook(style);
     send(QsciScintillaBase::SCI_STYLESETFORE, style, scintillaColour(colour));
     return style;
+}
+
+void EditControl::restyleRuns(int from, int to)
+{
+    // Read the styles a slice at a time: a huge page is never copied whole.
+    constexpr long kSlice = 1 << 20;
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    QByteArray cells(2 * kSlice + 2, Qt::Uninitialized);
+    long runStart = -1;
+    for (long sliceStart = 0; sliceStart < length; sliceStart += kSlice) {
+        const long sliceEnd = std::min(sliceStart + kSlice, length);
+        m_sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, sliceStart, sliceEnd, cells.data());
+        for (long pos = sliceStart; pos < sliceEnd; ++pos) {
+            const bool inRun = static_cast<unsigned char>(cells.at(2 * (pos - sliceStart) + 1)) == from;
+            if (inRun && runStart < 0)
+                runStart = pos;
+            if (!inRun && runStart >= 0) {
+                styleRange(runStart, pos, to);
+                runStart = -1;
+            }
+        }
+    }
+    if (runStart >= 0)
+        styleRange(runStart, length, to);
 }
 
 void EditControl::styleRange(long startPos, long endPos, int style)
@@ -396,8 +424,14 @@ quint32 EditControl::colorAt(int offset) const
 
 void EditControl::setTypingColor(quint32 colour)
 {
-    m_typingColour = colour & 0xFFFFFF;
-    m_typingStyle = styleFor(m_typingColour);
+    colour &= 0xFFFFFF;
+    if (colour == m_typingColour)
+        return;
+    // Text already in the typing style keeps its colour under a style of its own.
+    const quint32 former = m_typingColour;
+    m_typingColour = colour;
+    restyleRuns(kTypingStyle, styleFor(former));
+    send(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(colour));
 }
 
 void EditControl::setBackgroundColor(quint32 colour)
@@ -405,6 +439,7 @@ void EditControl::setBackgroundColor(quint32 colour)
     m_backgroundColour = colour & 0xFFFFFF;
     send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT,
          scintillaColour(m_backgroundColour));
+    send(QsciScintillaBase::SCI_STYLESETBACK, kTypingStyle, scintillaColour(m_backgroundColour));
     for (int style : std::as_const(m_stylesInUse))
         send(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
 }
@@ -415,6 +450,7 @@ void EditControl::setFontSize(int points)
 {
     m_fontSize = std::max(points, kPointsFloor);
     send(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, m_fontSize);
+    send(QsciScintillaBase::SCI_STYLESETSIZE, kTypingStyle, m_fontSize);
     for (int style : std::as_const(m_stylesInUse))
         send(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
 }
@@ -471,13 +507,27 @@ void EditControl::setRightMargin(int pixels) { send(QsciScintillaBase::SCI_SETMA
 
 bool EditControl::overtype() const { return m_sci->overwriteMode(); }
 
+void EditControl::setWrapping(bool wrap)
+{
+    m_sci->setWrapMode(wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    // QScintilla pairs wrapping with a layout cache for every line of the document. Each change
+    // of colour then walks that whole cache, which makes colouring a page's tags quadratic in
+    // its length (minutes for a few MB), and the cache holds several bytes per character. The
+    // cache of the visible lines is enough for a page.
+    send(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
+}
+
 void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
 {
     forgetConversions();
     m_sci->setUtf8(utf8);
     send(QsciScintillaBase::SCI_CLEARALL);
+    // Text inserted into a wrapping control is wrapped there and then, all of it (seconds for a
+    // few MB); loaded unwrapped, the page is wrapped from the visible lines on, in the background.
+    setWrapping(false);
     m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()),
                          bytes.constData());
+    setWrapping(true);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     forgetConversions();
     send(QsciScintillaBase::SCI_SETSEL, 0, 0);
@@ -499,14 +549,12 @@ bool EditControl::isLineFeedOnly() const { return m_sci->eolMode() == QsciScinti
 
 bool EditControl::canUndo() const { return m_sci->isUndoAvailable(); }
 
-void EditControl::onModified(int position, int modificationType, int length)
+void EditControl::onModified(int modificationType)
 {
-    if (modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
+    if (modificationType & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
         forgetConversions();
-    if (modificationType & QsciScintillaBase::SC_MOD_INSERTTEXT)
-        styleRange(position, position + length, m_typingStyle);
-    if (modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
         emit textChanged();
+    }
 }
 
 void EditControl::notifyIfMoved()

@@ -63,6 +63,7 @@ public:
     bool canUndo() const;
 
 signals:
+    // The text is about to change, by typing or by any command.
     void textChanged();
     void selectionChanged();
     void rightButtonPressed(const QPoint &globalPos);
@@ -77,7 +78,10 @@ private:
     int styleFor(quint32 colour);
     void applyStyleLook(int style);
     void styleRange(long startPos, long endPos, int style);
-    void onModified(int position, int modificationType, int length);
+    void onModified(int modificationType);
+    void setWrapping(bool wrap);
+    // Gives every character of style `from` the style `to`.
+    void restyleRuns(int from, int to);
     void notifyIfMoved();
     QByteArray bytesFor(const QString &text) const;
     const char *rawBytes() const;
@@ -87,7 +91,6 @@ private:
     QHash<quint32, int> m_styleOfColour;
     QList<int> m_stylesInUse;
     quint32 m_typingColour = 0;
-    int m_typingStyle = 0;
     quint32 m_backgroundColour = 0xFFFFFF;
     int m_fontSize = 10;
     QString m_fontFamily;

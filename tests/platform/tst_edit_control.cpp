@@ -68,6 +68,17 @@ private slots:
         editor.setSelectionColor(0x123456);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(editor.colorAt(i), 0x123456u);
+        // A new typing colour leaves what was typed before as it was.
+        editor.setSelection(5, 0);
+        editor.setTypingColor(0x00AA00);
+        editor.replaceSelection("c");
+        editor.setSelection(0, 0);
+        editor.setTypingColor(0xAA0000);
+        editor.replaceSelection("d");
+        QCOMPARE(editor.text(), QString::fromUtf8("dé<P>bc"));
+        const quint32 afterwards[] = {0xAA0000, 0x123456, 0x123456, 0x123456, 0x123456, 0x123456, 0x00AA00};
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(editor.colorAt(i), afterwards[i]);
         editor.setBackgroundColor(0xABCDEF);
         QCOMPARE(editor.backgroundColor(), 0xABCDEFu);
         editor.setFontSize(1);
