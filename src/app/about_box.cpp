@@ -132,9 +132,7 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    QFont bold = ok->font();
-    bold.setBold(true);
-    ok->setFont(bold);
+    makeBold(ok);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

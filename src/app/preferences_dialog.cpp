@@ -40,9 +40,7 @@ PreferencesDialog::PreferencesDialog(SettingsStore &store, CommonDialog &cmdImg,
     }
 
     auto *ok = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command5"));
-    QFont bold = ok->font();
-    bold.setBold(true);
-    ok->setFont(bold);
+    makeBold(ok);
     ok->setDefault(true);
     auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command6"));
     auto *buttons = new QHBoxLayout;

@@ -1,22 +1,13 @@
 #include "documents/find_dialog.h"
 
+#include "platform/dialog_kit.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QPushButton *button(const QString &objectName, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    return b;
-}
-
-} // namespace
 
 FindDialog::FindDialog(const std::optional<QString> &searchText, QWidget *parent)
     : QDialog(parent), m_text(new QLineEdit(this))
@@ -33,12 +24,10 @@ FindDialog::FindDialog(const std::optional<QString> &searchText, QWidget *parent
     m_text->setObjectName(QStringLiteral("txtStringa"));
     m_text->setMinimumWidth(220);
 
-    QPushButton *find = button(QStringLiteral("cmdOK"), QStringLiteral("Trova"), this);
-    QFont bold = find->font();
-    bold.setBold(true);
-    find->setFont(bold);
+    QPushButton *find = named(new QPushButton(QStringLiteral("Trova"), this), QStringLiteral("cmdOK"));
+    makeBold(find);
     find->setDefault(true);
-    QPushButton *cancel = button(QStringLiteral("Command2"), QStringLiteral("Annulla"), this);
+    QPushButton *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command2"));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);

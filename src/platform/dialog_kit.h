@@ -3,6 +3,7 @@
 // Small helpers shared by the program's dialogs.
 
 #include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -15,6 +16,14 @@ Widget *named(Widget *widget, const QString &objectName)
 {
     widget->setObjectName(objectName);
     return widget;
+}
+
+// Shows a control's caption in bold, as the program's default buttons are.
+inline void makeBold(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
 }
 
 // A 0x00BBGGRR colour as Qt's.

@@ -48,9 +48,7 @@ LinkWizard::LinkWizard(CommonDialog &cmdImg, std::function<void(const QString &)
     m_txtTesto = named(new QLineEdit(this), QStringLiteral("txtTesto"));
 
     auto *ok = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command1(0)"));
-    QFont bold = ok->font();
-    bold.setBold(true);
-    ok->setFont(bold);
+    makeBold(ok);
     ok->setDefault(true);
     auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command1(1)"));
 

@@ -18,17 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-void makeBold(QWidget *widget)
-{
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
-}
-
-} // namespace
-
 FontWizard::FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
                        QWidget *parent)
     : QDialog(parent), m_cmdImg(cmdImg)

@@ -90,9 +90,7 @@ PageStructureWizard::PageStructureWizard(CommonDialog &cmdImg,
     m_tabs->setCurrentIndex(0);
 
     auto *ok = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command1(0)"));
-    QFont bold = ok->font();
-    bold.setBold(true);
-    ok->setFont(bold);
+    makeBold(ok);
     ok->setDefault(true);
     auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command1(1)"));
     auto *buttons = new QHBoxLayout;
