@@ -6,14 +6,16 @@
 #include <QWidget>
 
 HelpFilter::HelpFilter(std::function<void(const QString &)> setHelpText, QVector<HelpEntry> table,
-                       QWidget *dialog)
+                       QWidget *dialog, Surface surface)
     : QObject(dialog), m_setHelpText(std::move(setHelpText)), m_dialog(dialog)
 {
     dialog->installEventFilter(this);
     dialog->setMouseTracking(true);
-    m_textOf.insert(dialog, QString());
-    for (QGroupBox *frame : dialog->findChildren<QGroupBox *>())
-        watch(frame, QString());
+    if (surface == Surface::ClearsText) {
+        m_textOf.insert(dialog, QString());
+        for (QGroupBox *frame : dialog->findChildren<QGroupBox *>())
+            watch(frame, QString());
+    }
     for (const HelpEntry &entry : table) {
         if (auto *control = dialog->findChild<QWidget *>(entry.objectName))
             watch(control, entry.text);
@@ -48,7 +50,7 @@ bool HelpFilter::eventFilter(QObject *watched, QEvent *event)
             under = m_dialog;
         while (under != m_dialog && !m_textOf.contains(under))
             under = under->parentWidget();
-        if (watched == under)
+        if (watched == under && m_textOf.contains(under))
             m_setHelpText(m_textOf.value(under));
         break;
     }

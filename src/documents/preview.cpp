@@ -10,6 +10,8 @@
 #include "platform/app_identity.h"
 #include "platform/message_service.h"
 
+#include <QDir>
+
 void PreviewDocument(MainWindow &mainWindow)
 {
     DocumentWindow *window = mainWindow.documents().active();
@@ -23,7 +25,7 @@ void PreviewDocument(MainWindow &mainWindow)
                       kApplicationTitle, MessageButtons::Ok, MessageIcon::None);
         return;
     }
-    const QString path = previewFilePath(caption, QLatin1Char('/'));
+    const QString path = previewFilePath(caption, QDir::separator());
     const FileResult written = writePageFileAtomically(path, PageFileBytes(*window));
     if (!written.ok) {
         // An old preview file left in place would show the browser a stale page.

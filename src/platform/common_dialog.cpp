@@ -3,6 +3,7 @@
 #include "platform/file_filter.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -30,7 +31,8 @@ bool runFileDialog(QWidget *parent, CommonDialogSettings &settings, QFileDialog:
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    settings.fileName = dialog.selectedFiles().constFirst();
+    // The path in the platform's own form: "\\" between folders on Windows.
+    settings.fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
     settings.fileTitle = QFileInfo(settings.fileName).fileName();
     return true;
 }

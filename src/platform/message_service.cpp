@@ -10,6 +10,8 @@ MessageAnswer QtMessageService::show(QWidget *parent, const QString &text, const
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("messageBox"));
     box.setWindowTitle(title.isEmpty() ? kApplicationTitle : title);
+    // Texts name files and carry what the user typed: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;

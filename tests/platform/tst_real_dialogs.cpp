@@ -36,6 +36,7 @@ private slots:
         whenShown<QMessageBox>([&title](QMessageBox *box) {
             title = box->windowTitle();
             QVERIFY(box->icon() == QMessageBox::NoIcon);
+            QCOMPARE(box->textFormat(), Qt::PlainText);  // a file named "<b>x" shows as written
             box->button(QMessageBox::No)->click();
         });
         QCOMPARE(messages.show(nullptr, "Lo sovrascrivo?", QString(), MessageButtons::YesNo), MessageAnswer::No);

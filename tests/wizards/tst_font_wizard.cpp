@@ -193,6 +193,12 @@ void TestFontWizard::helpAndDropDown()
     QWidget *faces = control<QListWidget>(d, "lstAspetto")->viewport();
     QTest::mouseMove(faces, QPoint(5, 5));
     QCOMPARE(help, QStringLiteral("Scegli l'aspetto del testo evidenziato"));
+    // The dialog's surface and the typeface frame leave the line as it is.
+    QTest::mouseMove(&d, QPoint(1, d.height() - 2));
+    QCOMPARE(help, QStringLiteral("Scegli l'aspetto del testo evidenziato"));
+    QWidget *frame = control<QWidget>(d, "Frame2");
+    QTest::mouseMove(frame, QPoint(2, 2));
+    QCOMPARE(help, QStringLiteral("Scegli l'aspetto del testo evidenziato"));
     d.close();
     QCOMPARE(help, QString());
 }

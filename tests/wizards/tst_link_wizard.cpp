@@ -133,6 +133,13 @@ void TestLinkWizard::schemeListRefusesTyping()
     auto *lstTarget = control<QComboBox>(d, "lstTarget");
     QTest::keyClicks(lstTarget, QStringLiteral("cornice"));
     QCOMPARE(lstTarget->currentText(), QStringLiteral("cornice"));
+    // The start of a listed target is not completed to it, in any letter case.
+    for (const QString &typed : {QStringLiteral("ma"), QStringLiteral("_b")}) {
+        lstTarget->clearEditText();
+        QTest::keyClicks(lstTarget, typed);
+        QTest::keyClick(lstTarget, Qt::Key_Enter);
+        QCOMPARE(lstTarget->currentText(), typed);
+    }
 }
 
 void TestLinkWizard::helpFollowsThePointer()

@@ -40,6 +40,7 @@ LinkWizard::LinkWizard(CommonDialog &cmdImg, std::function<void(const QString &)
     m_lstTarget = named(new DropDownCombo(this), QStringLiteral("lstTarget"));
     m_lstTarget->setEditable(true);
     m_lstTarget->setInsertPolicy(QComboBox::NoInsert);
+    m_lstTarget->setCompleter(nullptr);  // a target typed by hand stays as typed
     m_lstTarget->addItems({QStringLiteral("_TOP"), QStringLiteral("_SELF"), QStringLiteral("_PARENT"),
                            QStringLiteral("_BLANK"), QStringLiteral("main")});
     m_lstTarget->setCurrentIndex(-1);

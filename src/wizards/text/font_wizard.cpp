@@ -38,6 +38,7 @@ FontWizard::FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)
     m_cmbDimensione = named(new DropDownCombo(this), QStringLiteral("cmbDimensione"));
     m_cmbDimensione->setEditable(true);
     m_cmbDimensione->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbDimensione->setCompleter(nullptr);  // a typed size stays as typed
     for (int size = 1; size <= 7; ++size)
         m_cmbDimensione->addItem(QString::number(size));
     m_cmbDimensione->setCurrentIndex(-1);
@@ -89,7 +90,7 @@ FontWizard::FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)
                     {QStringLiteral("lstAspetto"), QStringLiteral("Scegli l'aspetto del testo evidenziato")},
                     {QStringLiteral("cmdColore"),
                      QStringLiteral("Clicca per scegliere il colore del testo evidenziato")}},
-                   this);
+                   this, HelpFilter::Surface::KeepsText);
 
     adjustSize();
     setFixedSize(size());
