@@ -302,6 +302,11 @@ QByteArray EditControl::bytesFor(const QString &text) const
     return bytes;
 }
 
+int EditControl::storedLength(const QString &text) const
+{
+    return isUtf8() ? static_cast<int>(text.size()) : static_cast<int>(bytesFor(text).size());
+}
+
 void EditControl::replaceSelection(const QString &text)
 {
     const QByteArray bytes = bytesFor(text);

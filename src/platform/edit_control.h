@@ -27,6 +27,9 @@ public:
     void setSelection(int start, int length);
     void setSelStart(int start) { setSelection(start, 0); }
     void setSelLength(int length) { setSelection(selStart(), length); }
+    // How many characters `text` takes once in this page: in an 8-bit page a character it
+    // cannot hold is stored as a reference such as "&#8364;".
+    int storedLength(const QString &text) const;
 
     void setSelectionColor(quint32 colour);
     void setRangeColor(int start, int length, quint32 colour);

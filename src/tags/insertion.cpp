@@ -29,7 +29,7 @@ void WrapSelection(EditControl &page, const QString &opening, const QString &clo
     // Only the generated texts are converted for an LF page: the user's selection stays as typed.
     const QString before = forPage(page, opening);
     page.replaceSelection(before + selected + forPage(page, closing));
-    page.setSelection(start + before.size(), length);
+    page.setSelection(start + page.storedLength(before), length);
 }
 
 void WrapHeading(EditControl &page, int level)

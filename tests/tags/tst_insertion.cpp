@@ -114,6 +114,18 @@ private slots:
         QCOMPARE(page.selectedText(), selected);
     }
 
+    // An 8-bit page stores what it cannot hold as references, which are longer than the
+    // characters typed: the wrapped word is still the one selected afterwards.
+    void wrapsInAnEightBitPageWithReferencesInTheOpening()
+    {
+        EditControl page;
+        page.setPageBytes("a word b", false);
+        page.setSelection(2, 4);
+        WrapSelection(page, QString::fromUtf8("<A HREF=\"café€.html\">"), "</A>");
+        QCOMPARE(page.pageBytes(), QByteArray("a <A HREF=\"caf\xe9&#8364;.html\">word</A> b"));
+        QCOMPARE(page.selectedText(), QString("word"));
+    }
+
     // Selecting with Shift+Left leaves the caret at the selection's start.
     void wrapsABackwardSelection()
     {
