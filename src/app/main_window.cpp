@@ -50,6 +50,10 @@ MainWindow::MainWindow(PlatformServices services, QWidget *parent)
     routeFrameCommands();
 
     connect(m_documents, &DocumentWindows::documentCommandsNeeded, this, &MainWindow::EnableDocumentCommands);
+    connect(m_documents, &DocumentWindows::documentCommandsNeeded, m_status, [this](bool anyOpen) {
+        if (!anyOpen)
+            m_status->clearCaret();
+    });
     connect(m_documents, &DocumentWindows::caretMoved, m_status, &StatusPanels::showCaret);
     connect(m_documents, &DocumentWindows::overtypeChanged, m_status, &StatusPanels::setOvertype);
     connect(m_documents, &DocumentWindows::rightButtonPressed, this,

@@ -52,6 +52,13 @@ void StatusPanels::showCaret(int line, int position)
     setPanelText(2, QStringLiteral("POS: %1").arg(position));
 }
 
+void StatusPanels::clearCaret()
+{
+    setPanelText(1, QStringLiteral("LINEA: "));
+    setPanelText(2, QStringLiteral("POS: "));
+    setOvertype(false);
+}
+
 void StatusPanels::setIndicator(int panel, bool on) { m_panels[panel]->setEnabled(on); }
 
 bool StatusPanels::eventFilter(QObject *watched, QEvent *event)

@@ -15,6 +15,8 @@ public:
     bool indicatorOn(int panel) const;   // 4 to 6
     void setPanelText(int panel, const QString &text);
     void showCaret(int line, int position);
+    // No page is open: the caret panels show their bare captions again.
+    void clearCaret();
     void setCapsLock(bool on) { setIndicator(4, on); }
     void setNumLock(bool on) { setIndicator(5, on); }
     void setOvertype(bool on) { setIndicator(6, on); }

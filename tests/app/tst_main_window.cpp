@@ -132,6 +132,8 @@ private slots:
         QVERIFY(w.documents().closeActive());
         QCOMPARE(w.state().DocumentCount, 0);
         verifyDocumentCommands(w, false);
+        QCOMPARE(w.statusPanels().panelText(1), QString("LINEA: "));
+        QCOMPARE(w.statusPanels().panelText(2), QString("POS: "));
         QVERIFY(action(w, "mnuOpz(5)")->isChecked());
     }
 
