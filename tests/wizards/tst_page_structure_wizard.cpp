@@ -71,7 +71,9 @@ void TestPageStructureWizard::okInsertsTheSkeletonAtTheCaret()
     tw.dialogs.enqueue({true, QString(), 0xFFFFFF});
     tw.dialogs.enqueue({true, QString(), 0x000000});
     whenModal([](QDialog &d) {
-        control<QLineEdit>(d, "txtTitolo")->setText(QStringLiteral("Casa"));
+        // The title box has the focus when the wizard opens: typing goes straight into it.
+        QCOMPARE(d.focusWidget(), control<QLineEdit>(d, "txtTitolo"));
+        QTest::keyClicks(d.focusWidget(), QStringLiteral("Casa"));
         control<QPushButton>(d, "Command2(0)")->click();
         QTest::mouseClick(control<QLabel>(d, "txtColor(0)"), Qt::LeftButton);
         control<QPushButton>(d, "Command1(0)")->click();

@@ -124,6 +124,7 @@ PageStructureWizard::PageStructureWizard(CommonDialog &cmdImg,
                     {QStringLiteral("SSTab1"), QString()}},
                    this);
     setHelpText(QString());
+    m_txtTitolo->setFocus();  // the title is typed first
 
     adjustSize();
     setFixedSize(size());
