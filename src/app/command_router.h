@@ -16,13 +16,20 @@ public:
     {
         m_handlers.insert(command, [handler = std::move(handler)](int) { handler(); });
     }
+    // Runs after every command that had a handler.
+    void afterEachCommand(std::function<void()> after) { m_after = std::move(after); }
     bool has(Command command) const { return m_handlers.contains(command); }
     void run(CommandCall call) const
     {
-        if (auto found = m_handlers.constFind(call.command); found != m_handlers.constEnd())
-            (*found)(call.argument);
+        auto found = m_handlers.constFind(call.command);
+        if (found == m_handlers.constEnd())
+            return;
+        (*found)(call.argument);
+        if (m_after)
+            m_after();
     }
 
 private:
     QHash<Command, Handler> m_handlers;
+    std::function<void()> m_after;
 };

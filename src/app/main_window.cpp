@@ -16,6 +16,7 @@
 #include "wizards/wizard_commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QIcon>
@@ -180,6 +181,12 @@ void MainWindow::buildToolbars()
 
 void MainWindow::routeFrameCommands()
 {
+    // After a command's dialog closes the main window takes the keyboard back, so that its
+    // shortcuts work at once also where no window manager hands the activation back.
+    m_router.afterEachCommand([this] {
+        if (!QGuiApplication::focusWindow() && isVisible() && !QApplication::activeModalWidget())
+            activateWindow();
+    });
     m_router.handle(Command::NewDocument, [this] { m_documents->NewDocument(); });
     m_router.handle(Command::ExitProgram, [this] { ExitProgram(); });
     m_router.handle(Command::TileWindows, [this] { m_documents->tileOneAboveTheOther(); });
