@@ -259,7 +259,8 @@ void MainWindow::refreshWindowList()
     const QList<QMdiSubWindow *> frames = m_area->subWindowList(QMdiArea::CreationOrder);
     for (int i = 0; i < frames.size(); ++i) {
         QMdiSubWindow *frame = frames.at(i);
-        auto *entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(frame->windowTitle()), m_windowMenu);
+        const QString caption = frame->windowTitle().replace(QLatin1Char('&'), QLatin1String("&&"));
+        auto *entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption), m_windowMenu);
         entry->setObjectName(QStringLiteral("windowList(%1)").arg(i + 1));
         entry->setCheckable(true);
         entry->setChecked(frame == m_area->currentSubWindow());

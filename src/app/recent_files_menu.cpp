@@ -25,6 +25,14 @@ QAction *recentEntry(CommandWidgets &commands, int i)
     return commands.action(QStringLiteral("mnuRecentFile(%1)").arg(i));
 }
 
+// An entry's caption is the path it shows; the menu's own text doubles every "&" so that a path
+// holding one is not read as a keyboard accelerator.
+QString recentCaption(QAction *entry)
+{
+    const QVariant path = entry->data();
+    return path.isValid() ? path.toString() : entry->text();
+}
+
 } // namespace
 
 void LoadRecentFiles(const SettingsStore &store, CommandWidgets &commands)
@@ -37,7 +45,8 @@ void LoadRecentFiles(const SettingsStore &store, CommandWidgets &commands)
         if (path.isEmpty())
             continue;
         QAction *entry = recentEntry(commands, i);
-        entry->setText(path);
+        entry->setData(path);
+        entry->setText(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
         entry->setVisible(true);
     }
 }
@@ -47,7 +56,7 @@ void AddRecentFile(SettingsStore &store, CommandWidgets &commands, const QString
     QStringList captions;
     QStringList stored;
     for (int i = 1; i <= RecentFileCount; ++i) {
-        captions.append(recentEntry(commands, i)->text());
+        captions.append(recentCaption(recentEntry(commands, i)));
         stored.append(store.read(kRecentSection, recentKey(i)));
     }
     const QStringList values = addRecentFile(captions, stored, path);
@@ -64,7 +73,7 @@ void OpenRecentFile(MainWindow &mainWindow, int entry)
 {
     if (entry < 1 || entry > RecentFileCount)
         return;
-    const QString path = recentEntry(mainWindow.commands(), entry)->text();
+    const QString path = recentCaption(recentEntry(mainWindow.commands(), entry));
     DocumentWindow &window = mainWindow.documents().NewDocument();
     window.setCaption(path);
 

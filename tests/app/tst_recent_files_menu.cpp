@@ -105,6 +105,22 @@ private slots:
         QCOMPARE(shownEntries(next), withCase);
     }
 
+    // An "&" in a path shows as itself in the menu, and the entry still opens that very file.
+    void ampersandInAPathIsShownAndOpened()
+    {
+        MainWindowFixture fx;
+        MainWindow &main = fx.start();
+        QVERIFY(fx.writeFile("a&b.html", "<P>&amp;</P>"));
+        const QString path = fx.path("a&b.html");
+        openThroughDialog(fx, path);
+        openThroughDialog(fx, path);
+        QCOMPARE(storedEntries(fx.settings), QStringList({path, "", "", ""}));
+        QCOMPARE(entry(main, 1)->text(), QString(path).replace("&", "&&"));
+        entry(main, 1)->trigger();
+        QCOMPARE(fx.active()->caption(), path);
+        QCOMPARE(fx.active()->editor().text(), QString("<P>&amp;</P>"));
+    }
+
     void shortListGrowsOneKeyAtATime()
     {
         MainWindowFixture fx;
