@@ -46,6 +46,12 @@ void row(int group, int entry, const char *caption, QuickTagKind kind, const cha
 
 void addQuickTagRows()
 {
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QuickTagKind>("kind");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("closing");
     row(1, 1, R"("<> Body")", QuickTagKind::Wrap, R"("<BODY>", CR LF)", R"(CR LF, "</BODY>")");
     row(1, 2, R"("<> Background Color")", QuickTagKind::Wrap, R"(" BGCOLOR=""")", R"("""")");
     row(1, 3, R"(">   Background Image")", QuickTagKind::Wrap, R"(" BACKGROUND=""")", R"("""")");

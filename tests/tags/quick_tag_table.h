@@ -15,5 +15,6 @@ QString decodeNotation(const QString &notation);
 // Rows (notation, text) that check decodeNotation itself.
 void addNotationRows();
 
-// One row per quick-tag entry: group, entry, caption, kind, opening, closing (all decoded).
+// The columns group, entry, caption, kind, opening, closing, and one row per quick-tag entry
+// (texts decoded).
 void addQuickTagRows();

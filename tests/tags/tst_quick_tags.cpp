@@ -68,13 +68,6 @@ private slots:
 
     void entries_data()
     {
-        QTest::addColumn<int>("group");
-        QTest::addColumn<int>("entry");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QuickTagKind>("kind");
-        QTest::addColumn<QString>("opening");
-        QTest::addColumn<QString>("closing");
-
         addQuickTagRows();
     }
 

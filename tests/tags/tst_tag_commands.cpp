@@ -176,12 +176,6 @@ void TestTagCommands::checkGroupShown(int group)
 
 void TestTagCommands::quickTagRows()
 {
-    QTest::addColumn<int>("group");
-    QTest::addColumn<int>("entry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QuickTagKind>("kind");
-    QTest::addColumn<QString>("opening");
-    QTest::addColumn<QString>("closing");
     addQuickTagRows();
 }
 
