@@ -25,8 +25,6 @@ public:
     int selLength() const;
     // Clamped to the text; a length that would end inside the text's end stops there.
     void setSelection(int start, int length);
-    void setSelStart(int start) { setSelection(start, 0); }
-    void setSelLength(int length) { setSelection(selStart(), length); }
     // How many characters `text` takes once in this page: in an 8-bit page a character it
     // cannot hold is stored as a reference such as "&#8364;".
     int storedLength(const QString &text) const;
@@ -43,7 +41,6 @@ public:
     // The font size of the whole text, in points.
     int fontSize() const;
     void setFontSize(int points);
-    QString fontFamily() const { return m_fontFamily; }
 
     // Case-insensitive search from `from` to the end; a match becomes the selection.
     bool findText(const QString &text, int from);
