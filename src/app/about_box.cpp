@@ -1,6 +1,6 @@
 #include "app/about_box.h"
 
-#include "app/help_filter.h"
+#include "platform/help_filter.h"
 #include "app/web_sites.h"
 #include "documents/open_with_association.h"
 #include "platform/dialog_kit.h"

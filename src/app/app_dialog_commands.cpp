@@ -1,42 +1,33 @@
 #include "app/app_dialog_commands.h"
 
 #include "app/about_box.h"
-#include "app/main_window.h"
 #include "app/preferences_dialog.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "platform/platform_services.h"
+#include "workspace/app_state.h"
+#include "workspace/workspace.h"
 
-namespace {
-
-void showPreferences(MainWindow &mainWindow)
+void ShowPreferences(Workspace &workspace)
 {
     std::optional<Preferences> accepted;
     {
-        PreferencesDialog dialog(mainWindow.services().settings, mainWindow.commonDialog(), &mainWindow);
+        PreferencesDialog dialog(workspace.services().settings, workspace.cmdImg(), &workspace.frame());
         dialog.exec();
         accepted = dialog.accepted();
     }
     if (!accepted)
         return;
-    mainWindow.state().Preferences = *accepted;
+    workspace.state().Preferences = *accepted;
     QList<EditControl *> pages;
-    for (DocumentWindow *window : mainWindow.documents().openWindows())
+    for (DocumentWindow *window : workspace.documents().openWindows())
         pages.append(&window->editor());
     ApplyPreferenceColours(pages, *accepted);
 }
 
-void showAbout(MainWindow &mainWindow)
+void ShowAbout(Workspace &workspace)
 {
-    PlatformServices &services = mainWindow.services();
-    AboutBox box(services.shell, services.messages,
-                 [&mainWindow](const QString &text) { mainWindow.SetHelpText(text); }, &mainWindow);
+    PlatformServices &services = workspace.services();
+    AboutBox box(services.shell, services.messages, workspace.helpLine(), &workspace.frame());
     box.exec();
-}
-
-} // namespace
-
-void routeAppDialogCommands(MainWindow &mainWindow)
-{
-    mainWindow.router().handle(Command::ShowPreferences, [&mainWindow] { showPreferences(mainWindow); });
-    mainWindow.router().handle(Command::ShowAbout, [&mainWindow] { showAbout(mainWindow); });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-class MainWindow;
+class Workspace;
 
-// "Preferenze" and "Info": the preferences dialog, applied to every open page, and the about box.
-void routeAppDialogCommands(MainWindow &mainWindow);
+// "Preferenze": the preferences dialog; accepted preferences become the program's and are applied
+// to every open page.
+void ShowPreferences(Workspace &workspace);
+// "Info": the about box.
+void ShowAbout(Workspace &workspace);

@@ -1,19 +1,16 @@
 #include "app/main_window.h"
 
-#include "app/app_dialog_commands.h"
+#include "app/command_routes.h"
 #include "app/help_line.h"
 #include "app/recent_files_menu.h"
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "documents/edit_commands.h"
-#include "documents/page_commands.h"
+#include "documents/opening_saving.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
-#include "platform/edit_control.h"
 #include "tags/quick_tags.h"
-#include "tags/tag_commands.h"
-#include "wizards/wizard_commands.h"
+#include "workspace/workspace.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,8 +27,11 @@ MainWindow::MainWindow(PlatformServices services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_area(new QMdiArea(this)),
       m_cmdImg(new CommonDialog(services.dialogs, this)),
       m_documents(new DocumentWindows(m_state, *m_area, this)), m_status(new StatusPanels(this)),
-      m_bar(new HelpLine(this))
+      m_bar(new HelpLine(this)),
+      m_workspace(new Workspace(*this, m_services, *m_cmdImg, *m_documents, m_state,
+                                [this](const QString &text) { SetHelpText(text); }))
 {
+    m_workspace->setParent(this);
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(kApplicationTitle);
     QIcon icon(QStringLiteral(":/zelto.png"));
@@ -59,6 +59,10 @@ MainWindow::MainWindow(PlatformServices services, QWidget *parent)
     connect(m_documents, &DocumentWindows::overtypeChanged, m_status, &StatusPanels::setOvertype);
     connect(m_documents, &DocumentWindows::rightButtonPressed, this,
             [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
+    connect(m_workspace, &Workspace::fileOpened, this,
+            [this](const QString &path) { AddRecentFile(m_services.settings, m_commands, path); });
+    m_documents->setConfirmSaveOnClose(
+        [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 
     load();
 }
@@ -131,7 +135,7 @@ void MainWindow::buildQuickTagMenus()
             MenuEntrySpec entry;
             entry.objectName = QStringLiteral("%1(%2)").arg(group.entryArrayName).arg(k);
             entry.caption = group.entries.at(k - 1).caption;
-            if (group.entries.at(k - 1).kind != QuickTagKind::Separator)
+            if (!group.entries.at(k - 1).isSeparator())
                 entry.call = {Command::QuickTagEntry, i * 100 + k};
             popup.entries.append(entry);
         }
@@ -195,11 +199,7 @@ void MainWindow::routeFrameCommands()
                            Command::ToggleQuickToolbar, Command::ToggleHelpLine})
         m_router.handle(toggle, [this, toggle] { toggleBar(toggle); });
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
-    routeTagCommands(*this);
-    routeWizardCommands(*this);
-    routeFileCommands(*this);
-    routeEditCommands(*this);
-    routeAppDialogCommands(*this);
+    routeWorkspaceCommands(m_router, *m_workspace, m_commands);
 }
 
 void MainWindow::EnableDocumentCommands(bool enabled)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "workspace/app_state.h"
 #include "app/command_router.h"
 #include "app/command_widgets.h"
 #include "platform/platform_services.h"
@@ -15,6 +15,7 @@ class QActionGroup;
 class QMdiArea;
 class QToolBar;
 class StatusPanels;
+class Workspace;
 
 // mdiMain: the frame of the program with its menus, four toolbars, help line and status bar.
 // It owns the program-wide state and routes every command to the operation that carries it out.
@@ -25,12 +26,12 @@ public:
     ~MainWindow() override;
 
     AppState &state() { return m_state; }
-    PlatformServices &services() { return m_services; }
     CommonDialog &commonDialog() { return *m_cmdImg; }
     DocumentWindows &documents() { return *m_documents; }
-    CommandRouter &router() { return m_router; }
     CommandWidgets &commands() { return m_commands; }
+    CommandRouter &router() { return m_router; }
     StatusPanels &statusPanels() { return *m_status; }
+    Workspace &workspace() { return *m_workspace; }
 
     // Enables everything that needs an open document, and shows or hides the wizard and format
     // toolbars with it.
@@ -67,6 +68,7 @@ private:
     DocumentWindows *m_documents;
     StatusPanels *m_status;
     HelpLine *m_bar;
+    Workspace *m_workspace;
     QToolBar *m_fileToolbar = nullptr;
     QToolBar *m_wizardToolbar = nullptr;
     QToolBar *m_formatToolbar = nullptr;

@@ -1,7 +1,7 @@
 #include "app/preferences_dialog.h"
 
 #include "platform/edit_control.h"
-#include "tags/choose_color.h"
+#include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
 
 #include <QCheckBox>

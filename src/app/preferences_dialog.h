@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preferences.h"
+#include "workspace/preferences.h"
 
 #include <QDialog>
 #include <QList>

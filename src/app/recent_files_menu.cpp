@@ -1,18 +1,11 @@
 #include "app/recent_files_menu.h"
 
 #include "app/command_widgets.h"
-#include "app/main_window.h"
-#include "documents/document_page.h"
-#include "documents/document_window.h"
-#include "documents/document_windows.h"
+#include "documents/opening_saving.h"
 #include "documents/recent_files.h"
-#include "platform/app_identity.h"
-#include "platform/message_service.h"
 #include "platform/settings_store.h"
 
 #include <QAction>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -59,7 +52,7 @@ void AddRecentFile(SettingsStore &store, CommandWidgets &commands, const QString
         captions.append(recentCaption(recentEntry(commands, i)));
         stored.append(store.read(kRecentSection, recentKey(i)));
     }
-    const QStringList values = addRecentFile(captions, stored, path);
+    const QStringList values = recentListAfterOpening(captions, stored, path);
     if (values == stored)
         return;
     for (int i = 1; i <= RecentFileCount; ++i) {
@@ -69,33 +62,8 @@ void AddRecentFile(SettingsStore &store, CommandWidgets &commands, const QString
     LoadRecentFiles(store, commands);
 }
 
-void OpenRecentFile(MainWindow &mainWindow, int entry)
+void OpenRecentFile(Workspace &workspace, CommandWidgets &commands, int entry)
 {
-    if (entry < 1 || entry > RecentFileCount)
-        return;
-    const QString path = recentCaption(recentEntry(mainWindow.commands(), entry));
-    DocumentWindow &window = mainWindow.documents().NewDocument();
-    window.setCaption(path);
-
-    QString failure;
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        failure = QStringLiteral("I can'topen this file.");
-    } else {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            LoadPageBytes(window, bytes);
-        else
-            failure = file.errorString() + QStringLiteral(" (") + QString::number(int(file.error())) + QStringLiteral(")");
-    }
-    if (!failure.isEmpty()) {
-        mainWindow.services().messages.show(&mainWindow, failure, kApplicationTitle, MessageButtons::Ok,
-                                            MessageIcon::None);
-        // The new window is still unmodified, so it closes without a prompt.
-        mainWindow.documents().close(window);
-        return;
-    }
-    DocState &state = mainWindow.state().DocStates[window.slot()];
-    state.Modified = 0;
-    state.Closed = 0;
+    if (entry >= 1 && entry <= RecentFileCount)
+        OpenRecentDocument(workspace, recentCaption(recentEntry(commands, entry)));
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 class CommandWidgets;
-class MainWindow;
+class Workspace;
 class SettingsStore;
 
 // Shows the stored list in mnuRecentFile(0)..(4). With no RecentFile1 the menu is left as it is;
@@ -16,4 +16,4 @@ void AddRecentFile(SettingsStore &store, CommandWidgets &commands, const QString
 
 // Opens the file of mnuRecentFile(entry) in a new window; the list is not changed. A file that
 // cannot be read is reported and leaves no new window behind.
-void OpenRecentFile(MainWindow &mainWindow, int entry);
+void OpenRecentFile(Workspace &workspace, CommandWidgets &commands, int entry);

@@ -1,6 +1,6 @@
 #include "documents/document_windows.h"
 
-#include "app/app_state.h"
+#include "workspace/app_state.h"
 #include "documents/document_window.h"
 #include "platform/edit_control.h"
 
@@ -16,7 +16,6 @@ DocumentWindows::DocumentWindows(AppState &state, QMdiArea &area, QObject *paren
             reportCaret(*window);
             emit overtypeChanged(window->editor().overtype());
         }
-        emit activeDocumentChanged(window);
     });
 }
 
@@ -107,6 +106,13 @@ bool DocumentWindows::closeActive()
         window = openWindows().constLast();
     return window && close(*window);
 }
+
+bool DocumentWindows::isModified(const DocumentWindow &window) const
+{
+    return m_state.DocStates.at(window.slot()).Modified == 1;
+}
+
+void DocumentWindows::markUnmodified(const DocumentWindow &window) { m_state.DocStates[window.slot()].Modified = 0; }
 
 bool DocumentWindows::queryUnload(DocumentWindow &window)
 {

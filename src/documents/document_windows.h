@@ -28,8 +28,13 @@ public:
     QList<DocumentWindow *> openWindows() const;
     // Closes a window through its close handling; false when it stayed open.
     bool close(DocumentWindow &window);
-    // Closes the active window; false when it stayed open or there is none.
+    // Closes the active window, or the last in slot order when none is active; false when it
+    // stayed open or no window is open.
     bool closeActive();
+
+    // Modified of a page: set by every change of its text, cleared when the page is loaded or saved.
+    bool isModified(const DocumentWindow &window) const;
+    void markUnmodified(const DocumentWindow &window);
 
     // Asked before a changed page closes (Modified is 1); answering false keeps it open.
     void setConfirmSaveOnClose(std::function<bool(DocumentWindow &)> confirm) { m_confirmSaveOnClose = std::move(confirm); }
@@ -44,7 +49,6 @@ signals:
     // The caret of the active page moved: 1-based line and position.
     void caretMoved(int line, int position);
     void overtypeChanged(bool overtype);
-    void activeDocumentChanged(DocumentWindow *window);
     void rightButtonPressed(DocumentWindow &window, const QPoint &globalPos);
 
 private:

@@ -53,11 +53,6 @@ void SelectAllText(EditControl &editor)
     editor.setSelection(0, editor.textLength());
 }
 
-void SelectAllInWindow(DocumentWindow &window)
-{
-    SelectAllText(window.editor());
-}
-
 void ChangeViewFontSize(EditControl &editor, int step)
 {
     // The size belongs to the whole text in this control, so the text need not be selected to

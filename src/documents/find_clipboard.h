@@ -4,7 +4,6 @@
 
 #include <optional>
 
-class DocumentWindow;
 class EditControl;
 
 // Searches from `start` to the end of the text, ignoring letter case; a match becomes the
@@ -24,7 +23,6 @@ void CopySelection(EditControl &editor);
 void PasteText(EditControl &editor);
 
 void SelectAllText(EditControl &editor);
-void SelectAllInWindow(DocumentWindow &window);
 
 // The smallest size the view's font is brought down to.
 inline constexpr int kSmallestViewFontSize = 2;

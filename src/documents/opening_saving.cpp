@@ -1,54 +1,73 @@
 #include "documents/opening_saving.h"
 
-#include "app/main_window.h"
-#include "app/recent_files_menu.h"
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/page_file.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
+#include "platform/file_choosers.h"
 #include "platform/message_service.h"
+#include "platform/platform_services.h"
+#include "workspace/workspace.h"
 
 #include <QFileInfo>
 
 namespace {
 
-const QString kOpenTitle = QStringLiteral("Open HTML File");
-const QString kOpenFilter = QStringLiteral("HTML file (*.html;*.htm;*.shtml)|*.html;*.htm;*.shtml|All files (*.*)|*.*");
 const QString kSaveTitle = QStringLiteral("Save as...");
 const QString kSaveFilter = QStringLiteral("HTML files (*.html;*.htm;*.shtml)|*.html;*.htm;*.shtml|All files (*.*)|*.*");
 const QString kCloseTitle = QStringLiteral("Attenzione, il file è cambiato!");
 
-void setModified(MainWindow &mainWindow, const DocumentWindow &window, qint16 modified)
+MessageAnswer tell(Workspace &workspace, const QString &text, MessageButtons buttons, MessageIcon icon)
 {
-    mainWindow.state().DocStates[window.slot()].Modified = modified;
+    return workspace.services().messages.show(&workspace.frame(), text, kApplicationTitle, buttons, icon);
+}
+
+// The one way a page file becomes a page: a new window captioned with the path, the file's
+// bytes in it, unmodified. A file that cannot be read closes the new window (still unmodified,
+// so without a prompt: a later save would otherwise empty the file) and is reported in the
+// words `describe` gives.
+DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
+                             const std::function<QString(const FileResult &)> &describe, MessageIcon icon)
+{
+    DocumentWindows &documents = workspace.documents();
+    DocumentWindow &window = documents.NewDocument();
+    window.setCaption(path);
+    QByteArray bytes;
+    const FileResult read = readPageFile(path, bytes);
+    if (!read.ok) {
+        documents.close(window);
+        tell(workspace, describe(read), MessageButtons::Ok, icon);
+        return nullptr;
+    }
+    LoadPageBytes(window, bytes);
+    documents.markUnmodified(window);
+    emit workspace.fileOpened(path);
+    return &window;
+}
+
+void markSaved(Workspace &workspace, DocumentWindow &window, const QString &path)
+{
+    workspace.documents().markUnmodified(window);
+    emit workspace.fileSaved(path);
 }
 
 } // namespace
 
-void PrepareOpenHtmlDialog(CommonDialog &cmdImg)
-{
-    CommonDialogSettings &settings = cmdImg.settings();
-    settings.title = kOpenTitle;
-    settings.filter = kOpenFilter;
-    settings.fileName.clear();
-}
-
-bool WritePageFile(MainWindow &mainWindow, const DocumentWindow &window, const QString &path)
+bool WritePageFile(Workspace &workspace, const DocumentWindow &window, const QString &path)
 {
     const FileResult result = writePageFileAtomically(path, PageFileBytes(window));
     if (!result.ok) {
-        mainWindow.services().messages.show(
-            &mainWindow, QStringLiteral("The file \"%1\" could not be saved.\n%2").arg(path, result.reason),
-            kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning);
+        tell(workspace, QStringLiteral("The file \"%1\" could not be saved.\n%2").arg(path, result.reason),
+             MessageButtons::Ok, MessageIcon::Warning);
     }
     return result.ok;
 }
 
-void OpenDocument(MainWindow &mainWindow)
+void OpenDocument(Workspace &workspace)
 {
-    CommonDialog &cmdImg = mainWindow.commonDialog();
+    CommonDialog &cmdImg = workspace.cmdImg();
     PrepareOpenHtmlDialog(cmdImg);
     if (!cmdImg.showOpen())
         return;
@@ -56,37 +75,39 @@ void OpenDocument(MainWindow &mainWindow)
     const QFileInfo chosen(path);
     if (!chosen.exists() || chosen.isDir())
         return;
-
-    DocumentWindow &window = mainWindow.documents().NewDocument();
-    window.setCaption(path);
-    QByteArray bytes;
-    const FileResult read = readPageFile(path, bytes);
-    if (!read.ok) {
-        // The new window would carry the file's name over an empty text, and a later save
-        // would empty the file: it goes, unmodified, before the message.
-        mainWindow.documents().close(window);
-        mainWindow.services().messages.show(
-            &mainWindow, QStringLiteral("The file \"%1\" could not be opened.\n%2").arg(path, read.reason),
-            kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning);
-        return;
-    }
-    LoadPageBytes(window, bytes);
-    AddRecentFile(mainWindow.services().settings, mainWindow.commands(), path);
-    setModified(mainWindow, window, 0);
+    openPageFile(
+        workspace, path,
+        [&path](const FileResult &read) {
+            return QStringLiteral("The file \"%1\" could not be opened.\n%2").arg(path, read.reason);
+        },
+        MessageIcon::Warning);
 }
 
-void SaveDocument(MainWindow &mainWindow)
+void OpenRecentDocument(Workspace &workspace, const QString &path)
 {
-    DocumentWindow *window = mainWindow.documents().active();
+    openPageFile(
+        workspace, path,
+        [](const FileResult &read) {
+            if (read.notOpened)
+                return QStringLiteral("I can'topen this file.");
+            return read.reason + QStringLiteral(" (") + QString::number(read.errorNumber) + QStringLiteral(")");
+        },
+        MessageIcon::None);
+}
+
+void SaveDocument(Workspace &workspace)
+{
+    DocumentWindow *window = workspace.documents().active();
     if (!window)
         return;
-    if (WritePageFile(mainWindow, *window, window->caption()))
-        setModified(mainWindow, *window, 0);
+    const QString path = window->caption();
+    if (WritePageFile(workspace, *window, path))
+        markSaved(workspace, *window, path);
 }
 
-bool SaveDocumentAs(MainWindow &mainWindow, DocumentWindow &window)
+bool SaveDocumentAs(Workspace &workspace, DocumentWindow &window)
 {
-    CommonDialog &cmdImg = mainWindow.commonDialog();
+    CommonDialog &cmdImg = workspace.cmdImg();
     CommonDialogSettings &settings = cmdImg.settings();
     settings.title = kSaveTitle;
     settings.filter = kSaveFilter;
@@ -95,35 +116,35 @@ bool SaveDocumentAs(MainWindow &mainWindow, DocumentWindow &window)
         return false;
     const QString path = settings.fileName;
     if (QFileInfo::exists(path)) {
-        const MessageAnswer answer = mainWindow.services().messages.show(
-            &mainWindow, QStringLiteral("Il file ") + path + QStringLiteral(" esiste. Lo sovrascrivo?"),
-            kApplicationTitle, MessageButtons::YesNo, MessageIcon::None);
+        const MessageAnswer answer = tell(workspace, QStringLiteral("Il file ") + path + QStringLiteral(" esiste. Lo sovrascrivo?"),
+                                          MessageButtons::YesNo, MessageIcon::None);
         if (answer != MessageAnswer::Yes)
             return false;
     }
-    if (!WritePageFile(mainWindow, window, path))
+    if (!WritePageFile(workspace, window, path))
         return false;
     window.setCaption(path);
-    setModified(mainWindow, window, 0);
+    markSaved(workspace, window, path);
     return true;
 }
 
-void SaveAllDocuments(MainWindow &mainWindow)
+void SaveAllDocuments(Workspace &workspace)
 {
     // A page that cannot be written is reported and stays modified; the others are still saved.
-    const QList<DocumentWindow *> windows = mainWindow.documents().openWindows();
+    const QList<DocumentWindow *> windows = workspace.documents().openWindows();
     for (DocumentWindow *window : windows) {
-        if (WritePageFile(mainWindow, *window, window->caption()))
-            setModified(mainWindow, *window, 0);
+        const QString path = window->caption();
+        if (WritePageFile(workspace, *window, path))
+            markSaved(workspace, *window, path);
     }
 }
 
-bool ConfirmSaveOnClose(MainWindow &mainWindow, DocumentWindow &window)
+bool ConfirmSaveOnClose(Workspace &workspace, DocumentWindow &window)
 {
-    const MessageAnswer answer = mainWindow.services().messages.show(
-        &mainWindow, QStringLiteral("Salvo i cambiamenti a ") + window.caption() + QStringLiteral(" ?"),
+    const MessageAnswer answer = workspace.services().messages.show(
+        &workspace.frame(), QStringLiteral("Salvo i cambiamenti a ") + window.caption() + QStringLiteral(" ?"),
         kCloseTitle, MessageButtons::YesNo, MessageIcon::None);
     if (answer != MessageAnswer::Yes)
         return true;
-    return SaveDocumentAs(mainWindow, window);
+    return SaveDocumentAs(workspace, window);
 }

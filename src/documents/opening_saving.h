@@ -2,27 +2,26 @@
 
 #include <QString>
 
-class CommonDialog;
 class DocumentWindow;
-class MainWindow;
-
-// Sets the common dialog up for choosing an HTML file to open; the caller shows it.
-void PrepareOpenHtmlDialog(CommonDialog &cmdImg);
+class Workspace;
 
 // Asks for a file and opens it in a new document window, even when it is open already.
-void OpenDocument(MainWindow &mainWindow);
+void OpenDocument(Workspace &workspace);
+// Opens the file of a recent-files entry in a new window; a file that cannot be read is reported
+// in the recent list's own words and leaves no new window behind.
+void OpenRecentDocument(Workspace &workspace, const QString &path);
 // Writes the active page to the file named by its caption, relative names in the current folder.
-void SaveDocument(MainWindow &mainWindow);
+void SaveDocument(Workspace &workspace);
 // Asks for a name (with the overwrite prompt) and writes the window's page there. True when the
 // page was written; false when the dialog was cancelled, overwriting refused or the write failed.
-bool SaveDocumentAs(MainWindow &mainWindow, DocumentWindow &window);
+bool SaveDocumentAs(Workspace &workspace, DocumentWindow &window);
 // Writes every open page to the file named by its caption, in slot order.
-void SaveAllDocuments(MainWindow &mainWindow);
+void SaveAllDocuments(Workspace &workspace);
 // The prompt for a changed page that is closing. True when the window may close: the answer
 // was No, or Yes and the page was saved. Yes followed by a cancelled or failed save keeps the
 // window open, so the changes are never lost without the user saying so.
-bool ConfirmSaveOnClose(MainWindow &mainWindow, DocumentWindow &window);
+bool ConfirmSaveOnClose(Workspace &workspace, DocumentWindow &window);
 
 // Every write of a page goes through here: atomically, and on failure a message naming the
 // file and the reason. The window's state is left to the caller.
-bool WritePageFile(MainWindow &mainWindow, const DocumentWindow &window, const QString &path);
+bool WritePageFile(Workspace &workspace, const DocumentWindow &window, const QString &path);

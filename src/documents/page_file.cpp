@@ -66,14 +66,24 @@ QString folderProblem(const QString &target)
 FileResult readPageFile(const QString &path, QByteArray &bytes)
 {
     bytes.clear();
-    if (QFileInfo(path).isDir())
-        return failure(QStringLiteral("\"%1\" is a folder, not a file.").arg(QDir::toNativeSeparators(path)));
+    if (QFileInfo(path).isDir()) {
+        FileResult folder = failure(QStringLiteral("\"%1\" is a folder, not a file.").arg(QDir::toNativeSeparators(path)));
+        folder.notOpened = true;
+        return folder;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(sentence(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        FileResult closed = failure(sentence(file.errorString()));
+        closed.notOpened = true;
+        closed.errorNumber = int(file.error());
+        return closed;
+    }
     QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(sentence(file.errorString()));
+    if (file.error() != QFileDevice::NoError) {
+        FileResult unread = failure(sentence(file.errorString()));
+        unread.errorNumber = int(file.error());
+        return unread;
+    }
     bytes = std::move(content);
     return success();
 }

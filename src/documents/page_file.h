@@ -6,6 +6,10 @@
 struct FileResult {
     bool ok = false;
     QString reason; // when !ok: a readable sentence for the message box, naming no operation
+    // Reading: the file could not be opened at all (missing, not permitted, not a file), as
+    // opposed to a failure while its bytes were read.
+    bool notOpened = false;
+    int errorNumber = 0; // the QFileDevice::FileError behind the failure, when there is one
 };
 
 // Reads the whole file. On failure `bytes` is left empty.

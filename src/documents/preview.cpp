@@ -1,6 +1,5 @@
 #include "documents/preview.h"
 
-#include "app/main_window.h"
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
@@ -9,18 +8,20 @@
 #include "documents/preview_path.h"
 #include "platform/app_identity.h"
 #include "platform/message_service.h"
+#include "platform/platform_services.h"
+#include "workspace/workspace.h"
 
 #include <QDir>
 
-void PreviewDocument(MainWindow &mainWindow)
+void PreviewDocument(Workspace &workspace)
 {
-    DocumentWindow *window = mainWindow.documents().active();
+    DocumentWindow *window = workspace.documents().active();
     if (!window)
         return;
-    MessageService &messages = mainWindow.services().messages;
+    MessageService &messages = workspace.services().messages;
     const QString caption = window->caption();
     if (isUntitledCaption(caption)) {
-        messages.show(&mainWindow,
+        messages.show(&workspace.frame(),
                       QStringLiteral("Devi salvare la pagina con un altro nome prima di eseguire l'anteprima"),
                       kApplicationTitle, MessageButtons::Ok, MessageIcon::None);
         return;
@@ -29,10 +30,10 @@ void PreviewDocument(MainWindow &mainWindow)
     const FileResult written = writePageFileAtomically(path, PageFileBytes(*window));
     if (!written.ok) {
         // An old preview file left in place would show the browser a stale page.
-        messages.show(&mainWindow,
+        messages.show(&workspace.frame(),
                       QStringLiteral("The preview file \"%1\" could not be written.\n%2").arg(path, written.reason),
                       kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    OpenWithAssociation(mainWindow.services().shell, messages, &mainWindow, path);
+    OpenWithAssociation(workspace.services().shell, messages, &workspace.frame(), path);
 }

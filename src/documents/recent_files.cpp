@@ -1,6 +1,6 @@
 #include "documents/recent_files.h"
 
-QStringList addRecentFile(const QStringList &captions, const QStringList &stored, const QString &path)
+QStringList recentListAfterOpening(const QStringList &captions, const QStringList &stored, const QString &path)
 {
     for (int i = 0; i < RecentFileCount && i < captions.size(); ++i) {
         if (captions.at(i) == path)

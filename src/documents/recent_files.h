@@ -14,4 +14,4 @@ inline constexpr int RecentFileCount = 4;
 // `stored` is returned as given. Otherwise each non-empty RecentFile i (i = 3, 2, 1) moves to
 // i + 1, dropping the old fourth, and `path` becomes RecentFile1; the result has 4 items, ""
 // where no value was stored. The keys to write are exactly those with a non-empty value.
-QStringList addRecentFile(const QStringList &captions, const QStringList &stored, const QString &path);
+QStringList recentListAfterOpening(const QStringList &captions, const QStringList &stored, const QString &path);

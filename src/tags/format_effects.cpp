@@ -1,10 +1,23 @@
 #include "tags/format_effects.h"
 
-FormatEffect headingTags(int level)
+Insertion headingTags(int level)
 {
     const QString number = QString::number(level);
-    return {FormatEffectKind::Wrap, "<H" + number + ">", "</H" + number + ">"};
+    return Insertion::wrap("<H" + number + ">", "</H" + number + ">");
 }
+
+namespace {
+
+FormatEffect wrap(const char *opening, const char *closing)
+{
+    return {FormatEffectKind::Tags, Insertion::wrap(QString::fromLatin1(opening), QString::fromLatin1(closing))};
+}
+
+FormatEffect insert(const char *text) { return {FormatEffectKind::Tags, Insertion::insert(QString::fromLatin1(text))}; }
+
+FormatEffect heading(int level) { return {FormatEffectKind::Tags, headingTags(level)}; }
+
+} // namespace
 
 FormatEffect formatEffectForKey(const QString &key)
 {
@@ -13,24 +26,24 @@ FormatEffect formatEffectForKey(const QString &key)
         FormatEffect effect;
     };
     static const Button buttons[] = {
-        {"bold", {FormatEffectKind::Wrap, "<B>", "</B>"}},
-        {"italic", {FormatEffectKind::Wrap, "<I>", "</I>"}},
-        {"under", {FormatEffectKind::Wrap, "<U>", "</U>"}},
-        {"center", {FormatEffectKind::Wrap, "<CENTER>", "</CENTER>"}},
-        {"par", {FormatEffectKind::Insert, "<P>", {}}},
-        {"break", {FormatEffectKind::Insert, "<BR>", {}}},
-        {"hr", {FormatEffectKind::Insert, "<HR>", {}}},
-        {"h1", headingTags(1)},
-        {"h2", headingTags(2)},
-        {"h3", headingTags(3)},
-        {"h4", headingTags(4)},
-        {"h5", headingTags(5)},
-        {"colore", {FormatEffectKind::ColourCode, {}, {}}},
-        {"immagine", {FormatEffectKind::ImageWindow, {}, {}}},
+        {"bold", wrap("<B>", "</B>")},
+        {"italic", wrap("<I>", "</I>")},
+        {"under", wrap("<U>", "</U>")},
+        {"center", wrap("<CENTER>", "</CENTER>")},
+        {"par", insert("<P>")},
+        {"break", insert("<BR>")},
+        {"hr", insert("<HR>")},
+        {"h1", heading(1)},
+        {"h2", heading(2)},
+        {"h3", heading(3)},
+        {"h4", heading(4)},
+        {"h5", heading(5)},
+        {"colore", {FormatEffectKind::ColourCode, {}}},
+        {"immagine", {FormatEffectKind::ImageWindow, {}}},
     };
     for (const Button &button : buttons) {
         if (key == QLatin1StringView(button.key))
             return button.effect;
     }
-    return {FormatEffectKind::None, {}, {}};
+    return {FormatEffectKind::None, {}};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/edit_control.h"
 #include "tags/format_effects.h"
+#include "workspace/workspace.h"
 
 namespace {
 
@@ -34,6 +35,25 @@ void WrapSelection(EditControl &page, const QString &opening, const QString &clo
 
 void WrapHeading(EditControl &page, int level)
 {
-    const FormatEffect tags = headingTags(level);
-    WrapSelection(page, tags.opening, tags.closing);
+    applyInsertion(page, headingTags(level));
+}
+
+void applyInsertion(EditControl &page, const Insertion &insertion)
+{
+    switch (insertion.kind) {
+    case Insertion::Kind::Nothing:
+        break;
+    case Insertion::Kind::Insert:
+        InsertAtCaret(page, insertion.text);
+        break;
+    case Insertion::Kind::Wrap:
+        WrapSelection(page, insertion.text, insertion.closing);
+        break;
+    }
+}
+
+void applyToActivePage(const Workspace &workspace, const Insertion &insertion)
+{
+    if (EditControl *page = workspace.activePage())
+        applyInsertion(*page, insertion);
 }

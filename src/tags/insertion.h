@@ -1,8 +1,11 @@
 #pragma once
 
+#include "tags/insertion_value.h"
+
 #include <QString>
 
 class EditControl;
+class Workspace;
 
 // The only ways generated HTML reaches a page. Generated texts use CR LF; a page whose editor
 // keeps LF-only line breaks receives LF instead, and every offset follows the converted text.
@@ -18,3 +21,8 @@ void WrapSelection(EditControl &page, const QString &opening, const QString &clo
 
 // WrapSelection with the tags of a heading of this level: 3 gives "<H3>" and "</H3>".
 void WrapHeading(EditControl &page, int level);
+
+// Insert goes through InsertAtCaret, Wrap through WrapSelection, Nothing leaves the page alone.
+void applyInsertion(EditControl &page, const Insertion &insertion);
+// applyInsertion on the workspace's active page, looked up at this moment; nothing without one.
+void applyToActivePage(const Workspace &workspace, const Insertion &insertion);

@@ -6,17 +6,17 @@ const QString crlf = QStringLiteral("\r\n");
 
 QuickTagEntry wrap(const QString &caption, const QString &opening, const QString &closing)
 {
-    return {caption, QuickTagKind::Wrap, opening, closing};
+    return {caption, Insertion::wrap(opening, closing)};
 }
 
 QuickTagEntry insert(const QString &caption, const QString &text)
 {
-    return {caption, QuickTagKind::Insert, text, QString()};
+    return {caption, Insertion::insert(text)};
 }
 
 QuickTagEntry separator()
 {
-    return {QStringLiteral("-"), QuickTagKind::Separator, QString(), QString()};
+    return {QStringLiteral("-"), Insertion()};
 }
 
 // Block tags put their opening and closing tags on lines of their own.

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "tags/insertion_value.h"
+
 #include <QString>
 #include <QVector>
 
-enum class QuickTagKind { Wrap, Insert, Separator };
-
 struct QuickTagEntry {
-    QString caption;   // menu caption exactly as shown ("-" for a separator)
-    QuickTagKind kind;
-    QString opening;   // wrap: opening text; insert: the inserted text
-    QString closing;   // wrap: closing text; empty otherwise
+    QString caption;      // menu caption exactly as shown ("-" for a separator)
+    Insertion insertion;  // nothing for a separator
+    bool isSeparator() const { return insertion.isNothing(); }
 };
 
 struct QuickTagGroup {

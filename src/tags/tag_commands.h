@@ -1,8 +1,14 @@
 #pragma once
 
-class MainWindow;
+class QString;
+class Workspace;
 
-// Registers the quick-tag entries (Command::QuickTagEntry, argument group * 100 + entry) and the
-// format toolbar buttons (Command::FormatButton, argument the button's position in the
-// formatToolbar() table) on the main window's router. Both act on the active document.
-void routeTagCommands(MainWindow &mainWindow);
+// The commands of the tags layer. Each acts on the workspace's active page, looked up anew on
+// every call (a dialog may have run before), and does nothing while no page is open.
+
+// Entry `entry` of quick-tag group `group` (both from 1).
+void RunQuickTagEntry(Workspace &workspace, int group, int entry);
+// The format toolbar button with this key.
+void RunFormatButton(Workspace &workspace, const QString &key);
+void ColorTagsOfActivePage(Workspace &workspace);
+void UncolorTagsOfActivePage(Workspace &workspace);

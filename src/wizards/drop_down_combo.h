@@ -3,24 +3,14 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
-// A drop-down list that reports the opening of its list (for the contextual help) and, when told,
-// discards every typed character so that its text stays empty or one of its items. Keys without
-// a character (arrows, Tab) keep working.
+// A drop-down list that, when told, discards every typed character so that its text stays empty
+// or one of its items. Keys without a character (arrows, Tab) keep working.
 class DropDownCombo : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
 
     void setRefuseTyping(bool refuse) { m_refuseTyping = refuse; }
-
-    void showPopup() override
-    {
-        emit droppedDown();
-        QComboBox::showPopup();
-    }
-
-signals:
-    void droppedDown();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override

@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "workspace/preferences.h"
 #include "platform/settings_store.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,5 @@
 #include "documents/opening_saving.h"
+#include "platform/file_choosers.h"
 
 #include "main_window_fixture.h"
 #include "platform/app_identity.h"

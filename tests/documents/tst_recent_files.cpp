@@ -12,7 +12,7 @@ struct RecentMenu {
 
     void open(const QString &path)
     {
-        const QStringList values = addRecentFile(captions, stored, path);
+        const QStringList values = recentListAfterOpening(captions, stored, path);
         QCOMPARE(values.size(), RecentFileCount);
         for (int i = 0; i < RecentFileCount; ++i) {
             if (!values.at(i).isEmpty())
@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QStringList, result);
 
-        QCOMPARE(addRecentFile(captions, stored, path), result);
+        QCOMPARE(recentListAfterOpening(captions, stored, path), result);
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.h"
+#include "workspace/app_state.h"
 #include "app/main_window.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"

@@ -5,7 +5,7 @@
 #include <QMetaType>
 #include <QString>
 
-Q_DECLARE_METATYPE(QuickTagKind)
+Q_DECLARE_METATYPE(Insertion::Kind)
 
 // Reads a text written the way the menu tables are written: quoted pieces in which a doubled
 // double quote stands for one double quote, the words CR LF for a line break, pieces joined by

@@ -1,5 +1,5 @@
 #include "scripted_services.h"
-#include "tags/choose_color.h"
+#include "platform/choose_color.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(FormatEffectKind)
+Q_DECLARE_METATYPE(Insertion)
 
 class TestFormatEffects : public QObject {
     Q_OBJECT
@@ -11,25 +12,25 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<FormatEffectKind>("kind");
-        QTest::addColumn<QString>("opening");
-        QTest::addColumn<QString>("closing");
+        QTest::addColumn<Insertion>("tags");
 
         using K = FormatEffectKind;
-        auto add = [](const char *key, K kind, const char *opening = "", const char *closing = "") {
-            QTest::addRow("'%s'", key) << QString(key) << kind << QString(opening) << QString(closing);
+        auto add = [](const char *key, K kind, Insertion tags = {}) {
+            QTest::addRow("'%s'", key) << QString(key) << kind << tags;
         };
-        add("bold", K::Wrap, "<B>", "</B>");
-        add("italic", K::Wrap, "<I>", "</I>");
-        add("under", K::Wrap, "<U>", "</U>");
-        add("center", K::Wrap, "<CENTER>", "</CENTER>");
-        add("par", K::Insert, "<P>");
-        add("break", K::Insert, "<BR>");
-        add("hr", K::Insert, "<HR>");
-        add("h1", K::Wrap, "<H1>", "</H1>");
-        add("h2", K::Wrap, "<H2>", "</H2>");
-        add("h3", K::Wrap, "<H3>", "</H3>");
-        add("h4", K::Wrap, "<H4>", "</H4>");
-        add("h5", K::Wrap, "<H5>", "</H5>");
+        const auto wrap = [](const char *opening, const char *closing) { return Insertion::wrap(opening, closing); };
+        add("bold", K::Tags, wrap("<B>", "</B>"));
+        add("italic", K::Tags, wrap("<I>", "</I>"));
+        add("under", K::Tags, wrap("<U>", "</U>"));
+        add("center", K::Tags, wrap("<CENTER>", "</CENTER>"));
+        add("par", K::Tags, Insertion::insert("<P>"));
+        add("break", K::Tags, Insertion::insert("<BR>"));
+        add("hr", K::Tags, Insertion::insert("<HR>"));
+        add("h1", K::Tags, wrap("<H1>", "</H1>"));
+        add("h2", K::Tags, wrap("<H2>", "</H2>"));
+        add("h3", K::Tags, wrap("<H3>", "</H3>"));
+        add("h4", K::Tags, wrap("<H4>", "</H4>"));
+        add("h5", K::Tags, wrap("<H5>", "</H5>"));
         add("colore", K::ColourCode);
         add("immagine", K::ImageWindow);
         // Keys match exactly: case, surrounding spaces and near misses do nothing.
@@ -42,13 +43,11 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(FormatEffectKind, kind);
-        QFETCH(QString, opening);
-        QFETCH(QString, closing);
+        QFETCH(Insertion, tags);
 
         const FormatEffect effect = formatEffectForKey(key);
         QCOMPARE(effect.kind, kind);
-        QCOMPARE(effect.opening, opening);
-        QCOMPARE(effect.closing, closing);
+        QVERIFY(effect.tags == tags);
     }
 
     void headingTagsHaveNoSpaceAroundTheLevel_data()
@@ -66,10 +65,7 @@ private slots:
         QFETCH(QString, opening);
         QFETCH(QString, closing);
 
-        const FormatEffect effect = headingTags(level);
-        QCOMPARE(effect.kind, FormatEffectKind::Wrap);
-        QCOMPARE(effect.opening, opening);
-        QCOMPARE(effect.closing, closing);
+        QVERIFY(headingTags(level) == Insertion::wrap(opening, closing));
     }
 };
 

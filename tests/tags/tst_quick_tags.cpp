@@ -76,7 +76,7 @@ private slots:
         QFETCH(int, group);
         QFETCH(int, entry);
         QFETCH(QString, caption);
-        QFETCH(QuickTagKind, kind);
+        QFETCH(Insertion::Kind, kind);
         QFETCH(QString, opening);
         QFETCH(QString, closing);
 
@@ -84,9 +84,9 @@ private slots:
         QVERIFY(entry <= list.size());
         const QuickTagEntry &e = list.at(entry - 1);
         QCOMPARE(e.caption, caption);
-        QCOMPARE(e.kind, kind);
-        QCOMPARE(e.opening, opening);
-        QCOMPARE(e.closing, closing);
+        QCOMPARE(e.insertion.kind, kind);
+        QCOMPARE(e.insertion.text, opening);
+        QCOMPARE(e.insertion.closing, closing);
     }
 };
 

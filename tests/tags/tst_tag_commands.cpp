@@ -186,7 +186,7 @@ void TestTagCommands::checkQuickTagEntry(bool wordSelected)
     QFETCH(int, group);
     QFETCH(int, entry);
     QFETCH(QString, caption);
-    QFETCH(QuickTagKind, kind);
+    QFETCH(Insertion::Kind, kind);
     QFETCH(QString, opening);
     QFETCH(QString, closing);
 
@@ -207,19 +207,19 @@ void TestTagCommands::checkQuickTagEntry(bool wordSelected)
     const QString word = wordSelected ? kPage.mid(kWordStart, kWordLength) : QString();
     const QString tail = kPage.mid(kWordStart + word.size());
     switch (kind) {
-    case QuickTagKind::Wrap:
+    case Insertion::Kind::Wrap:
         QCOMPARE(page().text(), head + opening + word + closing + tail);
         QCOMPARE(page().selStart(), kWordStart + opening.size());
         QCOMPARE(page().selLength(), word.size());
         QCOMPARE(modified(), 1);
         break;
-    case QuickTagKind::Insert:
+    case Insertion::Kind::Insert:
         QCOMPARE(page().text(), head + opening + tail);
         QCOMPARE(page().selStart(), kWordStart + opening.size());
         QCOMPARE(page().selLength(), 0);
         QCOMPARE(modified(), 1);
         break;
-    case QuickTagKind::Separator:
+    case Insertion::Kind::Nothing:
         QVERIFY(item->isSeparator());
         QCOMPARE(page().text(), kPage);
         QCOMPARE(page().selStart(), kWordStart);

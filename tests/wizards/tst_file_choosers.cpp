@@ -1,6 +1,6 @@
 #include "platform/common_dialog.h"
 #include "scripted_services.h"
-#include "wizards/media/file_choosers.h"
+#include "platform/file_choosers.h"
 
 #include <QTest>
 

@@ -73,9 +73,9 @@ private slots:
         QFETCH(QString, closing);
 
         QVERIFY(FontHasChoice(fields));
-        const WizardResult result = BuildFontHtml(fields);
+        const Insertion result = BuildFontHtml(fields);
 
-        QCOMPARE(result.kind, WizardResult::Kind::Wrap);
+        QCOMPARE(result.kind, Insertion::Kind::Wrap);
         QCOMPARE(result.text, opening);
         QCOMPARE(result.closing, closing);
     }

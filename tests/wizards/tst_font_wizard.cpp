@@ -1,9 +1,10 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "modal_flow.h"
+#include "modal.h"
 #include "platform/edit_control.h"
 #include "tags/colours.h"
 #include "main_window_fixture.h"
+#include "wizard_bench.h"
 #include "wizards/text/font_wizard.h"
 
 #include <QCheckBox>
@@ -29,12 +30,10 @@ private slots:
 
 namespace {
 
-void noHelp(const QString &) {}
-
 struct Fixture {
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg{dialogs, nullptr};
-    FontWizard dialog{cmdImg, noHelp};
+    WizardBench bench;
+    ScriptedDialogs &dialogs = bench.dialogs;
+    FontWizard dialog{bench.workspace};
     Fixture() { dialog.show(); }
 };
 
@@ -82,7 +81,7 @@ void TestFontWizard::okWithoutAChoiceStaysOpen()
     }
     control<QPushButton>(f.dialog, "cmdOK")->click();
     QVERIFY(f.dialog.isVisible());
-    QCOMPARE(f.dialog.result().kind, WizardResult::Kind::Nothing);
+    QCOMPARE(f.dialog.result().kind, Insertion::Kind::Nothing);
 }
 
 void TestFontWizard::okWrapsWhatWasChosen_data()
@@ -123,7 +122,7 @@ void TestFontWizard::okWrapsWhatWasChosen()
         f.dialog.findChild<QCheckBox *>(QStringLiteral("chkStile(%1)").arg(i))->setChecked(styles[i]);
     control<QPushButton>(f.dialog, "cmdOK")->click();
     QVERIFY(!f.dialog.isVisible());
-    QCOMPARE(f.dialog.result(), WizardResult::wrap(opening, closing));
+    QCOMPARE(f.dialog.result(), Insertion::wrap(opening, closing));
 }
 
 void TestFontWizard::cancelledColourKeepsTheSwatch()
@@ -177,30 +176,28 @@ void TestFontWizard::cancelLeavesTheDocument()
 
 void TestFontWizard::helpAndDropDown()
 {
-    QString help = QStringLiteral("stale");
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg(dialogs, nullptr);
-    FontWizard d(cmdImg, [&help](const QString &t) { help = t; });
-    QCOMPARE(help, QString());
+    WizardBench bench;
+    FontWizard d(bench.workspace);
+    QCOMPARE(bench.help(), QString());
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QWidget *colore = control<QWidget>(d, "cmdColore");
     QTest::mouseMove(colore, colore->rect().center());
-    QCOMPARE(help, QStringLiteral("Clicca per scegliere il colore del testo evidenziato"));
+    QCOMPARE(bench.help(), QStringLiteral("Clicca per scegliere il colore del testo evidenziato"));
     control<QComboBox>(d, "cmbDimensione")->showPopup();
-    QCOMPARE(help, QStringLiteral("Scegli o inserisci il corpo del testo evidenziato"));
+    QCOMPARE(bench.help(), QStringLiteral("Scegli o inserisci il corpo del testo evidenziato"));
     control<QComboBox>(d, "cmbDimensione")->hidePopup();
     QWidget *faces = control<QListWidget>(d, "lstAspetto")->viewport();
     QTest::mouseMove(faces, QPoint(5, 5));
-    QCOMPARE(help, QStringLiteral("Scegli l'aspetto del testo evidenziato"));
+    QCOMPARE(bench.help(), QStringLiteral("Scegli l'aspetto del testo evidenziato"));
     // The dialog's surface and the typeface frame leave the line as it is.
     QTest::mouseMove(&d, QPoint(1, d.height() - 2));
-    QCOMPARE(help, QStringLiteral("Scegli l'aspetto del testo evidenziato"));
+    QCOMPARE(bench.help(), QStringLiteral("Scegli l'aspetto del testo evidenziato"));
     QWidget *frame = control<QWidget>(d, "Frame2");
     QTest::mouseMove(frame, QPoint(2, 2));
-    QCOMPARE(help, QStringLiteral("Scegli l'aspetto del testo evidenziato"));
+    QCOMPARE(bench.help(), QStringLiteral("Scegli l'aspetto del testo evidenziato"));
     d.close();
-    QCOMPARE(help, QString());
+    QCOMPARE(bench.help(), QString());
 }
 
 QTEST_MAIN(TestFontWizard)

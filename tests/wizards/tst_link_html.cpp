@@ -62,9 +62,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, opening);
 
-        const WizardResult result = BuildLinkHtml({scheme, path, target, message});
+        const Insertion result = BuildLinkHtml({scheme, path, target, message});
 
-        QCOMPARE(result.kind, WizardResult::Kind::Wrap);
+        QCOMPARE(result.kind, Insertion::Kind::Wrap);
         QCOMPARE(result.text, opening);
         QCOMPARE(result.closing, QStringLiteral("</A>"));
     }

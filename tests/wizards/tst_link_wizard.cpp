@@ -1,8 +1,9 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "modal_flow.h"
+#include "modal.h"
 #include "platform/edit_control.h"
 #include "main_window_fixture.h"
+#include "wizard_bench.h"
 #include "wizards/media/link_wizard.h"
 
 #include <QComboBox>
@@ -23,10 +24,6 @@ private slots:
 };
 
 namespace {
-
-QString helpLog;
-
-void noteHelp(const QString &text) { helpLog = text; }
 
 EditControl &pageWith(MainWindowFixture &tw, const QString &text, int selStart, int selLength)
 {
@@ -104,9 +101,9 @@ void TestLinkWizard::chooserFillsThePath()
     QFETCH(QString, before);
     QFETCH(QList<bool>, answers);
     QFETCH(QString, after);
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg(dialogs, nullptr);
-    LinkWizard d(cmdImg, noteHelp);
+    WizardBench bench;
+    ScriptedDialogs &dialogs = bench.dialogs;
+    LinkWizard d(bench.workspace);
     control<QComboBox>(d, "lstUrl")->setCurrentIndex(scheme);
     control<QLineEdit>(d, "txtPercorso")->setText(before);
     for (bool ok : answers) {
@@ -119,9 +116,8 @@ void TestLinkWizard::chooserFillsThePath()
 
 void TestLinkWizard::schemeListRefusesTyping()
 {
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg(dialogs, nullptr);
-    LinkWizard d(cmdImg, noteHelp);
+    WizardBench bench;
+    LinkWizard d(bench.workspace);
     d.show();
     auto *lstUrl = control<QComboBox>(d, "lstUrl");
     QCOMPARE(lstUrl->count(), 6);
@@ -144,47 +140,44 @@ void TestLinkWizard::schemeListRefusesTyping()
 
 void TestLinkWizard::helpFollowsThePointer()
 {
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg(dialogs, nullptr);
-    LinkWizard d(cmdImg, noteHelp);
-    helpLog = QStringLiteral("stale");
+    WizardBench bench;
+    LinkWizard d(bench.workspace);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QCOMPARE(helpLog, QString());
+    QCOMPARE(bench.help(), QString());
 
     const auto moveOver = [&d](const char *name) {
         QWidget *w = control<QWidget>(d, name);
         QTest::mouseMove(w, w->rect().center());
     };
     moveOver("txtPercorso");
-    QCOMPARE(helpLog, QStringLiteral("Inserisci il nome del file da linkare"));
+    QCOMPARE(bench.help(), QStringLiteral("Inserisci il nome del file da linkare"));
     moveOver("Label1"); // a label leaves the line as it is
-    QCOMPARE(helpLog, QStringLiteral("Inserisci il nome del file da linkare"));
+    QCOMPARE(bench.help(), QStringLiteral("Inserisci il nome del file da linkare"));
     moveOver("cmdScegli");
-    QCOMPARE(helpLog, QStringLiteral("Scegli il nome del file da linkare dall' hard disk"));
+    QCOMPARE(bench.help(), QStringLiteral("Scegli il nome del file da linkare dall' hard disk"));
     QWidget *frame = control<QWidget>(d, "Frame1");
     QTest::mouseMove(frame, QPoint(3, frame->height() - 3)); // the frame, beside its controls
-    QCOMPARE(helpLog, QString());
+    QCOMPARE(bench.help(), QString());
     moveOver("txtTesto");
-    QCOMPARE(helpLog, QStringLiteral("Inserisci il messaggio da mostrare all'utente se muove il mouse sul link"));
+    QCOMPARE(bench.help(), QStringLiteral("Inserisci il messaggio da mostrare all'utente se muove il mouse sul link"));
     QTest::mouseMove(&d, QPoint(1, 1)); // the dialog's own surface
-    QCOMPARE(helpLog, QString());
+    QCOMPARE(bench.help(), QString());
     moveOver("txtTesto");
     d.close();
-    QCOMPARE(helpLog, QString());
+    QCOMPARE(bench.help(), QString());
 }
 
 void TestLinkWizard::droppingAListWritesItsHelp()
 {
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg(dialogs, nullptr);
-    LinkWizard d(cmdImg, noteHelp);
+    WizardBench bench;
+    LinkWizard d(bench.workspace);
     d.show();
     control<QComboBox>(d, "lstUrl")->showPopup();
-    QCOMPARE(helpLog, QStringLiteral("Scegli l'URL del link"));
+    QCOMPARE(bench.help(), QStringLiteral("Scegli l'URL del link"));
     control<QComboBox>(d, "lstUrl")->hidePopup();
     control<QComboBox>(d, "lstTarget")->showPopup();
-    QCOMPARE(helpLog, QStringLiteral("Digita o scegli il nome del frame sul quale si linka"));
+    QCOMPARE(bench.help(), QStringLiteral("Digita o scegli il nome del frame sul quale si linka"));
     control<QComboBox>(d, "lstTarget")->hidePopup();
 }
 

@@ -16,7 +16,7 @@ QByteArray golden(const QString &name)
 }
 
 // The generated text as the bytes a page file would hold.
-QByteArray pageBytes(const WizardResult &result)
+QByteArray pageBytes(const Insertion &result)
 {
     return result.text.toLatin1();
 }
@@ -75,9 +75,9 @@ private slots:
         QFETCH(PageStructureFields, fields);
         QFETCH(QString, goldenFile);
 
-        const WizardResult result = BuildPageStructureHtml(fields);
+        const Insertion result = BuildPageStructureHtml(fields);
 
-        QCOMPARE(result.kind, WizardResult::Kind::Insert);
+        QCOMPARE(result.kind, Insertion::Kind::Insert);
         QCOMPARE(pageBytes(result), golden(goldenFile));
         QVERIFY(result.closing.isEmpty());
     }

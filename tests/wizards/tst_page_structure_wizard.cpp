@@ -1,8 +1,9 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "modal_flow.h"
+#include "modal.h"
 #include "platform/edit_control.h"
 #include "main_window_fixture.h"
+#include "wizard_bench.h"
 #include "wizards/text/page_structure_wizard.h"
 
 #include <QImage>
@@ -31,12 +32,10 @@ private slots:
 
 namespace {
 
-void noHelp(const QString &) {}
-
 struct Fixture {
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg{dialogs, nullptr};
-    PageStructureWizard dialog{cmdImg, noHelp};
+    WizardBench bench;
+    ScriptedDialogs &dialogs = bench.dialogs;
+    PageStructureWizard dialog{bench.workspace};
 
     void click(const char *name) { control<QPushButton>(dialog, name)->click(); }
     void clickLabel(int i)
@@ -102,11 +101,9 @@ void TestPageStructureWizard::cancelInsertsNothing()
 
 void TestPageStructureWizard::opensOnTheHeadTabAndClearsTheHelp()
 {
-    QStringList help;
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg(dialogs, nullptr);
-    PageStructureWizard d(cmdImg, [&help](const QString &t) { help << t; });
-    QCOMPARE(help, QStringList{QString()});
+    WizardBench bench;
+    PageStructureWizard d(bench.workspace);
+    QCOMPARE(bench.helpTexts, QStringList{QString()});
     QCOMPARE(control<QTabWidget>(d, "SSTab1")->currentIndex(), 0);
     QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(1), QStringLiteral("Colori e sfondo"));
 }
@@ -182,26 +179,23 @@ void TestPageStructureWizard::enterIsRefusedInTheMultiLineBoxes()
     QTest::keyClicks(edit, QStringLiteral("c"));
     QCOMPARE(edit->toPlainText(), QStringLiteral("abc"));
     QVERIFY(f.dialog.isVisible()); // Enter did not press OK
-    QCOMPARE(f.dialog.result().kind, WizardResult::Kind::Nothing);
+    QCOMPARE(f.dialog.result().kind, Insertion::Kind::Nothing);
 }
 
 void TestPageStructureWizard::placedByTheMainWindowsSize()
 {
     QWidget main;
     main.resize(1000, 800);
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg(dialogs, nullptr);
-    PageStructureWizard d(cmdImg, noHelp, &main);
+    WizardBench bench;
+    PageStructureWizard d(bench.workspace, &main);
     const QSize frame = main.frameGeometry().size();
     QCOMPARE(d.pos(), QPoint((frame.width() - d.width()) / 2, (frame.height() - d.height()) / 2));
 }
 
 void TestPageStructureWizard::helpOnTheColoursTab()
 {
-    QString help;
-    ScriptedDialogs dialogs;
-    CommonDialog cmdImg(dialogs, nullptr);
-    PageStructureWizard d(cmdImg, [&help](const QString &t) { help = t; });
+    WizardBench bench;
+    PageStructureWizard d(bench.workspace);
     control<QTabWidget>(d, "SSTab1")->setCurrentIndex(1);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -210,17 +204,17 @@ void TestPageStructureWizard::helpOnTheColoursTab()
         QTest::mouseMove(w, w->rect().center());
     };
     moveOver("txtColor(2)");
-    QCOMPARE(help, QStringLiteral("Un click per scegliere il colore dei link attivi"));
+    QCOMPARE(bench.help(), QStringLiteral("Un click per scegliere il colore dei link attivi"));
     moveOver("Command1(0)"); // the OK button leaves the line as it is
-    QCOMPARE(help, QStringLiteral("Un click per scegliere il colore dei link attivi"));
+    QCOMPARE(bench.help(), QStringLiteral("Un click per scegliere il colore dei link attivi"));
     QWidget *imgSfondo = control<QWidget>(d, "imgSfondo");
     QTest::mouseMove(imgSfondo, QPoint(2, 2)); // the picture, beside the labels
-    QCOMPARE(help, QString());
+    QCOMPARE(bench.help(), QString());
     moveOver("Command2(1)");
-    QCOMPARE(help, QStringLiteral("Un click per scegliere l'immagine di sfondo"));
+    QCOMPARE(bench.help(), QStringLiteral("Un click per scegliere l'immagine di sfondo"));
     QTabWidget *tabs = control<QTabWidget>(d, "SSTab1");
     QTest::mouseMove(tabs->tabBar(), tabs->tabBar()->tabRect(0).center());
-    QCOMPARE(help, QString());
+    QCOMPARE(bench.help(), QString());
 }
 
 QTEST_MAIN(TestPageStructureWizard)

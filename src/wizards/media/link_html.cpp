@@ -1,6 +1,6 @@
 #include "wizards/media/link_html.h"
 
-WizardResult BuildLinkHtml(const LinkFields &fields)
+Insertion BuildLinkHtml(const LinkFields &fields)
 {
     QString opening = QStringLiteral("<A ");
 
@@ -19,5 +19,5 @@ WizardResult BuildLinkHtml(const LinkFields &fields)
                    + QStringLiteral("';return true;\" ONMOUSEOUT=\"window.status='';return true;\"");
 
     opening += QLatin1Char('>');
-    return WizardResult::wrap(opening, QStringLiteral("</A>"));
+    return Insertion::wrap(opening, QStringLiteral("</A>"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizards/wizard_result.h"
+#include "tags/insertion_value.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -18,4 +18,4 @@ inline constexpr QLatin1String LocalScheme("(locale)");
 
 // Builds the A tag for OK: always a Wrap with the opening A tag and the closing text "</A>".
 // Every field is written exactly as typed, without escaping; empty fields are valid.
-WizardResult BuildLinkHtml(const LinkFields &fields);
+Insertion BuildLinkHtml(const LinkFields &fields);

@@ -1,9 +1,8 @@
 #include "wizards/media/link_wizard.h"
 
-#include "app/help_filter.h"
 #include "platform/dialog_kit.h"
+#include "platform/file_choosers.h"
 #include "wizards/drop_down_combo.h"
-#include "wizards/media/file_choosers.h"
 #include "wizards/media/link_html.h"
 
 #include <QGridLayout>
@@ -14,14 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LinkWizard::LinkWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
-                       QWidget *parent)
-    : QDialog(parent), m_cmdImg(cmdImg)
+LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QStringLiteral("frmLink"), QStringLiteral("Link"), parent)
 {
-    setObjectName(QStringLiteral("frmLink"));
-    setWindowTitle(QStringLiteral("Link"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-
     auto *frame1 = named(new QGroupBox(QStringLiteral(" URL "), this), QStringLiteral("Frame1"));
     m_lstUrl = named(new DropDownCombo(frame1), QStringLiteral("lstUrl"));
     m_lstUrl->setEditable(false);
@@ -48,60 +42,38 @@ LinkWizard::LinkWizard(CommonDialog &cmdImg, std::function<void(const QString &)
     auto *label2 = named(new QLabel(QStringLiteral("Testo visualizzato sulla barra di stato"), this), QStringLiteral("Label2"));
     m_txtTesto = named(new QLineEdit(this), QStringLiteral("txtTesto"));
 
-    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command1(0)"));
-    makeBold(ok);
-    ok->setDefault(true);
-    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command1(1)"));
-
     auto *form = new QGridLayout;
     form->addWidget(label1, 0, 0);
     form->addWidget(m_lstTarget, 0, 1);
     form->addWidget(label2, 1, 0);
     form->addWidget(m_txtTesto, 1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)")));
 
     connect(cmdScegli, &QPushButton::clicked, this, &LinkWizard::chooseFile);
-    connect(ok, &QPushButton::clicked, this, &LinkWizard::accept);
-    connect(cancel, &QPushButton::clicked, this, &LinkWizard::reject);
-    connect(m_lstUrl, &DropDownCombo::droppedDown, this,
-            [setHelpText] { setHelpText(QStringLiteral("Scegli l'URL del link")); });
-    connect(m_lstTarget, &DropDownCombo::droppedDown, this, [setHelpText] {
-        setHelpText(QStringLiteral("Digita o scegli il nome del frame sul quale si linka"));
-    });
-
-    new HelpFilter(setHelpText,
-                   {{QStringLiteral("txtPercorso"), QStringLiteral("Inserisci il nome del file da linkare")},
-                    {QStringLiteral("cmdScegli"),
-                     QStringLiteral("Scegli il nome del file da linkare dall' hard disk")},
-                    {QStringLiteral("txtTesto"),
-                     QStringLiteral("Inserisci il messaggio da mostrare all'utente se muove il mouse sul link")}},
-                   this);
-    setHelpText(QString());
-
-    adjustSize();
-    setFixedSize(size());
-    CentreOnScreen(*this);
+    setHelp({{QStringLiteral("txtPercorso"), QStringLiteral("Inserisci il nome del file da linkare")},
+             {QStringLiteral("cmdScegli"), QStringLiteral("Scegli il nome del file da linkare dall' hard disk")},
+             {QStringLiteral("txtTesto"),
+              QStringLiteral("Inserisci il messaggio da mostrare all'utente se muove il mouse sul link")},
+             {QStringLiteral("lstUrl"), QStringLiteral("Scegli l'URL del link"), HelpEvent::ListOpened},
+             {QStringLiteral("lstTarget"), QStringLiteral("Digita o scegli il nome del frame sul quale si linka"),
+              HelpEvent::ListOpened}});
+    fixSizeAndPlace();
 }
 
 void LinkWizard::chooseFile()
 {
-    const ChosenFile chosen = PickLinkFile(m_cmdImg);
+    const ChosenFile chosen = PickLinkFile(cmdImg());
     if (m_lstUrl->currentText() == LocalScheme)
         m_txtPercorso->setText(chosen.FullPath);
     else
         m_txtPercorso->setText(m_txtPercorso->text() + chosen.NameOnly);
 }
 
-void LinkWizard::accept()
+void LinkWizard::onOk()
 {
-    m_result = BuildLinkHtml({m_lstUrl->currentText(), m_txtPercorso->text(),
-                              m_lstTarget->currentText(), m_txtTesto->text()});
-    QDialog::accept();
+    acceptWith(BuildLinkHtml({m_lstUrl->currentText(), m_txtPercorso->text(), m_lstTarget->currentText(),
+                              m_txtTesto->text()}));
 }

@@ -8,7 +8,7 @@ bool FontHasChoice(const FontFields &fields)
            || !fields.lstAspetto.isEmpty();
 }
 
-WizardResult BuildFontHtml(const FontFields &fields)
+Insertion BuildFontHtml(const FontFields &fields)
 {
     // The parts are joined without separators of their own except the one blank before the
     // colour part, so a missing part leaves its neighbours' blanks behind ("<FONT  FACE=...").
@@ -36,5 +36,5 @@ WizardResult BuildFontHtml(const FontFields &fields)
         opening = QLatin1Char('<') + tag + QLatin1Char('>') + opening;
         closing += QStringLiteral("</") + tag + QLatin1Char('>');
     }
-    return WizardResult::wrap(opening, closing);
+    return Insertion::wrap(opening, closing);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tags/colours.h"
-#include "wizards/wizard_result.h"
+#include "tags/insertion_value.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -23,4 +23,4 @@ bool FontHasChoice(const FontFields &fields);
 // Builds the tags for OK: always a Wrap, the FONT element inside the B, I and U elements
 // (underline outermost). The dialog calls it only when FontHasChoice holds; for other fields the
 // result is still well defined (an attribute-less "<FONT  >").
-WizardResult BuildFontHtml(const FontFields &fields);
+Insertion BuildFontHtml(const FontFields &fields);

@@ -1,9 +1,8 @@
 #include "wizards/text/font_wizard.h"
 
-#include "app/help_filter.h"
-#include "tags/choose_color.h"
-#include "tags/colours.h"
+#include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
+#include "tags/colours.h"
 #include "wizards/drop_down_combo.h"
 #include "wizards/text/font_html.h"
 
@@ -18,14 +17,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FontWizard::FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
-                       QWidget *parent)
-    : QDialog(parent), m_cmdImg(cmdImg)
+FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QStringLiteral("FrmFonte"), QStringLiteral("Carattere"), parent)
 {
-    setObjectName(QStringLiteral("FrmFonte"));
-    setWindowTitle(QStringLiteral("Carattere"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setHelpText(QString());
 
     m_txtColore = named(new QLineEdit(this), QStringLiteral("txtColore"));
     m_txtColore->setReadOnly(true);
@@ -61,11 +55,6 @@ FontWizard::FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)
     m_lstAspetto->addItems(QFontDatabase::families());
     (new QVBoxLayout(frame2))->addWidget(m_lstAspetto);
 
-    auto *cmdOK = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"));
-    makeBold(cmdOK);
-    cmdOK->setDefault(true);
-    auto *command1 = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command1"));
-
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_txtColore, 0, 0, 1, 2);
     grid->addWidget(cmdColore, 1, 0, 1, 2);
@@ -73,28 +62,16 @@ FontWizard::FontWizard(CommonDialog &cmdImg, std::function<void(const QString &)
     grid->addWidget(m_cmbDimensione, 2, 1);
     grid->addWidget(frame1, 3, 0);
     grid->addWidget(frame2, 3, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(command1);
-    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(okCancelRow(QStringLiteral("cmdOK"), QStringLiteral("Command1")), 4, 0, 1, 2);
 
     connect(cmdColore, &QPushButton::clicked, this, &FontWizard::chooseColour);
-    connect(cmdOK, &QPushButton::clicked, this, &FontWizard::accept);
-    connect(command1, &QPushButton::clicked, this, &FontWizard::reject);
-    connect(m_cmbDimensione, &DropDownCombo::droppedDown, this, [setHelpText] {
-        setHelpText(QStringLiteral("Scegli o inserisci il corpo del testo evidenziato"));
-    });
-    new HelpFilter(setHelpText,
-                   {{QStringLiteral("Frame1"), QStringLiteral("Seleziona lo stile del testo evidenziato")},
-                    {QStringLiteral("lstAspetto"), QStringLiteral("Scegli l'aspetto del testo evidenziato")},
-                    {QStringLiteral("cmdColore"),
-                     QStringLiteral("Clicca per scegliere il colore del testo evidenziato")}},
-                   this, HelpFilter::Surface::KeepsText);
-
-    adjustSize();
-    setFixedSize(size());
-    CentreOnScreen(*this);
+    setHelp({{QStringLiteral("Frame1"), QStringLiteral("Seleziona lo stile del testo evidenziato")},
+             {QStringLiteral("lstAspetto"), QStringLiteral("Scegli l'aspetto del testo evidenziato")},
+             {QStringLiteral("cmdColore"), QStringLiteral("Clicca per scegliere il colore del testo evidenziato")},
+             {QStringLiteral("cmbDimensione"), QStringLiteral("Scegli o inserisci il corpo del testo evidenziato"),
+              HelpEvent::ListOpened}},
+            HelpFilter::Surface::KeepsText);
+    fixSizeAndPlace();
 }
 
 void FontWizard::setSwatch(quint32 colour)
@@ -105,11 +82,11 @@ void FontWizard::setSwatch(quint32 colour)
 
 void FontWizard::chooseColour()
 {
-    if (const auto colour = ChooseColor(m_cmdImg, QStringLiteral("Colore di Sfondo")))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore di Sfondo")))
         setSwatch(*colour);
 }
 
-void FontWizard::accept()
+void FontWizard::onOk()
 {
     FontFields fields;
     fields.txtColore = m_swatch;
@@ -120,6 +97,5 @@ void FontWizard::accept()
         fields.chkStile[i] = m_chkStile[i]->isChecked();
     if (!FontHasChoice(fields))
         return;
-    m_result = BuildFontHtml(fields);
-    QDialog::accept();
+    acceptWith(BuildFontHtml(fields));
 }

@@ -24,7 +24,7 @@ QString colourAttribute(const char *name, const std::optional<quint32> &colour, 
 
 } // namespace
 
-WizardResult BuildPageStructureHtml(const PageStructureFields &fields)
+Insertion BuildPageStructureHtml(const PageStructureFields &fields)
 {
     QString html = QStringLiteral("<HTML>") + crlf + QStringLiteral("<HEAD>") + crlf
                    + QStringLiteral("<TITLE>") + fields.txtTitolo + QStringLiteral("</TITLE>") + crlf;
@@ -45,5 +45,5 @@ WizardResult BuildPageStructureHtml(const PageStructureFields &fields)
     html += QStringLiteral("> ") + crlf + crlf + crlf;
 
     html += QStringLiteral("</BODY>") + crlf + QStringLiteral("</HTML>");
-    return WizardResult::insert(html);
+    return Insertion::insert(html);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizards/wizard_result.h"
+#include "tags/insertion_value.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -25,4 +25,4 @@ struct PageStructureFields {
 
 // Builds the page skeleton for OK: always an Insert. Lines end in CR LF, the last one ("</HTML>")
 // has none. No field is required: an empty title still gives an empty TITLE element.
-WizardResult BuildPageStructureHtml(const PageStructureFields &fields);
+Insertion BuildPageStructureHtml(const PageStructureFields &fields);

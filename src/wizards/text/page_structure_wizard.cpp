@@ -1,9 +1,8 @@
 #include "wizards/text/page_structure_wizard.h"
 
-#include "app/help_filter.h"
-#include "tags/choose_color.h"
+#include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
-#include "wizards/media/file_choosers.h"
+#include "platform/file_choosers.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,14 +22,9 @@ const QSize previewSize(320, 200);
 
 } // namespace
 
-PageStructureWizard::PageStructureWizard(CommonDialog &cmdImg,
-                                         std::function<void(const QString &)> setHelpText,
-                                         QWidget *parent)
-    : QDialog(parent), m_cmdImg(cmdImg)
+PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QStringLiteral("frmBody"), QStringLiteral("Struttura nuova pagina"), parent)
 {
-    setObjectName(QStringLiteral("frmBody"));
-    setWindowTitle(QStringLiteral("Struttura nuova pagina"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     m_tabs = named(new QTabWidget(this), QStringLiteral("SSTab1"));
 
@@ -89,25 +83,14 @@ PageStructureWizard::PageStructureWizard(CommonDialog &cmdImg,
     m_tabs->addTab(colours, QStringLiteral("Colori e sfondo"));
     m_tabs->setCurrentIndex(0);
 
-    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("Command1(0)"));
-    makeBold(ok);
-    ok->setDefault(true);
-    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("Command1(1)"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)")));
 
     connect(command20, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundColour);
     connect(command21, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundPicture);
-    connect(ok, &QPushButton::clicked, this, &PageStructureWizard::accept);
-    connect(cancel, &QPushButton::clicked, this, &PageStructureWizard::reject);
 
-    new HelpFilter(setHelpText,
-                   {{QStringLiteral("txtTitolo"), QStringLiteral("Inserire quì il titolo della pagina")},
+    setHelp({{QStringLiteral("txtTitolo"), QStringLiteral("Inserire quì il titolo della pagina")},
                     {QStringLiteral("txtDescrizione"),
                      QStringLiteral("Inserire la descrizione che verrà usata dai motori di ricerca")},
                     {QStringLiteral("txtKeywords"),
@@ -121,20 +104,9 @@ PageStructureWizard::PageStructureWizard(CommonDialog &cmdImg,
                     {QStringLiteral("txtColor(3)"),
                      QStringLiteral("Un click per scegliere il colore dei link visitati")},
                     {QStringLiteral("imgSfondo"), QString()},
-                    {QStringLiteral("SSTab1"), QString()}},
-                   this);
-    setHelpText(QString());
+                    {QStringLiteral("SSTab1"), QString()}});
     m_txtTitolo->setFocus();  // the title is typed first
-
-    adjustSize();
-    setFixedSize(size());
-    // Placed by the main window's size, measured from the screen's top-left corner.
-    if (parent) {
-        const QSize main = parent->window()->frameGeometry().size();
-        move((main.width() - width()) / 2, (main.height() - height()) / 2);
-    } else {
-        CentreOnScreen(*this);
-    }
+    fixSizeAndPlace(Placement::CentredOnFrameSize);
 }
 
 bool PageStructureWizard::eventFilter(QObject *watched, QEvent *event)
@@ -159,7 +131,7 @@ bool PageStructureWizard::eventFilter(QObject *watched, QEvent *event)
 
 void PageStructureWizard::chooseLabelColour(int index)
 {
-    const auto colour = ChooseColor(m_cmdImg, windowTitle());
+    const auto colour = ChooseColor(cmdImg(), windowTitle());
     if (!colour)
         return;
     std::optional<quint32> *stored[] = {&m_fields.TextColor, &m_fields.LinkColor,
@@ -171,7 +143,7 @@ void PageStructureWizard::chooseLabelColour(int index)
 void PageStructureWizard::chooseBackgroundColour()
 {
     // A cancel removes a background colour chosen before; the preview keeps showing it.
-    m_fields.BackgroundColor = ChooseColor(m_cmdImg, QStringLiteral("Colore di Sfondo"));
+    m_fields.BackgroundColor = ChooseColor(cmdImg(), QStringLiteral("Colore di Sfondo"));
     if (m_fields.BackgroundColor)
         setColourRole(m_imgPage, QPalette::Window, *m_fields.BackgroundColor);
 }
@@ -179,7 +151,7 @@ void PageStructureWizard::chooseBackgroundColour()
 void PageStructureWizard::chooseBackgroundPicture()
 {
     // A cancel removes a picture chosen before; the preview keeps showing it.
-    const ChosenFile chosen = PickImageFile(m_cmdImg);
+    const ChosenFile chosen = PickImageFile(cmdImg());
     m_backgroundImagePath = chosen.FullPath;
     m_fields.BackgroundImageName = chosen.NameOnly;
     if (!m_backgroundImagePath.isEmpty()) {
@@ -189,11 +161,10 @@ void PageStructureWizard::chooseBackgroundPicture()
     }
 }
 
-void PageStructureWizard::accept()
+void PageStructureWizard::onOk()
 {
     m_fields.txtTitolo = m_txtTitolo->text();
     m_fields.txtDescrizione = m_txtDescrizione->toPlainText();
     m_fields.txtKeywords = m_txtKeywords->toPlainText();
-    m_result = BuildPageStructureHtml(m_fields);
-    QDialog::accept();
+    acceptWith(BuildPageStructureHtml(m_fields));
 }

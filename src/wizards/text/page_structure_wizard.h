@@ -1,14 +1,10 @@
 #pragma once
 
 #include "wizards/text/page_structure_html.h"
-#include "wizards/wizard_result.h"
-
-#include <QDialog>
+#include "wizards/wizard_dialog.h"
 
 #include <array>
-#include <functional>
 
-class CommonDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,14 +12,11 @@ class QTabWidget;
 
 // frmBody "Struttura nuova pagina": title, description and keywords on the "Head" tab; colours
 // and a background picture, shown in a small preview, on the "Colori e sfondo" tab. OK inserts
-// the page skeleton. result() is Nothing until OK is pressed.
-class PageStructureWizard : public QDialog {
+// the page skeleton.
+class PageStructureWizard : public WizardDialog {
     Q_OBJECT
 public:
-    PageStructureWizard(CommonDialog &cmdImg, std::function<void(const QString &)> setHelpText,
-                        QWidget *parent = nullptr);
-
-    WizardResult result() const { return m_result; }
+    explicit PageStructureWizard(Workspace &workspace, QWidget *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,9 +25,8 @@ private:
     void chooseLabelColour(int index);
     void chooseBackgroundColour();
     void chooseBackgroundPicture();
-    void accept() override;
+    void onOk() override;
 
-    CommonDialog &m_cmdImg;
     QTabWidget *m_tabs;
     QLineEdit *m_txtTitolo;
     QPlainTextEdit *m_txtDescrizione;
@@ -44,5 +36,4 @@ private:
     std::array<QLabel *, 4> m_txtColor{};
     PageStructureFields m_fields;      // the colours and the picture name chosen so far
     QString m_backgroundImagePath;     // only shown in the preview
-    WizardResult m_result;
 };

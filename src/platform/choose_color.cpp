@@ -1,4 +1,4 @@
-#include "tags/choose_color.h"
+#include "platform/choose_color.h"
 
 #include "platform/common_dialog.h"
 

@@ -13,7 +13,10 @@ struct ChosenFile {
 // The wizards' choosers all set up the one shared dialog (the main window's cmdImg) and show its
 // "open" form. Each writes only its own settings; the rest stays as the last user left it.
 // A cancel is never an error here: it shows as an empty full path and an empty name.
-// (The frames and SSI wizards use the open-HTML chooser, void PrepareOpenHtmlDialog(CommonDialog&).)
+
+// HTML pages: title "Open HTML File", the HTML and all-files filters, empty file name. Used by
+// "&Apri" and by the frames and SSI wizards.
+void PrepareOpenHtmlDialog(CommonDialog &cmdImg);
 
 // Pictures: filter of GIF and JPEG files only, title "Get Image", empty file name.
 void PrepareImageDialog(CommonDialog &cmdImg);

@@ -9,10 +9,20 @@
 
 class QWidget;
 
-// One line of a dialog's contextual help: the control's objectName and its help text.
+// When a help text is written: the pointer moves over the control, the control's drop-down list
+// opens, or the control takes the keyboard focus.
+enum class HelpEvent { PointerOver, ListOpened, Focus };
+
+// One line of a dialog's contextual help: the control's objectName, its text, the event that
+// writes it, and optionally a function that works the text out at that moment (a text that names
+// the current row, say) in place of the fixed one.
 struct HelpEntry {
     QString objectName;
     QString text;
+    HelpEvent event = HelpEvent::PointerOver;
+    std::function<QString()> compute = {};
+
+    QString textNow() const { return compute ? compute() : text; }
 };
 
 // Writes a dialog's contextual help into the main window's help line. Moving the pointer over a
@@ -32,9 +42,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void watch(QWidget *widget, const QString &text);
+    void watchPointer(QWidget *widget, int entry);
 
     std::function<void(const QString &)> m_setHelpText;
     QWidget *m_dialog;
-    QHash<QObject *, QString> m_textOf; // every watched widget, the children of a control included
+    QVector<HelpEntry> m_table;
+    // Every widget watched for the pointer, the children of a control included; -1 writes "".
+    QHash<QObject *, int> m_pointerEntry;
+    QHash<QObject *, int> m_listEntry;   // the list view of a drop-down
+    QHash<QObject *, int> m_focusEntry;
 };

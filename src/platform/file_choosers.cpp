@@ -1,4 +1,4 @@
-#include "wizards/media/file_choosers.h"
+#include "platform/file_choosers.h"
 
 #include "platform/common_dialog.h"
 
@@ -12,6 +12,14 @@ ChosenFile showOpenAndRead(CommonDialog &cmdImg)
 }
 
 } // namespace
+
+void PrepareOpenHtmlDialog(CommonDialog &cmdImg)
+{
+    CommonDialogSettings &s = cmdImg.settings();
+    s.title = QStringLiteral("Open HTML File");
+    s.filter = QStringLiteral("HTML file (*.html;*.htm;*.shtml)|*.html;*.htm;*.shtml|All files (*.*)|*.*");
+    s.fileName.clear();
+}
 
 void PrepareImageDialog(CommonDialog &cmdImg)
 {

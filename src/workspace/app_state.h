@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preferences.h"
+#include "workspace/preferences.h"
 #include "documents/document_slots.h"
 
 #include <QPointer>

@@ -1,0 +1,55 @@
+#include "wizards/wizard_dialog.h"
+
+#include "platform/dialog_kit.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+WizardDialog::WizardDialog(Workspace &workspace, const QString &objectName, const QString &title, QWidget *parent)
+    : QDialog(parent), m_workspace(workspace)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_workspace.showHelpText(QString());
+}
+
+QHBoxLayout *WizardDialog::okCancelRow(const QString &okName, const QString &cancelName)
+{
+    auto *ok = named(new QPushButton(QStringLiteral("OK"), this), okName);
+    makeBold(ok);
+    ok->setDefault(true);
+    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), cancelName);
+    connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+void WizardDialog::setHelp(QVector<HelpEntry> table, HelpFilter::Surface surface)
+{
+    new HelpFilter(m_workspace.helpLine(), std::move(table), this, surface);
+}
+
+void WizardDialog::fixSizeAndPlace(Placement placement)
+{
+    adjustSize();
+    setFixedSize(size());
+    QWidget *owner = parentWidget();
+    if (placement == Placement::CentredOnFrameSize && owner) {
+        // Centred in a rectangle of the main window's size at the screen's top-left corner.
+        const QSize frame = owner->window()->frameGeometry().size();
+        move((frame.width() - width()) / 2, (frame.height() - height()) / 2);
+    } else {
+        CentreOnScreen(*this);
+    }
+}
+
+void WizardDialog::acceptWith(Insertion result)
+{
+    m_result = std::move(result);
+    accept();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/help_filter.h"
+#include "tags/insertion.h"
+#include "workspace/workspace.h"
+
+#include <QDialog>
+
+class CommonDialog;
+class QHBoxLayout;
+
+// The shell every wizard shares: its control name and title, no context-help button, the bold
+// default OK beside "Annulla", the contextual help table, a fixed size and its place on the
+// screen, and closing with what to do to the page. A wizard adds its fields, its layout and the
+// call of its builder in onOk().
+class WizardDialog : public QDialog {
+    Q_OBJECT
+public:
+    // What OK decided; nothing until then, and after Annulla or the close box.
+    Insertion result() const { return m_result; }
+
+protected:
+    enum class Placement { CentredOnScreen, CentredOnFrameSize };
+
+    WizardDialog(Workspace &workspace, const QString &objectName, const QString &title, QWidget *parent);
+
+    Workspace &workspace() const { return m_workspace; }
+    CommonDialog &cmdImg() const { return m_workspace.cmdImg(); }
+
+    // OK (bold, the default button) and "Annulla", right-aligned, with the wizard's control names.
+    // OK runs onOk(); Annulla closes with nothing.
+    QHBoxLayout *okCancelRow(const QString &okName, const QString &cancelName);
+    void setHelp(QVector<HelpEntry> table, HelpFilter::Surface surface = HelpFilter::Surface::ClearsText);
+    // Once the layout is complete: the dialog keeps the size it needs and takes its place.
+    void fixSizeAndPlace(Placement placement = Placement::CentredOnScreen);
+
+    // Closes the dialog with `result`, which the workspace applies to the active page.
+    void acceptWith(Insertion result);
+    // Applies `now` to the page active at this moment while the dialog stays open (a modeless
+    // wizard, a button that inserts at once); nothing when no page is open.
+    void handToWorkspace(const Insertion &now) const { applyToActivePage(m_workspace, now); }
+
+    virtual void onOk() = 0;
+
+private:
+    Workspace &m_workspace;
+    Insertion m_result;
+};
+
+// Opens a wizard modally over the workspace's frame and, once it has closed, applies its result
+// to the page active then.
+template <typename Wizard>
+void RunWizard(Workspace &workspace)
+{
+    Insertion result;
+    {
+        Wizard dialog(workspace, &workspace.frame());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        result = dialog.result();
+    }
+    applyToActivePage(workspace, result);
+}
