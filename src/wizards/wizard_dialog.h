@@ -61,3 +61,19 @@ void RunWizard(Workspace &workspace)
     }
     applyToActivePage(workspace, result);
 }
+
+// Shows a wizard that stays open beside the pages (modeless) and hands its results to the
+// workspace itself; a second call brings the one already open to the front.
+template <typename Wizard>
+void ShowModelessWizard(Workspace &workspace)
+{
+    if (auto *open = workspace.frame().findChild<Wizard *>(QString(), Qt::FindDirectChildrenOnly)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto *dialog = new Wizard(workspace, &workspace.frame());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+}
