@@ -1,6 +1,7 @@
 // The main window's menus and buttons reach the find, clipboard, colouring, preferences and
 // about commands and act on the active page.
 #include "main_window_fixture.h"
+#include "modal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,18 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// Runs `action` on the modal dialog that the next command opens.
-template <typename Action>
-void whenDialogOpens(const QString &objectName, Action action)
-{
-    QTimer::singleShot(0, [objectName, action] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        QCOMPARE(dialog->objectName(), objectName);
-        action(dialog);
-    });
-}
 
 EditControl &pageWith(MainWindowFixture &fx, const QString &text)
 {
@@ -44,10 +33,11 @@ private slots:
         MainWindowFixture fx;
         fx.start();
         EditControl &page = pageWith(fx, "<TABLE>\r\n<table>\r\nx");
-        whenDialogOpens("frmTrova", [](QWidget *dialog) {
+        whenModal([](QDialog &shown) {
+            QDialog *dialog = &shown;
             dialog->findChild<QLineEdit *>("txtStringa")->setText("table");
             dialog->findChild<QPushButton *>("cmdOK")->click();
-        });
+        }, "frmTrova");
         fx.trigger("Toolbar1.Trova");
         QCOMPARE(fx.window->state().SearchText, std::optional<QString>("table"));
         QCOMPARE(page.selStart(), 1);
@@ -88,12 +78,13 @@ private slots:
         QCOMPARE(second.colorAt(0), 255u);
         fx.dialogs.enqueueColor(0x00FF00);  // tags
         fx.dialogs.enqueueColor(0x0000AA);  // text
-        whenDialogOpens("frmPreferenze", [](QWidget *dialog) {
+        whenModal([](QDialog &shown) {
+            QDialog *dialog = &shown;
             dialog->findChild<QCheckBox *>("chkPrefGen(0)")->setChecked(true);
             dialog->findChild<QPushButton *>("cmdCol(3)")->click();
             dialog->findChild<QPushButton *>("cmdCol(1)")->click();
             dialog->findChild<QPushButton *>("Command5")->click();
-        });
+        }, "frmPreferenze");
         fx.trigger("mnuOpz(10)");
         QCOMPARE(fx.settings.read("Preferenze", "PaginaAvvio"), QString("1"));
         QCOMPARE(fx.settings.read("Preferenze", "ColTags"), QString::number(0x00FF00));
@@ -110,12 +101,13 @@ private slots:
     {
         MainWindowFixture fx;
         fx.start();
-        whenDialogOpens("frmAbout", [](QWidget *dialog) {
+        whenModal([](QDialog &shown) {
+            QDialog *dialog = &shown;
             QLabel *link = dialog->findChild<QLabel *>("Label6(2)");
             QVERIFY(link);
             QTest::mouseClick(link, Qt::LeftButton);
             dialog->findChild<QPushButton *>("Command1")->click();
-        });
+        }, "frmAbout");
         fx.trigger("Toolbar1.Info");
         QCOMPARE(fx.shell.targets(), QStringList{"http://www.pelmu.example/risorse"});
     }

@@ -1,4 +1,5 @@
 #include "documents/find_dialog.h"
+#include "modal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,19 +11,6 @@
 #include <functional>
 
 Q_DECLARE_METATYPE(std::optional<QString>)
-
-namespace {
-
-void whenModal(std::function<void(QDialog &)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(*dialog);
-    });
-}
-
-} // namespace
 
 class TestFindDialog : public QObject {
     Q_OBJECT

@@ -1,18 +1,12 @@
+#include "main_window_fixture.h"
 #include "quick_tag_table.h"
-#include "scripted_services.h"
 
-#include "app/main_window.h"
 #include "app/status_panels.h"
-#include "documents/document_window.h"
-#include "documents/document_windows.h"
-#include "platform/edit_control.h"
-#include "platform/settings_store.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -41,6 +35,7 @@ Q_DECLARE_METATYPE(Chooser)
 class TestTagCommands : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -78,27 +73,27 @@ private:
     void checkQuickTagEntry(bool wordSelected);
     QWidget *viewport() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<IniSettingsStore> m_settings;
-    std::unique_ptr<ScriptedMessages> m_messages;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<ScriptedShell> m_shell;
-    std::unique_ptr<MainWindow> m_window;
+    // One main window with one page for the whole run; each test starts from group 1 with
+    // Toolbar3 hidden and no dialog call recorded.
+    MainWindowFixture m_fixture;
+    MainWindow *m_window = nullptr;
+    ScriptedDialogs *m_dialogs = &m_fixture.dialogs;
 };
+
+void TestTagCommands::initTestCase()
+{
+    m_window = &m_fixture.start();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    action("mnuFile(1)")->trigger();
+    QVERIFY(m_window->documents().active());
+}
 
 void TestTagCommands::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_settings = std::make_unique<IniSettingsStore>(m_dir->filePath("zelto.ini"));
-    m_messages = std::make_unique<ScriptedMessages>();
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_shell = std::make_unique<ScriptedShell>();
-    m_window = std::make_unique<MainWindow>(PlatformServices{*m_settings, *m_messages, *m_dialogs, *m_shell});
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    action("mnuFile(1)")->trigger();
-    QVERIFY(m_window->documents().active());
+    action("mnuQ(1)")->trigger();
+    if (action("mnuOpz(7)")->isChecked())
+        action("mnuOpz(7)")->trigger();
+    m_dialogs->clear();
 }
 
 void TestTagCommands::cleanup()
@@ -106,12 +101,6 @@ void TestTagCommands::cleanup()
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
     QCOMPARE(m_dialogs->pending(), 0);
-    m_window.reset();
-    m_shell.reset();
-    m_dialogs.reset();
-    m_messages.reset();
-    m_settings.reset();
-    m_dir.reset();
 }
 
 QAction *TestTagCommands::action(const QString &name) const
