@@ -4,11 +4,36 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 // The lock bits of the X11 key state that the xcb platform reports as native modifiers.
 constexpr quint32 kX11LockMask = 0x02;
 constexpr quint32 kX11NumLockMask = 0x10;
+
+// The X11 key state as it is now, asked of the X server (the pointer query reports the
+// modifier and lock state); none off X11.
+std::optional<quint32> currentX11KeyState()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return std::nullopt;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return std::nullopt;
+    xcb_query_pointer_reply_t *reply =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const quint32 state = reply->mask;
+    std::free(reply);
+    return state;
+}
 
 } // namespace
 
@@ -34,10 +59,20 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     }
     for (int i = 4; i <= 6; ++i)
         setIndicator(i, false);
-    // The lock keys are read from every key press the program receives, as far as the
-    // platform reports them.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    // The lock keys are read at start, whenever the program becomes active again (they may have
+    // changed in another program) and from every key press, as far as the platform reports them.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         qApp->installEventFilter(this);
+        readLockKeys();
+    }
+}
+
+void StatusPanels::readLockKeys()
+{
+    if (const std::optional<quint32> state = currentX11KeyState()) {
+        setCapsLock(*state & kX11LockMask);
+        setNumLock(*state & kX11NumLockMask);
+    }
 }
 
 QString StatusPanels::panelText(int panel) const { return m_panels[panel]->text(); }
@@ -74,6 +109,9 @@ bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
             num = !num;
         setCapsLock(caps);
         setNumLock(num);
+    } else if (event->type() == QEvent::ApplicationStateChange && watched == qApp
+               && QGuiApplication::applicationState() == Qt::ApplicationActive) {
+        readLockKeys();
     }
     return QStatusBar::eventFilter(watched, event);
 }

@@ -26,5 +26,6 @@ protected:
 
 private:
     void setIndicator(int panel, bool on);
+    void readLockKeys();
     QLabel *m_panels[7] = {};
 };

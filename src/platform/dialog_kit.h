@@ -26,6 +26,15 @@ inline void makeBold(QWidget *widget)
     widget->setFont(font);
 }
 
+// Keeps a control inside a bold frame in the normal weight: a font that names its weight
+// explicitly is not replaced by the frame's.
+inline void notBold(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setBold(false);
+    widget->setFont(font);
+}
+
 // A 0x00BBGGRR colour as Qt's.
 inline QColor qColorOf(quint32 colour)
 {

@@ -1,4 +1,5 @@
 #include "wizards/text/font_html.h"
+#include "wizards/text/typeface_names.h"
 
 #include <QtTest>
 
@@ -100,6 +101,16 @@ private slots:
         QFETCH(bool, acts);
 
         QCOMPARE(FontHasChoice(fields), acts);
+    }
+
+    void typefacesListedOnceByTheirPlainNames()
+    {
+        const QStringList families{QStringLiteral("C059 [urw]"), QStringLiteral("DejaVu Sans"),
+                                   QStringLiteral("D050000L [URW ]"), QStringLiteral("C059 [other]"),
+                                   QStringLiteral("Noto [x] Sans"), QStringLiteral("DejaVu Sans")};
+        QCOMPARE(plainTypefaceNames(families),
+                 (QStringList{QStringLiteral("C059"), QStringLiteral("DejaVu Sans"), QStringLiteral("D050000L"),
+                              QStringLiteral("Noto [x] Sans")}));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "main_window_fixture.h"
 #include "wizard_bench.h"
 #include "wizards/text/font_wizard.h"
+#include "wizards/text/typeface_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,8 +47,16 @@ void TestFontWizard::opensWithTheScreensTypefacesAndSevenSizes()
     QStringList names;
     for (int i = 0; i < lstAspetto->count(); ++i)
         names << lstAspetto->item(i)->text();
-    QCOMPARE(names, QFontDatabase::families());
+    QCOMPARE(names, plainTypefaceNames(QFontDatabase::families()));
+    QVERIFY(!names.isEmpty());
+    for (const QString &name : names)
+        QVERIFY2(!name.contains(QLatin1Char('[')), qPrintable(name));  // no foundry tags
     QVERIFY(lstAspetto->selectedItems().isEmpty());
+    // Only the frame captions are bold.
+    QVERIFY(control<QWidget>(f.dialog, "Frame1")->font().bold());
+    QVERIFY(control<QWidget>(f.dialog, "Frame2")->font().bold());
+    QVERIFY(!control<QWidget>(f.dialog, "chkStile(0)")->font().bold());
+    QVERIFY(!lstAspetto->font().bold());
     auto *size = control<QComboBox>(f.dialog, "cmbDimensione");
     QStringList sizes;
     for (int i = 0; i < size->count(); ++i)
@@ -152,7 +161,7 @@ void TestFontWizard::wrapsTheSelectionInTheDocument()
         control<QPushButton>(d, "cmdOK")->click();
     });
     w.run({Command::FontWizard});
-    const QString face = QFontDatabase::families().value(0);
+    const QString face = plainTypefaceNames(QFontDatabase::families()).value(0);
     const QString opening = QStringLiteral("<FONT  FACE=\"%1\" >").arg(face);
     QCOMPARE(editor.text(), QStringLiteral("a ") + opening + QStringLiteral("word</FONT>"));
     QCOMPARE(editor.selStart(), 2 + int(opening.size()));

@@ -5,6 +5,7 @@
 #include "tags/colours.h"
 #include "wizards/drop_down_combo.h"
 #include "wizards/text/font_html.h"
+#include "wizards/text/typeface_names.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -44,15 +45,15 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     const QStringList captions{QStringLiteral("Bold"), QStringLiteral("Italic"), QStringLiteral("Underlined")};
     for (int i = 0; i < 3; ++i) {
         m_chkStile[i] = named(new QCheckBox(captions[i], frame1), QStringLiteral("chkStile(%1)").arg(i));
-        m_chkStile[i]->setFont(font()); // the frame's caption alone is bold
+        notBold(m_chkStile[i]); // the frame's caption alone is bold
         styles->addWidget(m_chkStile[i]);
     }
 
     auto *frame2 = named(new QGroupBox(QStringLiteral(" Aspetto "), this), QStringLiteral("Frame2"));
     makeBold(frame2);
     m_lstAspetto = named(new QListWidget(frame2), QStringLiteral("lstAspetto"));
-    m_lstAspetto->setFont(font());
-    m_lstAspetto->addItems(QFontDatabase::families());
+    notBold(m_lstAspetto);
+    m_lstAspetto->addItems(plainTypefaceNames(QFontDatabase::families()));
     (new QVBoxLayout(frame2))->addWidget(m_lstAspetto);
 
     auto *grid = new QGridLayout(this);
