@@ -24,8 +24,8 @@ private slots:
     void labelColoursKeepTheFirstChoiceOnCancel();
     void cancelledBackgroundColourIsDropped();
     void cancelledPictureIsDropped();
-    void enterIsRefusedInTheMultiLineBoxes_data();
-    void enterIsRefusedInTheMultiLineBoxes();
+    void enterIsRefusedAndTextKeptInTheMultiLineBoxes_data();
+    void enterIsRefusedAndTextKeptInTheMultiLineBoxes();
     void placedByTheMainWindowsSize();
     void helpOnTheColoursTab();
 };
@@ -158,14 +158,14 @@ void TestPageStructureWizard::cancelledPictureIsDropped()
     QVERIFY(f.okText().contains(emptyBody));
 }
 
-void TestPageStructureWizard::enterIsRefusedInTheMultiLineBoxes_data()
+void TestPageStructureWizard::enterIsRefusedAndTextKeptInTheMultiLineBoxes_data()
 {
     QTest::addColumn<QString>("box");
     QTest::newRow("description") << "txtDescrizione";
     QTest::newRow("keywords") << "txtKeywords";
 }
 
-void TestPageStructureWizard::enterIsRefusedInTheMultiLineBoxes()
+void TestPageStructureWizard::enterIsRefusedAndTextKeptInTheMultiLineBoxes()
 {
     QFETCH(QString, box);
     Fixture f;
@@ -180,6 +180,16 @@ void TestPageStructureWizard::enterIsRefusedInTheMultiLineBoxes()
     QCOMPARE(edit->toPlainText(), QStringLiteral("abc"));
     QVERIFY(f.dialog.isVisible()); // Enter did not press OK
     QCOMPARE(f.dialog.result().kind, Insertion::Kind::Nothing);
+
+    // Tab moves on instead of typing a TAB; what was pasted keeps every character, and its line
+    // breaks come out as CR LF.
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(!edit->hasFocus());
+    QCOMPARE(edit->toPlainText(), QStringLiteral("abc"));
+    edit->setPlainText(QStringLiteral("caff\u00e8\u00a0bar\ncity\r\nnight\t."));
+    const QString html = f.okText();
+    QVERIFY2(html.contains(QStringLiteral("CONTENT=\"caff\u00e8\u00a0bar\r\ncity\r\nnight\t.\">")), qPrintable(html));
+    QVERIFY(!html.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
 }
 
 void TestPageStructureWizard::placedByTheMainWindowsSize()

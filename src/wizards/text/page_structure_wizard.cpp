@@ -3,6 +3,7 @@
 #include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
 #include "platform/file_choosers.h"
+#include "platform/text_box_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,8 +42,10 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
     headLayout->addWidget(named(new QLabel(QStringLiteral("Keywords  (per motori di ricerca)"), head),
                                 QStringLiteral("Label3")));
     headLayout->addWidget(m_txtKeywords);
-    for (QPlainTextEdit *box : {m_txtDescrizione, m_txtKeywords})
+    for (QPlainTextEdit *box : {m_txtDescrizione, m_txtKeywords}) {
         box->installEventFilter(this);
+        box->setTabChangesFocus(true);
+    }
 
     auto *colours = new QWidget;
     auto *command20 = named(new QPushButton(QStringLiteral(">> Colore di sfondo <<"), colours),
@@ -164,7 +167,7 @@ void PageStructureWizard::chooseBackgroundPicture()
 void PageStructureWizard::onOk()
 {
     m_fields.txtTitolo = m_txtTitolo->text();
-    m_fields.txtDescrizione = m_txtDescrizione->toPlainText();
-    m_fields.txtKeywords = m_txtKeywords->toPlainText();
+    m_fields.txtDescrizione = textAsTyped(*m_txtDescrizione);
+    m_fields.txtKeywords = textAsTyped(*m_txtKeywords);
     acceptWith(BuildPageStructureHtml(m_fields));
 }
