@@ -1,5 +1,7 @@
 #include "documents/page_format.h"
 
+#include "platform/eight_bit_text.h"
+
 namespace {
 
 const QByteArray utf8ByteOrderMark("\xEF\xBB\xBF", 3);
@@ -77,25 +79,7 @@ QByteArray encodePage(const QByteArray &controlBytes, const PageFormat &format)
 
 QByteArray bytesForPage(const QString &text, const PageFormat &format)
 {
-    if (format.utf8)
-        return text.toUtf8();
-
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() <= 0xFF) {
-            bytes.append(char(c.unicode()));
-            continue;
-        }
-        char32_t codePoint = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
-            ++i;
-        }
-        bytes += "&#" + QByteArray::number(quint32(codePoint)) + ';';
-    }
-    return bytes;
+    return format.utf8 ? text.toUtf8() : eightBitBytes(text);
 }
 
 QString withPageLineBreaks(const QString &generated, const PageFormat &format)

@@ -1,5 +1,7 @@
 #include "platform/edit_control.h"
 
+#include "platform/eight_bit_text.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QFontDatabase>
@@ -136,7 +138,7 @@ private:
     {
         if (isUtf8())
             return false;
-        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; });
+        return !eightBitHoldsAll(text);
     }
     static bool isProgramKey(const QKeyEvent *e)
     {
@@ -254,7 +256,7 @@ void EditControl::forgetConversions()
 QString EditControl::textOfBytes(const char *bytes, long length) const
 {
     const auto size = static_cast<qsizetype>(length);
-    return isUtf8() ? QString::fromUtf8(bytes, size) : QString::fromLatin1(bytes, size);
+    return isUtf8() ? QString::fromUtf8(bytes, size) : eightBitText(QByteArrayView(bytes, size));
 }
 
 const char *EditControl::rawBytes() const
@@ -283,28 +285,12 @@ QString EditControl::selectedText() const
 
 QByteArray EditControl::bytesFor(const QString &text) const
 {
-    if (isUtf8())
-        return text.toUtf8();
-    // An 8-bit page holds U+0000..U+00FF as single bytes; anything else becomes a reference.
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        char32_t code = text.at(i).unicode();
-        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        if (code <= 0xFF)
-            bytes.append(static_cast<char>(code));
-        else
-            bytes.append("&#" + QByteArray::number(static_cast<quint32>(code)) + ';');
-    }
-    return bytes;
+    return isUtf8() ? text.toUtf8() : eightBitBytes(text);
 }
 
 int EditControl::storedLength(const QString &text) const
 {
-    return isUtf8() ? static_cast<int>(text.size()) : static_cast<int>(bytesFor(text).size());
+    return isUtf8() ? static_cast<int>(text.size()) : static_cast<int>(eightBitStoredLength(text));
 }
 
 void EditControl::replaceSelection(const QString &text)
@@ -467,7 +453,7 @@ bool EditControl::findText(const QString &text, int from)
     // Scintilla's own search folds the case of ASCII letters only ("citt\u00e0" would miss
     // "CITT\u00c0"), so the page's text is searched here. An 8-bit page holds what it cannot
     // store as references, and is searched for them just as they were written.
-    const QString needle = isUtf8() ? text : QString::fromLatin1(bytesFor(text));
+    const QString needle = isUtf8() ? text : eightBitStoredText(text);
     const qsizetype found = this->text().indexOf(needle, std::max(from, 0), Qt::CaseInsensitive);
     if (found < 0)
         return false;

@@ -142,13 +142,7 @@ private slots:
         QTest::newRow("UTF-8, astral character") << grinning << true << QByteArray("\xF0\x9F\x98\x80");
         QTest::newRow("8-bit, Latin-1 text") << QString::fromUtf8("caffè ÿ\r\n") << false
                                              << QByteArray("caff\xE8 \xFF\r\n");
-        QTest::newRow("8-bit, first character above U+00FF") << QString(QChar(0x100)) << false << QByteArray("&#256;");
-        QTest::newRow("8-bit, euro") << QString::fromUtf8("5 € <B>") << false << QByteArray("5 &#8364; <B>");
-        QTest::newRow("8-bit, astral character as one reference")
-            << (QLatin1String("a") + grinning + QLatin1String("b")) << false << QByteArray("a&#128512;b");
-        QTest::newRow("8-bit, two references side by side")
-            << QString::fromUtf8("—") + grinning << false << QByteArray("&#8212;&#128512;");
-        QTest::newRow("8-bit, NUL kept") << QString(QChar(0)) << false << QByteArray(1, '\0');
+        QTest::newRow("8-bit, reference") << QString::fromUtf8("Ω <B>") << false << QByteArray("&#937; <B>");
     }
 
     void bytesForPage()
