@@ -127,7 +127,7 @@ protected:
     // Pasted and dropped text reaches an 8-bit page with references for what it cannot hold.
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override
     {
-        if (isUtf8() || !source->hasText())
+        if (m_owner->isUtf8() || !source->hasText())
             return QsciScintilla::fromMimeData(source, rectangular);
         rectangular = false;
         return m_owner->bytesFor(source->text());
@@ -136,9 +136,7 @@ protected:
 private:
     bool needsReference(const QString &text) const
     {
-        if (isUtf8())
-            return false;
-        return !eightBitHoldsAll(text);
+        return !m_owner->isUtf8() && !eightBitHoldsAll(text);
     }
     static bool isProgramKey(const QKeyEvent *e)
     {
@@ -204,15 +202,13 @@ long EditControl::send(unsigned int msg, unsigned long wParam, long lParam) cons
     return m_sci->SendScintilla(msg, wParam, lParam);
 }
 
-bool EditControl::isUtf8() const { return m_sci->isUtf8(); }
+bool EditControl::isUtf8() const { return !m_eightBitPage; }
 
 long EditControl::toPos(int offset) const
 {
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
     if (offset <= 0)
         return 0;
-    if (!isUtf8())
-        return std::min<long>(offset, length);
     if (offset >= textLength())
         return length;
     long pos;
@@ -237,8 +233,6 @@ long EditControl::toPos(int offset) const
 
 int EditControl::toOffset(long pos) const
 {
-    if (!isUtf8())
-        return static_cast<int>(pos);
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
@@ -255,8 +249,7 @@ void EditControl::forgetConversions()
 
 QString EditControl::textOfBytes(const char *bytes, long length) const
 {
-    const auto size = static_cast<qsizetype>(length);
-    return isUtf8() ? QString::fromUtf8(bytes, size) : eightBitText(QByteArrayView(bytes, size));
+    return QString::fromUtf8(bytes, static_cast<qsizetype>(length));
 }
 
 const char *EditControl::rawBytes() const
@@ -269,8 +262,6 @@ QString EditControl::text() const { return textOfBytes(rawBytes(), send(QsciScin
 
 int EditControl::textLength() const
 {
-    if (!isUtf8())
-        return static_cast<int>(send(QsciScintillaBase::SCI_GETLENGTH));
     if (m_cachedLength < 0)
         m_cachedLength = toOffset(send(QsciScintillaBase::SCI_GETLENGTH));
     return m_cachedLength;
@@ -285,7 +276,7 @@ QString EditControl::selectedText() const
 
 QByteArray EditControl::bytesFor(const QString &text) const
 {
-    return isUtf8() ? text.toUtf8() : eightBitBytes(text);
+    return isUtf8() ? text.toUtf8() : eightBitStoredText(text).toUtf8();
 }
 
 int EditControl::storedLength(const QString &text) const
@@ -469,7 +460,7 @@ void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward
     const char *bytes = rawBytes();
     const QByteArray stops = bytesFor(set);
     // Set characters are looked for byte by byte: an ASCII byte never occurs inside a longer
-    // UTF-8 sequence, and an 8-bit page is one byte per character.
+    // UTF-8 sequence.
     auto isStop = [&](char c) { return stops.contains(c); };
     if (forward) {
         if (stops.size() == 1) {
@@ -511,13 +502,14 @@ void EditControl::setWrapping(bool wrap)
 void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
 {
     forgetConversions();
-    m_sci->setUtf8(utf8);
+    m_eightBitPage = !utf8;
+    const QByteArray held = utf8 ? bytes : eightBitText(bytes).toUtf8();
     send(QsciScintillaBase::SCI_CLEARALL);
     // Text inserted into a wrapping control is wrapped there and then, all of it (seconds for a
     // few MB); loaded unwrapped, the page is wrapped from the visible lines on, in the background.
     setWrapping(false);
-    m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()),
-                         bytes.constData());
+    m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(held.size()),
+                         held.constData());
     setWrapping(true);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     forgetConversions();
@@ -527,6 +519,8 @@ void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
 
 QByteArray EditControl::pageBytes() const
 {
+    if (m_eightBitPage)
+        return eightBitBytes(text());
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
     return QByteArray(rawBytes(), static_cast<qsizetype>(length));
 }

@@ -1,11 +1,31 @@
 #include "platform/eight_bit_text.h"
 
+#include <iterator>
+
 namespace {
+
+// What bytes 0x80 to 0x9F show in the Windows 8-bit code page. The five it leaves undefined
+// (81, 8D, 8F, 90, 9D) show as the control characters of their own number, as browsers read
+// them, so that each byte still has a character of its own.
+constexpr char16_t kHighControlRange[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+constexpr bool isHighControlByte(unsigned b) { return b >= 0x80 && b <= 0x9F; }
 
 // The byte that stands for `codePoint`, or -1 when an 8-bit page cannot hold it.
 int byteFor(char32_t codePoint)
 {
-    return codePoint <= 0xFF ? int(codePoint) : -1;
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return int(codePoint);
+    for (unsigned i = 0; i < std::size(kHighControlRange); ++i) {
+        if (kHighControlRange[i] == codePoint)
+            return int(0x80 + i);
+    }
+    return -1;
 }
 
 // Calls `held(b, codePoint)` for each character the page holds as byte b and
@@ -38,7 +58,13 @@ QByteArray referenceFor(char32_t codePoint)
 
 QString eightBitText(QByteArrayView bytes)
 {
-    return QString::fromLatin1(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = isHighControlByte(b) ? kHighControlRange[b - 0x80] : char16_t(b);
+    }
+    return text;
 }
 
 bool eightBitHoldsAll(QStringView text)

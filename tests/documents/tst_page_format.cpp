@@ -47,6 +47,7 @@ private slots:
         QTest::newRow("BOM + 8-bit bytes") << "bom-high-bytes.html" << false << false << LineBreak::CrLf;
         QTest::newRow("page with non-ASCII text") << "page-it.html" << true << false << LineBreak::CrLf;
         QTest::newRow("empty file") << "empty.html" << true << false << LineBreak::CrLf;
+        QTest::newRow("all 256 byte values") << "all-bytes.html" << false << false << LineBreak::CrLf;
     }
 
     void fixturesRoundTripByteForByte()

@@ -19,7 +19,7 @@ private slots:
         QCOMPARE(eightBitBytes(text), all);
     }
 
-    void bytesShowAsLatin1_data()
+    void bytesShowAsTheWindowsCodePage_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
@@ -27,12 +27,25 @@ private slots:
         QTest::newRow("NUL") << QByteArray(1, '\0') << QString(QChar(0));
         QTest::newRow("accented letters") << QByteArray("caff\xE8 citt\xE0") << QString::fromUtf8("caffè città");
         QTest::newRow("last byte") << QByteArray("\xFF") << QString::fromUtf8("ÿ");
+        QTest::newRow("no-break space") << QByteArray("\xA0") << QString(QChar(0xA0));
+        QTest::newRow("curly quotes, euro and dashes")
+            << QByteArray("\x93\x80 5\x94 \x96 \x97 \x91x\x92 \x85")
+            << QString::fromUtf8("“€ 5” – — ‘x’ …");
+        // Every byte from 0x80 to 0x9F: the five the code page leaves undefined stand for the
+        // control characters of their own number.
+        QByteArray range;
+        for (int b = 0x80; b <= 0x9F; ++b)
+            range.append(char(b));
+        QTest::newRow("0x80 to 0x9F")
+            << range
+            << QString::fromUtf8("€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
     }
-    void bytesShowAsLatin1()
+    void bytesShowAsTheWindowsCodePage()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(eightBitText(bytes), text);
+        QCOMPARE(eightBitBytes(text), bytes);
     }
 
     // What the page cannot hold becomes "&#N;" with N the code point in decimal.
@@ -49,8 +62,14 @@ private slots:
         QTest::newRow("NUL") << QString(QChar(0)) << QString(QChar(0)) << QByteArray(1, '\0');
         QTest::newRow("first character above one byte") << QString(QChar(0x100)) << QStringLiteral("&#256;")
                                                         << QByteArray("&#256;");
-        QTest::newRow("euro among text") << QString::fromUtf8("5 € <B>") << QStringLiteral("5 &#8364; <B>")
-                                         << QByteArray("5 &#8364; <B>");
+        QTest::newRow("euro and curly quotes") << QString::fromUtf8("“5 €”") << QString::fromUtf8("“5 €”")
+                                               << QByteArray("\x93" "5 \x80\x94");
+        QTest::newRow("letters of the code page") << QString::fromUtf8("ŠšŒœŽžŸƒ") << QString::fromUtf8("ŠšŒœŽžŸƒ")
+                                                  << QByteArray("\x8A\x9A\x8C\x9C\x8E\x9E\x9F\x83");
+        QTest::newRow("control characters the code page shows as something else")
+            << QString::fromUtf8("\u0080\u0093") << QStringLiteral("&#128;&#147;") << QByteArray("&#128;&#147;");
+        QTest::newRow("Latin letters outside the code page") << QString::fromUtf8("ĀČ") << QStringLiteral("&#256;&#268;")
+                                                             << QByteArray("&#256;&#268;");
         QTest::newRow("astral character is one reference")
             << (QLatin1String("a") + grinning + QLatin1String("b")) << QStringLiteral("a&#128512;b")
             << QByteArray("a&#128512;b");
