@@ -1,10 +1,24 @@
 #include "documents/page_format.h"
 
+#include "documents/declared_charset.h"
 #include "platform/eight_bit_text.h"
+
+#include <algorithm>
 
 namespace {
 
 const QByteArray utf8ByteOrderMark("\xEF\xBB\xBF", 3);
+
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Bytes that read the same either way are read as the page says it is written.
+bool declaresEightBit(const QByteArray &bytes)
+{
+    return isAscii(bytes) && isWindows8BitCharset(declaredCharset(bytes));
+}
 
 }
 
@@ -56,7 +70,7 @@ DecodedPage decodePage(const QByteArray &fileBytes)
     DecodedPage page;
     const bool hasMark = fileBytes.startsWith(utf8ByteOrderMark);
     const QByteArray body = hasMark ? fileBytes.mid(utf8ByteOrderMark.size()) : fileBytes;
-    if (isValidUtf8(body)) {
+    if (isValidUtf8(body) && (hasMark || !declaresEightBit(body))) {
         page.format.utf8 = true;
         page.format.byteOrderMark = hasMark;
         page.text = body;

@@ -20,9 +20,12 @@ struct DecodedPage {
     QByteArray text; // the page's bytes for the edit control (byte-order mark removed)
 };
 
-// A file that is valid UTF-8 (after an optional byte-order mark) is a UTF-8 page; any other
-// file is an 8-bit page and keeps every byte, a leading EF BB BF included. LF-only line
-// breaks means at least one LF and no CR at all; everything else is CR LF.
+// A file that is valid UTF-8 (after an optional byte-order mark) is a UTF-8 page, except a
+// pure-ASCII file without the mark that declares the Windows 8-bit code page (or ASCII) in a
+// META tag: that one reads the same either way, and what is typed into it must be written the
+// way the page says. Any other file is an 8-bit page and keeps every byte, a leading EF BB BF
+// included. LF-only line breaks means at least one LF and no CR at all; everything else is
+// CR LF.
 DecodedPage decodePage(const QByteArray &fileBytes);
 
 // The file bytes for the control's bytes: the byte-order mark back in front when the page had

@@ -4,6 +4,13 @@
 
 namespace {
 
+// Types `text` into the page as key presses.
+void type(DocumentWindow &window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window.editor().focusProxy(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 QByteArray allBytes()
 {
     QByteArray bytes;
@@ -15,7 +22,7 @@ QByteArray allBytes()
 } // namespace
 
 // 8-bit pages in the real main window: shown in the Windows 8-bit code page, written back byte
-// for byte.
+// for byte, and a pure-ASCII page that declares that code page is one of them.
 class TestEightBitPages : public QObject {
     Q_OBJECT
 private slots:
@@ -69,6 +76,39 @@ private slots:
         fx.trigger(QStringLiteral("mnuTrova(2)"));
         QCOMPARE(window->editor().selStart(), offset);
         QCOMPARE(window->editor().selectedText().compare(searched, Qt::CaseInsensitive), 0);
+    }
+
+    // What a page declares decides how a pure-ASCII page takes typed text.
+    void typingIntoAnAsciiPageFollowsItsDeclaration_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("typedBytes");
+
+        const QByteArray eightBit = "\xE8\x80&#256;";
+        const QByteArray utf8 = "\xC3\xA8\xE2\x82\xAC\xC4\x80";
+        QTest::newRow("content type iso-8859-1")
+            << QByteArray("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">") << eightBit;
+        QTest::newRow("meta charset windows-1252") << QByteArray("<meta charset=\"windows-1252\">") << eightBit;
+        QTest::newRow("meta charset us-ascii") << QByteArray("<meta charset=us-ascii>") << eightBit;
+        QTest::newRow("meta charset utf-8") << QByteArray("<meta charset=\"utf-8\">") << utf8;
+        QTest::newRow("no declaration") << QByteArray("<TITLE>t</TITLE>") << utf8;
+    }
+    void typingIntoAnAsciiPageFollowsItsDeclaration()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, typedBytes);
+
+        MainWindowFixture fx;
+        fx.start();
+        const QByteArray before = "<HTML><HEAD>" + head + "</HEAD>\r\n<BODY><P>";
+        const QByteArray after = "</P></BODY></HTML>\r\n";
+        QVERIFY(fx.writeFile("ascii.html", before + after));
+        DocumentWindow *window = fx.openThroughDialog(fx.path("ascii.html"));
+        QVERIFY(window);
+        window->editor().setSelection(int(before.size()), 0);
+        type(*window, QString::fromUtf8("è€Ā"));
+        fx.trigger(QStringLiteral("mnuFile(3)"));
+        QCOMPARE(fx.readFile("ascii.html"), before + typedBytes + after);
     }
 };
 

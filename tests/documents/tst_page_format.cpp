@@ -123,6 +123,41 @@ private slots:
         QCOMPARE(encodePage(page.text, page.format), bytes);
     }
 
+    // Bytes that read the same as UTF-8 and as 8-bit text are read as the page declares.
+    void declaredCharsetDecidesOnlyForPureAscii_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<bool>("byteOrderMark");
+
+        const QByteArray latin1 = "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">";
+        QTest::newRow("ASCII, nothing declared") << QByteArray("<HTML><P>a</P></HTML>") << true << false;
+        QTest::newRow("ASCII, content type iso-8859-1") << latin1 + "\r\n<P>a" << false << false;
+        QTest::newRow("ASCII, meta charset windows-1252") << QByteArray("<meta charset=\"windows-1252\"><p>a")
+                                                         << false << false;
+        QTest::newRow("ASCII, us-ascii") << QByteArray("<meta charset=us-ascii>") << false << false;
+        QTest::newRow("ASCII, utf-8") << QByteArray("<meta charset=\"utf-8\"><p>a") << true << false;
+        QTest::newRow("ASCII, another 8-bit code page") << QByteArray("<meta charset=\"iso-8859-2\">") << true << false;
+        QTest::newRow("ASCII, declared only in a comment")
+            << QByteArray("<!-- <meta charset=\"iso-8859-1\"> -->") << true << false;
+        QTest::newRow("ASCII with a mark, iso-8859-1") << QByteArray("\xEF\xBB\xBF") + latin1 << true << true;
+        QTest::newRow("UTF-8 text, iso-8859-1") << latin1 + "caff\xC3\xA8" << true << false;
+        QTest::newRow("8-bit text, utf-8") << QByteArray("<meta charset=\"utf-8\">caff\xE8") << false << false;
+        QTest::newRow("8-bit text, nothing declared") << QByteArray("caff\xE8") << false << false;
+    }
+
+    void declaredCharsetDecidesOnlyForPureAscii()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QFETCH(bool, byteOrderMark);
+
+        const DecodedPage page = decodePage(bytes);
+        QCOMPARE(page.format.utf8, utf8);
+        QCOMPARE(page.format.byteOrderMark, byteOrderMark);
+        QCOMPARE(encodePage(page.text, page.format), bytes);
+    }
+
     void newPageIsUtf8WithCrLf()
     {
         const PageFormat fresh;
