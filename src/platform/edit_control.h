@@ -26,7 +26,7 @@ public:
     // Clamped to the text; a length that would end inside the text's end stops there.
     void setSelection(int start, int length);
     // How many characters `text` takes once in this page: in an 8-bit page a character it
-    // cannot hold is stored as a reference such as "&#8364;".
+    // cannot hold is stored as a reference such as "&#937;".
     int storedLength(const QString &text) const;
 
     void setSelectionColor(quint32 colour);

@@ -97,10 +97,33 @@ qsizetype eightBitStoredLength(QStringView text)
 
 QByteArray eightBitBytes(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    forEachStored(
-        text, [&](char b, char32_t) { bytes.append(b); },
-        [&](char32_t codePoint) { bytes.append(referenceFor(codePoint)); });
+    // Written in place: a huge page is saved through here.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    qsizetype used = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            out[used++] = char(unit);
+            continue;
+        }
+        char32_t codePoint = unit;
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(unit, text[i + 1].unicode());
+            ++i;
+        }
+        const int b = byteFor(codePoint);
+        if (b >= 0) {
+            out[used++] = char(b);
+            continue;
+        }
+        bytes.truncate(used);
+        bytes.append(referenceFor(codePoint));
+        used = bytes.size();
+        bytes.resize(used + size - i - 1);
+        out = bytes.data();
+    }
+    bytes.truncate(used);
     return bytes;
 }
