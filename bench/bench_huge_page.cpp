@@ -1,6 +1,8 @@
 // A huge page stays fast: opening it (format detection and loading into a shown edit control,
 // first paint included), typing a character in its middle with the caret report the status bar
-// shows, and turning it back into file bytes for saving.
+// shows, and turning it back into file bytes for saving. The same page in 8-bit bytes is
+// turned into text when opened and back into bytes when saved; the UTF-8 page of the same text
+// is the floor it is printed beside.
 //   build/bench/bench_huge_page
 
 #include "documents/page_format.h"
@@ -35,6 +37,20 @@ void BM_OpenPage(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The generated page with its accented letters as single bytes.
+QByteArray eightBitPage(int megabytes)
+{
+    return QString::fromUtf8(generatedPage(megabytes)).toLatin1();
+}
+
+void BM_OpenEightBitPage(benchmark::State &state)
+{
+    const QByteArray bytes = eightBitPage(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(openPage(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void BM_TypeInTheMiddle(benchmark::State &state)
 {
     auto editor = openPage(generatedPage(int(state.range(0))));
@@ -56,9 +72,20 @@ void BM_BytesForSaving(benchmark::State &state)
         benchmark::DoNotOptimize(encodePage(editor->pageBytes(), format));
 }
 
+void BM_EightBitBytesForSaving(benchmark::State &state)
+{
+    const QByteArray bytes = eightBitPage(int(state.range(0)));
+    auto editor = openPage(bytes);
+    const DecodedPage page = decodePage(bytes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodePage(editor->pageBytes(), page.format));
+}
+
 BENCHMARK(BM_OpenPage)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenEightBitPage)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypeInTheMiddle)->Arg(5)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BytesForSaving)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EightBitBytesForSaving)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

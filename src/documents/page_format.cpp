@@ -1,8 +1,24 @@
 #include "documents/page_format.h"
 
+#include "documents/declared_charset.h"
+#include "platform/eight_bit_text.h"
+
+#include <algorithm>
+
 namespace {
 
 const QByteArray utf8ByteOrderMark("\xEF\xBB\xBF", 3);
+
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Bytes that read the same either way are read as the page says it is written.
+bool declaresEightBit(const QByteArray &bytes)
+{
+    return isAscii(bytes) && isWindows8BitCharset(declaredCharset(bytes));
+}
 
 }
 
@@ -54,7 +70,7 @@ DecodedPage decodePage(const QByteArray &fileBytes)
     DecodedPage page;
     const bool hasMark = fileBytes.startsWith(utf8ByteOrderMark);
     const QByteArray body = hasMark ? fileBytes.mid(utf8ByteOrderMark.size()) : fileBytes;
-    if (isValidUtf8(body)) {
+    if (isValidUtf8(body) && (hasMark || !declaresEightBit(body))) {
         page.format.utf8 = true;
         page.format.byteOrderMark = hasMark;
         page.text = body;
@@ -77,25 +93,7 @@ QByteArray encodePage(const QByteArray &controlBytes, const PageFormat &format)
 
 QByteArray bytesForPage(const QString &text, const PageFormat &format)
 {
-    if (format.utf8)
-        return text.toUtf8();
-
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() <= 0xFF) {
-            bytes.append(char(c.unicode()));
-            continue;
-        }
-        char32_t codePoint = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
-            ++i;
-        }
-        bytes += "&#" + QByteArray::number(quint32(codePoint)) + ';';
-    }
-    return bytes;
+    return format.utf8 ? text.toUtf8() : eightBitBytes(text);
 }
 
 QString withPageLineBreaks(const QString &generated, const PageFormat &format)

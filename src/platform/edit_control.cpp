@@ -1,5 +1,7 @@
 #include "platform/edit_control.h"
 
+#include "platform/eight_bit_text.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QFontDatabase>
@@ -125,7 +127,7 @@ protected:
     // Pasted and dropped text reaches an 8-bit page with references for what it cannot hold.
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override
     {
-        if (isUtf8() || !source->hasText())
+        if (m_owner->isUtf8() || !source->hasText())
             return QsciScintilla::fromMimeData(source, rectangular);
         rectangular = false;
         return m_owner->bytesFor(source->text());
@@ -134,9 +136,7 @@ protected:
 private:
     bool needsReference(const QString &text) const
     {
-        if (isUtf8())
-            return false;
-        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0xFF; });
+        return !m_owner->isUtf8() && !eightBitHoldsAll(text);
     }
     static bool isProgramKey(const QKeyEvent *e)
     {
@@ -202,15 +202,13 @@ long EditControl::send(unsigned int msg, unsigned long wParam, long lParam) cons
     return m_sci->SendScintilla(msg, wParam, lParam);
 }
 
-bool EditControl::isUtf8() const { return m_sci->isUtf8(); }
+bool EditControl::isUtf8() const { return !m_eightBitPage; }
 
 long EditControl::toPos(int offset) const
 {
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
     if (offset <= 0)
         return 0;
-    if (!isUtf8())
-        return std::min<long>(offset, length);
     if (offset >= textLength())
         return length;
     long pos;
@@ -235,8 +233,6 @@ long EditControl::toPos(int offset) const
 
 int EditControl::toOffset(long pos) const
 {
-    if (!isUtf8())
-        return static_cast<int>(pos);
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
@@ -253,8 +249,7 @@ void EditControl::forgetConversions()
 
 QString EditControl::textOfBytes(const char *bytes, long length) const
 {
-    const auto size = static_cast<qsizetype>(length);
-    return isUtf8() ? QString::fromUtf8(bytes, size) : QString::fromLatin1(bytes, size);
+    return QString::fromUtf8(bytes, static_cast<qsizetype>(length));
 }
 
 const char *EditControl::rawBytes() const
@@ -267,8 +262,6 @@ QString EditControl::text() const { return textOfBytes(rawBytes(), send(QsciScin
 
 int EditControl::textLength() const
 {
-    if (!isUtf8())
-        return static_cast<int>(send(QsciScintillaBase::SCI_GETLENGTH));
     if (m_cachedLength < 0)
         m_cachedLength = toOffset(send(QsciScintillaBase::SCI_GETLENGTH));
     return m_cachedLength;
@@ -283,28 +276,12 @@ QString EditControl::selectedText() const
 
 QByteArray EditControl::bytesFor(const QString &text) const
 {
-    if (isUtf8())
-        return text.toUtf8();
-    // An 8-bit page holds U+0000..U+00FF as single bytes; anything else becomes a reference.
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        char32_t code = text.at(i).unicode();
-        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        if (code <= 0xFF)
-            bytes.append(static_cast<char>(code));
-        else
-            bytes.append("&#" + QByteArray::number(static_cast<quint32>(code)) + ';');
-    }
-    return bytes;
+    return isUtf8() ? text.toUtf8() : eightBitStoredText(text).toUtf8();
 }
 
 int EditControl::storedLength(const QString &text) const
 {
-    return isUtf8() ? static_cast<int>(text.size()) : static_cast<int>(bytesFor(text).size());
+    return isUtf8() ? static_cast<int>(text.size()) : static_cast<int>(eightBitStoredLength(text));
 }
 
 void EditControl::replaceSelection(const QString &text)
@@ -467,7 +444,7 @@ bool EditControl::findText(const QString &text, int from)
     // Scintilla's own search folds the case of ASCII letters only ("citt\u00e0" would miss
     // "CITT\u00c0"), so the page's text is searched here. An 8-bit page holds what it cannot
     // store as references, and is searched for them just as they were written.
-    const QString needle = isUtf8() ? text : QString::fromLatin1(bytesFor(text));
+    const QString needle = isUtf8() ? text : eightBitStoredText(text);
     const qsizetype found = this->text().indexOf(needle, std::max(from, 0), Qt::CaseInsensitive);
     if (found < 0)
         return false;
@@ -483,7 +460,7 @@ void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward
     const char *bytes = rawBytes();
     const QByteArray stops = bytesFor(set);
     // Set characters are looked for byte by byte: an ASCII byte never occurs inside a longer
-    // UTF-8 sequence, and an 8-bit page is one byte per character.
+    // UTF-8 sequence.
     auto isStop = [&](char c) { return stops.contains(c); };
     if (forward) {
         if (stops.size() == 1) {
@@ -525,13 +502,14 @@ void EditControl::setWrapping(bool wrap)
 void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
 {
     forgetConversions();
-    m_sci->setUtf8(utf8);
+    m_eightBitPage = !utf8;
+    const QByteArray held = utf8 ? bytes : eightBitText(bytes).toUtf8();
     send(QsciScintillaBase::SCI_CLEARALL);
     // Text inserted into a wrapping control is wrapped there and then, all of it (seconds for a
     // few MB); loaded unwrapped, the page is wrapped from the visible lines on, in the background.
     setWrapping(false);
-    m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()),
-                         bytes.constData());
+    m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(held.size()),
+                         held.constData());
     setWrapping(true);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     forgetConversions();
@@ -541,6 +519,8 @@ void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
 
 QByteArray EditControl::pageBytes() const
 {
+    if (m_eightBitPage)
+        return eightBitBytes(text());
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
     return QByteArray(rawBytes(), static_cast<qsizetype>(length));
 }

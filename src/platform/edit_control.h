@@ -26,7 +26,7 @@ public:
     // Clamped to the text; a length that would end inside the text's end stops there.
     void setSelection(int start, int length);
     // How many characters `text` takes once in this page: in an 8-bit page a character it
-    // cannot hold is stored as a reference such as "&#8364;".
+    // cannot hold is stored as a reference such as "&#937;".
     int storedLength(const QString &text) const;
 
     void setSelectionColor(quint32 colour);
@@ -52,7 +52,8 @@ public:
     bool overtype() const;
 
     // The page's bytes as the file holds them after its byte-order mark: UTF-8 text, or 8-bit
-    // text where byte b is the character U+00bb. Loading clears the undo history.
+    // text shown as the Windows 8-bit code page, one character per byte (eight_bit_text.h).
+    // Loading clears the undo history.
     void setPageBytes(const QByteArray &bytes, bool utf8);
     QByteArray pageBytes() const;
     bool isUtf8() const;
@@ -102,4 +103,7 @@ private:
     mutable int m_cachedLength = -1;
     mutable int m_hintOffset = 0;
     mutable long m_hintPos = 0;
+    // The control holds every page as UTF-8; an 8-bit page is turned into text when loaded and
+    // back into bytes when written.
+    bool m_eightBitPage = false;
 };

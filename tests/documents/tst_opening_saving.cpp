@@ -244,8 +244,8 @@ private slots:
         QTest::newRow("8-bit page, Greek letter") << "high-bytes.html" << "Ω" << false << QByteArray("&#937;");
         QTest::newRow("8-bit page, Latin-1 letter") << "high-bytes.html" << "é" << false << QByteArray("\xE9");
         QTest::newRow("8-bit page, emoji") << "invalid-utf8.html" << "😀" << false << QByteArray("&#128512;");
-        QTest::newRow("8-bit page, input method") << "invalid-utf8.html" << "€ß" << true
-                                                  << QByteArray("&#8364;\xDF");
+        QTest::newRow("8-bit page, input method") << "invalid-utf8.html" << "€Ωß" << true
+                                                  << QByteArray("\x80&#937;\xDF");
         QTest::newRow("8-bit page with a mark, Greek letter") << "bom-high-bytes.html" << "Ω" << false
                                                               << QByteArray("&#937;");
         QTest::newRow("8-bit LF page, Enter") << "high-bytes.html" << "a\nb" << false << QByteArray("a\nb");

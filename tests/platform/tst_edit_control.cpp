@@ -13,6 +13,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("utf-8") << true << QByteArray("caf\xc3\xa9\r\n<b>\xf0\x9f\x98\x80</b>") << QString::fromUtf8("café\r\n<b>😀</b>");
         QTest::newRow("8-bit") << false << QByteArray("caf\xe9\r\n<b>\x00\xff</b>", 15) << QString::fromLatin1("caf\xe9\r\n<b>\x00\xff</b>", 15);
+        QTest::newRow("8-bit, Windows code page") << false << QByteArray("\x93" "caf\xe9\x94\r\n<b>\x80\x81\x9f</b>")
+                                                  << QString::fromUtf8("“café”\r\n<b>€\u0081Ÿ</b>");
     }
     void offsetsCountQStringUnitsWithCrLfAsTwo()
     {
@@ -46,9 +48,10 @@ private slots:
         editor.setPageBytes("ab", false);
         QSignalSpy changed(&editor, &EditControl::textChanged);
         editor.setSelection(1, 0);
-        editor.replaceSelection(QString::fromUtf8("€é😀"));
-        QCOMPARE(editor.pageBytes(), QByteArray("a&#8364;\xe9&#128512;b"));
-        QCOMPARE(editor.selStart(), 1 + 7 + 1 + 9);
+        editor.replaceSelection(QString::fromUtf8("Ωé😀€"));
+        QCOMPARE(editor.pageBytes(), QByteArray("a&#937;\xe9&#128512;\x80" "b"));
+        QCOMPARE(editor.text(), QString::fromUtf8("a&#937;é&#128512;€b"));
+        QCOMPARE(editor.selStart(), 1 + 6 + 1 + 9 + 1);
         QVERIFY(changed.count() > 0);
         QVERIFY(editor.canUndo());
         QTest::keyClick(editor.focusProxy(), Qt::Key_Z, Qt::ControlModifier);

@@ -121,8 +121,8 @@ private slots:
         EditControl page;
         page.setPageBytes("a word b", false);
         page.setSelection(2, 4);
-        WrapSelection(page, QString::fromUtf8("<A HREF=\"café€.html\">"), "</A>");
-        QCOMPARE(page.pageBytes(), QByteArray("a <A HREF=\"caf\xe9&#8364;.html\">word</A> b"));
+        WrapSelection(page, QString::fromUtf8("<A HREF=\"café€Ω.html\">"), "</A>");
+        QCOMPARE(page.pageBytes(), QByteArray("a <A HREF=\"caf\xe9\x80&#937;.html\">word</A> b"));
         QCOMPARE(page.selectedText(), QString("word"));
     }
 
