@@ -40,6 +40,13 @@ void DocumentWindow::resizeEvent(QResizeEvent *event)
 
 void DocumentWindow::fitEditor()
 {
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (frame && frame->isMaximized()) {
+        // A maximised page has no frame of its own around it: the text fills it.
+        m_editor->resize(size());
+        m_editor->setRightMargin(twipsToPixels(400, logicalDpiX()));
+        return;
+    }
     // The rule is stated for the window's outer size; the control never reaches past the
     // window's inside, where the frame would hide its scroll bar.
     const QWidget *outer = parentWidget() ? parentWidget() : this;

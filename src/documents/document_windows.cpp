@@ -4,12 +4,14 @@
 #include "documents/document_window.h"
 #include "platform/edit_control.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 DocumentWindows::DocumentWindows(AppState &state, QMdiArea &area, QObject *parent)
     : QObject(parent), m_state(state), m_area(area)
 {
+    m_area.viewport()->installEventFilter(this);
     connect(&m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
         DocumentWindow *window = active();
         if (window) {
@@ -49,12 +51,11 @@ DocumentWindow &DocumentWindows::NewDocument()
     QMdiSubWindow *frame = m_area.addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(m_area.window()->windowIcon());
-    const QSize areaSize = m_area.viewport()->size();
-    frame->resize(std::max(areaSize.width() * 3 / 4, 480), std::max(areaSize.height() * 3 / 4, 320));
-    // Each new window steps down and right from the last, as in a cascade.
-    const int step = 24 * ((m_area.subWindowList().size() - 1) % 8);
-    frame->move(step, step);
     frame->show();
+    if (m_area.viewport()->isVisible())
+        placeNewFrame(*frame);
+    else
+        m_unplaced.append(frame);  // placed once the area has its size
     m_area.setActiveSubWindow(frame);
     window->setFocus();
 
@@ -149,4 +150,80 @@ void DocumentWindows::tileOneAboveTheOther()
     }
 }
 
-void DocumentWindows::cascade() { m_area.cascadeSubWindows(); }
+namespace {
+
+constexpr int kCascadeStep = 24;
+
+// How many cascade steps fit before a window of `size` would cross the area's right or bottom.
+int stepsThatFit(const QSize &area, const QSize &size)
+{
+    const int across = (area.width() - size.width()) / kCascadeStep;
+    const int down = (area.height() - size.height()) / kCascadeStep;
+    return std::max(std::min(across, down), 0) + 1;
+}
+
+QPoint cascadePosition(int k) { return QPoint(k * kCascadeStep, k * kCascadeStep); }
+
+} // namespace
+
+QSize DocumentWindows::newFrameSize() const
+{
+    const QSize area = m_area.viewport()->size();
+    return QSize(std::max(area.width() * 3 / 4, 480), std::max(area.height() * 3 / 4, 320));
+}
+
+// A new window takes three quarters of the area, on the first step of the cascade that no other
+// window stands on; the steps wrap around inside the area.
+void DocumentWindows::placeNewFrame(QMdiSubWindow &frame)
+{
+    if (frame.isMaximized())
+        return;
+    const QSize size = newFrameSize();
+    frame.resize(size);
+    QList<QPoint> taken;
+    for (QMdiSubWindow *other : m_area.subWindowList()) {
+        if (other != &frame)
+            taken.append(other->pos());
+    }
+    const int steps = stepsThatFit(m_area.viewport()->size(), size);
+    for (int k = 0; k < steps; ++k) {
+        if (!taken.contains(cascadePosition(k))) {
+            frame.move(cascadePosition(k));
+            return;
+        }
+    }
+    frame.move(cascadePosition(int(taken.size()) % steps));
+}
+
+bool DocumentWindows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area.viewport() && event->type() == QEvent::Resize && !m_unplaced.isEmpty()
+        && m_area.viewport()->isVisible()) {
+        const QList<QPointer<QMdiSubWindow>> frames = std::exchange(m_unplaced, {});
+        for (const QPointer<QMdiSubWindow> &frame : frames) {
+            if (frame)
+                placeNewFrame(*frame);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Every window in creation order, as large as the area allows while each steps down and right
+// from the one before (never smaller than half the area); the steps wrap around inside the area.
+void DocumentWindows::cascade()
+{
+    const QList<QMdiSubWindow *> frames = m_area.subWindowList(QMdiArea::CreationOrder);
+    if (frames.isEmpty())
+        return;
+    const QSize area = m_area.viewport()->size();
+    const int shift = kCascadeStep * int(frames.size() - 1);
+    const QSize size(std::max(area.width() - shift, area.width() / 2), std::max(area.height() - shift, area.height() / 2));
+    const int steps = stepsThatFit(area, size);
+    for (int k = 0; k < frames.size(); ++k) {
+        QMdiSubWindow *frame = frames.at(k);
+        frame->showNormal();
+        frame->setGeometry(QRect(cascadePosition(k % steps), size));
+        frame->raise();
+    }
+    m_area.setActiveSubWindow(frames.constLast());
+}

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QObject>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -10,6 +11,7 @@ class DocumentWindow;
 class EditControl;
 class QMdiArea;
 class QMdiSubWindow;
+class QSize;
 
 // The open document windows: creating untitled pages, the bookkeeping when one closes, and the
 // active one that every text command works on.
@@ -39,7 +41,7 @@ public:
     // Asked before a changed page closes (Modified is 1); answering false keeps it open.
     void setConfirmSaveOnClose(std::function<bool(DocumentWindow &)> confirm) { m_confirmSaveOnClose = std::move(confirm); }
 
-    // Tiles the windows one above the other, or cascades them.
+    // Tiles the windows one above the other, or cascades them (each as large as the area allows).
     void tileOneAboveTheOther();
     void cascade();
 
@@ -51,7 +53,12 @@ signals:
     void overtypeChanged(bool overtype);
     void rightButtonPressed(DocumentWindow &window, const QPoint &globalPos);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QSize newFrameSize() const;
+    void placeNewFrame(QMdiSubWindow &frame);
     bool queryUnload(DocumentWindow &window);
     void reportCaret(DocumentWindow &window);
     QMdiSubWindow *frameOf(DocumentWindow &window) const;
@@ -59,4 +66,5 @@ private:
     AppState &m_state;
     QMdiArea &m_area;
     std::function<bool(DocumentWindow &)> m_confirmSaveOnClose;
+    QList<QPointer<QMdiSubWindow>> m_unplaced;  // made before the area was shown
 };

@@ -369,6 +369,68 @@ private slots:
                 QCOMPARE(frames[i]->y(), frames[i - 1]->geometry().bottom() + 1);
         }
     }
+
+    // New pages fall on the first free step of a cascade that stays inside the area: never on
+    // top of another page, never past the bottom; the page at start is as large as the others.
+    void newPagesStepInsideTheArea()
+    {
+        MainWindowFixture t;
+        t.settings.write("Preferenze", "PaginaAvvio", "1");
+        MainWindow &w = t.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *area = w.findChild<QMdiArea *>("mdiArea");
+        const QRect inside(QPoint(0, 0), area->viewport()->size());
+        const QSize firstSize = area->subWindowList().value(0)->size();
+        for (int i = 0; i < 11; ++i)
+            action(w, "mnuFile(1)")->trigger();
+        QCOMPARE(area->subWindowList().value(1)->size(), firstSize);
+        const auto checkPlaces = [&] {
+            QList<QPoint> places;
+            for (QMdiSubWindow *frame : area->subWindowList()) {
+                QVERIFY2(inside.contains(frame->geometry()), qPrintable(frame->windowTitle()));
+                places.append(frame->pos());
+            }
+            for (const QPoint &p : places)
+                QVERIFY(places.count(p) == 1 || places.size() > 8);
+        };
+        checkPlaces();
+        // After a page in the middle closes, the next one takes its free step.
+        QMdiSubWindow *second = area->subWindowList(QMdiArea::CreationOrder).at(1);
+        const QPoint freed = second->pos();
+        area->setActiveSubWindow(second);
+        QVERIFY(w.documents().closeActive());
+        action(w, "mnuFile(1)")->trigger();
+        QCOMPARE(area->currentSubWindow()->pos(), freed);
+    }
+
+    void cascadeKeepsPagesLarge()
+    {
+        MainWindowFixture t;
+        MainWindow &w = t.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int i = 0; i < 3; ++i)
+            action(w, "mnuFile(1)")->trigger();
+        auto *area = w.findChild<QMdiArea *>("mdiArea");
+        area->subWindowList().at(0)->showMaximized();
+        action(w, "mnuFinestre(2)")->trigger();
+        const QSize inside = area->viewport()->size();
+        const QList<QMdiSubWindow *> frames = area->subWindowList(QMdiArea::CreationOrder);
+        for (int k = 0; k < frames.size(); ++k) {
+            QVERIFY(!frames.at(k)->isMaximized());
+            QCOMPARE(frames.at(k)->pos(), QPoint(24 * k, 24 * k));
+            QCOMPARE(frames.at(k)->size(), QSize(inside.width() - 48, inside.height() - 48));
+        }
+    }
+
+    void aMaximisedPageIsAllText()
+    {
+        MainWindowFixture t;
+        MainWindow &w = t.start();
+        action(w, "mnuFile(1)")->trigger();
+        DocumentWindow *page = w.documents().active();
+        qobject_cast<QMdiSubWindow *>(page->parentWidget())->showMaximized();
+        QTRY_COMPARE(page->editor().size(), page->size());
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -41,6 +41,9 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     m_lstTarget->clearEditText();
     auto *label2 = named(new QLabel(QStringLiteral("Testo visualizzato sulla barra di stato"), this), QStringLiteral("Label2"));
     m_txtTesto = named(new QLineEdit(this), QStringLiteral("txtTesto"));
+    // Room for a frame name and a sentence of status text.
+    m_lstTarget->setMinimumWidth(220);
+    m_txtTesto->setMinimumWidth(340);
 
     auto *form = new QGridLayout;
     form->addWidget(label1, 0, 0);

@@ -5,6 +5,7 @@
 #include "platform/file_choosers.h"
 #include "platform/text_box_text.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -52,12 +53,14 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
                             QStringLiteral("Command2(0)"));
     auto *command21 = named(new QPushButton(QStringLiteral(">> Immagine di sfondo  <<"), colours),
                             QStringLiteral("Command2(1)"));
-    m_imgPage = named(new QWidget(colours), QStringLiteral("imgPage"));
+    auto *imgPage = named(new QFrame(colours), QStringLiteral("imgPage"));
+    imgPage->setFrameStyle(QFrame::Box | QFrame::Plain);  // an edge also while the page is white
+    m_imgPage = imgPage;
     m_imgPage->setFixedSize(previewSize);
     m_imgPage->setAutoFillBackground(true);
     setColourRole(m_imgPage, QPalette::Window, 0xFFFFFF);
     m_imgSfondo = named(new QLabel(m_imgPage), QStringLiteral("imgSfondo"));
-    m_imgSfondo->setGeometry(QRect(QPoint(0, 0), previewSize));
+    m_imgSfondo->setGeometry(imgPage->contentsRect());
     m_imgSfondo->setScaledContents(true);
     auto *labels = new QVBoxLayout(m_imgPage);
     const QStringList captions{QStringLiteral("Colore testo"), QStringLiteral("Colore link"),
