@@ -5,14 +5,13 @@
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page_file.h"
 #include "documents/recent_files.h"
 #include "platform/app_identity.h"
 #include "platform/message_service.h"
 #include "platform/settings_store.h"
 
 #include <QAction>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -78,16 +77,11 @@ void OpenRecentFile(MainWindow &mainWindow, int entry)
     window.setCaption(path);
 
     QString failure;
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        failure = QStringLiteral("I can'topen this file.");
-    } else {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            LoadPageBytes(window, bytes);
-        else
-            failure = file.errorString() + QStringLiteral(" (") + QString::number(int(file.error())) + QStringLiteral(")");
-    }
+    QByteArray bytes;
+    if (const FileResult read = readPageFile(path, bytes); read.ok)
+        LoadPageBytes(window, bytes);
+    else
+        failure = recentFileFailureText(read);
     if (!failure.isEmpty()) {
         mainWindow.services().messages.show(&mainWindow, failure, kApplicationTitle, MessageButtons::Ok,
                                             MessageIcon::None);

@@ -37,7 +37,7 @@ void PrepareOpenHtmlDialog(CommonDialog &cmdImg)
 
 bool WritePageFile(MainWindow &mainWindow, const DocumentWindow &window, const QString &path)
 {
-    const FileResult result = writePageFileAtomically(path, PageFileBytes(window));
+    const FileResult result = savePageFile(path, PageFileBytes(window));
     if (!result.ok) {
         mainWindow.services().messages.show(
             &mainWindow, QStringLiteral("The file \"%1\" could not be saved.\n%2").arg(path, result.reason),
