@@ -6,8 +6,10 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/page_file.h"
+#include "documents/untitled_target.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
+#include "platform/file_checks.h"
 #include "platform/message_service.h"
 
 #include <QFileInfo>
@@ -54,8 +56,13 @@ void OpenDocument(MainWindow &mainWindow)
         return;
     const QString path = cmdImg.settings().fileName;
     const QFileInfo chosen(path);
-    if (!chosen.exists() || chosen.isDir())
+    if (!chosen.exists() || chosen.isDir()) {
+        if (const QString problem = nameProblem(path); !problem.isEmpty())
+            mainWindow.services().messages.show(
+                &mainWindow, QStringLiteral("The file \"%1\" could not be opened.\n%2").arg(path, problem),
+                kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning);
         return;
+    }
 
     DocumentWindow &window = mainWindow.documents().NewDocument();
     window.setCaption(path);
@@ -78,7 +85,7 @@ void OpenDocument(MainWindow &mainWindow)
 void SaveDocument(MainWindow &mainWindow)
 {
     DocumentWindow *window = mainWindow.documents().active();
-    if (!window)
+    if (!window || !MayWriteUntitledTarget(mainWindow.services().messages, &mainWindow, *window))
         return;
     if (WritePageFile(mainWindow, *window, window->caption()))
         setModified(mainWindow, *window, 0);
@@ -113,7 +120,8 @@ void SaveAllDocuments(MainWindow &mainWindow)
     // A page that cannot be written is reported and stays modified; the others are still saved.
     const QList<DocumentWindow *> windows = mainWindow.documents().openWindows();
     for (DocumentWindow *window : windows) {
-        if (WritePageFile(mainWindow, *window, window->caption()))
+        if (MayWriteUntitledTarget(mainWindow.services().messages, &mainWindow, *window)
+            && WritePageFile(mainWindow, *window, window->caption()))
             setModified(mainWindow, *window, 0);
     }
 }
@@ -122,7 +130,9 @@ bool ConfirmSaveOnClose(MainWindow &mainWindow, DocumentWindow &window)
 {
     const MessageAnswer answer = mainWindow.services().messages.show(
         &mainWindow, QStringLiteral("Salvo i cambiamenti a ") + window.caption() + QStringLiteral(" ?"),
-        kCloseTitle, MessageButtons::YesNo, MessageIcon::None);
+        kCloseTitle, MessageButtons::YesNoEscapeCancels, MessageIcon::None);
+    if (answer == MessageAnswer::Cancel)
+        return false;
     if (answer != MessageAnswer::Yes)
         return true;
     return SaveDocumentAs(mainWindow, window);

@@ -3,6 +3,7 @@
 #include "app/help_filter.h"
 #include "tags/choose_color.h"
 #include "platform/dialog_kit.h"
+#include "platform/plain_text_box.h"
 #include "wizards/media/file_choosers.h"
 
 #include <QGridLayout>
@@ -36,8 +37,8 @@ PageStructureWizard::PageStructureWizard(CommonDialog &cmdImg,
 
     auto *head = new QWidget; // the tab pages are part of SSTab1
     m_txtTitolo = named(new QLineEdit(head), QStringLiteral("txtTitolo"));
-    m_txtDescrizione = named(new QPlainTextEdit(head), QStringLiteral("txtDescrizione"));
-    m_txtKeywords = named(new QPlainTextEdit(head), QStringLiteral("txtKeywords"));
+    m_txtDescrizione = named(new PlainTextBox(head), QStringLiteral("txtDescrizione"));
+    m_txtKeywords = named(new PlainTextBox(head), QStringLiteral("txtKeywords"));
     auto *headLayout = new QVBoxLayout(head);
     headLayout->addWidget(named(new QLabel(QStringLiteral("Titolo"), head), QStringLiteral("Label1")));
     headLayout->addWidget(m_txtTitolo);
