@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -208,6 +209,25 @@ private slots:
         store.write("Preferenze", "ColText", "0");
         QVERIFY(QFileInfo(path).size() < IniSettingsStore::kReadLimit);
         QCOMPARE(IniSettingsStore(path).read("Preferenze", "ColText"), QString("0"));
+    }
+
+    // A settings file of garbage reads as empty or as whatever entries it happens to hold, and
+    // the next write leaves a file QSettings reads.
+    void garbageFileIsSurvived()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.ini");
+        QRandomGenerator random(20261213);
+        QByteArray garbage(64 * 1024, Qt::Uninitialized);
+        for (char &byte : garbage)
+            byte = char(random.bounded(256));
+        garbage.replace('[', '('); // no section by chance: every entry lands outside them
+        QVERIFY(writeFile(path, garbage));
+        IniSettingsStore store(path);
+        QCOMPARE(store.read("Preferenze", "ColText"), QString());
+        store.write("Preferenze", "ColText", "255");
+        QSettings settings(path, QSettings::IniFormat);
+        QCOMPARE(settings.value("Preferenze/ColText").toString(), QString("255"));
     }
 
     // The user's store is the file QSettings itself uses for the application.

@@ -3,6 +3,7 @@
 #include "app/help_filter.h"
 #include "tags/choose_color.h"
 #include "platform/dialog_kit.h"
+#include "platform/picture_file.h"
 #include "platform/plain_text_box.h"
 #include "wizards/media/file_choosers.h"
 
@@ -184,7 +185,7 @@ void PageStructureWizard::chooseBackgroundPicture()
     m_backgroundImagePath = chosen.FullPath;
     m_fields.BackgroundImageName = chosen.NameOnly;
     if (!m_backgroundImagePath.isEmpty()) {
-        const QPixmap picture(m_backgroundImagePath);
+        const QPixmap picture = loadPicture(m_backgroundImagePath);
         if (!picture.isNull()) // a file that is no picture leaves the preview as it is
             m_imgSfondo->setPixmap(picture);
     }
