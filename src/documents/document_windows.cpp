@@ -197,8 +197,8 @@ void DocumentWindows::placeNewFrame(QMdiSubWindow &frame)
 
 bool DocumentWindows::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_area.viewport() && event->type() == QEvent::Resize && !m_unplaced.isEmpty()
-        && m_area.viewport()->isVisible()) {
+    const bool shownOrResized = event->type() == QEvent::Show || event->type() == QEvent::Resize;
+    if (watched == m_area.viewport() && shownOrResized && !m_unplaced.isEmpty() && m_area.viewport()->isVisible()) {
         const QList<QPointer<QMdiSubWindow>> frames = std::exchange(m_unplaced, {});
         for (const QPointer<QMdiSubWindow> &frame : frames) {
             if (frame)

@@ -4,8 +4,10 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/page_file.h"
+#include "documents/untitled_target.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
+#include "platform/file_checks.h"
 #include "platform/file_choosers.h"
 #include "platform/message_service.h"
 #include "platform/platform_services.h"
@@ -57,7 +59,7 @@ void markSaved(Workspace &workspace, DocumentWindow &window, const QString &path
 
 bool WritePageFile(Workspace &workspace, const DocumentWindow &window, const QString &path)
 {
-    const FileResult result = writePageFileAtomically(path, PageFileBytes(window));
+    const FileResult result = savePageFile(path, PageFileBytes(window));
     if (!result.ok) {
         tell(workspace, QStringLiteral("The file \"%1\" could not be saved.\n%2").arg(path, result.reason),
              MessageButtons::Ok, MessageIcon::Warning);
@@ -73,8 +75,12 @@ void OpenDocument(Workspace &workspace)
         return;
     const QString path = cmdImg.settings().fileName;
     const QFileInfo chosen(path);
-    if (!chosen.exists() || chosen.isDir())
+    if (!chosen.exists() || chosen.isDir()) {
+        if (const QString problem = nameProblem(path); !problem.isEmpty())
+            tell(workspace, QStringLiteral("The file \"%1\" could not be opened.\n%2").arg(path, problem),
+                 MessageButtons::Ok, MessageIcon::Warning);
         return;
+    }
     openPageFile(
         workspace, path,
         [&path](const FileResult &read) {
@@ -85,20 +91,13 @@ void OpenDocument(Workspace &workspace)
 
 void OpenRecentDocument(Workspace &workspace, const QString &path)
 {
-    openPageFile(
-        workspace, path,
-        [](const FileResult &read) {
-            if (read.notOpened)
-                return QStringLiteral("I can'topen this file.");
-            return read.reason + QStringLiteral(" (") + QString::number(read.errorNumber) + QStringLiteral(")");
-        },
-        MessageIcon::None);
+    openPageFile(workspace, path, recentFileFailureText, MessageIcon::None);
 }
 
 void SaveDocument(Workspace &workspace)
 {
     DocumentWindow *window = workspace.documents().active();
-    if (!window)
+    if (!window || !MayWriteUntitledTarget(workspace.services().messages, &workspace.frame(), *window))
         return;
     const QString path = window->caption();
     if (WritePageFile(workspace, *window, path))
@@ -134,7 +133,8 @@ void SaveAllDocuments(Workspace &workspace)
     const QList<DocumentWindow *> windows = workspace.documents().openWindows();
     for (DocumentWindow *window : windows) {
         const QString path = window->caption();
-        if (WritePageFile(workspace, *window, path))
+        if (MayWriteUntitledTarget(workspace.services().messages, &workspace.frame(), *window)
+            && WritePageFile(workspace, *window, path))
             markSaved(workspace, *window, path);
     }
 }
@@ -143,7 +143,9 @@ bool ConfirmSaveOnClose(Workspace &workspace, DocumentWindow &window)
 {
     const MessageAnswer answer = workspace.services().messages.show(
         &workspace.frame(), QStringLiteral("Salvo i cambiamenti a ") + window.caption() + QStringLiteral(" ?"),
-        kCloseTitle, MessageButtons::YesNo, MessageIcon::None);
+        kCloseTitle, MessageButtons::YesNoEscapeCancels, MessageIcon::None);
+    if (answer == MessageAnswer::Cancel)
+        return false;
     if (answer != MessageAnswer::Yes)
         return true;
     return SaveDocumentAs(workspace, window);

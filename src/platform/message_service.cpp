@@ -2,6 +2,7 @@
 
 #include "platform/app_identity.h"
 
+#include <QPushButton>
 #include <QMessageBox>
 
 MessageAnswer QtMessageService::show(QWidget *parent, const QString &text, const QString &title,
@@ -19,15 +20,28 @@ MessageAnswer QtMessageService::show(QWidget *parent, const QString &text, const
     case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
     case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     }
-    if (buttons == MessageButtons::YesNo) {
+    QAbstractButton *cancel = nullptr;
+    if (buttons == MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+    } else {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+        if (buttons == MessageButtons::YesNoEscapeCancels) {
+            // Not shown: it only receives Escape and the close button.
+            cancel = box.addButton(QMessageBox::Cancel);
+            cancel->hide();
+            box.setEscapeButton(cancel);
+        } else {
+            box.setEscapeButton(QMessageBox::No);
+        }
     }
-    const int answer = box.exec();
+    box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    QAbstractButton *clicked = box.clickedButton();
+    if (clicked == box.button(QMessageBox::Yes))
+        return MessageAnswer::Yes;
+    if (clicked == box.button(QMessageBox::No) || !cancel)
+        return MessageAnswer::No;
+    return MessageAnswer::Cancel;
 }

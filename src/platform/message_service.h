@@ -4,9 +4,10 @@
 
 class QWidget;
 
-enum class MessageButtons { Ok, YesNo };
+// YesNoEscapeCancels shows Yes and No; Escape and the box's close button answer Cancel.
+enum class MessageButtons { Ok, YesNo, YesNoEscapeCancels };
 enum class MessageIcon { None, Information, Warning, Critical };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // Message boxes. An empty title stands for the application title.
 class MessageService {

@@ -381,26 +381,23 @@ private slots:
         auto *area = w.findChild<QMdiArea *>("mdiArea");
         const QRect inside(QPoint(0, 0), area->viewport()->size());
         const QSize firstSize = area->subWindowList().value(0)->size();
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < 3; ++i)
             action(w, "mnuFile(1)")->trigger();
         QCOMPARE(area->subWindowList().value(1)->size(), firstSize);
-        const auto checkPlaces = [&] {
-            QList<QPoint> places;
-            for (QMdiSubWindow *frame : area->subWindowList()) {
-                QVERIFY2(inside.contains(frame->geometry()), qPrintable(frame->windowTitle()));
-                places.append(frame->pos());
-            }
-            for (const QPoint &p : places)
-                QVERIFY(places.count(p) == 1 || places.size() > 8);
-        };
-        checkPlaces();
+        QList<QPoint> places;
+        for (QMdiSubWindow *frame : area->subWindowList())
+            places.append(frame->pos());
+        QCOMPARE(places, (QList<QPoint>{{0, 0}, {24, 24}, {48, 48}, {72, 72}}));
         // After a page in the middle closes, the next one takes its free step.
-        QMdiSubWindow *second = area->subWindowList(QMdiArea::CreationOrder).at(1);
-        const QPoint freed = second->pos();
-        area->setActiveSubWindow(second);
+        area->setActiveSubWindow(area->subWindowList(QMdiArea::CreationOrder).at(1));
         QVERIFY(w.documents().closeActive());
         action(w, "mnuFile(1)")->trigger();
-        QCOMPARE(area->currentSubWindow()->pos(), freed);
+        QCOMPARE(area->currentSubWindow()->pos(), QPoint(24, 24));
+        // However many pages open, none runs past the area.
+        for (int i = 0; i < 12; ++i)
+            action(w, "mnuFile(1)")->trigger();
+        for (QMdiSubWindow *frame : area->subWindowList())
+            QVERIFY2(inside.contains(frame->geometry()), qPrintable(frame->windowTitle()));
     }
 
     void cascadeKeepsPagesLarge()

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kSection = QStringLiteral("Files Recenti");
@@ -206,6 +208,35 @@ private slots:
         QCOMPARE(fx.documentCount(), 1);
         QCOMPARE(fx.window->documents().openWindows(), QList<DocumentWindow *>({before}));
         QCOMPARE(entry(main, 1)->text(), path);
+        QVERIFY(entry(main, 1)->isVisible());
+    }
+
+    // An entry that names a pipe or an endless device is refused at once with a message naming
+    // it; no window is left and the program does not wait or fill its memory.
+    void specialEntryIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("path"); // empty: a named pipe in the test folder
+        QTest::newRow("named pipe") << "";
+        QTest::newRow("/dev/zero") << "/dev/zero";
+    }
+
+    void specialEntryIsRefusedAtOnce()
+    {
+        QFETCH(QString, path);
+        MainWindowFixture fx;
+        if (path.isEmpty()) {
+            path = fx.path("pipe.html");
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
+        fx.settings.write(kSection, "RecentFile1", path);
+        MainWindow &main = fx.start();
+        entry(main, 1)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(fx.messages.calls().size(), 1);
+        const ScriptedMessages::Call &shown = fx.messages.calls().constFirst();
+        QVERIFY2(shown.text.contains(path), qPrintable(shown.text));
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+        QCOMPARE(fx.documentCount(), 0);
         QVERIFY(entry(main, 1)->isVisible());
     }
 };

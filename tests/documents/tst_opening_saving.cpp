@@ -2,6 +2,7 @@
 #include "platform/file_choosers.h"
 
 #include "main_window_fixture.h"
+#include "documents/page_file.h"
 #include "platform/app_identity.h"
 
 #include <QDirIterator>
@@ -13,7 +14,10 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -316,6 +320,139 @@ private slots:
         QCOMPARE(fx.modified(window), qint16(0));
     }
 
+    // "&Salva" and "Salva tutto" of an untitled page whose file is already there (from an earlier
+    // day) ask as "&Salva come..." does; once the page has written its file, they ask no more.
+    void untitledSaveAsksBeforeReplacingAFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("save, Yes") << "mnuFile(3)" << MessageAnswer::Yes;
+        QTest::newRow("save, No") << "mnuFile(3)" << MessageAnswer::No;
+        QTest::newRow("save all, Yes") << "mnuFile(6)" << MessageAnswer::Yes;
+        QTest::newRow("save all, No") << "mnuFile(6)" << MessageAnswer::No;
+    }
+
+    void untitledSaveAsksBeforeReplacingAFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(MessageAnswer, answer);
+        MainWindowFixture fx;
+        fx.start();
+        const QString name = QStringLiteral("Senza titolo [1].html");
+        QVERIFY(fx.writeFile(name, "an earlier day's page"));
+        fx.trigger(QStringLiteral("mnuFile(1)"));
+        DocumentWindow *window = fx.active();
+        type(*window, "new");
+
+        fx.messages.enqueue(answer);
+        fx.trigger(command);
+        QCOMPARE(fx.messages.calls().size(), 1);
+        const ScriptedMessages::Call &asked = fx.messages.calls().constFirst();
+        QCOMPARE(asked.text, QStringLiteral("Il file ") + QDir::toNativeSeparators(fx.path(name))
+                                 + QStringLiteral(" esiste. Lo sovrascrivo?"));
+        QCOMPARE(asked.title, kApplicationTitle);
+        QCOMPARE(asked.buttons, MessageButtons::YesNo);
+        QCOMPARE(asked.icon, MessageIcon::None);
+        if (answer == MessageAnswer::No) {
+            QCOMPARE(fx.readFile(name), QByteArray("an earlier day's page"));
+            QCOMPARE(fx.modified(window), qint16(1));
+            return;
+        }
+        QCOMPARE(fx.readFile(name), QByteArray("new"));
+        QCOMPARE(fx.modified(window), qint16(0));
+        type(*window, "er ");
+        fx.trigger(command);
+        QCOMPARE(fx.messages.calls().size(), 1);
+        QCOMPARE(fx.readFile(name), QByteArray("newer "));
+    }
+
+    // Pipes, devices and pages larger than memory allows are not opened: a message names the
+    // file at once and no window is left.
+    void specialAndHugeFilesAreNotOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("/dev/zero") << "zero";
+        QTest::newRow("larger than memory allows") << "huge";
+    }
+
+    void specialAndHugeFilesAreNotOpened()
+    {
+        QFETCH(QString, kind);
+        MainWindowFixture fx;
+        fx.start();
+        QString path = QStringLiteral("/dev/zero");
+        if (kind == QLatin1String("fifo")) {
+            path = fx.path("pipe.html");
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("huge")) {
+            path = fx.path("huge.html");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(pageSizeLimit() + 1)); // sparse: nothing is really written
+        }
+        fx.dialogs.enqueueFile(path);
+        fx.trigger(QStringLiteral("mnuFile(2)"));
+        QCOMPARE(fx.documentCount(), 0);
+        QCOMPARE(fx.messages.calls().size(), 1);
+        QVERIFY2(fx.messages.calls().constFirst().text.contains(path), qPrintable(fx.messages.calls().constFirst().text));
+        QCOMPARE(fx.settings.read("Files Recenti", "RecentFile1"), QString());
+    }
+
+    // After the overwrite prompt, a pipe is still never replaced by a regular file.
+    void saveAsOntoAPipeLeavesIt()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        const QString pipe = fx.path("pipe.html");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        fx.trigger(QStringLiteral("mnuFile(1)"));
+        DocumentWindow *window = fx.active();
+        type(*window, "text");
+        fx.dialogs.enqueueFile(pipe);
+        fx.messages.enqueue(MessageAnswer::Yes);
+        fx.trigger(QStringLiteral("mnuFile(4)"));
+        QCOMPARE(fx.messages.calls().size(), 2);
+        QVERIFY(fx.messages.calls().constLast().text.contains(pipe));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+        QCOMPARE(window->caption(), QStringLiteral("Senza titolo [1].html"));
+        QCOMPARE(fx.modified(window), qint16(1));
+    }
+
+    // A name whose bytes are not UTF-8 arrives with U+FFFD in their place: opening says so, and
+    // saving as never writes a file under the changed name.
+    void nameThatIsNotTextIsRefusedWithAMessage()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        const QByteArray raw = QFile::encodeName(fx.dir.path()) + "/lat\xE9n.html";
+        {
+            QFile file;
+            QVERIFY(file.open(::fopen(raw.constData(), "w"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            file.write("old");
+        }
+        const QString decoded = QFile::decodeName(raw);
+        fx.dialogs.enqueueFile(decoded);
+        fx.trigger(QStringLiteral("mnuFile(2)"));
+        QCOMPARE(fx.documentCount(), 0);
+        QCOMPARE(fx.messages.calls().size(), 1);
+        QVERIFY(fx.messages.calls().constLast().text.contains(decoded));
+
+        fx.trigger(QStringLiteral("mnuFile(1)"));
+        type(*fx.active(), "new");
+        fx.dialogs.enqueueFile(decoded);
+        fx.trigger(QStringLiteral("mnuFile(4)"));
+        QCOMPARE(fx.messages.calls().size(), 2);
+        QVERIFY(fx.messages.calls().constLast().text.contains(decoded));
+        QCOMPARE(fx.modified(fx.active()), qint16(1));
+        QVERIFY(!QFile::exists(decoded));
+        QFile kept;
+        QVERIFY(kept.open(::fopen(raw.constData(), "r"), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        kept.close();
+        QCOMPARE(::unlink(raw.constData()), 0); // Qt cannot list the name, so cannot remove it
+    }
+
     void saveAllWritesEveryPage()
     {
         MainWindowFixture fx;
@@ -530,6 +667,8 @@ private slots:
         QTest::newRow("Yes, dialog cancelled") << MessageAnswer::Yes << "" << false << QByteArray("<missing>");
         QTest::newRow("Yes, write fails") << MessageAnswer::Yes << "blocker/saved.html" << false
                                           << QByteArray("<missing>");
+        QTest::newRow("Escape or the box's close button") << MessageAnswer::Cancel << "" << false
+                                                          << QByteArray("<missing>");
     }
 
     void closePrompt()
@@ -557,7 +696,7 @@ private slots:
         const ScriptedMessages::Call &asked = fx.messages.calls().constFirst();
         QCOMPARE(asked.text, QStringLiteral("Salvo i cambiamenti a Senza titolo [1].html ?"));
         QCOMPARE(asked.title, kCloseTitle);
-        QCOMPARE(asked.buttons, MessageButtons::YesNo);
+        QCOMPARE(asked.buttons, MessageButtons::YesNoEscapeCancels);
         QCOMPARE(asked.icon, MessageIcon::None);
         if (answer == MessageAnswer::Yes)
             QCOMPARE(fx.dialogs.calls().constLast().settings.fileName, QStringLiteral("Senza titolo [1].html"));
@@ -585,6 +724,7 @@ private slots:
         QTest::newRow("No") << MessageAnswer::No << false << true;
         QTest::newRow("Yes, saved") << MessageAnswer::Yes << true << true;
         QTest::newRow("Yes, dialog cancelled") << MessageAnswer::Yes << false << false;
+        QTest::newRow("Escape") << MessageAnswer::Cancel << false << false;
     }
 
     void exitAsksForTheChangedPage()

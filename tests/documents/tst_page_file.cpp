@@ -103,7 +103,7 @@ private slots:
         const QString path = dir.filePath("page.html");
         if (exists)
             QVERIFY(writeFile(path, newPage));
-        const FileResult result = writePageFileAtomically(path, oldPage);
+        const FileResult result = savePageFile(path, oldPage);
         QVERIFY2(result.ok, qPrintable(result.reason));
         // Exactly the bytes, and no temporary file left beside it.
         const QMap<QString, QByteArray> expected{{QStringLiteral("/page.html"), oldPage}};
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(writeFile(path, oldPage));
         const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
         QVERIFY(QFile::setPermissions(path, permissions));
-        QVERIFY(writePageFileAtomically(path, newPage).ok);
+        QVERIFY(savePageFile(path, newPage).ok);
         QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  permissions);
     }
@@ -131,7 +131,7 @@ private slots:
         QTest::newRow("missing folder") << Obstacle::MissingFolder << "nope/deeper/page.html" << "nope/deeper";
         QTest::newRow("path through a regular file")
             << Obstacle::PathThroughFile << "site/page.html/inner/page.html" << "site/page.html";
-        QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder << "site/page.html" << "";
+        QTest::newRow("new file in a read-only folder") << Obstacle::ReadOnlyFolder << "site/new.html" << "site";
         QTest::newRow("no room for the file") << Obstacle::FileSizeLimit << "site/page.html" << "";
         QTest::newRow("target is a folder") << Obstacle::TargetIsFolder << "site" << "";
         QTest::newRow("symbolic links in a loop") << Obstacle::LinkLoop << "site/loop.html" << "";
@@ -173,14 +173,14 @@ private slots:
             rlimit small = saved;
             small.rlim_cur = 64;
             QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-            result = writePageFileAtomically(dir.filePath(target), newPage);
+            result = savePageFile(dir.filePath(target), newPage);
             setrlimit(RLIMIT_FSIZE, &saved);
             std::signal(SIGXFSZ, savedSignal);
 #else
             QSKIP("needs a file-size limit");
 #endif
         } else {
-            result = writePageFileAtomically(dir.filePath(target), newPage);
+            result = savePageFile(dir.filePath(target), newPage);
         }
         QFile::setPermissions(site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(symlink("../real/page.html", qPrintable(dir.filePath("web/alias.html"))) == 0);
         QVERIFY(symlink(qPrintable(linkTarget), qPrintable(dir.filePath(link))) == 0);
 
-        const FileResult result = writePageFileAtomically(dir.filePath(link), newPage);
+        const FileResult result = savePageFile(dir.filePath(link), newPage);
         QVERIFY2(result.ok, qPrintable(result.reason));
 
         const QFileInfo linkInfo(dir.filePath(link));

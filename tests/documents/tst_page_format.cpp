@@ -73,7 +73,7 @@ private slots:
         QByteArray read;
         QVERIFY(readPageFile(path, read).ok);
         const DecodedPage reread = decodePage(read);
-        QVERIFY(writePageFileAtomically(path, encodePage(reread.text, reread.format)).ok);
+        QVERIFY(savePageFile(path, encodePage(reread.text, reread.format)).ok);
         QByteArray written;
         QVERIFY(readPageFile(path, written).ok);
         QCOMPARE(written, original);

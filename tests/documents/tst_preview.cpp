@@ -125,6 +125,26 @@ private slots:
         QVERIFY(fx.shell.targets().isEmpty());
     }
 
+    // A "$temp.htm" planted as a symbolic link is replaced by the preview file; the file it
+    // pointed to is left as it was.
+    void previewReplacesALinkInsteadOfWritingThroughIt()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        QVERIFY(QDir(fx.dir.path()).mkdir("shared"));
+        QVERIFY(fx.writeFile("victim.html", "precious"));
+        QVERIFY(QFile::link(fx.path("victim.html"), fx.path("shared/$temp.htm")));
+        QVERIFY(fx.writeFile("shared/a.html", "page"));
+        fx.openThroughDialog(fx.path("shared/a.html"));
+
+        preview(fx);
+        QVERIFY(fx.messages.calls().isEmpty());
+        QCOMPARE(fx.readFile("victim.html"), QByteArray("precious"));
+        QVERIFY(!QFileInfo(fx.path("shared/$temp.htm")).isSymLink());
+        QCOMPARE(fx.readFile("shared/$temp.htm"), QByteArray("page"));
+        QCOMPARE(fx.shell.targets(), QStringList({fx.path("shared/$temp.htm")}));
+    }
+
     // Only "no association" and "file not found" are reported.
     void shellFailures_data()
     {

@@ -25,6 +25,9 @@ void whenShown(Action action)
 
 } // namespace
 
+Q_DECLARE_METATYPE(MessageButtons)
+Q_DECLARE_METATYPE(MessageAnswer)
+
 class TestRealDialogs : public QObject {
     Q_OBJECT
 private slots:
@@ -41,6 +44,49 @@ private slots:
         });
         QCOMPARE(messages.show(nullptr, "Lo sovrascrivo?", QString(), MessageButtons::YesNo), MessageAnswer::No);
         QCOMPARE(title, QString("Pelmu's Zelto"));
+    }
+
+    // Yes and No answer themselves; Escape and the close button answer No, or Cancel where the
+    // prompt offers a way back, which shows the same two buttons.
+    void messageBoxAnswers_data()
+    {
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<QString>("action"); // "Yes", "No", "Escape" or "close"
+        QTest::addColumn<MessageAnswer>("expected");
+        QTest::newRow("Yes") << MessageButtons::YesNo << "Yes" << MessageAnswer::Yes;
+        QTest::newRow("Escape at Yes/No") << MessageButtons::YesNo << "Escape" << MessageAnswer::No;
+        QTest::newRow("Yes, Escape cancels") << MessageButtons::YesNoEscapeCancels << "Yes" << MessageAnswer::Yes;
+        QTest::newRow("No, Escape cancels") << MessageButtons::YesNoEscapeCancels << "No" << MessageAnswer::No;
+        QTest::newRow("Escape") << MessageButtons::YesNoEscapeCancels << "Escape" << MessageAnswer::Cancel;
+        QTest::newRow("close button") << MessageButtons::YesNoEscapeCancels << "close" << MessageAnswer::Cancel;
+    }
+
+    void messageBoxAnswers()
+    {
+        QFETCH(MessageButtons, buttons);
+        QFETCH(QString, action);
+        QFETCH(MessageAnswer, expected);
+        QtMessageService real;
+        QStringList shownButtons;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->isVisibleTo(box))
+                    shownButtons.append(button->text().remove(QLatin1Char('&')));
+            }
+            if (action == QLatin1String("Yes"))
+                box->button(QMessageBox::Yes)->click();
+            else if (action == QLatin1String("No"))
+                box->button(QMessageBox::No)->click();
+            else if (action == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+        });
+        QCOMPARE(real.show(nullptr, "Salvo i cambiamenti a x ?", "Attenzione, il file è cambiato!", buttons,
+                           MessageIcon::None),
+                 expected);
+        shownButtons.sort();
+        QCOMPARE(shownButtons, QStringList({"No", "Yes"}));
     }
 
     void openDialogReportsThePathAndItsName()

@@ -3,6 +3,8 @@
 #include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
 #include "platform/file_choosers.h"
+#include "platform/picture_file.h"
+#include "platform/plain_text_box.h"
 #include "platform/text_box_text.h"
 
 #include <QFrame>
@@ -32,8 +34,8 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
 
     auto *head = new QWidget; // the tab pages are part of SSTab1
     m_txtTitolo = named(new QLineEdit(head), QStringLiteral("txtTitolo"));
-    m_txtDescrizione = named(new QPlainTextEdit(head), QStringLiteral("txtDescrizione"));
-    m_txtKeywords = named(new QPlainTextEdit(head), QStringLiteral("txtKeywords"));
+    m_txtDescrizione = named(new PlainTextBox(head), QStringLiteral("txtDescrizione"));
+    m_txtKeywords = named(new PlainTextBox(head), QStringLiteral("txtKeywords"));
     auto *headLayout = new QVBoxLayout(head);
     headLayout->addWidget(named(new QLabel(QStringLiteral("Titolo"), head), QStringLiteral("Label1")));
     headLayout->addWidget(m_txtTitolo);
@@ -161,7 +163,7 @@ void PageStructureWizard::chooseBackgroundPicture()
     m_backgroundImagePath = chosen.FullPath;
     m_fields.BackgroundImageName = chosen.NameOnly;
     if (!m_backgroundImagePath.isEmpty()) {
-        const QPixmap picture(m_backgroundImagePath);
+        const QPixmap picture = loadPicture(m_backgroundImagePath);
         if (!picture.isNull()) // a file that is no picture leaves the preview as it is
             m_imgSfondo->setPixmap(picture);
     }
