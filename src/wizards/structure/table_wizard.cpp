@@ -264,6 +264,10 @@ void TableWizard::ChangeCell(const QModelIndex &current)
         return;
     const int column = current.column() + 1;
     const int row = current.row() + 1;
+    // The caption changes at every step. A frame of fixed size keeps that change from laying the
+    // whole dialog out again, which on a large grid costs more than the step itself.
+    if (m_Frame3->isVisible() && m_Frame3->minimumSize() != m_Frame3->maximumSize())
+        m_Frame3->setFixedSize(m_Frame3->size());
     m_Frame3->setTitle(editorCaption(column, row));
     StoreCellEditor();
     LoadCellEditor(column, row);
