@@ -127,6 +127,7 @@ void TestTableWizard::opensOnTheOptionsWithTheDefaults()
     QCOMPARE(f.textBack(), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(f.textInk(), QColor(Qt::black));
     QCOMPARE(f.caption(), QStringLiteral("Elemento Col: 1 Riga: 1"));
+    QCOMPARE(f.dialog.focusWidget(), f.get<QLineEdit>("txtRighe"));
     QCOMPARE(f.bench.help(), QString());
 }
 
@@ -439,8 +440,10 @@ void TestTableWizard::fixedHelpTexts()
         pointAt(target);
         QCOMPARE(f.bench.help(), text);
     }
-    // The tabbed control's surface, a frame and the dialog's own surface clear the line.
-    pointAt(f.get<QWidget>("Frame1"));
+    // The tabbed control's own surface (beside the tabs) and the dialog's clear the line.
+    auto *tabs = f.get<QTabWidget>("tblTable");
+    QTest::mouseMove(tabs, QPoint(tabs->width() - 4, 4));
+    QCOMPARE(f.bench.help(), QString());
     pointAt(target);
     QTest::mouseMove(&f.dialog, QPoint(2, f.dialog.height() - 2));
     QCOMPARE(f.bench.help(), QString());

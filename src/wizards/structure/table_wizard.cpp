@@ -101,6 +101,7 @@ TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
               naming("Seleziona l'allineamento verticale della cella in riga ")},
              // The tabbed control's own surface clears the line, as the dialog's does.
              {QStringLiteral("tblTable"), QString()}});
+    m_txtRighe->setFocus(); // the dimensions are typed first
     fixSizeAndPlace();
 }
 
