@@ -11,6 +11,7 @@
 #include "documents/preview.h"
 #include "tags/tag_commands.h"
 #include "wizards/media/link_wizard.h"
+#include "wizards/structure/table_wizard.h"
 #include "wizards/text/font_wizard.h"
 #include "wizards/text/page_structure_wizard.h"
 #include "workspace/workspace.h"
@@ -65,6 +66,7 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
     router.handle(Command::PageStructureWizard, [w] { RunWizard<PageStructureWizard>(*w); });
     router.handle(Command::LinkWizard, [w] { RunWizard<LinkWizard>(*w); });
     router.handle(Command::FontWizard, [w] { RunWizard<FontWizard>(*w); });
+    router.handle(Command::TableWizard, [w] { RunWizard<TableWizard>(*w); });
 
     router.handle(Command::ShowPreferences, [w] { ShowPreferences(*w); });
     router.handle(Command::ShowAbout, [w] { ShowAbout(*w); });

@@ -1,0 +1,378 @@
+#include "wizards/structure/table_wizard.h"
+
+#include "platform/choose_color.h"
+#include "platform/dialog_kit.h"
+#include "wizards/digits_only.h"
+#include "wizards/drop_down_combo.h"
+#include "wizards/structure/grid_text_model.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const int numberFieldWidth = 56;
+
+QLabel *label(const char *name, const QString &caption, QWidget *parent)
+{
+    return named(new QLabel(caption, parent), QLatin1String(name));
+}
+
+QLineEdit *numberField(const char *name, const QString &text, QWidget *parent)
+{
+    auto *field = named(new QLineEdit(text, parent), QLatin1String(name));
+    field->setMaximumWidth(numberFieldWidth);
+    makeDigitsOnly(field);
+    return field;
+}
+
+DropDownCombo *alignmentList(const char *name, const QStringList &items, QWidget *parent)
+{
+    auto *list = named(new DropDownCombo(parent), QLatin1String(name));
+    list->setEditable(false);
+    list->setRefuseTyping(true);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+// A drop-down list shows one of its items or, while nothing is chosen, nothing.
+void showInList(DropDownCombo *list, const QString &text) { list->setCurrentIndex(list->findText(text)); }
+
+QString editorCaption(int column, int row)
+{
+    return QStringLiteral("Elemento Col: %1 Riga: %2").arg(column).arg(row);
+}
+
+} // namespace
+
+TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QStringLiteral("frmtabella"), QStringLiteral("Autocostruzione tabella"), parent)
+{
+    m_tblTable = named(new QTabWidget(this), QStringLiteral("tblTable"));
+    m_tblTable->addTab(optionsTab(), QStringLiteral("Opzioni tabella"));
+    m_tblTable->addTab(constructionTab(), QStringLiteral("&Costruzione Tabella"));
+    m_tblTable->setCurrentIndex(0);
+    connect(m_tblTable, &QTabWidget::currentChanged, this, &TableWizard::onTabChanged);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tblTable);
+    layout->addLayout(okCancelRow(QStringLiteral("Command4(0)"), QStringLiteral("Command4(1)")));
+
+    const auto naming = [this](const char *prefix) {
+        return [this, prefix] { return namingCurrentCell(QLatin1String(prefix)); };
+    };
+    const auto pointer = HelpEvent::PointerOver;
+    const auto list = HelpEvent::ListOpened;
+    setHelp({{QStringLiteral("txtRighe"), QStringLiteral("Inserisci il numero di righe della tabella")},
+             {QStringLiteral("txtColonne"), QStringLiteral("Inserisci il numero di colonne della tabella")},
+             {QStringLiteral("Larghezza"), QStringLiteral("Inserisci la largezza della tabella")},
+             {QStringLiteral("Relativa"),
+              QStringLiteral("Attivare questa opzione per esprimere la larghezza in precentuale")},
+             {QStringLiteral("Titolo"), QStringLiteral("Inserire il titolo della tabella")},
+             {QStringLiteral("Bordo"), QStringLiteral("Digita l'altezza del bordo in pixels")},
+             {QStringLiteral("Command1"), QStringLiteral("Scegli il colore di sfondo della tabella")},
+             {QStringLiteral("Padding"), QStringLiteral("Digita la distanza tra testo e bordo in pixels")},
+             {QStringLiteral("Spacing"), QStringLiteral("Digita lo spessore del bordo")},
+             {QStringLiteral("Wrap"), QStringLiteral("Attivare questa opzione per adattare la tabella al testo")},
+             {QStringLiteral("lsttbAlign"), QStringLiteral("Seleziona l'allineamento della tabella"), list},
+             {QStringLiteral("grdTabella"), QStringLiteral("Selezionare la cella da elaborare")},
+             {QStringLiteral("txtTesto"), QString(), pointer, naming("Digita il testo contenuto in riga ")},
+             {QStringLiteral("Command3"), QString(), pointer, naming("Colore del testo della cella in riga ")},
+             {QStringLiteral("Command2"), QString(), pointer, naming("Colore di sfondo della cella in riga ")},
+             {QStringLiteral("txtCellWidth"), QString(), pointer,
+              naming("Digita la larghezza in pixels della cella in riga ")},
+             {QStringLiteral("chkCellRel"),
+              QStringLiteral("Selezionare questa opzione per esprimere la largezza in percentuale")},
+             {QStringLiteral("lstAlign"), QString(), list,
+              naming("Seleziona l'allineamento orizzontale della cella in riga ")},
+             {QStringLiteral("lstValign"), QString(), list,
+              naming("Seleziona l'allineamento verticale della cella in riga ")},
+             // The tabbed control's own surface clears the line, as the dialog's does.
+             {QStringLiteral("tblTable"), QString()}});
+    m_txtRighe->setFocus(); // the dimensions are typed first
+    fixSizeAndPlace();
+}
+
+QWidget *TableWizard::optionsTab()
+{
+    auto *page = new QWidget;
+
+    auto *frame1 = named(new QGroupBox(QStringLiteral(" Dimensioni "), page), QStringLiteral("Frame1"));
+    m_txtRighe = numberField("txtRighe", QStringLiteral("1"), frame1);
+    m_txtColonne = numberField("txtColonne", QStringLiteral("1"), frame1);
+    m_Larghezza = numberField("Larghezza", QString(), frame1);
+    m_Relativa = named(new QCheckBox(QStringLiteral("%"), frame1), QStringLiteral("Relativa"));
+    m_Relativa->setChecked(true);
+    auto *dimensions = new QGridLayout(frame1);
+    dimensions->addWidget(label("Label1", QStringLiteral("Righe"), frame1), 0, 0);
+    dimensions->addWidget(m_txtRighe, 0, 1);
+    dimensions->addWidget(label("Label2", QStringLiteral("Colonne"), frame1), 1, 0);
+    dimensions->addWidget(m_txtColonne, 1, 1);
+    dimensions->addWidget(label("Label3", QStringLiteral("Larghezza"), frame1), 2, 0);
+    dimensions->addWidget(m_Larghezza, 2, 1);
+    dimensions->addWidget(m_Relativa, 2, 2);
+    dimensions->setRowStretch(3, 1);
+
+    auto *frame2 = named(new QGroupBox(QStringLiteral(" Opzioni "), page), QStringLiteral("Frame2"));
+    m_Titolo = named(new QLineEdit(frame2), QStringLiteral("Titolo"));
+    m_Bordo = numberField("Bordo", QStringLiteral("1"), frame2);
+    auto *command1 = named(new QPushButton(QStringLiteral("Colore >>"), frame2), QStringLiteral("Command1"));
+    m_Colore = named(new QLineEdit(frame2), QStringLiteral("Colore"));
+    m_Colore->setReadOnly(true);
+    m_Colore->setFocusPolicy(Qt::NoFocus);
+    m_Colore->setMaximumWidth(numberFieldWidth);
+    setTableColour(SwatchGrey);
+    m_Padding = numberField("Padding", QString(), frame2);
+    m_lsttbAlign = alignmentList("lsttbAlign", {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP")},
+                                 frame2);
+    m_Spacing = numberField("Spacing", QString(), frame2);
+    m_Wrap = named(new QCheckBox(QStringLiteral("Impedisci Wrapping"), frame2), QStringLiteral("Wrap"));
+    auto *optionsGrid = new QGridLayout(frame2);
+    optionsGrid->addWidget(label("Label4", QStringLiteral("Titolo"), frame2), 0, 0);
+    optionsGrid->addWidget(m_Titolo, 0, 1, 1, 4);
+    optionsGrid->addWidget(label("Label5", QStringLiteral("Spessore Bordo"), frame2), 1, 0);
+    optionsGrid->addWidget(m_Bordo, 1, 1);
+    optionsGrid->addWidget(command1, 1, 3);
+    optionsGrid->addWidget(m_Colore, 1, 4);
+    optionsGrid->addWidget(label("Label6", QStringLiteral("Distanza Testo/Cella"), frame2), 2, 0);
+    optionsGrid->addWidget(m_Padding, 2, 1);
+    optionsGrid->addWidget(label("Label12", QStringLiteral("Allineamento"), frame2), 2, 3);
+    optionsGrid->addWidget(m_lsttbAlign, 2, 4);
+    optionsGrid->addWidget(label("Label7", QStringLiteral("Distanza Cella/Cella"), frame2), 3, 0);
+    optionsGrid->addWidget(m_Spacing, 3, 1);
+    optionsGrid->addWidget(m_Wrap, 3, 3, 1, 2);
+    optionsGrid->setColumnMinimumWidth(2, 16);
+    optionsGrid->setRowStretch(4, 1);
+
+    connect(command1, &QPushButton::clicked, this, &TableWizard::chooseTableColour);
+
+    auto *layout = new QHBoxLayout(page);
+    layout->addWidget(frame1);
+    layout->addWidget(frame2, 1);
+    return page;
+}
+
+QWidget *TableWizard::constructionTab()
+{
+    auto *page = new QWidget;
+
+    m_gridTexts = new GridTextModel(this);
+    m_grdTabella = named(new QTableView(page), QStringLiteral("grdTabella"));
+    m_grdTabella->setModel(m_gridTexts);
+    m_grdTabella->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdTabella->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grdTabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdTabella->setTabKeyNavigation(false);
+    m_grdTabella->setWordWrap(false);
+    m_grdTabella->setCornerButtonEnabled(false);
+    // The header row and column are fixed, blank cells: they neither select nor resize.
+    for (QHeaderView *header : {m_grdTabella->horizontalHeader(), m_grdTabella->verticalHeader()}) {
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+    }
+    m_grdTabella->horizontalHeader()->setDefaultSectionSize(72);
+    m_grdTabella->verticalHeader()->setFixedWidth(24);
+    m_grdTabella->setMinimumSize(520, 170);
+    m_sizingGrid = true;
+    m_grdTabella->setCurrentIndex(m_gridTexts->index(0, 0));
+    m_sizingGrid = false;
+    connect(m_grdTabella->selectionModel(), &QItemSelectionModel::currentChanged, this, &TableWizard::ChangeCell);
+
+    m_Frame3 = named(new QGroupBox(editorCaption(1, 1), page), QStringLiteral("Frame3"));
+    m_txtTesto = named(new QPlainTextEdit(m_Frame3), QStringLiteral("txtTesto"));
+    m_txtTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtTesto->setMinimumWidth(220);
+    m_txtTesto->installEventFilter(this);
+    m_lstAlign = alignmentList("lstAlign", {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")},
+                               m_Frame3);
+    m_lstValign = alignmentList("lstValign", {QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM")},
+                                m_Frame3);
+    m_txtCellWidth = numberField("txtCellWidth", QString(), m_Frame3);
+    m_chkCellRel = named(new QCheckBox(QStringLiteral("%"), m_Frame3), QStringLiteral("chkCellRel"));
+    auto *command3 = named(new QPushButton(QStringLiteral("<< Colore del Testo"), m_Frame3), QStringLiteral("Command3"));
+    auto *command2 = named(new QPushButton(QStringLiteral("<< Colore Di Sfondo "), m_Frame3), QStringLiteral("Command2"));
+    setCellColours(SwatchGrey, 0);
+
+    auto *width = new QHBoxLayout;
+    width->addWidget(m_txtCellWidth);
+    width->addWidget(m_chkCellRel);
+    width->addStretch();
+    auto *colourButtons = new QHBoxLayout;
+    colourButtons->addWidget(command3);
+    colourButtons->addWidget(command2);
+    auto *editor = new QGridLayout(m_Frame3);
+    editor->addWidget(label("Label8", QStringLiteral("Testo"), m_Frame3), 0, 0);
+    editor->addWidget(m_txtTesto, 1, 0, 4, 1);
+    editor->addWidget(label("Label9", QStringLiteral("Allineamento Orizzontale"), m_Frame3), 1, 1);
+    editor->addWidget(m_lstAlign, 1, 2);
+    editor->addWidget(label("Label10", QStringLiteral("Allineamento Verticale"), m_Frame3), 2, 1);
+    editor->addWidget(m_lstValign, 2, 2);
+    editor->addWidget(label("Label11", QStringLiteral("Larghezza Cella"), m_Frame3), 3, 1);
+    editor->addLayout(width, 3, 2);
+    editor->addLayout(colourButtons, 4, 1, 1, 2);
+    editor->setColumnStretch(0, 1);
+
+    connect(m_txtTesto, &QPlainTextEdit::textChanged, this, &TableWizard::echoCellText);
+    connect(command2, &QPushButton::clicked, this, &TableWizard::chooseCellBackColour);
+    connect(command3, &QPushButton::clicked, this, &TableWizard::chooseCellTextColour);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_grdTabella, 1);
+    layout->addWidget(m_Frame3);
+    return page;
+}
+
+void TableWizard::onTabChanged(int index)
+{
+    if (index == 1 && !m_constructing)
+        startConstruction();
+}
+
+// The dimensions are read once, when the construction tab is first shown; the options tab is
+// closed from then on, so they cannot change under the grid.
+void TableWizard::startConstruction()
+{
+    m_constructing = true;
+    m_tblTable->setTabEnabled(0, false);
+    const int columns = TableDimension(m_txtColonne->text());
+    const int rows = TableDimension(m_txtRighe->text());
+    m_txtColonne->setText(QString::number(columns));
+    m_txtRighe->setText(QString::number(rows));
+    m_TableCells = TableCells(columns, rows);
+    // The grid keeps (1, 1) current, as the editor does: nothing is stored or loaded.
+    m_sizingGrid = true;
+    m_gridTexts->resizeBlank(columns, rows);
+    m_grdTabella->setCurrentIndex(m_gridTexts->index(0, 0));
+    m_sizingGrid = false;
+    echoCellText();
+}
+
+void TableWizard::ChangeCell(const QModelIndex &current)
+{
+    if (m_sizingGrid || !current.isValid())
+        return;
+    const int column = current.column() + 1;
+    const int row = current.row() + 1;
+    // The caption changes at every step. A frame of fixed size keeps that change from laying the
+    // whole dialog out again, which on a large grid costs more than the step itself.
+    if (m_Frame3->isVisible() && m_Frame3->minimumSize() != m_Frame3->maximumSize())
+        m_Frame3->setFixedSize(m_Frame3->size());
+    m_Frame3->setTitle(editorCaption(column, row));
+    StoreCellEditor();
+    LoadCellEditor(column, row);
+    m_currentColumn = column;
+    m_currentRow = row;
+}
+
+CellEditorValues TableWizard::cellEditor() const
+{
+    CellEditorValues values;
+    values.text = m_txtTesto->toPlainText();
+    values.backColor = m_cellBackColour;
+    values.textColor = m_cellTextColour;
+    values.align = m_lstAlign->currentText();
+    values.valign = m_lstValign->currentText();
+    values.width = m_txtCellWidth->text();
+    values.widthPercent = m_chkCellRel->isChecked();
+    return values;
+}
+
+void TableWizard::StoreCellEditor() { m_TableCells.at(m_currentColumn, m_currentRow) = StoredCell(cellEditor()); }
+
+void TableWizard::LoadCellEditor(int column, int row)
+{
+    const CellEditorValues values = EditorValuesFor(m_TableCells.at(column, row));
+    m_txtTesto->setPlainText(values.text);
+    setCellColours(values.backColor, values.textColor);
+    showInList(m_lstAlign, values.align);
+    showInList(m_lstValign, values.valign);
+    m_txtCellWidth->setText(values.width);
+    m_chkCellRel->setChecked(values.widthPercent);
+}
+
+void TableWizard::setCellColours(ColorRef back, ColorRef text)
+{
+    m_cellBackColour = back;
+    m_cellTextColour = text;
+    QPalette palette = m_txtTesto->palette();
+    palette.setColor(QPalette::Base, qColorOf(back));
+    palette.setColor(QPalette::Text, qColorOf(text));
+    m_txtTesto->setPalette(palette);
+}
+
+void TableWizard::setTableColour(ColorRef colour)
+{
+    m_tableColour = colour;
+    setColourRole(m_Colore, QPalette::Base, colour);
+}
+
+void TableWizard::chooseTableColour()
+{
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli colore")))
+        setTableColour(*colour);
+}
+
+void TableWizard::chooseCellBackColour()
+{
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore")))
+        setCellColours(*colour, m_cellTextColour);
+}
+
+void TableWizard::chooseCellTextColour()
+{
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore")))
+        setCellColours(m_cellBackColour, *colour);
+}
+
+void TableWizard::echoCellText() { m_gridTexts->setText(m_grdTabella->currentIndex(), m_txtTesto->toPlainText()); }
+
+QString TableWizard::namingCurrentCell(const QString &prefix) const
+{
+    const QModelIndex current = m_grdTabella->currentIndex();
+    const int row = current.isValid() ? current.row() + 1 : m_currentRow;
+    const int column = current.isValid() ? current.column() + 1 : m_currentColumn;
+    return prefix + QString::number(row) + QStringLiteral(" e colonna ") + QString::number(column);
+}
+
+bool TableWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtTesto && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true; // Enter adds no line to a cell's text, and does not press OK either
+    }
+    return WizardDialog::eventFilter(watched, event);
+}
+
+TableOptions TableWizard::options() const
+{
+    TableOptions options;
+    options.Bordo = m_Bordo->text();
+    options.Larghezza = m_Larghezza->text();
+    options.Relativa = m_Relativa->isChecked();
+    options.lsttbAlign = m_lsttbAlign->currentText();
+    options.Titolo = m_Titolo->text();
+    options.Colore = m_tableColour;
+    options.Padding = m_Padding->text();
+    options.Spacing = m_Spacing->text();
+    options.Wrap = m_Wrap->isChecked();
+    return options;
+}
+
+void TableWizard::onOk()
+{
+    StoreCellEditor();
+    acceptWith(BuildTableHtml(options(), m_TableCells));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "wizards/structure/table_cells.h"
+#include "wizards/structure/table_html.h"
+#include "wizards/wizard_dialog.h"
+
+class DropDownCombo;
+class GridTextModel;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QModelIndex;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableView;
+
+// frmtabella "Autocostruzione tabella": the table-wide options on a first tab; on the second a
+// grid of the cells and a cell editor for the current one. Showing the second tab fixes the
+// dimensions for good. OK inserts the TABLE fragment; on the first tab it is a 1 x 1 table.
+class TableWizard : public WizardDialog {
+    Q_OBJECT
+public:
+    explicit TableWizard(Workspace &workspace, QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *optionsTab();
+    QWidget *constructionTab();
+    void onTabChanged(int index);
+    void startConstruction();
+    void ChangeCell(const QModelIndex &current);
+    void StoreCellEditor();
+    void LoadCellEditor(int column, int row);
+    CellEditorValues cellEditor() const;
+    void setCellColours(ColorRef back, ColorRef text);
+    void setTableColour(ColorRef colour);
+    void chooseTableColour();
+    void chooseCellBackColour();
+    void chooseCellTextColour();
+    void echoCellText();
+    // `prefix` followed by the grid's current row, " e colonna " and its current column.
+    QString namingCurrentCell(const QString &prefix) const;
+    TableOptions options() const;
+    void onOk() override;
+
+    QTabWidget *m_tblTable = nullptr;
+    QLineEdit *m_txtRighe = nullptr;
+    QLineEdit *m_txtColonne = nullptr;
+    QLineEdit *m_Larghezza = nullptr;
+    QCheckBox *m_Relativa = nullptr;
+    QLineEdit *m_Titolo = nullptr;
+    QLineEdit *m_Bordo = nullptr;
+    QLineEdit *m_Colore = nullptr;
+    QLineEdit *m_Padding = nullptr;
+    DropDownCombo *m_lsttbAlign = nullptr;
+    QLineEdit *m_Spacing = nullptr;
+    QCheckBox *m_Wrap = nullptr;
+    QTableView *m_grdTabella = nullptr;
+    GridTextModel *m_gridTexts = nullptr;
+    QGroupBox *m_Frame3 = nullptr;
+    QPlainTextEdit *m_txtTesto = nullptr;
+    DropDownCombo *m_lstAlign = nullptr;
+    DropDownCombo *m_lstValign = nullptr;
+    QLineEdit *m_txtCellWidth = nullptr;
+    QCheckBox *m_chkCellRel = nullptr;
+
+    TableCells m_TableCells;
+    int m_currentColumn = 1; // CurrentCell
+    int m_currentRow = 1;
+    ColorRef m_tableColour = SwatchGrey;
+    ColorRef m_cellBackColour = SwatchGrey;
+    ColorRef m_cellTextColour = 0;
+    bool m_constructing = false; // the construction tab has been shown
+    bool m_sizingGrid = false;   // the grid's current cell moves while it takes its size
+};
