@@ -102,14 +102,11 @@ QWidget *FramesWizard::buildLayoutChoice()
         grid->addWidget(m_optFrame[i], i, 0);
         grid->addWidget(picture, i, 1);
     }
-    // Selected before the handlers are connected: the opening state is not that of a click.
+    // The opening state is not that of a click: all three frame groups start enabled. A click,
+    // even on the option already chosen, and the arrow keys (which click) set the groups.
     m_optFrame[0]->setChecked(true);
-    for (int i = 0; i < 3; ++i) {
-        connect(m_optFrame[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                chooseLayout(i + 1);
-        });
-    }
+    for (int i = 0; i < 3; ++i)
+        connect(m_optFrame[i], &QRadioButton::clicked, this, [this, i] { chooseLayout(i + 1); });
     grid->setRowStretch(3, 1);
     return choice;
 }
