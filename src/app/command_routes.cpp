@@ -10,8 +10,10 @@
 #include "documents/opening_saving.h"
 #include "documents/preview.h"
 #include "tags/tag_commands.h"
+#include "wizards/media/frames_wizard.h"
 #include "wizards/media/link_wizard.h"
 #include "wizards/structure/table_wizard.h"
+#include "wizards/media/ssi_wizard.h"
 #include "wizards/text/font_wizard.h"
 #include "wizards/text/page_structure_wizard.h"
 #include "workspace/workspace.h"
@@ -64,9 +66,11 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
     router.handle(Command::UncolorTags, [w] { UncolorTagsOfActivePage(*w); });
 
     router.handle(Command::PageStructureWizard, [w] { RunWizard<PageStructureWizard>(*w); });
+    router.handle(Command::FramesWizard, [w] { RunWizard<FramesWizard>(*w); });
     router.handle(Command::LinkWizard, [w] { RunWizard<LinkWizard>(*w); });
     router.handle(Command::FontWizard, [w] { RunWizard<FontWizard>(*w); });
     router.handle(Command::TableWizard, [w] { RunWizard<TableWizard>(*w); });
+    router.handle(Command::SsiWizard, [w] { RunWizard<SsiWizard>(*w); });
 
     router.handle(Command::ShowPreferences, [w] { ShowPreferences(*w); });
     router.handle(Command::ShowAbout, [w] { ShowAbout(*w); });

@@ -20,6 +20,7 @@ for svg in icons-src/*.svg; do
     zelto)        render "$svg" zelto.png 48; render "$svg" zelto-256.png 256 ;;
     logo)         render "$svg" logo.png 64 ;;
     hand-pointer) render "$svg" icons/hand-pointer.png 32 ;;
+    layout-*)     render "$svg" "icons/$name.png" 48 ;;
     *)            render "$svg" "icons/$name.png" 24 ;;
   esac
 done

@@ -1,0 +1,222 @@
+#include "wizards/media/frames_wizard.h"
+
+#include "platform/choose_color.h"
+#include "platform/common_dialog.h"
+#include "platform/dialog_kit.h"
+#include "platform/file_choosers.h"
+#include "tags/colours.h"
+#include "wizards/media/frames_html.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// A box that only shows a slider's share: it takes no keys and no focus.
+QLineEdit *shareBox(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *box = named(new QLineEdit(text, parent), name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAlignment(Qt::AlignRight);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    return box;
+}
+
+// A split group: the slider over its two shares, each with its caption. Moving the slider shows
+// v in the first box and 100 - v in the second.
+QSlider *splitGroup(QGroupBox *group, const QString &sliderName, const QString &firstName,
+                    const QString &firstCaption, const QString &secondName, const QString &secondCaption)
+{
+    auto *slider = named(new QSlider(Qt::Horizontal, group), sliderName);
+    slider->setRange(0, 100);
+    slider->setValue(0);
+    slider->setPageStep(10);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(10);
+    QLineEdit *first = shareBox(group, firstName, QStringLiteral("0"));
+    QLineEdit *second = shareBox(group, secondName, QStringLiteral("100"));
+    QObject::connect(slider, &QSlider::valueChanged, group, [first, second](int v) {
+        first->setText(QString::number(v));
+        second->setText(QString::number(100 - v));
+    });
+
+    auto *shares = new QHBoxLayout;
+    shares->addWidget(new QLabel(firstCaption, group));
+    shares->addWidget(first);
+    shares->addStretch();
+    shares->addWidget(new QLabel(secondCaption, group));
+    shares->addWidget(second);
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(slider);
+    layout->addLayout(shares);
+    return slider;
+}
+
+} // namespace
+
+FramesWizard::FramesWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QStringLiteral("frmFinestre"), QStringLiteral("Frames"), parent)
+{
+    auto *tabs = named(new QTabWidget(this), QStringLiteral("SSTab1"));
+    tabs->addTab(buildSizesTab(), QStringLiteral("Dimensioni"));
+    tabs->addTab(buildSourcesTab(), QStringLiteral("Sorgenti"));
+    tabs->addTab(buildOptionsTab(), QStringLiteral("Opzioni"));
+    tabs->setCurrentIndex(0);
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(buildLayoutChoice());
+    body->addWidget(tabs, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addLayout(okCancelRow(QStringLiteral("Command2"), QStringLiteral("Command3")));
+
+    // At opening the row split is off and all three frame groups are on: the third group goes
+    // off only once a two-frame layout is chosen.
+    m_frmVert->setEnabled(false);
+    setSwatch(SwatchGrey);
+    fixSizeAndPlace();
+}
+
+QWidget *FramesWizard::buildLayoutChoice()
+{
+    auto *choice = new QWidget(this);
+    auto *grid = new QGridLayout(choice);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const QString pictures[3] = {QStringLiteral(":/icons/layout-cols.png"), QStringLiteral(":/icons/layout-rows.png"),
+                                 QStringLiteral(":/icons/layout-top-cols.png")};
+    for (int i = 0; i < 3; ++i) {
+        m_optFrame[i] = named(new QRadioButton(choice), QStringLiteral("optFrame%1").arg(i + 1));
+        auto *picture = named(new QLabel(choice), QStringLiteral("Image1(%1)").arg(i));
+        picture->setPixmap(QPixmap(pictures[i]));
+        grid->addWidget(m_optFrame[i], i, 0);
+        grid->addWidget(picture, i, 1);
+    }
+    // The opening state is not that of a click: all three frame groups start enabled. A click,
+    // even on the option already chosen, and the arrow keys (which click) set the groups.
+    m_optFrame[0]->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        connect(m_optFrame[i], &QRadioButton::clicked, this, [this, i] { chooseLayout(i + 1); });
+    grid->setRowStretch(3, 1);
+    return choice;
+}
+
+QWidget *FramesWizard::buildSizesTab()
+{
+    auto *page = new QWidget;
+    m_frmOrizz = named(new QGroupBox(QStringLiteral("Divisione orizzontale"), page), QStringLiteral("frmOrizz"));
+    m_slider1 = splitGroup(m_frmOrizz, QStringLiteral("Slider1"), QStringLiteral("txtLeft"), QStringLiteral("Sinistra"),
+                           QStringLiteral("txtRight"), QStringLiteral("Destra"));
+    m_frmVert = named(new QGroupBox(QStringLiteral("Divisione verticale"), page), QStringLiteral("frmVert"));
+    m_slider2 = splitGroup(m_frmVert, QStringLiteral("Slider2"), QStringLiteral("txtSopra"), QStringLiteral("Alto"),
+                           QStringLiteral("txtSotto"), QStringLiteral("Basso"));
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_frmOrizz);
+    layout->addWidget(m_frmVert);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *FramesWizard::buildSourcesTab()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    for (int i = 0; i < 3; ++i) {
+        const int number = i + 1;
+        auto *group = named(new QGroupBox(QStringLiteral("Frame n.%1").arg(number), page),
+                            QStringLiteral("Frame2(%1)").arg(number));
+        m_txtNome[i] = named(new QLineEdit(group), QStringLiteral("txtNome(%1)").arg(number));
+        m_txtFile[i] = named(new QLineEdit(group), QStringLiteral("txtFile(%1)").arg(number));
+        m_txtFile[i]->setMinimumWidth(m_txtFile[i]->fontMetrics().averageCharWidth() * 28);
+        auto *browseButton = named(new QPushButton(QStringLiteral("File >>"), group), QStringLiteral("cmdBrowse(%1)").arg(number));
+        auto *label = new QLabel(QStringLiteral("Nome"), group);
+        label->setBuddy(m_txtNome[i]);
+        auto *grid = new QGridLayout(group);
+        grid->addWidget(label, 0, 0);
+        grid->addWidget(m_txtNome[i], 0, 1);
+        grid->addWidget(browseButton, 1, 0);
+        grid->addWidget(m_txtFile[i], 1, 1);
+        connect(browseButton, &QPushButton::clicked, this, [this, number] { browse(number); });
+        m_frame2[i] = group;
+        layout->addWidget(group);
+    }
+    layout->addStretch();
+    return page;
+}
+
+QWidget *FramesWizard::buildOptionsTab()
+{
+    auto *page = new QWidget;
+    const QString captions[3] = {QStringLiteral("Nascondi bordi"), QStringLiteral("Non dimensionabile"),
+                                 QStringLiteral("Impedisci scorrimento")};
+    auto *layout = new QVBoxLayout(page);
+    for (int i = 0; i < 3; ++i) {
+        m_check[i] = named(new QCheckBox(captions[i], page), QStringLiteral("Check%1").arg(i + 1));
+        layout->addWidget(m_check[i]);
+    }
+    auto *command1 = named(new QPushButton(QStringLiteral("Colore bordi >>"), page), QStringLiteral("Command1"));
+    m_txtColore = named(new QLineEdit(page), QStringLiteral("txtColore"));
+    m_txtColore->setReadOnly(true);
+    m_txtColore->setFocusPolicy(Qt::NoFocus);
+    auto *colourRow = new QHBoxLayout;
+    colourRow->addWidget(command1);
+    colourRow->addWidget(m_txtColore, 1);
+    layout->addSpacing(8);
+    layout->addLayout(colourRow);
+    layout->addStretch();
+    connect(command1, &QPushButton::clicked, this, &FramesWizard::chooseBorderColour);
+    return page;
+}
+
+void FramesWizard::chooseLayout(int layout)
+{
+    m_frmOrizz->setEnabled(layout != 2);
+    m_frmVert->setEnabled(layout != 1);
+    m_frame2[2]->setEnabled(layout == 3);
+}
+
+void FramesWizard::browse(int frame)
+{
+    PrepareOpenHtmlDialog(cmdImg());
+    if (cmdImg().showOpen())
+        m_txtFile[frame - 1]->setText(cmdImg().settings().fileTitle);
+}
+
+void FramesWizard::setSwatch(quint32 colour)
+{
+    m_borderColour = colour;
+    setColourRole(m_txtColore, QPalette::Base, colour);
+}
+
+void FramesWizard::chooseBorderColour()
+{
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore Bordi")))
+        setSwatch(*colour);
+}
+
+void FramesWizard::onOk()
+{
+    FramesFields fields;
+    fields.layout = m_optFrame[2]->isChecked()   ? FrameLayout::TopAndColumns
+                    : m_optFrame[1]->isChecked() ? FrameLayout::Rows
+                                                 : FrameLayout::Columns;
+    fields.Slider1 = m_slider1->value();
+    fields.Slider2 = m_slider2->value();
+    for (int i = 0; i < 3; ++i)
+        fields.frames[i] = {m_txtNome[i]->text(), m_txtFile[i]->text()};
+    fields.Check1 = m_check[0]->isChecked();
+    fields.Check2 = m_check[1]->isChecked();
+    fields.Check3 = m_check[2]->isChecked();
+    fields.txtColore = m_borderColour;
+    acceptWith(Insertion::insert(BuildFramesHtml(fields)));
+}
