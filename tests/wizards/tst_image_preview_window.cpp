@@ -22,6 +22,7 @@ private slots:
     void opensInTheProgramsFolder();
     void listsThePictureFilesOfAFolder();
     void walksIntoASubFolder();
+    void enterInTheTreeWalksInWithoutPressingOk();
     void clickingAFileShowsIt();
     void aFileThatCannotBeShownSaysSoAndGoesOn();
     void anUnreadableFolderKeepsTheLists();
@@ -32,6 +33,7 @@ private slots:
     void okWithNothingClickedReplacesTheSelectionWithNothing();
     void annullaAndTheCloseBoxInsertNothing_data();
     void annullaAndTheCloseBoxInsertNothing();
+    void escapeClosesAndInsertsNothing();
     void okWithNoPageOpenJustCloses();
     void theButtonOpensOneWindowBesideThePages();
 
@@ -145,6 +147,25 @@ void TestImagePreviewWindow::walksIntoASubFolder()
     QCOMPARE(fileNames(window), QStringList{"mare.jpg"});
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("foto"));
     QCOMPARE(tree->currentItem()->childCount(), 0);
+}
+
+void TestImagePreviewWindow::enterInTheTreeWalksInWithoutPressingOk()
+{
+    MainWindowFixture f;
+    f.start().run({Command::NewDocument});
+    EditControl &page = f.active()->editor();
+    page.replaceSelection(QStringLiteral("abc"));
+    QPointer<ImagePreviewWindow> preview = openPreview(f);
+    QVERIFY(preview);
+    QVERIFY(preview->changeFolder(m_dir->path()));
+    auto *tree = control<QTreeWidget>(*preview, "Dir1");
+    tree->setFocus();
+    tree->setCurrentItem(tree->currentItem()->child(0));  // Album
+    QTest::keyClick(tree, Qt::Key_Return);
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->folder(), QDir::cleanPath(m_dir->filePath("Album")));
+    QCOMPARE(page.text(), QStringLiteral("abc"));
 }
 
 void TestImagePreviewWindow::clickingAFileShowsIt()
@@ -320,6 +341,23 @@ void TestImagePreviewWindow::annullaAndTheCloseBoxInsertNothing()
     QVERIFY(preview);
     QCOMPARE(control<QLabel>(*preview, "Label2")->text(), QString());
     QCOMPARE(preview->folder(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+}
+
+void TestImagePreviewWindow::escapeClosesAndInsertsNothing()
+{
+    MainWindowFixture f;
+    f.start().run({Command::NewDocument});
+    EditControl &page = f.active()->editor();
+    page.replaceSelection(QStringLiteral("abc"));
+    QPointer<ImagePreviewWindow> preview = openPreview(f);
+    QVERIFY(preview);
+    QVERIFY(preview->changeFolder(m_dir->path()));
+    clickFile(*preview, "logo.gif");
+    QTest::keyClick(control<QListWidget>(*preview, "File1"), Qt::Key_Escape);
+    QCOMPARE(page.text(), QStringLiteral("abc"));
+    // Gone, not merely hidden: the button must open a visible window again.
+    QTRY_VERIFY(!preview);
+    QVERIFY(openPreview(f)->isVisible());
 }
 
 void TestImagePreviewWindow::okWithNoPageOpenJustCloses()

@@ -66,6 +66,9 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
 
     auto *ok = named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("Command2"));
     auto *cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), QStringLiteral("Command1"));
+    // Enter in the folder tree walks into a folder; it must not press OK as well.
+    for (QPushButton *button : {ok, cancel})
+        button->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -105,7 +108,7 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
 
     adjustSize();
     setFixedSize(size());
-    PlaceNearFrameCorner(*this, workspace.frame());
+    PlaceNearFrameCorner(*this, workspace.frame(), FrameCorner::TopRight);
 }
 
 void ImagePreviewWindow::changeDrive(int index)

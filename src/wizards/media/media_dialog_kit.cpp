@@ -39,10 +39,12 @@ void ShowInvalidPictureMessage(Workspace &workspace, QWidget *parent)
                                        kApplicationTitle, MessageButtons::Ok, MessageIcon::None);
 }
 
-void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame)
+void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner corner)
 {
     const QRect area = (frame.screen() ? frame.screen() : QGuiApplication::primaryScreen())->availableGeometry();
-    QPoint place = frame.window()->geometry().topLeft() + QPoint(40, 80);
+    const QRect owner = frame.window()->geometry();
+    QPoint place = corner == FrameCorner::TopLeft ? owner.topLeft() + QPoint(40, 80)
+                                                  : QPoint(owner.right() - dialog.width() - 20, owner.top() + 80);
     // Kept whole on the screen.
     place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() - dialog.width())));
     place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() - dialog.height())));

@@ -24,5 +24,7 @@ void helpOnEmptyLists(QWidget &dialog, const QVector<HelpEntry> &table,
 // The plain message of a picture that cannot be decoded (only OK, the application's title).
 void ShowInvalidPictureMessage(Workspace &workspace, QWidget *parent);
 
-// Places a dialog that is not centred: near the top-left corner of the main window.
-void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame);
+// Places a dialog that is not centred over the main window, near its top-left corner or, for a
+// window that stays open beside the pages, along its right edge; whole on the screen either way.
+enum class FrameCorner { TopLeft, TopRight };
+void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner corner = FrameCorner::TopLeft);
