@@ -9,11 +9,15 @@
 #include "documents/find_clipboard.h"
 #include "documents/opening_saving.h"
 #include "documents/preview.h"
+#include "tags/format_effects.h"
 #include "tags/tag_commands.h"
 #include "wizards/media/frames_wizard.h"
+#include "wizards/media/image_preview_window.h"
+#include "wizards/media/image_wizard.h"
 #include "wizards/media/link_wizard.h"
-#include "wizards/structure/table_wizard.h"
 #include "wizards/media/ssi_wizard.h"
+#include "wizards/media/video_wizard.h"
+#include "wizards/structure/table_wizard.h"
 #include "wizards/text/font_wizard.h"
 #include "wizards/text/page_structure_wizard.h"
 #include "workspace/workspace.h"
@@ -59,8 +63,13 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
     router.handle(Command::QuickTagEntry, [w](int argument) { RunQuickTagEntry(*w, argument / 100, argument % 100); });
     router.handle(Command::FormatButton, [w](int index) {
         const QVector<ToolButtonSpec> &buttons = formatToolbar().buttons;
-        if (index >= 0 && index < buttons.size())
-            RunFormatButton(*w, buttons.at(index).key);
+        if (index < 0 || index >= buttons.size())
+            return;
+        const QString &key = buttons.at(index).key;
+        if (formatEffectForKey(key).kind == FormatEffectKind::ImageWindow)
+            ShowModelessWizard<ImagePreviewWindow>(*w);
+        else
+            RunFormatButton(*w, key);
     });
     router.handle(Command::ColorTags, [w] { ColorTagsOfActivePage(*w); });
     router.handle(Command::UncolorTags, [w] { UncolorTagsOfActivePage(*w); });
@@ -68,6 +77,8 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
     router.handle(Command::PageStructureWizard, [w] { RunWizard<PageStructureWizard>(*w); });
     router.handle(Command::FramesWizard, [w] { RunWizard<FramesWizard>(*w); });
     router.handle(Command::LinkWizard, [w] { RunWizard<LinkWizard>(*w); });
+    router.handle(Command::ImageWizard, [w] { RunWizard<ImageWizard>(*w); });
+    router.handle(Command::VideoWizard, [w] { RunWizard<VideoWizard>(*w); });
     router.handle(Command::FontWizard, [w] { RunWizard<FontWizard>(*w); });
     router.handle(Command::TableWizard, [w] { RunWizard<TableWizard>(*w); });
     router.handle(Command::SsiWizard, [w] { RunWizard<SsiWizard>(*w); });

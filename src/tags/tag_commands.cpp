@@ -29,7 +29,7 @@ void RunFormatButton(Workspace &workspace, const QString &key)
         if (const std::optional<quint32> colour = ChooseColor(workspace.cmdImg(), QStringLiteral("Scegli colore")))
             applyToActivePage(workspace, Insertion::wrap(QLatin1Char('#') + ColorToHex(*colour), QString()));
         break;
-    case FormatEffectKind::ImageWindow:  // the image preview window opens here once it exists
+    case FormatEffectKind::ImageWindow:
     case FormatEffectKind::None:
         break;
     }

@@ -1,0 +1,8 @@
+#include "wizards/media/folder_path.h"
+
+QString JoinFolderAndName(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The full path of a file listed in a folder: the folder, one "/" unless the folder already ends
+// with one (a root such as "/" or "C:/"), and the name.
+QString JoinFolderAndName(const QString &folder, const QString &name);

@@ -1,0 +1,198 @@
+#include "wizards/media/image_preview_window.h"
+
+#include "platform/dialog_kit.h"
+#include "platform/platform_services.h"
+#include "wizards/media/folder_path.h"
+#include "wizards/media/media_dialog_kit.h"
+#include "wizards/media/picture_file.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+
+bool canList(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+} // namespace
+
+ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QStringLiteral("Form1"), QStringLiteral("Anteprima immagine"), parent),
+      m_roots(DriveRoots())
+{
+    m_Drive1 = named(new QComboBox(this), QStringLiteral("Drive1"));
+    for (const DriveRoot &root : m_roots)
+        m_Drive1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root.caption, root.path);
+
+    m_Dir1 = named(new QTreeWidget(this), QStringLiteral("Dir1"));
+    m_Dir1->setHeaderHidden(true);
+    m_Dir1->setRootIsDecorated(false);
+    m_Dir1->setIndentation(12);
+    m_Dir1->setMinimumSize(200, 220);
+
+    m_File1 = named(new QListWidget(this), QStringLiteral("File1"));
+    m_File1->setMinimumSize(160, 220);
+
+    m_Open = named(new QLabel(this), QStringLiteral("Open"));
+    m_Open->setFixedSize(200, 200);
+    m_Open->setScaledContents(true);
+    m_Open->setFrameShape(QFrame::Box);
+
+    m_Label2 = named(new QLabel(this), QStringLiteral("Label2"));
+    m_Label2->setAlignment(Qt::AlignCenter);
+    m_Label2->setFrameShape(QFrame::Box);
+    m_Label2->setAutoFillBackground(true);
+    setColourRole(m_Label2, QPalette::Window, 0x00C0FFFF);
+    setColourRole(m_Label2, QPalette::WindowText, 0x000000);
+    m_Label2->setFixedWidth(200);
+    m_Label1 = named(new QLabel(this), QStringLiteral("Label1"));
+    m_Label1->hide();
+
+    auto *ok = named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("Command2"));
+    auto *cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), QStringLiteral("Command1"));
+    // Enter in the folder tree walks into a folder; it must not press OK as well.
+    for (QPushButton *button : {ok, cancel})
+        button->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_Drive1, 0, 0);
+    grid->addWidget(m_Dir1, 1, 0, 2, 1);
+    grid->addWidget(m_File1, 0, 1, 3, 1);
+    grid->addWidget(m_Open, 0, 2, 2, 1, Qt::AlignTop);
+    grid->addWidget(m_Label2, 2, 2, Qt::AlignTop);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+
+    connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_Drive1, &QComboBox::activated, this, &ImagePreviewWindow::changeDrive);
+    connect(m_Dir1, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem *item) { changeFolder(item->data(0, PathRole).toString()); });
+    connect(m_File1, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = m_File1->selectedItems();
+        if (!chosen.isEmpty())
+            showFile(chosen.first()->text());
+    });
+    setHelp({{QStringLiteral("File1"), QStringLiteral("Clicca sul file per vederne l'anteprima a destra")},
+             {QStringLiteral("Dir1"), QStringLiteral("Seleziona la directory che contiene l'immagine da visualizzare")},
+             {QStringLiteral("Open"), QStringLiteral("Anteprima dell'immagine")},
+             {QStringLiteral("Command2"), QStringLiteral("Inserisci il nome del file in pagina")}});
+
+    // Each opening starts in the program's own folder, on the drive that holds it.
+    const QString start = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    const int drive = DriveOfFolder(m_roots, start);
+    m_Drive1->setCurrentIndex(drive);
+    m_driveRoot = drive >= 0 ? m_roots[drive].path : QDir::rootPath();
+    m_folder = start;
+    fillFolderTree();
+    fillFileList();
+
+    adjustSize();
+    setFixedSize(size());
+    PlaceNearFrameCorner(*this, workspace.frame(), FrameCorner::TopRight);
+}
+
+void ImagePreviewWindow::changeDrive(int index)
+{
+    const QString root = m_Drive1->itemData(index).toString();
+    if (!canList(root)) {
+        // The drive list keeps showing the chosen drive; the folder and file lists stay.
+        workspace().services().messages.show(this, QStringLiteral("Impossibile leggere dalla periferica specificata"),
+                                             QStringLiteral("Attenzione!"), MessageButtons::Ok,
+                                             MessageIcon::Critical);
+        return;
+    }
+    m_driveRoot = root;
+    changeFolder(root);
+}
+
+bool ImagePreviewWindow::changeFolder(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (!canList(clean)) {
+        workspace().services().messages.show(this, QStringLiteral("Impossibile leggere dalla periferica specificata"),
+                                             QStringLiteral("Attenzione!"), MessageButtons::Ok,
+                                             MessageIcon::Critical);
+        return false;
+    }
+    m_folder = clean;
+    fillFolderTree();
+    fillFileList();
+    return true;
+}
+
+void ImagePreviewWindow::fillFolderTree()
+{
+    m_Dir1->clear();
+    // The open folders from the top of the tree down to the current one, then its sub-folders.
+    QStringList chain{m_folder};
+    for (QString up = m_folder; up != m_driveRoot && !QDir(up).isRoot();) {
+        up = QFileInfo(up).absolutePath();
+        chain.prepend(up);
+    }
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QTreeWidgetItem *parent = nullptr;
+    for (const QString &path : chain) {
+        const QString name = parent ? QFileInfo(path).fileName() : path;
+        auto *item = parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(m_Dir1, {name});
+        item->setIcon(0, open);
+        item->setData(0, PathRole, path);
+        item->setExpanded(true);
+        parent = item;
+    }
+    const QStringList children =
+        QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &child : children) {
+        auto *item = new QTreeWidgetItem(parent, {child});
+        item->setIcon(0, closed);
+        item->setData(0, PathRole, JoinFolderAndName(m_folder, child));
+    }
+    m_Dir1->setCurrentItem(parent);
+}
+
+void ImagePreviewWindow::fillFileList()
+{
+    m_File1->clear();
+    m_File1->addItems(QDir(m_folder).entryList(PreviewFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void ImagePreviewWindow::showFile(const QString &name)
+{
+    const QString fullPath = JoinFolderAndName(m_folder, name);
+    m_Label1->setText(fullPath);
+    m_Label2->setText(name);
+    const std::optional<PicturePreview> picture = LoadPicturePreview(fullPath);
+    if (!picture) {
+        // Not left showing the previous file's picture; the name can still be inserted.
+        m_Open->setPixmap(QPixmap());
+        ShowInvalidPictureMessage(workspace(), this);
+        return;
+    }
+    m_Open->setPixmap(QPixmap::fromImage(picture->preview));
+}
+
+void ImagePreviewWindow::onOk()
+{
+    handToWorkspace(Insertion::insert(m_Label2->text()));
+    close();
+}

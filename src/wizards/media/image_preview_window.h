@@ -1,0 +1,43 @@
+#pragma once
+
+#include "wizards/media/drive_roots.h"
+#include "wizards/wizard_dialog.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Form1 "Anteprima immagine": a small browser of the disk beside the pages. The user walks the
+// drives and folders, clicks a picture file to see it, and "&OK" inserts the file's name (not a
+// tag) at the caret of the page active at that moment. It stays open while the user edits.
+class ImagePreviewWindow : public WizardDialog {
+    Q_OBJECT
+public:
+    explicit ImagePreviewWindow(Workspace &workspace, QWidget *parent = nullptr);
+
+    // The folder whose files File1 lists.
+    QString folder() const { return m_folder; }
+
+    // Shows `folder` in Dir1 and its picture files in File1; when the folder cannot be read, says
+    // so and leaves both lists as they were (false).
+    bool changeFolder(const QString &folder);
+
+private:
+    void changeDrive(int index);
+    void fillFolderTree();
+    void fillFileList();
+    void showFile(const QString &name);
+    void onOk() override;
+
+    QVector<DriveRoot> m_roots;
+    QString m_driveRoot;  // the top of the folder tree
+    QString m_folder;
+    QComboBox *m_Drive1;
+    QTreeWidget *m_Dir1;
+    QListWidget *m_File1;
+    QLabel *m_Open;
+    QLabel *m_Label2;
+    QLabel *m_Label1;
+};

@@ -1,0 +1,152 @@
+#include "wizards/media/image_wizard.h"
+
+#include "platform/common_dialog.h"
+#include "platform/dialog_kit.h"
+#include "platform/file_choosers.h"
+#include "wizards/media/free_text_combo.h"
+#include "wizards/media/image_html.h"
+#include "wizards/media/media_dialog_kit.h"
+#include "wizards/media/picture_file.h"
+#include "wizards/media/preview_box.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *caption(const QString &text, const QString &objectName, QWidget *parent)
+{
+    return named(new QLabel(text, parent), objectName);
+}
+
+} // namespace
+
+ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QStringLiteral("frmImage"), QStringLiteral("Inserisci immagine"), parent)
+{
+    auto *frame1 = named(new QGroupBox(QStringLiteral("Percorso"), this), QStringLiteral("Frame1"));
+    m_lstURL = freeTextCombo(QStringLiteral("lstURL"), {}, QString(), frame1);
+    m_txtNomeFile = named(new QLineEdit(frame1), QStringLiteral("txtNomeFile"));
+    auto *path = new QGridLayout(frame1);
+    path->addWidget(caption(QStringLiteral("URL:"), QStringLiteral("Label1"), frame1), 0, 0);
+    path->addWidget(m_lstURL, 0, 1);
+    path->addWidget(caption(QStringLiteral("Nome file"), QStringLiteral("Label2"), frame1), 1, 0);
+    path->addWidget(m_txtNomeFile, 1, 1);
+    path->setColumnStretch(1, 1);
+
+    m_imgBox = new PreviewBox(QStringLiteral("imgBox"), QSize(150, 150), this);
+
+    auto *frame2 = named(new QGroupBox(QStringLiteral("Dimensioni ed allineamento"), this), QStringLiteral("Frame2"));
+    m_txtWidth = named(new QLineEdit(frame2), QStringLiteral("txtWidth"));
+    m_txtHeigth = named(new QLineEdit(frame2), QStringLiteral("txtHeigth"));
+    m_lstAlign = freeTextCombo(QStringLiteral("lstAlign"),
+                               {QStringLiteral("BOTTOM"), QStringLiteral("LEFT"), QStringLiteral("MIDDLE"),
+                                QStringLiteral("RIGHT"), QStringLiteral("TOP")},
+                               QString(), frame2);
+    m_txtHSpace = named(new QLineEdit(frame2), QStringLiteral("txtHSpace"));
+    m_txtVSpace = named(new QLineEdit(frame2), QStringLiteral("txtVSpace"));
+    auto *sizes = new QGridLayout(frame2);
+    sizes->addWidget(caption(QStringLiteral("Width"), QStringLiteral("Label3"), frame2), 0, 0);
+    sizes->addWidget(m_txtWidth, 0, 1);
+    sizes->addWidget(caption(QStringLiteral("Height"), QStringLiteral("Label4"), frame2), 0, 2);
+    sizes->addWidget(m_txtHeigth, 0, 3);
+    sizes->addWidget(caption(QStringLiteral("Alignment"), QStringLiteral("Label5"), frame2), 1, 0);
+    sizes->addWidget(m_lstAlign, 1, 1, 1, 3);
+    sizes->addWidget(caption(QStringLiteral("H Space"), QStringLiteral("Label6"), frame2), 2, 0);
+    sizes->addWidget(m_txtHSpace, 2, 1);
+    sizes->addWidget(caption(QStringLiteral("V Space"), QStringLiteral("Label7"), frame2), 2, 2);
+    sizes->addWidget(m_txtVSpace, 2, 3);
+
+    auto *frame3 = named(new QGroupBox(QStringLiteral("Varie"), this), QStringLiteral("Frame3"));
+    QStringList borders;
+    for (int width = 0; width <= 6; ++width)
+        borders << QString::number(width);
+    m_lstBordo = freeTextCombo(QStringLiteral("lstBordo"), borders, QStringLiteral("0"), frame3);
+    m_Text2 = named(new QLineEdit(frame3), QStringLiteral("Text2"));
+    m_txtMappa = named(new QLineEdit(frame3), QStringLiteral("txtMappa"));
+    m_txtLowSrc = named(new QLineEdit(frame3), QStringLiteral("txtLowSrc"));
+    auto *misc = new QGridLayout(frame3);
+    misc->addWidget(caption(QStringLiteral("Border"), QStringLiteral("Label8"), frame3), 0, 0);
+    misc->addWidget(m_lstBordo, 0, 1);
+    misc->addWidget(caption(QStringLiteral("Alt"), QStringLiteral("Label9"), frame3), 1, 0);
+    misc->addWidget(m_Text2, 1, 1);
+    misc->addWidget(caption(QStringLiteral("Map (CSIM)"), QStringLiteral("Label10"), frame3), 2, 0);
+    misc->addWidget(m_txtMappa, 2, 1);
+    misc->addWidget(caption(QStringLiteral("LowSrc"), QStringLiteral("Label11"), frame3), 3, 0);
+    misc->addWidget(m_txtLowSrc, 3, 1);
+    misc->setColumnStretch(1, 1);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(frame1, 0, 0);
+    grid->addWidget(m_imgBox, 0, 1, 2, 1, Qt::AlignCenter);
+    grid->addWidget(frame2, 1, 0);
+    grid->addWidget(frame3, 2, 0, 1, 2);
+    grid->addLayout(okCancelRow(QStringLiteral("Command1"), QStringLiteral("Command2")), 3, 0, 1, 2);
+    grid->setColumnMinimumWidth(0, 300);
+
+    connect(m_imgBox, &PreviewBox::doubleClicked, this, &ImageWizard::choosePicture);
+    connect(m_lstAlign, &QComboBox::editTextChanged, this,
+            [this] { this->workspace().showHelpText(QStringLiteral("Seleziona l'allineamento dell'immagine")); });
+    const QVector<HelpEntry> help{{QStringLiteral("lstURL"), QStringLiteral("Scegli o digita l'URL dell'immagine"), HelpEvent::ListOpened},
+             {QStringLiteral("txtNomeFile"),
+              QStringLiteral("Inserisci il nome del file o sceglilo cliccando sull'anteprima a destra")},
+             {QStringLiteral("imgBox"),
+              QStringLiteral("Fare un doppio click per scegliere un'immagine dal vostro hard disk")},
+             {QStringLiteral("txtWidth"), QStringLiteral("Lunghezza in pixels dell'immagine")},
+             {QStringLiteral("txtHeigth"), QStringLiteral("Altezza in pixels dell'immagine")},
+             {QStringLiteral("txtHSpace"), QStringLiteral("Inserisci la distanza in pixel dal bordo sinistro del browser")},
+             {QStringLiteral("txtVSpace"), QStringLiteral("Inserisci la distanza in pixel dal bordo in alto del browser")},
+             {QStringLiteral("lstBordo"), QStringLiteral("Scegli o digita lo spessore del bordo"), HelpEvent::ListOpened},
+             {QStringLiteral("Text2"), QStringLiteral("Inserisci la stringa alternativa all'immagine")},
+             {QStringLiteral("txtMappa"), QStringLiteral("Inserire il nome della mappa")},
+             {QStringLiteral("txtLowSrc"), QStringLiteral("Inserire l'immagine da caricare come anteprima")}};
+    helpOnEmptyLists(*this, help, workspace.helpLine());
+    setHelp(help);
+    adjustSize();
+    setFixedSize(size());
+    PlaceNearFrameCorner(*this, workspace.frame());
+}
+
+void ImageWizard::choosePicture()
+{
+    PrepareImageDialog(cmdImg());
+    if (!cmdImg().showOpen())
+        return;
+    const QString fullPath = cmdImg().settings().fileName;
+    if (fullPath.isEmpty())
+        return;
+    if (!QFileInfo(fullPath).isReadable())
+        return;  // a file that cannot be opened at all ends the sequence silently
+    const std::optional<PicturePreview> picture = LoadPicturePreview(fullPath);
+    if (!picture) {
+        ShowInvalidPictureMessage(workspace(), this);
+        return;
+    }
+    m_imgBox->showPicture(*picture);
+    m_txtNomeFile->setText(cmdImg().settings().fileTitle);
+    // The true size in pixels, as the picture's header gives it.
+    m_txtWidth->setText(QString::number(picture->pixelSize.width()));
+    m_txtHeigth->setText(QString::number(picture->pixelSize.height()));
+}
+
+void ImageWizard::onOk()
+{
+    ImageFields fields;
+    fields.lstURL = m_lstURL->currentText();
+    fields.txtNomeFile = m_txtNomeFile->text();
+    fields.txtWidth = m_txtWidth->text();
+    fields.txtHeigth = m_txtHeigth->text();
+    fields.lstAlign = m_lstAlign->currentText();
+    fields.txtHSpace = m_txtHSpace->text();
+    fields.txtVSpace = m_txtVSpace->text();
+    fields.lstBordo = m_lstBordo->currentText();
+    fields.Text2 = m_Text2->text();
+    fields.txtMappa = m_txtMappa->text();
+    fields.txtLowSrc = m_txtLowSrc->text();
+    acceptWith(BuildImageHtml(fields));
+}

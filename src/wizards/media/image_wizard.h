@@ -1,0 +1,33 @@
+#pragma once
+
+#include "wizards/wizard_dialog.h"
+
+class FreeTextCombo;
+class PreviewBox;
+class QLineEdit;
+
+// frmImage "Inserisci immagine": a URL prefix, a file name, size, alignment, spacing, border,
+// alternative text, map and low-resolution source become one IMG tag inserted at the caret.
+// A double-click on the preview picks a picture and fills the name and the size in pixels.
+class ImageWizard : public WizardDialog {
+    Q_OBJECT
+public:
+    explicit ImageWizard(Workspace &workspace, QWidget *parent = nullptr);
+
+private:
+    void choosePicture();
+    void onOk() override;
+
+    FreeTextCombo *m_lstURL;
+    QLineEdit *m_txtNomeFile;
+    PreviewBox *m_imgBox;
+    QLineEdit *m_txtWidth;
+    QLineEdit *m_txtHeigth;
+    FreeTextCombo *m_lstAlign;
+    QLineEdit *m_txtHSpace;
+    QLineEdit *m_txtVSpace;
+    FreeTextCombo *m_lstBordo;
+    QLineEdit *m_Text2;
+    QLineEdit *m_txtMappa;
+    QLineEdit *m_txtLowSrc;
+};

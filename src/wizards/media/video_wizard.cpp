@@ -1,0 +1,183 @@
+#include "wizards/media/video_wizard.h"
+
+#include "platform/common_dialog.h"
+#include "platform/dialog_kit.h"
+#include "platform/file_choosers.h"
+#include "wizards/media/free_text_combo.h"
+#include "wizards/media/media_dialog_kit.h"
+#include "wizards/media/picture_file.h"
+#include "wizards/media/preview_box.h"
+#include "wizards/media/video_html.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel *caption(const QString &text, const QString &objectName, QWidget *parent)
+{
+    return named(new QLabel(text, parent), objectName);
+}
+
+} // namespace
+
+VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QStringLiteral("frmAvi"), QStringLiteral("Inserisci Video"), parent)
+{
+    auto *frame1 = named(new QGroupBox(QStringLiteral("Immagine alternativa (solo IE)"), this), QStringLiteral("Frame1"));
+    m_lstURL = freeTextCombo(QStringLiteral("lstURL"), {}, QString(), frame1);
+    m_txtNomeFile = named(new QLineEdit(frame1), QStringLiteral("txtNomeFile"));
+    auto *picture = new QGridLayout(frame1);
+    picture->addWidget(caption(QStringLiteral("URL:"), QStringLiteral("Label1"), frame1), 0, 0);
+    picture->addWidget(m_lstURL, 0, 1);
+    picture->addWidget(caption(QStringLiteral("Nome file"), QStringLiteral("Label2"), frame1), 1, 0);
+    picture->addWidget(m_txtNomeFile, 1, 1);
+    picture->setColumnStretch(1, 1);
+
+    m_imgBox = new PreviewBox(QStringLiteral("imgBox"), QSize(110, 110), this);
+
+    auto *frame3 = named(new QGroupBox(QStringLiteral(" File AVI "), this), QStringLiteral("Frame3"));
+    m_Combo1 = freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3);
+    m_txtNomeFilmato = named(new QLineEdit(frame3), QStringLiteral("txtNomeFilmato"));
+    auto *command3 = named(new QPushButton(QStringLiteral("<< Scegli"), frame3), QStringLiteral("Command3"));
+    auto *movie = new QGridLayout(frame3);
+    movie->addWidget(caption(QStringLiteral("URL"), QStringLiteral("Label3"), frame3), 0, 0);
+    movie->addWidget(m_Combo1, 0, 1, 1, 2);
+    movie->addWidget(caption(QStringLiteral("Nome file"), QStringLiteral("Label4"), frame3), 1, 0);
+    movie->addWidget(m_txtNomeFilmato, 1, 1);
+    movie->addWidget(command3, 1, 2);
+    movie->setColumnStretch(1, 1);
+
+    auto *frame2 = named(new QGroupBox(QStringLiteral("Dimensioni ed allineamento"), this), QStringLiteral("Frame2"));
+    m_txtWidth = named(new QLineEdit(frame2), QStringLiteral("txtWidth"));
+    m_txtHeigth = named(new QLineEdit(frame2), QStringLiteral("txtHeigth"));
+    m_txtHSpace = named(new QLineEdit(frame2), QStringLiteral("txtHSpace"));
+    m_txtVSpace = named(new QLineEdit(frame2), QStringLiteral("txtVSpace"));
+    m_lstAlign = freeTextCombo(QStringLiteral("lstAlign"), {}, QString(), frame2);
+    m_lstBordo = freeTextCombo(QStringLiteral("lstBordo"), {}, QStringLiteral("0"), frame2);
+    auto *sizes = new QGridLayout(frame2);
+    sizes->addWidget(caption(QStringLiteral("Width"), QStringLiteral("Label5"), frame2), 0, 0);
+    sizes->addWidget(m_txtWidth, 0, 1);
+    sizes->addWidget(caption(QStringLiteral("Height"), QStringLiteral("Label6"), frame2), 0, 2);
+    sizes->addWidget(m_txtHeigth, 0, 3);
+    sizes->addWidget(caption(QStringLiteral("H Space"), QStringLiteral("Label7"), frame2), 1, 0);
+    sizes->addWidget(m_txtHSpace, 1, 1);
+    sizes->addWidget(caption(QStringLiteral("V Space"), QStringLiteral("Label8"), frame2), 1, 2);
+    sizes->addWidget(m_txtVSpace, 1, 3);
+    sizes->addWidget(caption(QStringLiteral("Alignment"), QStringLiteral("Label9"), frame2), 2, 0);
+    sizes->addWidget(m_lstAlign, 2, 1);
+    sizes->addWidget(caption(QStringLiteral("Border"), QStringLiteral("Label10"), frame2), 2, 2);
+    sizes->addWidget(m_lstBordo, 2, 3);
+
+    auto *frame4 = named(new QGroupBox(QStringLiteral("Controlli anumazione (solo IE)"), this), QStringLiteral("Frame4"));
+    m_chkCon = named(new QCheckBox(QStringLiteral("Show Controls"), frame4), QStringLiteral("chkCon"));
+    m_lstStart = freeTextCombo(QStringLiteral("lstStart"), {}, QStringLiteral("MOUSEOVER"), frame4);
+    m_lstLoop = freeTextCombo(QStringLiteral("lstLoop"), {}, QStringLiteral("INFINITE"), frame4);
+    m_Combo3 = freeTextCombo(QStringLiteral("Combo3"), {}, QString(), frame4);
+    auto *playback = new QGridLayout(frame4);
+    playback->addWidget(m_chkCon, 0, 0, 1, 2);
+    playback->addWidget(caption(QStringLiteral("Start"), QStringLiteral("Label11"), frame4), 1, 0);
+    playback->addWidget(m_lstStart, 1, 1);
+    playback->addWidget(caption(QStringLiteral("Loop"), QStringLiteral("Label12"), frame4), 2, 0);
+    playback->addWidget(m_lstLoop, 2, 1);
+    playback->addWidget(caption(QStringLiteral("Loop Delay"), QStringLiteral("Label13"), frame4), 3, 0);
+    playback->addWidget(m_Combo3, 3, 1);
+    playback->setColumnStretch(1, 1);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(frame1, 0, 0);
+    grid->addWidget(m_imgBox, 0, 1, Qt::AlignCenter);
+    grid->addWidget(frame3, 1, 0, 1, 2);
+    grid->addWidget(frame2, 2, 0, 1, 2);
+    grid->addWidget(frame4, 3, 0, 1, 2);
+    grid->addLayout(okCancelRow(QStringLiteral("cmdOKAvi"), QStringLiteral("Command2")), 4, 0, 1, 2);
+    grid->setColumnMinimumWidth(0, 280);
+
+    connect(m_imgBox, &PreviewBox::doubleClicked, this, &VideoWizard::choosePicture);
+    connect(command3, &QPushButton::clicked, this, &VideoWizard::chooseMovie);
+    connect(m_txtHeigth, &QLineEdit::textChanged, this,
+            [this] { this->workspace().showHelpText(QStringLiteral("Imposta le dimensioni verticali del filmato")); });
+    // Only what the user types counts, not the initial text.
+    connect(m_lstLoop->lineEdit(), &QLineEdit::textEdited, this, [this] { m_loopTyped = true; });
+    const QVector<HelpEntry> help{{QStringLiteral("lstURL"), QStringLiteral("Inserisci l'URL dell'immagine alternativa (solo Explorer)"),
+              HelpEvent::ListOpened},
+             {QStringLiteral("txtNomeFile"),
+              QStringLiteral("Inserisci il nome del file dell'immagine alternativa (solo Explorer)")},
+             {QStringLiteral("imgBox"), QStringLiteral("Clikka per scegliere un'immagine dall'hard disk")},
+             {QStringLiteral("Combo1"), QStringLiteral("Inserisci l'URL del file AVI"), HelpEvent::ListOpened},
+             {QStringLiteral("txtNomeFilmato"), QStringLiteral("Inserisci il nome del file AVI")},
+             {QStringLiteral("Command3"), QStringLiteral("Scegli il file AVI dall'Hard Disk")},
+             {QStringLiteral("txtWidth"), QStringLiteral("Imposta le dimensioni orizzontali del filmato")},
+             {QStringLiteral("txtHeigth"), QStringLiteral("Imposta le dimensioni verticali del filmato")},
+             {QStringLiteral("txtHSpace"),
+              QStringLiteral("Digita la distanza in pixels del filmato dal bordo sinistro del browser")},
+             {QStringLiteral("txtVSpace"),
+              QStringLiteral("Digita la distanza in pixels del filmato dal bordo in alto del browser")},
+             {QStringLiteral("lstAlign"), QStringLiteral("Scegli o digita l'allineamento"), HelpEvent::ListOpened},
+             {QStringLiteral("lstBordo"), QStringLiteral("Scegli o digita lo spessore del bordo del filmato"),
+              HelpEvent::ListOpened},
+             {QStringLiteral("chkCon"),
+              QStringLiteral("Attivare questa opzione per visualizzare i controlli del filmato (solo Explorer)")},
+             {QStringLiteral("lstStart"), QStringLiteral("Condizione di avvio del filmato"), HelpEvent::ListOpened},
+             {QStringLiteral("lstLoop"), QStringLiteral("Scegli se riavviare il filmato infinitamente o meno"),
+              HelpEvent::ListOpened},
+             {QStringLiteral("Combo3"), QStringLiteral("Digita un intervallo di tempo tra un ciclo e l'altro"),
+              HelpEvent::ListOpened}};
+    helpOnEmptyLists(*this, help, workspace.helpLine());
+    setHelp(help);
+    fixSizeAndPlace();
+}
+
+void VideoWizard::choosePicture()
+{
+    PrepareImageDialog(cmdImg());
+    const QString fullPath = cmdImg().showOpen() ? cmdImg().settings().fileName : QString();
+    if (fullPath.isEmpty()) {  // a cancel empties the preview and the name
+        m_imgBox->clearPicture();
+        m_txtNomeFile->clear();
+        return;
+    }
+    if (!QFileInfo(fullPath).isReadable())
+        return;  // a file that cannot be opened at all ends the sequence silently
+    const std::optional<PicturePreview> picture = LoadPicturePreview(fullPath);
+    if (!picture) {
+        ShowInvalidPictureMessage(workspace(), this);
+        return;
+    }
+    m_imgBox->showPicture(*picture);
+    m_txtNomeFile->setText(cmdImg().settings().fileTitle);
+}
+
+void VideoWizard::chooseMovie()
+{
+    PrepareMovieDialog(cmdImg());
+    const bool chosen = cmdImg().showOpen();
+    m_moviePath = chosen ? cmdImg().settings().fileName : QString();
+    m_txtNomeFilmato->setText(chosen ? cmdImg().settings().fileTitle : QString());
+}
+
+void VideoWizard::onOk()
+{
+    VideoFields fields;
+    fields.lstURL = m_lstURL->currentText();
+    fields.txtNomeFile = m_txtNomeFile->text();
+    fields.Combo1 = m_Combo1->currentText();
+    fields.txtNomeFilmato = m_txtNomeFilmato->text();
+    fields.txtWidth = m_txtWidth->text();
+    fields.txtHeigth = m_txtHeigth->text();
+    fields.txtHSpace = m_txtHSpace->text();
+    fields.txtVSpace = m_txtVSpace->text();
+    fields.lstAlign = m_lstAlign->currentText();
+    fields.lstBordo = m_lstBordo->currentText();
+    fields.lstStart = m_lstStart->currentText();
+    fields.lstLoop = m_lstLoop->currentText();
+    fields.lstLoopTyped = m_loopTyped;
+    fields.Combo3 = m_Combo3->currentText();
+    fields.chkCon = m_chkCon->isChecked();
+    acceptWith(BuildVideoHtml(fields));
+}
