@@ -4,7 +4,7 @@
 #include "platform/platform_services.h"
 #include "wizards/media/folder_path.h"
 #include "wizards/media/media_dialog_kit.h"
-#include "wizards/media/picture_file.h"
+#include "wizards/media/picture_preview.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "wizards/media/free_text_combo.h"
 #include "wizards/media/image_html.h"
 #include "wizards/media/media_dialog_kit.h"
-#include "wizards/media/picture_file.h"
+#include "wizards/media/picture_preview.h"
 #include "wizards/media/preview_box.h"
 
 #include <QFileInfo>

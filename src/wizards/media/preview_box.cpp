@@ -1,6 +1,6 @@
 #include "wizards/media/preview_box.h"
 
-#include "wizards/media/picture_file.h"
+#include "wizards/media/picture_preview.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

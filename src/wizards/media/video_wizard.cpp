@@ -5,7 +5,7 @@
 #include "platform/file_choosers.h"
 #include "wizards/media/free_text_combo.h"
 #include "wizards/media/media_dialog_kit.h"
-#include "wizards/media/picture_file.h"
+#include "wizards/media/picture_preview.h"
 #include "wizards/media/preview_box.h"
 #include "wizards/media/video_html.h"
 

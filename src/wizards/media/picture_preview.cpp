@@ -1,10 +1,20 @@
-#include "wizards/media/picture_file.h"
+#include "wizards/media/picture_preview.h"
 
+#include "platform/picture_file.h"
+#include "platform/regular_file_reader.h"
+
+#include <QBuffer>
 #include <QImageReader>
 
 std::optional<PicturePreview> LoadPicturePreview(const QString &path)
 {
-    QImageReader reader(path);
+    // Read like a page first: a pipe or an endless device never reaches the decoder.
+    QByteArray bytes;
+    if (!readRegularFile(path, bytes, kPictureSizeLimit).ok)
+        return std::nullopt;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAllocationLimit(kPreviewDecodeLimitMB);
     if (!reader.canRead())
         return std::nullopt;

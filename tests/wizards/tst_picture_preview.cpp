@@ -1,5 +1,5 @@
 #include "picture_fixtures.h"
-#include "wizards/media/picture_file.h"
+#include "wizards/media/picture_preview.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -82,4 +82,4 @@ void TestPictureFile::listsGifAndJpegAndWhatQtCanShow()
 }
 
 QTEST_MAIN(TestPictureFile)
-#include "tst_picture_file.moc"
+#include "tst_picture_preview.moc"
