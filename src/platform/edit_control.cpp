@@ -440,8 +440,6 @@ int EditControl::lineFromOffset(int offset) const
     return static_cast<int>(send(QsciScintillaBase::SCI_LINEFROMPOSITION, toPos(offset)));
 }
 
-void EditControl::setHideSelection(bool hide) { send(QsciScintillaBase::SCI_HIDESELECTION, hide ? 1 : 0); }
-
 void EditControl::setRightMargin(int pixels) { send(QsciScintillaBase::SCI_SETMARGINRIGHT, 0, pixels); }
 
 bool EditControl::overtype() const { return m_sci->overwriteMode(); }

@@ -65,7 +65,6 @@ public:
     // Moves the selection's end forward (or its start backward) over characters not in `set`.
     void extendSelectionOverCharsNotIn(const QString &set, bool forward);
     int lineFromOffset(int offset) const;
-    void setHideSelection(bool hide);
     void setRightMargin(int pixels);
     bool overtype() const;
 

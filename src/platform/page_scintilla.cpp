@@ -167,7 +167,10 @@ bool PageScintilla::viewportEvent(QEvent *e)
     default:
         break;
     }
-    return QsciScintilla::viewportEvent(e);
+    // Drops and middle-button pastes arrive here, not through event().
+    const bool handled = QsciScintilla::viewportEvent(e);
+    m_owner->reportChange();
+    return handled;
 }
 
 // Pasted and dropped text is always inserted as one run (a block copied as columns is not laid
