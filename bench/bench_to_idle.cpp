@@ -367,7 +367,8 @@ public:
             std::string name = run.benchmark_name();
             const std::string suffix = run.run_type == Run::RT_Iteration ? "" : "_median";
             name = name.substr(0, name.size() - suffix.size());
-            const auto cut = name.find("/manual_time");
+            // Google Benchmark appends "/iterations:N/manual_time" to the registered name.
+            const auto cut = name.find("/iterations:");
             if (cut != std::string::npos)
                 name.erase(cut);
             const bool floor = name.size() > 6 && name.compare(name.size() - 6, 6, "/floor") == 0;
