@@ -3,6 +3,7 @@
 // QsciScintilla given the same bytes, wrapping as the page does, styled in one pass.
 //   build/bench/bench_to_idle                      every figure, then the table
 //   build/bench/bench_to_idle --benchmark_filter=50MB
+//   ZELTO_BENCH_NO_MEMORY=1 build/bench/bench_to_idle ...   without the memory figure
 // Pages: ordinary HTML of 1, 5 and 50 MB with CR LF lines, and the same HTML minified to a
 // single line of 1 and 10 MB. Memory is the peak growth while opening the 50 MB page, in bytes
 // per page byte.
