@@ -26,7 +26,19 @@ inline QByteArray generatedPage(int megabytes)
         "<HR WIDTH=\"50%\"></P>\r\n\r\n";
     while (page.size() + section.size() < target - 32)
         page += section;
-    page += "</BODY>\r\n</HTML>\r\n";
+    page += "<P>Fine della pagina</P>\r\n</BODY>\r\n</HTML>\r\n";
+    made.insert(megabytes, page);
+    return page;
+}
+
+// The same page minified: every line break taken out, so the whole page is one line.
+inline QByteArray singleLinePage(int megabytes)
+{
+    static QMap<int, QByteArray> made;
+    if (made.contains(megabytes))
+        return made.value(megabytes);
+    QByteArray page = generatedPage(megabytes);
+    page.replace("\r\n", "");
     made.insert(megabytes, page);
     return page;
 }

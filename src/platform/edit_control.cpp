@@ -1,13 +1,11 @@
 #include "platform/edit_control.h"
 
 #include "platform/eight_bit_text.h"
-
-#include <Qsci/qsciscintilla.h>
+#include "platform/line_wrapping.h"
+#include "platform/page_scintilla.h"
 
 #include <QFontDatabase>
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QMouseEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,14 +14,20 @@
 namespace {
 
 constexpr unsigned long kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
-constexpr int kFirstPredefinedStyle = 32;  // STYLE_DEFAULT .. STYLE_LASTPREDEFINED are not ours
-constexpr int kLastPredefinedStyle = 39;
 constexpr int kPointsFloor = 2;
 // Scintilla gives inserted text style 0; it always shows the typing colour.
 constexpr int kTypingStyle = 0;
+// Styles are read and written this many positions at a time: a huge page is never copied whole.
+constexpr long kStyleSlice = 1 << 20;
+// Text is searched this many bytes at a time, so a match near the start is found without
+// reading the rest of the page.
+constexpr long kSearchSlice = 1 << 16;
 // How far (in characters) an offset may lie past the last one converted for the conversion to
 // walk on from there instead of looking up its line.
 constexpr int kHintReach = 4096;
+
+// Spare room in the buffers after a load, in bytes: enough for a long session of typing.
+long roomToType(qsizetype pageBytes) { return std::clamp<long>(pageBytes / 64, 64 * 1024, 1024 * 1024); }
 
 QString pageFontFamily()
 {
@@ -39,129 +43,19 @@ long scintillaColour(quint32 colour) { return static_cast<long>(colour & 0xFFFFF
 
 } // namespace
 
-// The Scintilla widget of one page: it leaves the program's shortcuts and the right button to
-// the program, and reports every caret move at once.
-class PageScintilla : public QsciScintilla {
-public:
-    explicit PageScintilla(EditControl *owner) : QsciScintilla(owner), m_owner(owner) {}
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() == QEvent::ShortcutOverride) {
-            // Plain typing belongs to the page; every combination with Ctrl or a function key
-            // is left to the main window's commands unless Scintilla binds it (undo, redo,
-            // clipboard and caret movement keep working).
-            auto *key = static_cast<QKeyEvent *>(e);
-            if (isProgramKey(key)) {
-                e->ignore();
-                return false;
-            }
-        }
-        return QsciScintilla::event(e);
-    }
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        if (isProgramKey(e)) {
-            e->ignore();
-            return;
-        }
-        // Scintilla would type '?' for what an 8-bit page cannot hold; the control writes a
-        // reference for it instead.
-        if (needsReference(e->text())) {
-            m_owner->replaceSelection(e->text());
-            e->accept();
-            return;
-        }
-        QsciScintilla::keyPressEvent(e);
-        m_owner->notifyIfMoved();
-    }
-    void inputMethodEvent(QInputMethodEvent *e) override
-    {
-        if (needsReference(e->commitString())) {
-            QInputMethodEvent rest(e->preeditString(), e->attributes());
-            QsciScintilla::inputMethodEvent(&rest);
-            m_owner->replaceSelection(e->commitString());
-            e->accept();
-            return;
-        }
-        QsciScintilla::inputMethodEvent(e);
-        m_owner->notifyIfMoved();
-    }
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        QsciScintilla::mousePressEvent(e);
-        m_owner->notifyIfMoved();
-    }
-    void mouseMoveEvent(QMouseEvent *e) override
-    {
-        QsciScintilla::mouseMoveEvent(e);
-        m_owner->notifyIfMoved();
-    }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        QsciScintilla::mouseReleaseEvent(e);
-        m_owner->notifyIfMoved();
-    }
-    bool viewportEvent(QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease: {
-            auto *mouse = static_cast<QMouseEvent *>(e);
-            if (mouse->button() != Qt::RightButton)
-                break;
-            // The right button never moves the caret or the selection here.
-            if (e->type() == QEvent::MouseButtonPress)
-                emit m_owner->rightButtonPressed(mouse->globalPosition().toPoint());
-            return true;
-        }
-        case QEvent::ContextMenu:
-            return true;
-        default:
-            break;
-        }
-        return QsciScintilla::viewportEvent(e);
-    }
-    // Pasted and dropped text reaches an 8-bit page with references for what it cannot hold.
-    QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override
-    {
-        if (m_owner->isUtf8() || !source->hasText())
-            return QsciScintilla::fromMimeData(source, rectangular);
-        rectangular = false;
-        return m_owner->bytesFor(source->text());
-    }
-
-private:
-    bool needsReference(const QString &text) const
-    {
-        return !m_owner->isUtf8() && !eightBitHoldsAll(text);
-    }
-    static bool isProgramKey(const QKeyEvent *e)
-    {
-        const int key = e->key();
-        const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
-        if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-            return true;
-        if (mods == Qt::ControlModifier) {
-            static const QList<int> programLetters = {Qt::Key_A, Qt::Key_N, Qt::Key_Q, Qt::Key_B,
-                                                      Qt::Key_H, Qt::Key_F, Qt::Key_L, Qt::Key_S,
-                                                      Qt::Key_P, Qt::Key_R, Qt::Key_T};
-            return programLetters.contains(key);
-        }
-        return false;
-    }
-
-    EditControl *m_owner;
-};
-
 EditControl::EditControl(QWidget *parent)
-    : QWidget(parent), m_sci(new PageScintilla(this)), m_fontFamily(pageFontFamily())
+    : QWidget(parent), m_sci(new PageScintilla(this)), m_wrapNote(new QLabel(this)), m_fontFamily(pageFontFamily())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(m_sci);
+    m_wrapNote->setObjectName(QStringLiteral("lblNoWrap"));
+    m_wrapNote->setText(QStringLiteral("Pagina di oltre %1 MB: le righe lunghe non vanno a capo.")
+                            .arg(kLargestWrappedPage / (1024 * 1024)));
+    m_wrapNote->setContentsMargins(4, 1, 4, 1);
+    m_wrapNote->hide();
+    layout->addWidget(m_wrapNote);
     setFocusProxy(m_sci);
 
     m_sci->setUtf8(true);
@@ -171,14 +65,8 @@ EditControl::EditControl(QWidget *parent)
     m_sci->setMarginWidth(0, 0);
     m_sci->setMarginWidth(1, 0);
     m_sci->setMarginWidth(2, 0);
-    m_sci->setContextMenuPolicy(Qt::NoContextMenu);
-    send(QsciScintillaBase::SCI_USEPOPUP, 0);
     send(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
-    // Scintilla's own bindings for these keys would shadow the program's commands.
-    for (char letter : QByteArray("ANQBHFLSPRT"))
-        send(QsciScintillaBase::SCI_CLEARCMDKEY,
-             static_cast<unsigned long>(letter + (QsciScintillaBase::SCMOD_CTRL << 16)));
 
     applyStyleLook(QsciScintillaBase::STYLE_DEFAULT);
     applyStyleLook(kTypingStyle);
@@ -186,8 +74,9 @@ EditControl::EditControl(QWidget *parent)
 
     // Only the notices that come before a change: QScintilla answers every notice of a change
     // made with work that grows with the page (it counts the characters up to the change from
-    // the start of a UTF-8 page), which would make typing in a large page crawl. Inserted text
-    // takes style 0, the typing style, by itself.
+    // the start of a UTF-8 page), which would make typing in a large page crawl. The change is
+    // reported once it is made (reportChange). Inserted text takes style 0, the typing style,
+    // by itself.
     send(QsciScintillaBase::SCI_SETMODEVENTMASK,
          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -296,6 +185,7 @@ void EditControl::replaceSelection(const QString &text)
     send(QsciScintillaBase::SCI_ENDUNDOACTION);
     const long caret = start + bytes.size();
     send(QsciScintillaBase::SCI_SETSEL, caret, caret);
+    reportChange();
     notifyIfMoved();
 }
 
@@ -337,46 +227,70 @@ int EditControl::styleFor(quint32 colour)
     colour &= 0xFFFFFF;
     if (colour == m_typingColour)
         return kTypingStyle;
-    if (auto found = m_styleOfColour.constFind(colour); found != m_styleOfColour.constEnd())
-        return *found;
-    int style = m_stylesInUse.isEmpty() ? kTypingStyle + 1 : m_stylesInUse.last() + 1;
-    if (style >= kFirstPredefinedStyle && style <= kLastPredefinedStyle)
-        style = kLastPredefinedStyle + 1;
-    if (style > QsciScintillaBase::STYLE_MAX) {
-        // Every style is taken: the least recently made one changes colour. Pages with more
-        // than two hundred colours at once are beyond what this editor paints.
-        style = m_stylesInUse.takeFirst();
-        m_styleOfColour.remove(m_styleOfColour.key(style));
+    const ColourStylePool::Style style = m_styles.styleFor(colour);
+    if (!style.defined) {
+        applyStyleLook(style.number);
+        send(QsciScintillaBase::SCI_STYLESETFORE, style.number, scintillaColour(colour));
     }
-    m_stylesInUse.append(style);
-    m_styleOfColour.insert(colour, style);
-    applyStyleLook(style);
-    send(QsciScintillaBase::SCI_STYLESETFORE, style, scintillaColour(colour));
-    return style;
+    return style.number;
+}
+
+void EditControl::rewriteStyles(const std::function<void(long sliceStart, QByteArray &styles)> &rewrite)
+{
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    QByteArray cells(2 * kStyleSlice + 2, Qt::Uninitialized);
+    QByteArray styles;
+    for (long sliceStart = 0; sliceStart < length; sliceStart += kStyleSlice) {
+        const long sliceEnd = std::min(sliceStart + kStyleSlice, length);
+        m_sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, sliceStart, sliceEnd, cells.data());
+        styles.resize(sliceEnd - sliceStart);
+        for (qsizetype i = 0; i < styles.size(); ++i)
+            styles[i] = cells.at(2 * i + 1);
+        const QByteArray before = styles;
+        rewrite(sliceStart, styles);
+        if (styles == before)
+            continue;
+        // Only the span that differs is stored: each store makes Scintilla redraw what it covers.
+        qsizetype first = 0;
+        while (styles.at(first) == before.at(first))
+            ++first;
+        qsizetype last = styles.size() - 1;
+        while (styles.at(last) == before.at(last))
+            --last;
+        send(QsciScintillaBase::SCI_STARTSTYLING, sliceStart + first, 0xFF);
+        m_sci->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(last + 1 - first),
+                             styles.constData() + first);
+    }
 }
 
 void EditControl::restyleRuns(int from, int to)
 {
-    // Read the styles a slice at a time: a huge page is never copied whole.
-    constexpr long kSlice = 1 << 20;
-    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
-    QByteArray cells(2 * kSlice + 2, Qt::Uninitialized);
-    long runStart = -1;
-    for (long sliceStart = 0; sliceStart < length; sliceStart += kSlice) {
-        const long sliceEnd = std::min(sliceStart + kSlice, length);
-        m_sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, sliceStart, sliceEnd, cells.data());
-        for (long pos = sliceStart; pos < sliceEnd; ++pos) {
-            const bool inRun = static_cast<unsigned char>(cells.at(2 * (pos - sliceStart) + 1)) == from;
-            if (inRun && runStart < 0)
-                runStart = pos;
-            if (!inRun && runStart >= 0) {
-                styleRange(runStart, pos, to);
-                runStart = -1;
-            }
+    rewriteStyles([from, to](long, QByteArray &styles) {
+        std::replace(styles.begin(), styles.end(), char(from), char(to));
+    });
+}
+
+void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun)
+{
+    ColourRun run;
+    bool more = nextRun(run);
+    rewriteStyles([&](long sliceStart, QByteArray &styles) {
+        const long sliceEnd = sliceStart + styles.size();
+        while (more && run.start < sliceEnd) {
+            const char style = char(styleFor(run.colour));
+            const long from = std::max<long>(run.start, sliceStart);
+            const long to = std::min<long>(run.end, sliceEnd);
+            std::fill(styles.begin() + (from - sliceStart), styles.begin() + (to - sliceStart), style);
+            if (run.end > sliceEnd)
+                break;  // the run goes on in the next slice
+            more = nextRun(run);
         }
-    }
-    if (runStart >= 0)
-        styleRange(runStart, length, to);
+    });
+}
+
+QByteArrayView EditControl::pageView() const
+{
+    return QByteArrayView(rawBytes(), static_cast<qsizetype>(send(QsciScintillaBase::SCI_GETLENGTH)));
 }
 
 void EditControl::styleRange(long startPos, long endPos, int style)
@@ -422,7 +336,7 @@ void EditControl::setBackgroundColor(quint32 colour)
     send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT,
          scintillaColour(m_backgroundColour));
     send(QsciScintillaBase::SCI_STYLESETBACK, kTypingStyle, scintillaColour(m_backgroundColour));
-    for (int style : std::as_const(m_stylesInUse))
+    for (int style : m_styles.inUse())
         send(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
 }
 
@@ -433,7 +347,7 @@ void EditControl::setFontSize(int points)
     m_fontSize = std::max(points, kPointsFloor);
     send(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, m_fontSize);
     send(QsciScintillaBase::SCI_STYLESETSIZE, kTypingStyle, m_fontSize);
-    for (int style : std::as_const(m_stylesInUse))
+    for (int style : m_styles.inUse())
         send(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
 }
 
@@ -442,14 +356,34 @@ bool EditControl::findText(const QString &text, int from)
     if (text.isEmpty())
         return false;
     // Scintilla's own search folds the case of ASCII letters only ("citt\u00e0" would miss
-    // "CITT\u00c0"), so the page's text is searched here. An 8-bit page holds what it cannot
-    // store as references, and is searched for them just as they were written.
+    // "CITT\u00c0"), so the text is read and searched here, a slice at a time from `from` on,
+    // each slice overlapping the last by the length of what is sought. An 8-bit page holds what
+    // it cannot store as references, and is searched for them just as they were written.
     const QString needle = isUtf8() ? text : eightBitStoredText(text);
-    const qsizetype found = this->text().indexOf(needle, std::max(from, 0), Qt::CaseInsensitive);
-    if (found < 0)
-        return false;
-    setSelection(static_cast<int>(found), static_cast<int>(needle.size()));
-    return true;
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const char *bytes = rawBytes();
+    const long overlap = 4 * needle.size();  // more bytes than the needle's characters take
+    const long sliceBytes = std::max(kSearchSlice, 4 * overlap);
+    // The character boundary at or before `pos`.
+    const auto boundary = [this](long pos) { return send(QsciScintillaBase::SCI_POSITIONBEFORE, pos + 1); };
+    const auto advance = [this](long pos, qsizetype units) {
+        return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, pos, units);
+    };
+    for (long start = toPos(std::max(from, 0)); start < length;) {
+        const long end = start + sliceBytes < length ? boundary(start + sliceBytes) : length;
+        const QString slice = textOfBytes(bytes + start, end - start);
+        const qsizetype found = slice.indexOf(needle, 0, Qt::CaseInsensitive);
+        if (found >= 0) {
+            const long matchStart = advance(start, found);
+            send(QsciScintillaBase::SCI_SETSEL, matchStart, advance(matchStart, needle.size()));
+            notifyIfMoved();
+            return true;
+        }
+        if (end >= length)
+            break;
+        start = boundary(end - overlap);
+    }
+    return false;
 }
 
 void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward)
@@ -483,11 +417,11 @@ int EditControl::lineFromOffset(int offset) const
     return static_cast<int>(send(QsciScintillaBase::SCI_LINEFROMPOSITION, toPos(offset)));
 }
 
-void EditControl::setHideSelection(bool hide) { send(QsciScintillaBase::SCI_HIDESELECTION, hide ? 1 : 0); }
-
 void EditControl::setRightMargin(int pixels) { send(QsciScintillaBase::SCI_SETMARGINRIGHT, 0, pixels); }
 
 bool EditControl::overtype() const { return m_sci->overwriteMode(); }
+
+bool EditControl::wrapsLines() const { return m_sci->wrapMode() != QsciScintilla::WrapNone; }
 
 void EditControl::setWrapping(bool wrap)
 {
@@ -508,12 +442,22 @@ void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
     // Text inserted into a wrapping control is wrapped there and then, all of it (seconds for a
     // few MB); loaded unwrapped, the page is wrapped from the visible lines on, in the background.
     setWrapping(false);
+    // The load is no step the user can undo: without collecting it, the history holds no copy.
+    send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
+    send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    // The text and its styles are given their room at once, with a little to spare for typing:
+    // grown while loading, each would be copied several times and keep a sixth more than it
+    // holds, and the first keystroke in the middle would copy both again to make room.
+    send(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(held.size() + roomToType(held.size())));
     m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(held.size()),
                          held.constData());
-    setWrapping(true);
-    send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
+    const bool wrap = shouldWrapLines(held.size());
+    setWrapping(wrap);
+    m_wrapNote->setVisible(!wrap);
     forgetConversions();
     send(QsciScintillaBase::SCI_SETSEL, 0, 0);
+    reportChange();
     notifyIfMoved();
 }
 
@@ -538,8 +482,17 @@ void EditControl::onModified(int modificationType)
 {
     if (modificationType & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
         forgetConversions();
-        emit textChanged();
+        m_changePending = true;
     }
+}
+
+void EditControl::reportChange()
+{
+    if (!m_changePending)
+        return;
+    m_changePending = false;
+    forgetConversions();
+    emit textChanged();
 }
 
 void EditControl::notifyIfMoved()

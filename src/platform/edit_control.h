@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/colour_style_pool.h"
+
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class PageScintilla;
+class QLabel;
 
 // The page's edit control. Offsets and lengths count characters as QString does, a CR LF being
 // two. Colours are 0x00BBGGRR values. This is the only class that talks to Scintilla.
@@ -42,12 +47,24 @@ public:
     int fontSize() const;
     void setFontSize(int points);
 
+    // A run of the page's bytes (positions in pageBytes()) and the colour it takes.
+    struct ColourRun {
+        qsizetype start = 0;
+        qsizetype end = 0;
+        quint32 colour = 0;
+    };
+    // Paints the runs `nextRun` gives, in one pass over the page's styles: it is called until it
+    // returns false, and gives runs in order of position, not overlapping. Text outside them
+    // keeps its colour; the caret and the selection do not move.
+    void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
+    // The page's bytes as the control holds them, without a copy; valid until the text changes.
+    QByteArrayView pageView() const;
+
     // Case-insensitive search from `from` to the end; a match becomes the selection.
     bool findText(const QString &text, int from);
     // Moves the selection's end forward (or its start backward) over characters not in `set`.
     void extendSelectionOverCharsNotIn(const QString &set, bool forward);
     int lineFromOffset(int offset) const;
-    void setHideSelection(bool hide);
     void setRightMargin(int pixels);
     bool overtype() const;
 
@@ -62,9 +79,12 @@ public:
     bool isLineFeedOnly() const;
 
     bool canUndo() const;
+    // Whether long lines wrap at the window's edge: they do unless the loaded page is larger than
+    // kLargestWrappedPage, and then a note under the text says so. Each load decides afresh.
+    bool wrapsLines() const;
 
 signals:
-    // The text is about to change, by typing or by any command.
+    // The text has changed, by typing or by any command (once per change, after it).
     void textChanged();
     void selectionChanged();
     void rightButtonPressed(const QPoint &globalPos);
@@ -80,17 +100,26 @@ private:
     void applyStyleLook(int style);
     void styleRange(long startPos, long endPos, int style);
     void onModified(int modificationType);
+    // Emits textChanged when the text changed since the last report; called after every event
+    // of the page and every change the control makes itself.
+    void reportChange();
     void setWrapping(bool wrap);
     // Gives every character of style `from` the style `to`.
     void restyleRuns(int from, int to);
+    // Hands the styles of the whole text to `rewrite` a slice at a time (its first position and
+    // one style byte per position) and stores what it leaves there.
+    void rewriteStyles(const std::function<void(long sliceStart, QByteArray &styles)> &rewrite);
     void notifyIfMoved();
     QByteArray bytesFor(const QString &text) const;
     const char *rawBytes() const;
     QString textOfBytes(const char *bytes, long length) const;
 
     PageScintilla *m_sci = nullptr;
-    QHash<quint32, int> m_styleOfColour;
-    QList<int> m_stylesInUse;
+    // Shown under the text while the page is too large to wrap, so lines running past the edge
+    // are no surprise.
+    QLabel *m_wrapNote = nullptr;
+    ColourStylePool m_styles;
+    bool m_changePending = false;
     quint32 m_typingColour = 0;
     quint32 m_backgroundColour = 0xFFFFFF;
     int m_fontSize = 10;

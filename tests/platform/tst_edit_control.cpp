@@ -1,7 +1,36 @@
 #include "platform/edit_control.h"
+#include "platform/line_wrapping.h"
 
+#include <Qsci/qsciscintilla.h>
+
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace {
+
+QsciScintilla &scintillaOf(EditControl &editor) { return *qobject_cast<QsciScintilla *>(editor.focusProxy()); }
+
+// The middle of the character at `offset` (a page of ASCII text), in the page's own pixels.
+QPoint pointAt(EditControl &editor, int offset)
+{
+    QsciScintilla &sci = scintillaOf(editor);
+    const long x = sci.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, long(offset));
+    const long y = sci.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, long(offset));
+    const long height = sci.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL);
+    return QPoint(int(x) + 1, int(y + height / 2));
+}
+
+// `size` bytes of short lines: a page with one huge line would make the control lay that line
+// out whenever the caret is placed.
+QByteArray linesOf(qsizetype size)
+{
+    QByteArray bytes = QByteArray(62, 'a').append("\r\n").repeated(size / 64 + 1);
+    bytes.truncate(size);
+    return bytes;
+}
+
+} // namespace
 
 class TestEditControl : public QObject {
     Q_OBJECT
@@ -101,6 +130,158 @@ private slots:
         editor.setSelection(8, 0);
         editor.extendSelectionOverCharsNotIn("#", true);
         QCOMPARE(editor.selectedText(), QString(">z"));  // to the end when no stop follows
+    }
+
+    void textChangedFiresOnceAfterTheChange_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("replacing the selection") << "replace" << "ab<BR>cd";
+        QTest::newRow("typing a key") << "type" << "abxcd";
+        QTest::newRow("deleting with Backspace") << "backspace" << "acd";
+        QTest::newRow("undoing with Ctrl+Z") << "undo" << "abcd";
+        QTest::newRow("loading other bytes") << "load" << "wxyz\r\nv";
+    }
+    void textChangedFiresOnceAfterTheChange()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, expected);
+        EditControl editor;
+        editor.setPageBytes("abcd", true);
+        editor.setSelection(2, 0);
+        if (route == QLatin1String("undo")) {
+            editor.replaceSelection(QStringLiteral("zz"));
+            editor.setSelection(4, 0);
+        }
+        // A slot that reads the text at once sees it as it is after the change, and the length
+        // it asks for is not a stale one kept from before.
+        QStringList seen;
+        QList<int> lengths;
+        connect(&editor, &EditControl::textChanged, this, [&] {
+            seen.append(editor.text());
+            lengths.append(editor.textLength());
+        });
+        QWidget *page = editor.focusProxy();
+        if (route == QLatin1String("replace"))
+            editor.replaceSelection(QStringLiteral("<BR>"));
+        else if (route == QLatin1String("type"))
+            QTest::keyClicks(page, QStringLiteral("x"));
+        else if (route == QLatin1String("backspace"))
+            QTest::keyClick(page, Qt::Key_Backspace);
+        else if (route == QLatin1String("undo"))
+            QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+        else
+            editor.setPageBytes("wxyz\r\nv", true);
+        QCOMPARE(editor.text(), expected);
+        QCOMPARE(seen, QStringList{expected});
+        QCOMPARE(lengths, QList<int>{int(expected.size())});
+        QCOMPARE(editor.textLength(), int(expected.size()));
+    }
+
+    void paintingRunsInOnePassKeepsTheColoursOutsideThem()
+    {
+        // Long enough for the runs to cross the slices the styles are rewritten in.
+        const qsizetype size = 2 * 1024 * 1024 + 4096;
+        EditControl editor;
+        editor.setPageBytes(linesOf(size), true);
+        editor.setRangeColor(0, int(size), 0x111111);
+        const qsizetype slice = 1024 * 1024;
+        const QList<EditControl::ColourRun> runs = {
+            {0, 3, 0x0000FF}, {slice - 5, slice + 7, 0x00FF00}, {2 * slice - 1, 2 * slice + 1, 0xFF0000},
+            {size - 2, size, 0x0000FF}};
+        qsizetype next = 0;
+        editor.paintRuns([&](EditControl::ColourRun &run) {
+            if (next == runs.size())
+                return false;
+            run = runs.at(next++);
+            return true;
+        });
+        const struct {
+            qsizetype offset;
+            quint32 colour;
+        } expected[] = {{0, 0x0000FF},         {2, 0x0000FF},         {3, 0x111111},
+                        {slice - 6, 0x111111}, {slice - 5, 0x00FF00}, {slice, 0x00FF00},
+                        {slice + 6, 0x00FF00}, {slice + 7, 0x111111}, {2 * slice - 2, 0x111111},
+                        {2 * slice - 1, 0xFF0000}, {2 * slice, 0xFF0000}, {2 * slice + 1, 0x111111},
+                        {size - 3, 0x111111},  {size - 2, 0x0000FF},  {size - 1, 0x0000FF}};
+        for (const auto &point : expected)
+            QCOMPARE(editor.colorAt(int(point.offset)), point.colour);
+        QCOMPARE(editor.pageBytes(), linesOf(size));
+    }
+
+    void everySelectionIsOneRange_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("Alt+Shift+arrows") << "keys";
+        QTest::newRow("Alt+drag") << "drag";
+        QTest::newRow("Ctrl+drag") << "ctrl-drag";
+        QTest::newRow("Ctrl+click") << "ctrl-click";
+    }
+    void everySelectionIsOneRange()
+    {
+        QFETCH(QString, gesture);
+        const QByteArray page = "abcdef\r\nghijkl\r\nmnopqr";
+        EditControl editor;
+        editor.resize(400, 200);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setPageBytes(page, true);
+        QsciScintilla &sci = scintillaOf(editor);
+        QWidget *surface = sci.viewport();
+        // From after "ab" on the first line to after "mnop" on the third.
+        const int from = 2;
+        const int to = 20;
+        if (gesture == QLatin1String("keys")) {
+            editor.setSelection(from, 0);
+            const Qt::KeyboardModifiers altShift = Qt::AltModifier | Qt::ShiftModifier;
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+                QTest::keyClick(editor.focusProxy(), key, altShift);
+        } else if (gesture.endsWith(QLatin1String("drag"))) {
+            const Qt::KeyboardModifiers held = gesture == QLatin1String("drag") ? Qt::AltModifier : Qt::ControlModifier;
+            QTest::mousePress(surface, Qt::LeftButton, held, pointAt(editor, from));
+            QMouseEvent move(QEvent::MouseMove, pointAt(editor, to), surface->mapToGlobal(pointAt(editor, to)),
+                             Qt::NoButton, Qt::LeftButton, held);
+            QApplication::sendEvent(surface, &move);
+            QTest::mouseRelease(surface, Qt::LeftButton, held, pointAt(editor, to));
+        } else {
+            QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, pointAt(editor, from));
+            QTest::mouseClick(surface, Qt::LeftButton, Qt::ControlModifier, pointAt(editor, to));
+        }
+        QCOMPARE(sci.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+        QCOMPARE(sci.SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE), 0L);
+
+        // What an insertion replaces is exactly the one range selected, nothing beside it.
+        const QString before = editor.text();
+        const int start = editor.selStart();
+        const int length = editor.selLength();
+        QCOMPARE(editor.selectedText(), before.mid(start, length));
+        editor.replaceSelection(QStringLiteral("<BR>"));
+        QCOMPARE(editor.text(), before.left(start) + QStringLiteral("<BR>") + before.mid(start + length));
+        if (gesture.endsWith(QLatin1String("drag")))
+            QCOMPARE(editor.text(), QStringLiteral("ab<BR>qr"));
+    }
+
+    void pagesPastTheWrappingSizeAreShownUnwrappedWithANote_data()
+    {
+        QTest::addColumn<QList<qsizetype>>("loads");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("a small page") << QList<qsizetype>{1000} << true;
+        QTest::newRow("a page of exactly the size") << QList<qsizetype>{kLargestWrappedPage} << true;
+        QTest::newRow("one byte more") << QList<qsizetype>{kLargestWrappedPage + 1} << false;
+        QTest::newRow("a small page after a large one") << QList<qsizetype>{kLargestWrappedPage + 1, 1000} << true;
+    }
+    void pagesPastTheWrappingSizeAreShownUnwrappedWithANote()
+    {
+        QFETCH(QList<qsizetype>, loads);
+        QFETCH(bool, wraps);
+        EditControl editor;
+        for (qsizetype size : loads)
+            editor.setPageBytes(linesOf(size), true);
+        QCOMPARE(editor.wrapsLines(), wraps);
+        QCOMPARE(scintillaOf(editor).wrapMode(), wraps ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+        const auto *note = editor.findChild<QLabel *>(QStringLiteral("lblNoWrap"));
+        QVERIFY(note);
+        QCOMPARE(note->isHidden(), wraps);
     }
 
     void lineFeedOnlyPagesBreakLinesWithLf()

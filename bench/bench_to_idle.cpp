@@ -1,0 +1,420 @@
+// What the user waits for on huge pages, each figure timed until the event loop is idle again
+// (layout, wrapping and painting included), beside a floor measured in the same run: a bare
+// QsciScintilla given the same bytes, wrapping as the page does, styled in one pass.
+//   build/bench/bench_to_idle                      every figure, then the table
+//   build/bench/bench_to_idle --benchmark_filter=50MB
+//   ZELTO_BENCH_NO_MEMORY=1 build/bench/bench_to_idle ...   without the memory figure
+// Pages: ordinary HTML of 1, 5 and 50 MB with CR LF lines, and the same HTML minified to a
+// single line of 1 and 10 MB. Memory is the peak growth while opening the 50 MB page, in bytes
+// per page byte.
+
+#include "bare_page.h"
+#include "generated_page.h"
+#include "until_idle.h"
+
+#include "documents/page_file.h"
+#include "documents/page_format.h"
+#include "platform/edit_control.h"
+#include "platform/line_wrapping.h"
+#include "tags/tag_colouring.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr quint32 kTagColour = 0x0000FF;
+constexpr quint32 kTextColour = 0x000000;
+constexpr quint32 kPlainColour = 0x808080;
+
+struct PageKind {
+    const char *name;
+    int megabytes;
+    bool singleLine;
+};
+
+const PageKind kPages[] = {
+    {"html-1MB", 1, false}, {"html-5MB", 5, false}, {"html-50MB", 50, false},
+    {"line-1MB", 1, true},  {"line-10MB", 10, true},
+};
+
+QByteArray bytesOf(const PageKind &kind)
+{
+    return kind.singleLine ? singleLinePage(kind.megabytes) : generatedPage(kind.megabytes);
+}
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The page written to disk once, so opening reads a file as the program does.
+QString fileOf(const PageKind &kind)
+{
+    const QString path = scratch().filePath(QString::fromLatin1(kind.name) + QStringLiteral(".html"));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytesOf(kind)) != bytesOf(kind).size())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+// ---- the page as the program shows it ----------------------------------------------------
+
+struct ShownPage {
+    std::unique_ptr<EditControl> editor = std::make_unique<EditControl>();
+    PageFormat format;
+
+    ShownPage()
+    {
+        editor->resize(800, 600);
+        editor->show();
+    }
+    void open(const QString &path)
+    {
+        QByteArray fileBytes;
+        if (!readPageFile(path, fileBytes).ok)
+            qFatal("cannot read %s", qPrintable(path));
+        DecodedPage page = decodePage(fileBytes);
+        fileBytes.clear();
+        format = page.format;
+        editor->setLineFeedOnly(format.lineBreak == LineBreak::Lf);
+        editor->setPageBytes(page.text, format.utf8);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(editor->focusProxy(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(editor->focusProxy(), &release);
+    }
+};
+
+std::unique_ptr<ShownPage> openedPage(const PageKind &kind)
+{
+    auto page = std::make_unique<ShownPage>();
+    page->open(fileOf(kind));
+    runUntilIdle();
+    return page;
+}
+
+// ---- one benchmark per figure -------------------------------------------------------------
+
+using Measure = std::function<double()>;  // one timed action, in milliseconds
+using Prepare = std::function<Measure(const PageKind &)>;
+
+// Each figure is the mean of a fixed number of timed actions: some need a freshly opened page
+// each time, which would make an open-ended count of runs take very long.
+void registerFigure(const std::string &operation, const PageKind &kind, bool floor, Prepare prepare, int runs)
+{
+    const std::string name = operation + "/" + kind.name + (floor ? "/floor" : "");
+    benchmark::RegisterBenchmark(name.c_str(), [prepare, kind](benchmark::State &state) {
+        const Measure measure = prepare(kind);
+        for (auto _ : state)
+            state.SetIterationTime(measure() / 1000.0);
+    })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
+}
+
+// Registers the program's figure and its floor for every page kind that `applies` to.
+void registerPair(const std::string &operation, Prepare program, Prepare floor, int runs,
+                  const std::function<bool(const PageKind &)> &applies = [](const PageKind &) { return true; })
+{
+    for (const PageKind &kind : kPages) {
+        if (!applies(kind))
+            continue;
+        registerFigure(operation, kind, false, program, runs);
+        registerFigure(operation, kind, true, floor, runs);
+    }
+}
+
+bool isHtml(const PageKind &kind) { return !kind.singleLine; }
+bool isSingleLine(const PageKind &kind) { return kind.singleLine; }
+
+void registerFigures()
+{
+    registerPair(
+        "open",
+        [](const PageKind &kind) -> Measure {
+            return [kind] {
+                ShownPage page;
+                runUntilIdle();
+                return millisecondsToIdle([&] { page.open(fileOf(kind)); });
+            };
+        },
+        [](const PageKind &kind) -> Measure {
+            return [kind] {
+                BarePage bare;
+                runUntilIdle();
+                return millisecondsToIdle([&] { bare.open(fileOf(kind)); });
+            };
+        },
+        3);
+
+    registerPair(
+        "colour",
+        [](const PageKind &kind) -> Measure {
+            auto page = std::shared_ptr<ShownPage>(openedPage(kind));
+            return [page] {
+                page->editor->setRangeColor(0, page->editor->textLength(), kPlainColour);
+                page->editor->setSelection(page->editor->textLength() / 3, 0);
+                runUntilIdle();
+                return millisecondsToIdle([&] { ColorTags(*page->editor, kTagColour, kTextColour); });
+            };
+        },
+        [](const PageKind &kind) -> Measure {
+            auto bare = std::make_shared<BarePage>();
+            bare->open(fileOf(kind));
+            runUntilIdle();
+            const QByteArray styles = BarePage::tagStyles(bytesOf(kind));
+            return [bare, styles] {
+                bare->styleAll(BarePage::kPlainStyle);
+                runUntilIdle();
+                return millisecondsToIdle([&] { bare->styleInOnePass(styles); });
+            };
+        },
+        3);
+
+    registerPair(
+        "uncolour",
+        [](const PageKind &kind) -> Measure {
+            auto page = std::shared_ptr<ShownPage>(openedPage(kind));
+            return [page] {
+                ColorTags(*page->editor, kTagColour, kTextColour);
+                runUntilIdle();
+                return millisecondsToIdle([&] { UncolorTags(*page->editor, kTextColour); });
+            };
+        },
+        [](const PageKind &kind) -> Measure {
+            auto bare = std::make_shared<BarePage>();
+            bare->open(fileOf(kind));
+            const QByteArray styles = BarePage::tagStyles(bytesOf(kind));
+            return [bare, styles] {
+                bare->styleInOnePass(styles);
+                runUntilIdle();
+                return millisecondsToIdle([&] { bare->styleAll(BarePage::kTextStyle); });
+            };
+        },
+        3);
+
+    // The first Ctrl+End, pressed as soon as the page shows: whatever the page still does in the
+    // background after opening is part of the wait.
+    registerPair(
+        "ctrl-end",
+        [](const PageKind &kind) -> Measure {
+            return [kind] {
+                ShownPage page;
+                page.open(fileOf(kind));
+                QCoreApplication::sendPostedEvents();
+                return millisecondsToIdle([&] { page.key(Qt::Key_End, Qt::ControlModifier); });
+            };
+        },
+        [](const PageKind &kind) -> Measure {
+            return [kind] {
+                BarePage bare;
+                bare.open(fileOf(kind));
+                QCoreApplication::sendPostedEvents();
+                return millisecondsToIdle([&] { bare.key(Qt::Key_End, Qt::ControlModifier); });
+            };
+        },
+        3);
+
+    // Typing in the middle of the page (for a single-line page, the middle of its one line).
+    const auto keystroke = [](const PageKind &kind) -> Measure {
+        auto page = std::shared_ptr<ShownPage>(openedPage(kind));
+        page->editor->setSelection(page->editor->textLength() / 2, 0);
+        runUntilIdle();
+        return [page] { return millisecondsToIdle([&] { page->key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }); };
+    };
+    const auto bareKeystroke = [](const PageKind &kind) -> Measure {
+        auto bare = std::make_shared<BarePage>();
+        bare->open(fileOf(kind));
+        bare->caretTo(bytesOf(kind).size() / 2);
+        runUntilIdle();
+        return [bare] { return millisecondsToIdle([&] { bare->key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }); };
+    };
+    registerPair("keystroke", keystroke, bareKeystroke, 20, isHtml);
+    registerPair("keystroke-long-line", keystroke, bareKeystroke, 3, isSingleLine);
+
+    // Find: the next match a few lines on ("near"), and a word only the page's end holds, searched
+    // from the start ("far"). Case-insensitive, as the program searches.
+    const auto find = [](const char *needle, bool fromMiddle) {
+        return [needle, fromMiddle](const PageKind &kind) -> Measure {
+            auto page = std::shared_ptr<ShownPage>(openedPage(kind));
+            return [page, needle, fromMiddle] {
+                const int from = fromMiddle ? page->editor->textLength() / 2 : 0;
+                return millisecondsToIdle([&] {
+                    if (!page->editor->findText(QString::fromUtf8(needle), from))
+                        qFatal("no match for %s", needle);
+                });
+            };
+        };
+    };
+    const auto bareFind = [](const char *needle, bool fromMiddle) {
+        return [needle, fromMiddle](const PageKind &kind) -> Measure {
+            auto bare = std::make_shared<BarePage>();
+            bare->open(fileOf(kind));
+            runUntilIdle();
+            const qsizetype from = fromMiddle ? bytesOf(kind).size() / 2 : 0;
+            return [bare, needle, from] {
+                return millisecondsToIdle([&] {
+                    if (!bare->find(needle, from))
+                        qFatal("no match for %s", needle);
+                });
+            };
+        };
+    };
+    registerPair("find-near", find("seconda VOCE", true), bareFind("seconda VOCE", true), 10);
+    registerPair("find-far", find("fine della PAGINA", false), bareFind("fine della PAGINA", false), 3);
+
+    registerPair(
+        "save",
+        [](const PageKind &kind) -> Measure {
+            auto page = std::shared_ptr<ShownPage>(openedPage(kind));
+            return [page] {
+                const QString target = scratch().filePath(QStringLiteral("saved.html"));
+                return millisecondsToIdle([&] {
+                    if (!savePageFile(target, encodePage(page->editor->pageBytes(), page->format)).ok)
+                        qFatal("save failed");
+                });
+            };
+        },
+        [](const PageKind &kind) -> Measure {
+            auto bare = std::make_shared<BarePage>();
+            bare->open(fileOf(kind));
+            runUntilIdle();
+            return [bare] {
+                const QString target = scratch().filePath(QStringLiteral("saved-bare.html"));
+                return millisecondsToIdle([&] { bare->save(target); });
+            };
+        },
+        3);
+}
+
+// ---- memory -------------------------------------------------------------------------------
+
+qint64 statusKilobytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// Peak resident growth while a page opens and settles, in bytes per page byte. The peak is
+// reset first, so earlier work does not count.
+template <typename Open>
+double peakGrowthPerByte(qint64 pageBytes, Open open)
+{
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    reset.close();
+    const qint64 before = statusKilobytes("VmRSS:");
+    open();
+    runUntilIdle();
+    const qint64 peak = statusKilobytes("VmHWM:");
+    return double(peak - before) * 1024.0 / double(pageBytes);
+}
+
+double g_memory = -1;
+double g_memoryFloor = -1;
+
+// Runs first, in a fresh process state, before the other figures have grown the heap.
+void measureMemory()
+{
+    const PageKind &kind = kPages[2];
+    const QString path = fileOf(kind);
+    const qint64 size = QFile(path).size();
+    {
+        BarePage bare;
+        runUntilIdle();
+        g_memoryFloor = peakGrowthPerByte(size, [&] { bare.open(path); });
+    }
+    runUntilIdle();
+    {
+        ShownPage page;
+        runUntilIdle();
+        g_memory = peakGrowthPerByte(size, [&] { page.open(path); });
+    }
+    runUntilIdle();
+}
+
+// ---- the table ----------------------------------------------------------------------------
+
+class FloorTableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median")
+                continue;
+            std::string name = run.benchmark_name();
+            const std::string suffix = run.run_type == Run::RT_Iteration ? "" : "_median";
+            name = name.substr(0, name.size() - suffix.size());
+            // Google Benchmark appends "/iterations:N/manual_time" to the registered name.
+            const auto cut = name.find("/iterations:");
+            if (cut != std::string::npos)
+                name.erase(cut);
+            const bool floor = name.size() > 6 && name.compare(name.size() - 6, 6, "/floor") == 0;
+            if (floor)
+                name.resize(name.size() - 6);
+            if (!m_order.contains(name))
+                m_order.append(name);
+            (floor ? m_floor : m_program)[name] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-34s %12s %12s %8s\n", "to idle", "Zelto ms", "floor ms", "ratio");
+        for (const std::string &name : std::as_const(m_order)) {
+            const double ms = m_program.value(name, -1);
+            const double floor = m_floor.value(name, -1);
+            std::printf("%-34s %12.1f %12.1f %8.2f\n", name.c_str(), ms, floor, floor > 0 ? ms / floor : 0.0);
+        }
+        if (g_memory >= 0)
+            std::printf("%-34s %12.2f %12.2f %8.2f\n", "memory/html-50MB (bytes per byte)", g_memory,
+                        g_memoryFloor, g_memoryFloor > 0 ? g_memory / g_memoryFloor : 0.0);
+    }
+
+private:
+    QList<std::string> m_order;
+    QMap<std::string, double> m_program;
+    QMap<std::string, double> m_floor;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!qEnvironmentVariableIsSet("ZELTO_BENCH_NO_MEMORY"))
+        measureMemory();
+    registerFigures();
+    FloorTableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

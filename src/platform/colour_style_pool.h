@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QtGlobal>
+
+// The edit control's styles handed out one per colour. Style numbers run from 1 up to 255,
+// leaving out 32..39 (the edit control's own predefined styles); style 0 is not the pool's.
+// When every number is taken, the style made longest ago is given the new colour: text still
+// in that style takes the new colour too. Pages with more than two hundred colours at once are
+// beyond what this editor paints.
+class ColourStylePool {
+public:
+    struct Style {
+        int number;
+        bool defined;  // false: newly made or taken over, its look is still to be set
+    };
+
+    static constexpr int kFirst = 1;
+    static constexpr int kLast = 255;
+    static constexpr int kFirstReserved = 32;
+    static constexpr int kLastReserved = 39;
+
+    Style styleFor(quint32 colour);
+    // The styles handed out, the one made longest ago first.
+    const QList<int> &inUse() const { return m_inUse; }
+
+private:
+    QHash<quint32, int> m_styleOfColour;
+    QHash<int, quint32> m_colourOfStyle;
+    QList<int> m_inUse;
+};

@@ -1,0 +1,194 @@
+#include "platform/page_scintilla.h"
+
+#include "platform/edit_control.h"
+#include "platform/eight_bit_text.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+// Every combination with Ctrl or a function key that the program uses is left to the main
+// window's commands; Scintilla keeps the rest (undo, redo, clipboard, caret movement).
+constexpr char kProgramCtrlLetters[] = "ANQBHFLSPRT";
+
+bool isProgramKey(const QKeyEvent *e)
+{
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return true;
+    if (mods == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return std::string_view(kProgramCtrlLetters).find(char(key)) != std::string_view::npos;
+    return false;
+}
+
+// Alt with Shift and a movement key makes a rectangular selection in Scintilla.
+bool isRectangularSelectionKey(const QKeyEvent *e)
+{
+    static const int movementKeys[] = {Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left,   Qt::Key_Right,
+                                       Qt::Key_Home, Qt::Key_End,  Qt::Key_PageUp, Qt::Key_PageDown};
+    return (e->modifiers() & Qt::AltModifier) && (e->modifiers() & Qt::ShiftModifier)
+        && std::find(std::begin(movementKeys), std::end(movementKeys), e->key()) != std::end(movementKeys);
+}
+
+// The same mouse event without Ctrl and Alt: QScintilla starts a rectangular selection with
+// Ctrl (Alt on macOS), and Ctrl+click would add a second selection.
+QMouseEvent plainMouse(const QMouseEvent *e)
+{
+    return QMouseEvent(e->type(), e->position(), e->scenePosition(), e->globalPosition(), e->button(),
+                       e->buttons(), e->modifiers() & ~(Qt::AltModifier | Qt::ControlModifier), e->pointingDevice());
+}
+
+// QScintilla's own accessible text answers every caret move and every change with a count of
+// the characters from the start of the page, which makes each keystroke in a large page wait
+// for a walk over all of it. The page is described as an editable text widget without it.
+QAccessibleInterface *pageAccessible(const QString &, QObject *object)
+{
+    if (auto *page = dynamic_cast<PageScintilla *>(object))
+        return new QAccessibleWidget(page, QAccessible::EditableText);
+    return nullptr;
+}
+
+} // namespace
+
+PageScintilla::PageScintilla(EditControl *owner) : QsciScintilla(owner), m_owner(owner)
+{
+    // Installed after QScintilla's own (made with the first of its widgets), so asked first.
+    static const bool accessibleInstalled = (QAccessible::installFactory(pageAccessible), true);
+    Q_UNUSED(accessibleInstalled);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    SendScintilla(SCI_USEPOPUP, 0UL);
+    // Scintilla's own bindings for these keys would shadow the program's commands.
+    for (const char *letter = kProgramCtrlLetters; *letter; ++letter)
+        SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(*letter + (SCMOD_CTRL << 16)));
+    // One plain selection: Ctrl+click does not add a selection, and typing goes to one place.
+    SendScintilla(SCI_SETMULTIPLESELECTION, 0UL);
+    SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 0UL);
+    SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0UL);
+}
+
+bool PageScintilla::event(QEvent *e)
+{
+    if (e->type() == QEvent::ShortcutOverride && isProgramKey(static_cast<QKeyEvent *>(e))) {
+        e->ignore();
+        return false;
+    }
+    const bool handled = QsciScintilla::event(e);
+    m_owner->reportChange();
+    return handled;
+}
+
+void PageScintilla::keyPressEvent(QKeyEvent *e)
+{
+    if (isProgramKey(e)) {
+        e->ignore();
+        return;
+    }
+    // Scintilla would type '?' for what an 8-bit page cannot hold; the control writes a
+    // reference for it instead.
+    if (needsReference(e->text())) {
+        m_owner->replaceSelection(e->text());
+        e->accept();
+        return;
+    }
+    if (isRectangularSelectionKey(e)) {
+        // Extends the plain selection, as the key without Alt does.
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::AltModifier, e->text(), e->isAutoRepeat(),
+                        ushort(e->count()));
+        QsciScintilla::keyPressEvent(&plain);
+        e->setAccepted(plain.isAccepted());
+    } else {
+        QsciScintilla::keyPressEvent(e);
+    }
+    m_owner->notifyIfMoved();
+}
+
+void PageScintilla::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (needsReference(e->commitString())) {
+        QInputMethodEvent rest(e->preeditString(), e->attributes());
+        QsciScintilla::inputMethodEvent(&rest);
+        m_owner->replaceSelection(e->commitString());
+        e->accept();
+        return;
+    }
+    QsciScintilla::inputMethodEvent(e);
+    m_owner->notifyIfMoved();
+}
+
+void PageScintilla::mousePressEvent(QMouseEvent *e)
+{
+    QMouseEvent plain = plainMouse(e);
+    QsciScintilla::mousePressEvent(&plain);
+    m_owner->notifyIfMoved();
+}
+
+void PageScintilla::mouseMoveEvent(QMouseEvent *e)
+{
+    QMouseEvent plain = plainMouse(e);
+    QsciScintilla::mouseMoveEvent(&plain);
+    m_owner->notifyIfMoved();
+}
+
+void PageScintilla::mouseReleaseEvent(QMouseEvent *e)
+{
+    QMouseEvent plain = plainMouse(e);
+    QsciScintilla::mouseReleaseEvent(&plain);
+    m_owner->notifyIfMoved();
+}
+
+void PageScintilla::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QMouseEvent plain = plainMouse(e);
+    QsciScintilla::mouseDoubleClickEvent(&plain);
+    m_owner->notifyIfMoved();
+}
+
+bool PageScintilla::viewportEvent(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(e);
+        if (mouse->button() != Qt::RightButton)
+            break;
+        // The right button never moves the caret or the selection here.
+        if (e->type() == QEvent::MouseButtonPress)
+            emit m_owner->rightButtonPressed(mouse->globalPosition().toPoint());
+        return true;
+    }
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        break;
+    }
+    // Drops and middle-button pastes arrive here, not through event().
+    const bool handled = QsciScintilla::viewportEvent(e);
+    m_owner->reportChange();
+    return handled;
+}
+
+// Pasted and dropped text is always inserted as one run (a block copied as columns is not laid
+// out as columns), and reaches an 8-bit page with references for what it cannot hold.
+QByteArray PageScintilla::fromMimeData(const QMimeData *source, bool &rectangular) const
+{
+    if (m_owner->isUtf8() || !source->hasText()) {
+        QByteArray bytes = QsciScintilla::fromMimeData(source, rectangular);
+        rectangular = false;
+        return bytes;
+    }
+    rectangular = false;
+    return m_owner->bytesFor(source->text());
+}
+
+// The control holds every page as UTF-8; an 8-bit page stores what it cannot hold as references.
+bool PageScintilla::needsReference(const QString &text) const
+{
+    return !m_owner->isUtf8() && !eightBitHoldsAll(text);
+}
