@@ -158,6 +158,8 @@ QWidget *FormWizard::headerTab()
     m_combo1->addItems({QStringLiteral("http://"), QStringLiteral("/cgi-bin/"), QStringLiteral("mailto:")});
     m_combo1->setMinimumContentsLength(10);
     m_combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_combo1->setMinimumContentsLength(10);
+    m_combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_combo1->setCurrentIndex(-1);
     m_combo1->clearEditText();
     m_text1 = named(new QLineEdit(action), QStringLiteral("Text1"));
