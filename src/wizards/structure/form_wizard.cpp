@@ -74,6 +74,7 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     setColourRole(text2, QPalette::WindowText, 0xFF0000); // blue, 0x00BBGGRR
     m_testoForm = named(new QPlainTextEdit(this), QStringLiteral("testoForm"));
     m_testoForm->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_testoForm->setTabChangesFocus(true);
     m_testoForm->setMinimumHeight(m_testoForm->fontMetrics().lineSpacing() * 8);
 
     auto *layout = new QVBoxLayout(this);
@@ -274,6 +275,7 @@ QWidget *FormWizard::textAreaTab()
     auto *frame5 = named(new QGroupBox(QStringLiteral("Testo"), tab), QStringLiteral("Frame5"));
     m_txtArea = named(new QPlainTextEdit(frame5), QStringLiteral("txtArea"));
     m_txtArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_txtArea->setTabChangesFocus(true);
     (new QVBoxLayout(frame5))->addWidget(m_txtArea);
 
     auto *columns = new QHBoxLayout;
@@ -312,7 +314,7 @@ QWidget *FormWizard::checkBoxTab()
     grid->setRowStretch(4, 1);
 
     auto *columns = new QHBoxLayout;
-    columns->addWidget(frame6);
+    columns->addWidget(frame6, 0, Qt::AlignTop);
     columns->addLayout(grid, 1);
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(columns, 1);
@@ -342,7 +344,7 @@ QWidget *FormWizard::buttonsTab()
     grid->setRowStretch(2, 1);
 
     auto *columns = new QHBoxLayout;
-    columns->addWidget(frame7);
+    columns->addWidget(frame7, 0, Qt::AlignTop);
     columns->addLayout(grid, 1);
     auto *layout = new QVBoxLayout(tab);
     layout->addLayout(columns, 1);
