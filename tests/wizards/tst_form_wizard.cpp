@@ -437,6 +437,10 @@ void TestFormWizard::clickCopiesAnOptionBackAndAddingDuplicates()
     expectValues(f, {"TestoOpt=b", "ValoreOpt=2", "chkOption=1"});
     f.clickOption(0);
     expectValues(f, {"TestoOpt=a", "ValoreOpt=1", "chkOption=0"});
+    QTest::keyClick(f.widget(QStringLiteral("lstOption")), Qt::Key_Down); // choosing with the keys
+    expectValues(f, {"TestoOpt=b", "ValoreOpt=2", "chkOption=1"});
+    QTest::keyClick(f.widget(QStringLiteral("lstOption")), Qt::Key_Up);
+    expectValues(f, {"TestoOpt=a", "ValoreOpt=1", "chkOption=0"});
     f.press(QStringLiteral("cmdAddOption"));
     QCOMPARE(f.items("lstOption"), (QStringList{"a", "b", "a"}));
     QCOMPARE(f.items("lstCheck"), (QStringList{"0", "1", "0"}));

@@ -153,6 +153,10 @@ void TestListWizard::clickCopiesAnItemBack()
     f.type(QStringLiteral("due"));
     f.clickItem(1);
     QCOMPARE(f.testo->toPlainText(), QStringLiteral("due"));
+    QTest::keyClick(f.lista, Qt::Key_Up); // choosing with the keys
+    QCOMPARE(f.testo->toPlainText(), QStringLiteral("uno"));
+    QTest::keyClick(f.lista, Qt::Key_Down);
+    QCOMPARE(f.testo->toPlainText(), QStringLiteral("due"));
     f.press("Ok(0)");
     QCOMPARE(f.items(), (QStringList{"uno", "due", "due"}));
 }

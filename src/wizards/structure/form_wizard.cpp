@@ -26,8 +26,6 @@
 
 namespace {
 
-QString text(const char *literal) { return QString::fromUtf8(literal); }
-
 bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 // A number field of two digits at most, as narrow as its content.
@@ -89,40 +87,40 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
 
     setHelpKeepingFrames(
         *this, workspace.helpLine(),
-        {{QStringLiteral("Combo1"), text("Scegli l'URL dell'azione della form o inseriscilo manualmente"),
+        {{QStringLiteral("Combo1"), QStringLiteral("Scegli l'URL dell'azione della form o inseriscilo manualmente"),
           HelpEvent::ListOpened},
-         {QStringLiteral("Text1"), text("Digita il documento a cui punta la form")},
-         {QStringLiteral("Command1(0)"), text("Inserisci le istruzioni nella form")},
-         {QStringLiteral("Command1(1)"), text("Cancella i dati sopra")},
-         {QStringLiteral("Text3"), text("Digita il nome della TextBox")},
-         {QStringLiteral("Text4"), text("Inserisci il testo contenuto nella TextBox")},
-         {QStringLiteral("Text5"), text("Inserisci la lunghezza della TextBox")},
-         {QStringLiteral("Text6"), text("Inserisci il numero massimo di caratteri accettati dalla TextBox")},
-         {QStringLiteral("Check1"), text("Attiva questa opzione se la TextBox è invisibile")},
-         {QStringLiteral("NomeOpt"), text("Digita il nome della lista")},
-         {QStringLiteral("TestoOpt"), text("Digita il testo dell'elemento della lista e premi <ENTER>")},
-         {QStringLiteral("ValoreOpt"), text("Digita il valore dell'elemento della lista e premi <ENTER>")},
+         {QStringLiteral("Text1"), QStringLiteral("Digita il documento a cui punta la form")},
+         {QStringLiteral("Command1(0)"), QStringLiteral("Inserisci le istruzioni nella form")},
+         {QStringLiteral("Command1(1)"), QStringLiteral("Cancella i dati sopra")},
+         {QStringLiteral("Text3"), QStringLiteral("Digita il nome della TextBox")},
+         {QStringLiteral("Text4"), QStringLiteral("Inserisci il testo contenuto nella TextBox")},
+         {QStringLiteral("Text5"), QStringLiteral("Inserisci la lunghezza della TextBox")},
+         {QStringLiteral("Text6"), QStringLiteral("Inserisci il numero massimo di caratteri accettati dalla TextBox")},
+         {QStringLiteral("Check1"), QStringLiteral("Attiva questa opzione se la TextBox è invisibile")},
+         {QStringLiteral("NomeOpt"), QStringLiteral("Digita il nome della lista")},
+         {QStringLiteral("TestoOpt"), QStringLiteral("Digita il testo dell'elemento della lista e premi <ENTER>")},
+         {QStringLiteral("ValoreOpt"), QStringLiteral("Digita il valore dell'elemento della lista e premi <ENTER>")},
          {QStringLiteral("chkOption"),
-          text("Selezionare questa opzione per far apparire al primo posto della lista un elemento")},
-         {QStringLiteral("cmdAddOption"), text("Aggiungi elemento alla lista")},
-         {QStringLiteral("lstOption"), text("Per cancellare un elemento della lista selezionarlo e premere <CANC>")},
-         {QStringLiteral("NomeArea"), text("Inserisci il nome dell'area di testo")},
-         {QStringLiteral("ColArea"), text("Inserisci la larghezza in caratteri dell'area di testo")},
-         {QStringLiteral("RowArea"), text("Inserisci la lunghezza dell'area di testo in caratteri")},
-         {QStringLiteral("txtArea"), text("Scrivi il testo che l'area deve contenere")},
-         {QStringLiteral("optRadio"), text("Attiva questa opzione per bottoni radio")},
-         {QStringLiteral("optCheck"), text("Attiva questa opzione per caselle di selezione semplici")},
-         {QStringLiteral("chkNome"), text("Digita il nome del bottone (Se sono Radio, devono avere lo stesso nome)")},
-         {QStringLiteral("chkTesto"), text("Scrivi la descrizione del bottone")},
-         {QStringLiteral("chkValore"), text("Digita il valore del bottone selezionato")},
-         {QStringLiteral("Check2"), text("Attiva questa opzione se il bottone deve essere selezionato in partenza")},
-         {QStringLiteral("chkSubmit"), text("Selezionarlo per inserire il tasto di invio della form")},
-         {QStringLiteral("ChkReset"), text("Selezionarlo per inserire il bottone che cancella i dati nella form")},
-         {QStringLiteral("Text7"), text("Digitare il nome del tasto")},
-         {QStringLiteral("Text8"), text("Digitare il valore, nonchè il testo visibile, del bottone")},
-         {QStringLiteral("testoForm"), text("Sorgente della form (modificabile manualmente)")},
-         {QStringLiteral("cmdOKForm"), text("Inserisci il sorgente della form in pagina")},
-         {QStringLiteral("cmdAnnullaForm"), text("Annulla l'operazione")},
+          QStringLiteral("Selezionare questa opzione per far apparire al primo posto della lista un elemento")},
+         {QStringLiteral("cmdAddOption"), QStringLiteral("Aggiungi elemento alla lista")},
+         {QStringLiteral("lstOption"), QStringLiteral("Per cancellare un elemento della lista selezionarlo e premere <CANC>")},
+         {QStringLiteral("NomeArea"), QStringLiteral("Inserisci il nome dell'area di testo")},
+         {QStringLiteral("ColArea"), QStringLiteral("Inserisci la larghezza in caratteri dell'area di testo")},
+         {QStringLiteral("RowArea"), QStringLiteral("Inserisci la lunghezza dell'area di testo in caratteri")},
+         {QStringLiteral("txtArea"), QStringLiteral("Scrivi il testo che l'area deve contenere")},
+         {QStringLiteral("optRadio"), QStringLiteral("Attiva questa opzione per bottoni radio")},
+         {QStringLiteral("optCheck"), QStringLiteral("Attiva questa opzione per caselle di selezione semplici")},
+         {QStringLiteral("chkNome"), QStringLiteral("Digita il nome del bottone (Se sono Radio, devono avere lo stesso nome)")},
+         {QStringLiteral("chkTesto"), QStringLiteral("Scrivi la descrizione del bottone")},
+         {QStringLiteral("chkValore"), QStringLiteral("Digita il valore del bottone selezionato")},
+         {QStringLiteral("Check2"), QStringLiteral("Attiva questa opzione se il bottone deve essere selezionato in partenza")},
+         {QStringLiteral("chkSubmit"), QStringLiteral("Selezionarlo per inserire il tasto di invio della form")},
+         {QStringLiteral("ChkReset"), QStringLiteral("Selezionarlo per inserire il bottone che cancella i dati nella form")},
+         {QStringLiteral("Text7"), QStringLiteral("Digitare il nome del tasto")},
+         {QStringLiteral("Text8"), QStringLiteral("Digitare il valore, nonchè il testo visibile, del bottone")},
+         {QStringLiteral("testoForm"), QStringLiteral("Sorgente della form (modificabile manualmente)")},
+         {QStringLiteral("cmdOKForm"), QStringLiteral("Inserisci il sorgente della form in pagina")},
+         {QStringLiteral("cmdAnnullaForm"), QStringLiteral("Annulla l'operazione")},
          // The tabbed control's surface clears the line.
          {QStringLiteral("tblForm"), QString()}},
         {QStringLiteral("Frame2"), QStringLiteral("Frame5")});
@@ -251,8 +249,13 @@ QWidget *FormWizard::optionTab()
     layout->addLayout(tabButtons(tab, 4, 5));
 
     connect(cmdAddOption, &QPushButton::clicked, this, &FormWizard::AddOptionItem);
+    // A click, or choosing an item with the keys, copies it back into the fields.
     connect(m_lstOption, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { copyOptionBack(m_lstOption->row(item)); });
+    connect(m_lstOption, &QListWidget::itemSelectionChanged, this, [this] {
+        if (QListWidgetItem *item = m_lstOption->currentItem(); item && item->isSelected())
+            copyOptionBack(m_lstOption->row(item));
+    });
     return tab;
 }
 

@@ -23,8 +23,6 @@ class FormWizard : public WizardDialog {
 public:
     explicit FormWizard(Workspace &workspace, QWidget *parent = nullptr);
 
-    const OptionList &optionList() const { return m_options; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -64,7 +64,12 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
     m_testo->installEventFilter(this);
     m_lista->installEventFilter(this);
     connect(add, &QPushButton::clicked, this, &ListWizard::AddListItem);
+    // A click, or choosing an item with the keys, copies it into the item box.
     connect(m_lista, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { m_testo->setPlainText(item->text()); });
+    connect(m_lista, &QListWidget::itemSelectionChanged, this, [this] {
+        if (QListWidgetItem *item = m_lista->currentItem(); item && item->isSelected())
+            m_testo->setPlainText(item->text());
+    });
     for (int kind = 0; kind < 2; ++kind)
         connect(m_option1[kind], &QRadioButton::clicked, this, [this, kind] { showMarkersOf(kind); });
     connect(clearList, &QPushButton::clicked, m_lista, &QListWidget::clear);
