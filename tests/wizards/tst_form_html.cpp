@@ -1,4 +1,3 @@
-#include "wizards/structure/crlf_text.h"
 #include "wizards/structure/form_html.h"
 #include "wizards/structure/option_list.h"
 
@@ -53,8 +52,6 @@ private slots:
     void optionListRules();
     void removingOptions_data();
     void removingOptions();
-    void lineBreaksBecomeCrLf_data();
-    void lineBreaksBecomeCrLf();
 };
 
 void TestFormHtml::header_data()
@@ -269,24 +266,6 @@ void TestFormHtml::removingOptions()
     for (const QString &text : texts)
         values << QStringLiteral("v") + text;
     QCOMPARE(options.values(), values);
-}
-
-void TestFormHtml::lineBreaksBecomeCrLf_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("written");
-    QTest::newRow("LF") << "a\nb\n" << "a\r\nb\r\n";
-    QTest::newRow("CR LF kept") << "a\r\nb" << "a\r\nb";
-    QTest::newRow("lone CR") << "a\rb" << "a\r\nb";
-    QTest::newRow("blank lines") << "\n\r\n\r" << "\r\n\r\n\r\n";
-    QTest::newRow("no break, spaces and tabs kept") << " a\t b " << " a\t b ";
-}
-
-void TestFormHtml::lineBreaksBecomeCrLf()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, written);
-    QCOMPARE(WithCrLfBreaks(typed), written);
 }
 
 QTEST_GUILESS_MAIN(TestFormHtml)

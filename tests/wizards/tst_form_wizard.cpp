@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextCursor>
 
 class TestFormWizard : public QObject {
     Q_OBJECT
@@ -40,6 +41,7 @@ private slots:
     void okInsertsTheSourceAndTheOwedTag_data();
     void okInsertsTheSourceAndTheOwedTag();
     void reopeningOwesNoClosingTag();
+    void noBreakSpacesReachThePage();
     void helpTexts_data();
     void helpTexts();
     void helpSurfaces_data();
@@ -527,6 +529,21 @@ void TestFormWizard::reopeningOwesNoClosingTag()
     QTest::keyClicks(control<QPlainTextEdit>(second, "testoForm"), QStringLiteral("<!-- fine -->"));
     control<QPushButton>(second, "cmdOKForm")->click();
     QCOMPARE(second.result(), Insertion::insert(emptyTextBox + "<!-- fine -->"));
+}
+
+void TestFormWizard::noBreakSpacesReachThePage()
+{
+    Fixture f;
+    const QString nbsp(QChar(0x00A0));
+    fill(f, {"txtArea=uno" + nbsp + "due\ntre"});
+    f.press(7);
+    QTextCursor end(f.source()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("<P>") + nbsp + QStringLiteral("</P>"));
+    f.press(QStringLiteral("cmdOKForm"));
+    QCOMPARE(f.dialog.result().text, QStringLiteral("<TEXTAREA NAME=\"\" COLS= ROWS=>\r\nuno") + nbsp
+                                         + QStringLiteral("due\r\ntre\r\n</TEXTAREA>\r\n<P>") + nbsp
+                                         + QStringLiteral("</P>"));
 }
 
 void TestFormWizard::helpTexts_data()

@@ -27,6 +27,7 @@ private slots:
     void okBuildsTheList_data();
     void okBuildsTheList();
     void okWithoutItemsInsertsNothing();
+    void pastedItemKeepsItsCharacters();
     void helpTexts_data();
     void helpTexts();
     void helpSurfaces_data();
@@ -242,6 +243,17 @@ void TestListWizard::okWithoutItemsInsertsNothing()
     f.press("Command2(0)");
     QVERIFY(!f.dialog.isVisible());
     QVERIFY(f.dialog.result().isNothing());
+}
+
+void TestListWizard::pastedItemKeepsItsCharacters()
+{
+    Fixture f;
+    const QString nbsp(QChar(0x00A0));
+    f.testo->setPlainText(QStringLiteral("uno") + nbsp + QStringLiteral("due\ntre"));
+    f.press("Ok(0)");
+    f.press("Command2(0)");
+    QCOMPARE(f.dialog.result(),
+             Insertion::insert(QStringLiteral("<UL>\r\n<LI>uno") + nbsp + QStringLiteral("due\r\ntre\r\n</UL>\r\n")));
 }
 
 void TestListWizard::helpTexts_data()

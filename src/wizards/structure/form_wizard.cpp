@@ -1,8 +1,8 @@
 #include "wizards/structure/form_wizard.h"
 
 #include "platform/dialog_kit.h"
+#include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
-#include "wizards/structure/crlf_text.h"
 #include "wizards/structure/form_html.h"
 #include "wizards/structure/help_keeping_frames.h"
 #include "workspace/app_state.h"
@@ -415,7 +415,7 @@ void FormWizard::insertSelect()
 void FormWizard::insertTextArea()
 {
     insertFragment(FormTextAreaFragment({m_nomeArea->text(), m_colArea->text(), m_rowArea->text(),
-                                         WithCrLfBreaks(m_txtArea->toPlainText())}));
+                                         textAsTyped(*m_txtArea)}));
     for (QLineEdit *field : {m_nomeArea, m_colArea, m_rowArea})
         field->clear();
     m_txtArea->clear();
@@ -554,5 +554,5 @@ bool FormWizard::eventFilter(QObject *watched, QEvent *event)
 void FormWizard::onOk()
 {
     acceptWith(Insertion::insert(
-        FormOkText(WithCrLfBreaks(m_testoForm->toPlainText()), workspace().state().PendingFormCloseTag)));
+        FormOkText(textAsTyped(*m_testoForm), workspace().state().PendingFormCloseTag)));
 }

@@ -1,7 +1,7 @@
 #include "wizards/structure/list_wizard.h"
 
 #include "platform/dialog_kit.h"
-#include "wizards/structure/crlf_text.h"
+#include "platform/text_box_text.h"
 #include "wizards/structure/help_keeping_frames.h"
 #include "wizards/structure/list_html.h"
 
@@ -90,7 +90,7 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
 
 void ListWizard::AddListItem()
 {
-    const QString item = m_testo->toPlainText();
+    const QString item = textAsTyped(*m_testo); // line breaks of a pasted item already CR LF
     if (item.isEmpty())
         return;
     m_lista->addItem(item);
@@ -136,7 +136,7 @@ void ListWizard::onOk()
 {
     ListFields fields;
     for (int i = 0; i < m_lista->count(); ++i)
-        fields.Lista.append(WithCrLfBreaks(m_lista->item(i)->text()));
+        fields.Lista.append(m_lista->item(i)->text());
     fields.kind = m_option1[1]->isChecked() ? ListKind::Ordered : ListKind::Unordered;
     // The edit text is the choice: an item's text chooses that item, anything else none.
     fields.marker = m_combo1->findText(m_combo1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
