@@ -1,6 +1,7 @@
 #include "wizards/structure/form_wizard.h"
 
 #include "platform/dialog_kit.h"
+#include "platform/plain_text_box.h"
 #include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
 #include "wizards/structure/form_html.h"
@@ -70,7 +71,7 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     text2->setAutoFillBackground(true);
     setColourRole(text2, QPalette::Window, 0xFFFFFF);
     setColourRole(text2, QPalette::WindowText, 0xFF0000); // blue, 0x00BBGGRR
-    m_testoForm = named(new QPlainTextEdit(this), QStringLiteral("testoForm"));
+    m_testoForm = named(new PlainTextBox(this), QStringLiteral("testoForm"));
     m_testoForm->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_testoForm->setTabChangesFocus(true);
     m_testoForm->setMinimumHeight(m_testoForm->fontMetrics().lineSpacing() * 8);
@@ -276,7 +277,7 @@ QWidget *FormWizard::textAreaTab()
     sizes->setRowStretch(3, 1);
 
     auto *frame5 = named(new QGroupBox(QStringLiteral("Testo"), tab), QStringLiteral("Frame5"));
-    m_txtArea = named(new QPlainTextEdit(frame5), QStringLiteral("txtArea"));
+    m_txtArea = named(new PlainTextBox(frame5), QStringLiteral("txtArea"));
     m_txtArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtArea->setTabChangesFocus(true);
     (new QVBoxLayout(frame5))->addWidget(m_txtArea);

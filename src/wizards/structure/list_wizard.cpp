@@ -1,6 +1,7 @@
 #include "wizards/structure/list_wizard.h"
 
 #include "platform/dialog_kit.h"
+#include "platform/plain_text_box.h"
 #include "platform/text_box_text.h"
 #include "wizards/structure/help_keeping_frames.h"
 #include "wizards/structure/list_html.h"
@@ -21,7 +22,7 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmList"), QStringLiteral("Creazione Liste"), parent)
 {
     auto *label11 = named(new QLabel(QStringLiteral("Nuovo elemento"), this), QStringLiteral("Label1(1)"));
-    m_testo = named(new QPlainTextEdit(this), QStringLiteral("Testo"));
+    m_testo = named(new PlainTextBox(this), QStringLiteral("Testo"));
     m_testo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_testo->setTabChangesFocus(true);
     m_testo->setFixedHeight(m_testo->fontMetrics().lineSpacing() * 3 + 12);
