@@ -18,6 +18,8 @@
 #include "wizards/media/ssi_wizard.h"
 #include "wizards/media/video_wizard.h"
 #include "wizards/structure/table_wizard.h"
+#include "wizards/structure/form_wizard.h"
+#include "wizards/structure/list_wizard.h"
 #include "wizards/text/font_wizard.h"
 #include "wizards/text/page_structure_wizard.h"
 #include "workspace/workspace.h"
@@ -76,6 +78,8 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
 
     router.handle(Command::PageStructureWizard, [w] { RunWizard<PageStructureWizard>(*w); });
     router.handle(Command::FramesWizard, [w] { RunWizard<FramesWizard>(*w); });
+    router.handle(Command::FormWizard, [w] { RunWizard<FormWizard>(*w); });
+    router.handle(Command::ListWizard, [w] { RunWizard<ListWizard>(*w); });
     router.handle(Command::LinkWizard, [w] { RunWizard<LinkWizard>(*w); });
     router.handle(Command::ImageWizard, [w] { RunWizard<ImageWizard>(*w); });
     router.handle(Command::VideoWizard, [w] { RunWizard<VideoWizard>(*w); });
