@@ -2,13 +2,14 @@
 #include "documents/document_windows.h"
 #include "main_window_fixture.h"
 #include "modal.h"
+#include "page_with_caret.h"
 #include "picture_fixtures.h"
+#include "picture_frame_probe.h"
 #include "platform/edit_control.h"
 #include "wizard_bench.h"
 #include "wizards/media/image_wizard.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,23 +34,6 @@ private:
     QString picture(const QByteArray &format, QSize size);
     QTemporaryDir m_dir;
 };
-
-namespace {
-
-QString text(QWidget &d, const char *name) { return control<QLineEdit>(d, name)->text(); }
-
-// QTest's double-click leaves the button held down for the pointer events of later tests; the
-// closing release lets it go.
-void doubleClickPreview(QWidget &d)
-{
-    QLabel *box = control<QLabel>(d, "imgBox");
-    QTest::mouseDClick(box, Qt::LeftButton);
-    QTest::mouseRelease(box, Qt::LeftButton);
-}
-
-bool previewShowsAPicture(QWidget &d) { return !control<QLabel>(d, "imgBox")->pixmap().isNull(); }
-
-} // namespace
 
 void TestImageWizard::initTestCase() { QVERIFY(m_dir.isValid()); }
 
@@ -83,9 +67,9 @@ void TestImageWizard::pickingAPictureFillsNameAndSize()
     const CommonDialogSettings asked = bench.dialogs.calls().first().settings;
     QCOMPARE(asked.title, QStringLiteral("Get Image"));
     QCOMPARE(asked.filter, QStringLiteral("Web Pictures (*.gif;*.jpg)|*.gif;*.jpg"));
-    QCOMPARE(text(d, "txtNomeFile"), QFileInfo(path).fileName());
-    QCOMPARE(text(d, "txtWidth"), QString::number(size.width()));
-    QCOMPARE(text(d, "txtHeigth"), QString::number(size.height()));
+    QCOMPARE(lineText(d, "txtNomeFile"), QFileInfo(path).fileName());
+    QCOMPARE(lineText(d, "txtWidth"), QString::number(size.width()));
+    QCOMPARE(lineText(d, "txtHeigth"), QString::number(size.height()));
     QVERIFY(previewShowsAPicture(d));
     QVERIFY(bench.messages.calls().isEmpty());
 }
@@ -101,9 +85,9 @@ void TestImageWizard::cancelledChooserChangesNothing()
     bench.dialogs.enqueueCancel();
     doubleClickPreview(d);
     QCOMPARE(bench.dialogs.calls().size(), 2);
-    QCOMPARE(text(d, "txtNomeFile"), QStringLiteral("pic-60x30.gif"));
-    QCOMPARE(text(d, "txtWidth"), QStringLiteral("61"));
-    QCOMPARE(text(d, "txtHeigth"), QStringLiteral("30"));
+    QCOMPARE(lineText(d, "txtNomeFile"), QStringLiteral("pic-60x30.gif"));
+    QCOMPARE(lineText(d, "txtWidth"), QStringLiteral("61"));
+    QCOMPARE(lineText(d, "txtHeigth"), QStringLiteral("30"));
     QVERIFY(previewShowsAPicture(d));
 }
 
@@ -135,9 +119,9 @@ void TestImageWizard::undecodablePictureSaysSoAndKeepsTheBoxes()
     QCOMPARE(message.title, QStringLiteral("Pelmu's Zelto"));
     QCOMPARE(message.buttons, MessageButtons::Ok);
     QCOMPARE(message.icon, MessageIcon::None);
-    QCOMPARE(text(d, "txtNomeFile"), QStringLiteral("pic-80x40.jpg"));
-    QCOMPARE(text(d, "txtWidth"), QStringLiteral("80"));
-    QCOMPARE(text(d, "txtHeigth"), QStringLiteral("40"));
+    QCOMPARE(lineText(d, "txtNomeFile"), QStringLiteral("pic-80x40.jpg"));
+    QCOMPARE(lineText(d, "txtWidth"), QStringLiteral("80"));
+    QCOMPARE(lineText(d, "txtHeigth"), QStringLiteral("40"));
     QVERIFY(previewShowsAPicture(d));
 }
 
@@ -166,11 +150,7 @@ void TestImageWizard::okInsertsTheTagAtTheCaret()
     const QString logo = m_dir.filePath(QStringLiteral("logo.gif"));
     QVERIFY(writeBytes(logo, makeGif(QSize(120, 60))));
     MainWindowFixture f;
-    MainWindow &w = f.start();
-    w.run({Command::NewDocument});
-    EditControl &page = f.active()->editor();
-    page.replaceSelection(QStringLiteral("ab"));
-    page.setSelection(1, 0);
+    EditControl &page = pageWithCaret(f);
     f.dialogs.enqueueFile(logo);
     whenModal([](QDialog &d) {
         control<QComboBox>(d, "lstURL")->setEditText(QStringLiteral("immagini/"));

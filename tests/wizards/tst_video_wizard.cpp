@@ -2,14 +2,15 @@
 #include "documents/document_windows.h"
 #include "main_window_fixture.h"
 #include "modal.h"
+#include "page_with_caret.h"
 #include "picture_fixtures.h"
+#include "picture_frame_probe.h"
 #include "platform/edit_control.h"
 #include "wizard_bench.h"
 #include "wizards/media/video_wizard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,33 +34,6 @@ private:
     QTemporaryDir m_dir;
     QString m_clip;
 };
-
-namespace {
-
-QString text(QWidget &d, const char *name) { return control<QLineEdit>(d, name)->text(); }
-
-// QTest's double-click leaves the button held down for the pointer events of later tests; the
-// closing release lets it go.
-void doubleClickPreview(QWidget &d)
-{
-    QLabel *box = control<QLabel>(d, "imgBox");
-    QTest::mouseDClick(box, Qt::LeftButton);
-    QTest::mouseRelease(box, Qt::LeftButton);
-}
-
-bool previewShowsAPicture(QWidget &d) { return !control<QLabel>(d, "imgBox")->pixmap().isNull(); }
-
-// A new page holding "ab" with the caret between the two letters.
-EditControl &pageWithCaret(MainWindowFixture &f)
-{
-    f.start().run({Command::NewDocument});
-    EditControl &page = f.active()->editor();
-    page.replaceSelection(QStringLiteral("ab"));
-    page.setSelection(1, 0);
-    return page;
-}
-
-} // namespace
 
 void TestVideoWizard::initTestCase()
 {
@@ -134,13 +108,13 @@ void TestVideoWizard::choosersFillTheirBoxes()
     d.show();
     bench.dialogs.enqueueFile(m_clip);
     doubleClickPreview(d);
-    QCOMPARE(text(d, "txtNomeFile"), QStringLiteral("clip.gif"));
+    QCOMPARE(lineText(d, "txtNomeFile"), QStringLiteral("clip.gif"));
     QVERIFY(previewShowsAPicture(d));
-    QCOMPARE(text(d, "txtWidth"), QString());  // the size boxes stay as they were
-    QCOMPARE(text(d, "txtHeigth"), QString());
+    QCOMPARE(lineText(d, "txtWidth"), QString());  // the size boxes stay as they were
+    QCOMPARE(lineText(d, "txtHeigth"), QString());
     bench.dialogs.enqueueFile(QStringLiteral("/home/u/film/clip.avi"));
     control<QPushButton>(d, "Command3")->click();
-    QCOMPARE(text(d, "txtNomeFilmato"), QStringLiteral("clip.avi"));
+    QCOMPARE(lineText(d, "txtNomeFilmato"), QStringLiteral("clip.avi"));
     QCOMPARE(d.moviePath(), QStringLiteral("/home/u/film/clip.avi"));
     const QList<ScriptedDialogs::Call> calls = bench.dialogs.calls();
     QCOMPARE(calls.size(), 2);
@@ -160,11 +134,11 @@ void TestVideoWizard::cancelledChoosersEmptyTheirBoxes()
     control<QPushButton>(d, "Command3")->click();
     bench.dialogs.enqueueCancel();
     doubleClickPreview(d);
-    QCOMPARE(text(d, "txtNomeFile"), QString());
+    QCOMPARE(lineText(d, "txtNomeFile"), QString());
     QVERIFY(!previewShowsAPicture(d));
     bench.dialogs.enqueueCancel();
     control<QPushButton>(d, "Command3")->click();
-    QCOMPARE(text(d, "txtNomeFilmato"), QString());
+    QCOMPARE(lineText(d, "txtNomeFilmato"), QString());
     QCOMPARE(d.moviePath(), QString());
     QVERIFY(bench.messages.calls().isEmpty());
 }
@@ -184,7 +158,7 @@ void TestVideoWizard::undecodablePictureSaysSoAndKeepsTheName()
     QCOMPARE(bench.messages.calls().size(), 1);
     QCOMPARE(bench.messages.calls().first().text, QStringLiteral("Attenzione, formato immagine non valido"));
     QCOMPARE(bench.messages.calls().first().title, QStringLiteral("Pelmu's Zelto"));
-    QCOMPARE(text(d, "txtNomeFile"), QStringLiteral("clip.gif"));
+    QCOMPARE(lineText(d, "txtNomeFile"), QStringLiteral("clip.gif"));
     QVERIFY(previewShowsAPicture(d));
 }
 

@@ -9,7 +9,6 @@
 #include "wizards/media/picture_preview.h"
 #include "wizards/media/preview_box.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,29 +16,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *caption(const QString &text, const QString &objectName, QWidget *parent)
-{
-    return named(new QLabel(text, parent), objectName);
-}
-
-} // namespace
-
 ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmImage"), QStringLiteral("Inserisci immagine"), parent)
 {
-    auto *frame1 = named(new QGroupBox(QStringLiteral("Percorso"), this), QStringLiteral("Frame1"));
-    m_lstURL = freeTextCombo(QStringLiteral("lstURL"), {}, QString(), frame1);
-    m_txtNomeFile = named(new QLineEdit(frame1), QStringLiteral("txtNomeFile"));
-    auto *path = new QGridLayout(frame1);
-    path->addWidget(caption(QStringLiteral("URL:"), QStringLiteral("Label1"), frame1), 0, 0);
-    path->addWidget(m_lstURL, 0, 1);
-    path->addWidget(caption(QStringLiteral("Nome file"), QStringLiteral("Label2"), frame1), 1, 0);
-    path->addWidget(m_txtNomeFile, 1, 1);
-    path->setColumnStretch(1, 1);
-
-    m_imgBox = new PreviewBox(QStringLiteral("imgBox"), QSize(150, 150), this);
+    m_picture = BuildPictureFrame(QStringLiteral("Percorso"), QSize(150, 150), *this);
 
     auto *frame2 = named(new QGroupBox(QStringLiteral("Dimensioni ed allineamento"), this), QStringLiteral("Frame2"));
     m_txtWidth = named(new QLineEdit(frame2), QStringLiteral("txtWidth"));
@@ -82,22 +62,21 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     misc->setColumnStretch(1, 1);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(frame1, 0, 0);
-    grid->addWidget(m_imgBox, 0, 1, 2, 1, Qt::AlignCenter);
+    grid->addWidget(m_picture.frame, 0, 0);
+    grid->addWidget(m_picture.imgBox, 0, 1, 2, 1, Qt::AlignCenter);
     grid->addWidget(frame2, 1, 0);
     grid->addWidget(frame3, 2, 0, 1, 2);
     grid->addLayout(okCancelRow(QStringLiteral("Command1"), QStringLiteral("Command2")), 3, 0, 1, 2);
     grid->setColumnMinimumWidth(0, 300);
 
-    connect(m_imgBox, &PreviewBox::doubleClicked, this, &ImageWizard::choosePicture);
+    connect(m_picture.imgBox, &PreviewBox::doubleClicked, this, &ImageWizard::choosePicture);
     connect(m_lstAlign, &QComboBox::editTextChanged, this,
             [this] { this->workspace().showHelpText(QStringLiteral("Seleziona l'allineamento dell'immagine")); });
-    const QVector<HelpEntry> help{{QStringLiteral("lstURL"), QStringLiteral("Scegli o digita l'URL dell'immagine"), HelpEvent::ListOpened},
-             {QStringLiteral("txtNomeFile"),
-              QStringLiteral("Inserisci il nome del file o sceglilo cliccando sull'anteprima a destra")},
-             {QStringLiteral("imgBox"),
-              QStringLiteral("Fare un doppio click per scegliere un'immagine dal vostro hard disk")},
-             {QStringLiteral("txtWidth"), QStringLiteral("Lunghezza in pixels dell'immagine")},
+    QVector<HelpEntry> help = PictureFrameHelp(
+        QStringLiteral("Scegli o digita l'URL dell'immagine"),
+        QStringLiteral("Inserisci il nome del file o sceglilo cliccando sull'anteprima a destra"),
+        QStringLiteral("Fare un doppio click per scegliere un'immagine dal vostro hard disk"));
+    help += {{QStringLiteral("txtWidth"), QStringLiteral("Lunghezza in pixels dell'immagine")},
              {QStringLiteral("txtHeigth"), QStringLiteral("Altezza in pixels dell'immagine")},
              {QStringLiteral("txtHSpace"), QStringLiteral("Inserisci la distanza in pixel dal bordo sinistro del browser")},
              {QStringLiteral("txtVSpace"), QStringLiteral("Inserisci la distanza in pixel dal bordo in alto del browser")},
@@ -120,15 +99,10 @@ void ImageWizard::choosePicture()
     const QString fullPath = cmdImg().settings().fileName;
     if (fullPath.isEmpty())
         return;
-    if (!QFileInfo(fullPath).isReadable())
-        return;  // a file that cannot be opened at all ends the sequence silently
-    const std::optional<PicturePreview> picture = LoadPicturePreview(fullPath);
-    if (!picture) {
-        ShowInvalidPictureMessage(workspace(), this);
+    const std::optional<PicturePreview> picture =
+        ShowChosenPicture(m_picture, fullPath, cmdImg().settings().fileTitle, workspace(), this);
+    if (!picture)
         return;
-    }
-    m_imgBox->showPicture(*picture);
-    m_txtNomeFile->setText(cmdImg().settings().fileTitle);
     // The true size in pixels, as the picture's header gives it.
     m_txtWidth->setText(QString::number(picture->pixelSize.width()));
     m_txtHeigth->setText(QString::number(picture->pixelSize.height()));
@@ -137,8 +111,8 @@ void ImageWizard::choosePicture()
 void ImageWizard::onOk()
 {
     ImageFields fields;
-    fields.lstURL = m_lstURL->currentText();
-    fields.txtNomeFile = m_txtNomeFile->text();
+    fields.lstURL = m_picture.lstURL->currentText();
+    fields.txtNomeFile = m_picture.txtNomeFile->text();
     fields.txtWidth = m_txtWidth->text();
     fields.txtHeigth = m_txtHeigth->text();
     fields.lstAlign = m_lstAlign->currentText();

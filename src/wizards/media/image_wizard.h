@@ -1,9 +1,9 @@
 #pragma once
 
+#include "wizards/media/media_dialog_kit.h"
 #include "wizards/wizard_dialog.h"
 
 class FreeTextCombo;
-class PreviewBox;
 class QLineEdit;
 
 // frmImage "Inserisci immagine": a URL prefix, a file name, size, alignment, spacing, border,
@@ -18,9 +18,7 @@ private:
     void choosePicture();
     void onOk() override;
 
-    FreeTextCombo *m_lstURL;
-    QLineEdit *m_txtNomeFile;
-    PreviewBox *m_imgBox;
+    PictureFrame m_picture;
     QLineEdit *m_txtWidth;
     QLineEdit *m_txtHeigth;
     FreeTextCombo *m_lstAlign;

@@ -1,12 +1,25 @@
 #include "wizards/media/media_dialog_kit.h"
 
 #include "platform/app_identity.h"
+#include "platform/dialog_kit.h"
 #include "platform/platform_services.h"
 #include "wizards/media/free_text_combo.h"
+#include "wizards/media/picture_preview.h"
+#include "wizards/media/preview_box.h"
 #include "workspace/workspace.h"
 
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+
+QLabel *caption(const QString &text, const QString &objectName, QWidget *parent)
+{
+    return named(new QLabel(text, parent), objectName);
+}
 
 FreeTextCombo *freeTextCombo(const QString &objectName, const QStringList &items, const QString &text,
                              QWidget *parent)
@@ -49,4 +62,42 @@ void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner cor
     place.setX(qBound(area.left(), place.x(), qMax(area.left(), area.right() - dialog.width())));
     place.setY(qBound(area.top(), place.y(), qMax(area.top(), area.bottom() - dialog.height())));
     dialog.move(place);
+}
+
+PictureFrame BuildPictureFrame(const QString &title, QSize previewSize, QWidget &dialog)
+{
+    PictureFrame parts;
+    parts.frame = named(new QGroupBox(title, &dialog), QStringLiteral("Frame1"));
+    parts.lstURL = freeTextCombo(QStringLiteral("lstURL"), {}, QString(), parts.frame);
+    parts.txtNomeFile = named(new QLineEdit(parts.frame), QStringLiteral("txtNomeFile"));
+    auto *path = new QGridLayout(parts.frame);
+    path->addWidget(caption(QStringLiteral("URL:"), QStringLiteral("Label1"), parts.frame), 0, 0);
+    path->addWidget(parts.lstURL, 0, 1);
+    path->addWidget(caption(QStringLiteral("Nome file"), QStringLiteral("Label2"), parts.frame), 1, 0);
+    path->addWidget(parts.txtNomeFile, 1, 1);
+    path->setColumnStretch(1, 1);
+    parts.imgBox = new PreviewBox(QStringLiteral("imgBox"), previewSize, &dialog);
+    return parts;
+}
+
+QVector<HelpEntry> PictureFrameHelp(const QString &url, const QString &fileName, const QString &preview)
+{
+    return {{QStringLiteral("lstURL"), url, HelpEvent::ListOpened},
+            {QStringLiteral("txtNomeFile"), fileName},
+            {QStringLiteral("imgBox"), preview}};
+}
+
+std::optional<PicturePreview> ShowChosenPicture(const PictureFrame &frame, const QString &fullPath,
+                                                const QString &fileTitle, Workspace &workspace, QWidget *dialog)
+{
+    if (!QFileInfo(fullPath).isReadable())
+        return std::nullopt;  // a file that cannot be opened at all ends the sequence silently
+    std::optional<PicturePreview> picture = LoadPicturePreview(fullPath);
+    if (!picture) {
+        ShowInvalidPictureMessage(workspace, dialog);
+        return std::nullopt;
+    }
+    frame.imgBox->showPicture(*picture);
+    frame.txtNomeFile->setText(fileTitle);
+    return picture;
 }

@@ -1,15 +1,25 @@
 #pragma once
 
 #include "platform/help_filter.h"
+#include "wizards/media/picture_preview.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class FreeTextCombo;
+class PreviewBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QWidget;
 class Workspace;
+
+// A caption of a media wizard, carrying its control name.
+QLabel *caption(const QString &text, const QString &objectName, QWidget *parent);
 
 // A free-text combo of the media wizards: typed text stays as typed (no completion, no new
 // items), the list holds `items`, and the text starts as `text`.
@@ -28,3 +38,25 @@ void ShowInvalidPictureMessage(Workspace &workspace, QWidget *parent);
 // window that stays open beside the pages, along its right edge; whole on the screen either way.
 enum class FrameCorner { TopLeft, TopRight };
 void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner corner = FrameCorner::TopLeft);
+
+// The picture frame of the image and video wizards: the group box Frame1 titled `title` holding
+// the URL combo lstURL and the file-name box txtNomeFile under their captions (Label1, Label2),
+// and beside it the preview box imgBox of `previewSize`. The wizard places the frame and the box
+// in its own layout.
+struct PictureFrame {
+    QGroupBox *frame = nullptr;
+    FreeTextCombo *lstURL = nullptr;
+    QLineEdit *txtNomeFile = nullptr;
+    PreviewBox *imgBox = nullptr;
+};
+PictureFrame BuildPictureFrame(const QString &title, QSize previewSize, QWidget &dialog);
+
+// The help entries of the picture frame, in the order lstURL (when its list is opened),
+// txtNomeFile, imgBox.
+QVector<HelpEntry> PictureFrameHelp(const QString &url, const QString &fileName, const QString &preview);
+
+// Shows the picture file the user chose in the frame: the preview takes the picture, the name box
+// `fileTitle`. A file that cannot be read changes nothing silently; one that cannot be decoded
+// changes nothing and says so. The picture is returned only when it is shown.
+std::optional<PicturePreview> ShowChosenPicture(const PictureFrame &frame, const QString &fullPath,
+                                                const QString &fileTitle, Workspace &workspace, QWidget *dialog);

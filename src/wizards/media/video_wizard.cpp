@@ -5,41 +5,20 @@
 #include "platform/file_choosers.h"
 #include "wizards/media/free_text_combo.h"
 #include "wizards/media/media_dialog_kit.h"
-#include "wizards/media/picture_preview.h"
 #include "wizards/media/preview_box.h"
 #include "wizards/media/video_html.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QLabel *caption(const QString &text, const QString &objectName, QWidget *parent)
-{
-    return named(new QLabel(text, parent), objectName);
-}
-
-} // namespace
-
 VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmAvi"), QStringLiteral("Inserisci Video"), parent)
 {
-    auto *frame1 = named(new QGroupBox(QStringLiteral("Immagine alternativa (solo IE)"), this), QStringLiteral("Frame1"));
-    m_lstURL = freeTextCombo(QStringLiteral("lstURL"), {}, QString(), frame1);
-    m_txtNomeFile = named(new QLineEdit(frame1), QStringLiteral("txtNomeFile"));
-    auto *picture = new QGridLayout(frame1);
-    picture->addWidget(caption(QStringLiteral("URL:"), QStringLiteral("Label1"), frame1), 0, 0);
-    picture->addWidget(m_lstURL, 0, 1);
-    picture->addWidget(caption(QStringLiteral("Nome file"), QStringLiteral("Label2"), frame1), 1, 0);
-    picture->addWidget(m_txtNomeFile, 1, 1);
-    picture->setColumnStretch(1, 1);
-
-    m_imgBox = new PreviewBox(QStringLiteral("imgBox"), QSize(110, 110), this);
+    m_picture = BuildPictureFrame(QStringLiteral("Immagine alternativa (solo IE)"), QSize(110, 110), *this);
 
     auto *frame3 = named(new QGroupBox(QStringLiteral(" File AVI "), this), QStringLiteral("Frame3"));
     m_Combo1 = freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3);
@@ -90,26 +69,25 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     playback->setColumnStretch(1, 1);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(frame1, 0, 0);
-    grid->addWidget(m_imgBox, 0, 1, Qt::AlignCenter);
+    grid->addWidget(m_picture.frame, 0, 0);
+    grid->addWidget(m_picture.imgBox, 0, 1, Qt::AlignCenter);
     grid->addWidget(frame3, 1, 0, 1, 2);
     grid->addWidget(frame2, 2, 0, 1, 2);
     grid->addWidget(frame4, 3, 0, 1, 2);
     grid->addLayout(okCancelRow(QStringLiteral("cmdOKAvi"), QStringLiteral("Command2")), 4, 0, 1, 2);
     grid->setColumnMinimumWidth(0, 280);
 
-    connect(m_imgBox, &PreviewBox::doubleClicked, this, &VideoWizard::choosePicture);
+    connect(m_picture.imgBox, &PreviewBox::doubleClicked, this, &VideoWizard::choosePicture);
     connect(command3, &QPushButton::clicked, this, &VideoWizard::chooseMovie);
     connect(m_txtHeigth, &QLineEdit::textChanged, this,
             [this] { this->workspace().showHelpText(QStringLiteral("Imposta le dimensioni verticali del filmato")); });
     // Only what the user types counts, not the initial text.
     connect(m_lstLoop->lineEdit(), &QLineEdit::textEdited, this, [this] { m_loopTyped = true; });
-    const QVector<HelpEntry> help{{QStringLiteral("lstURL"), QStringLiteral("Inserisci l'URL dell'immagine alternativa (solo Explorer)"),
-              HelpEvent::ListOpened},
-             {QStringLiteral("txtNomeFile"),
-              QStringLiteral("Inserisci il nome del file dell'immagine alternativa (solo Explorer)")},
-             {QStringLiteral("imgBox"), QStringLiteral("Clikka per scegliere un'immagine dall'hard disk")},
-             {QStringLiteral("Combo1"), QStringLiteral("Inserisci l'URL del file AVI"), HelpEvent::ListOpened},
+    QVector<HelpEntry> help = PictureFrameHelp(
+        QStringLiteral("Inserisci l'URL dell'immagine alternativa (solo Explorer)"),
+        QStringLiteral("Inserisci il nome del file dell'immagine alternativa (solo Explorer)"),
+        QStringLiteral("Clikka per scegliere un'immagine dall'hard disk"));
+    help += {{QStringLiteral("Combo1"), QStringLiteral("Inserisci l'URL del file AVI"), HelpEvent::ListOpened},
              {QStringLiteral("txtNomeFilmato"), QStringLiteral("Inserisci il nome del file AVI")},
              {QStringLiteral("Command3"), QStringLiteral("Scegli il file AVI dall'Hard Disk")},
              {QStringLiteral("txtWidth"), QStringLiteral("Imposta le dimensioni orizzontali del filmato")},
@@ -138,19 +116,11 @@ void VideoWizard::choosePicture()
     PrepareImageDialog(cmdImg());
     const QString fullPath = cmdImg().showOpen() ? cmdImg().settings().fileName : QString();
     if (fullPath.isEmpty()) {  // a cancel empties the preview and the name
-        m_imgBox->clearPicture();
-        m_txtNomeFile->clear();
+        m_picture.imgBox->clearPicture();
+        m_picture.txtNomeFile->clear();
         return;
     }
-    if (!QFileInfo(fullPath).isReadable())
-        return;  // a file that cannot be opened at all ends the sequence silently
-    const std::optional<PicturePreview> picture = LoadPicturePreview(fullPath);
-    if (!picture) {
-        ShowInvalidPictureMessage(workspace(), this);
-        return;
-    }
-    m_imgBox->showPicture(*picture);
-    m_txtNomeFile->setText(cmdImg().settings().fileTitle);
+    ShowChosenPicture(m_picture, fullPath, cmdImg().settings().fileTitle, workspace(), this);
 }
 
 void VideoWizard::chooseMovie()
@@ -164,8 +134,8 @@ void VideoWizard::chooseMovie()
 void VideoWizard::onOk()
 {
     VideoFields fields;
-    fields.lstURL = m_lstURL->currentText();
-    fields.txtNomeFile = m_txtNomeFile->text();
+    fields.lstURL = m_picture.lstURL->currentText();
+    fields.txtNomeFile = m_picture.txtNomeFile->text();
     fields.Combo1 = m_Combo1->currentText();
     fields.txtNomeFilmato = m_txtNomeFilmato->text();
     fields.txtWidth = m_txtWidth->text();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "wizards/media/media_dialog_kit.h"
 #include "wizards/wizard_dialog.h"
 
 class FreeTextCombo;
-class PreviewBox;
 class QCheckBox;
 class QLineEdit;
 
@@ -22,9 +22,7 @@ private:
     void chooseMovie();
     void onOk() override;
 
-    FreeTextCombo *m_lstURL;
-    QLineEdit *m_txtNomeFile;
-    PreviewBox *m_imgBox;
+    PictureFrame m_picture;
     FreeTextCombo *m_Combo1;
     QLineEdit *m_txtNomeFilmato;
     QLineEdit *m_txtWidth;
