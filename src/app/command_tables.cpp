@@ -1,5 +1,7 @@
 #include "app/command_tables.h"
 
+#include "tags/quick_tags.h"
+
 namespace {
 
 MenuEntrySpec entry(const QString &array, int index, const QString &caption, CommandCall call,
@@ -216,4 +218,18 @@ const ToolbarSpec &formatToolbar()
         return spec;
     }();
     return bar;
+}
+
+QStringList programShortcuts()
+{
+    QStringList shortcuts;
+    for (const MenuSpec &menu : mainMenus()) {
+        for (const MenuEntrySpec &entry : menu.entries) {
+            if (!entry.shortcut.isEmpty())
+                shortcuts.append(entry.shortcut);
+        }
+    }
+    for (const QuickTagGroup &group : quickTagGroups())
+        shortcuts.append(group.shortcut);
+    return shortcuts;
 }

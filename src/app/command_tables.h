@@ -3,6 +3,7 @@
 #include "app/command.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One entry of a main-window menu. A caption of "-" is a separator.
@@ -26,6 +27,10 @@ struct MenuSpec {
 
 // The menu bar, left to right.
 const QVector<MenuSpec> &mainMenus();
+
+// Every shortcut of the program's commands (the menus and the quick-tag groups), in portable
+// key text: the keys a page leaves to the commands.
+QStringList programShortcuts();
 
 // One toolbar button; a key of "-" is a separator.
 struct ToolButtonSpec {

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -46,6 +48,10 @@ MainWindow::MainWindow(PlatformServices services, QWidget *parent)
     resize(1024, 720);
 
     initialize();
+    QList<QKeyCombination> keys;
+    for (const QString &shortcut : programShortcuts())
+        keys.append(QKeySequence::fromString(shortcut, QKeySequence::PortableText)[0]);
+    m_documents->setProgramShortcuts(keys);
     buildMenus();
     buildToolbars();
     routeFrameCommands();
@@ -67,7 +73,12 @@ MainWindow::MainWindow(PlatformServices services, QWidget *parent)
     load();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A wizard left open beside the pages writes to the help line as it goes: it goes first,
+    // while the help line is still there.
+    qDeleteAll(findChildren<QDialog *>(Qt::FindDirectChildrenOnly));
+}
 
 void MainWindow::InitGlobalTables()
 {

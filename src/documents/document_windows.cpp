@@ -31,6 +31,7 @@ DocumentWindow &DocumentWindows::NewDocument()
     m_state.Documents[k] = window;
     window->setQueryUnload([this](DocumentWindow &w) { return queryUnload(w); });
     EditControl &editor = window->editor();
+    editor.setProgramShortcuts(m_programShortcuts);
     connect(&editor, &EditControl::textChanged, window, [this, window] {
         m_state.DocStates[window->slot()].Modified = 1;
     });

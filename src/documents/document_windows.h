@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,9 @@ public:
     bool isModified(const DocumentWindow &window) const;
     void markUnmodified(const DocumentWindow &window);
 
+    // The keys every page leaves to the program's commands (see EditControl::setProgramShortcuts).
+    void setProgramShortcuts(QList<QKeyCombination> shortcuts) { m_programShortcuts = std::move(shortcuts); }
+
     // Asked before a changed page closes (Modified is 1); answering false keeps it open.
     void setConfirmSaveOnClose(std::function<bool(DocumentWindow &)> confirm) { m_confirmSaveOnClose = std::move(confirm); }
 
@@ -66,5 +70,6 @@ private:
     AppState &m_state;
     QMdiArea &m_area;
     std::function<bool(DocumentWindow &)> m_confirmSaveOnClose;
-    QList<QPointer<QMdiSubWindow>> m_unplaced;  // made before the area was shown
+    QList<QPointer<QMdiSubWindow>> m_unplaced;
+    QList<QKeyCombination> m_programShortcuts;  // made before the area was shown
 };

@@ -5,6 +5,7 @@
 #include "platform/page_scintilla.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -508,4 +509,12 @@ void EditControl::notifyIfMoved()
         m_lastOvertype = overtype();
         emit overtypeChanged(m_lastOvertype);
     }
+}
+
+bool EditControl::isProgramKey(const QKeyEvent *key) const
+{
+    if (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12)
+        return true;
+    const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+    return m_programShortcuts.contains(pressed);
 }

@@ -5,11 +5,14 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QKeyCombination>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
 
 class PageScintilla;
+class QKeyEvent;
 class QLabel;
 
 // The page's edit control. Offsets and lengths count characters as QString does, a CR LF being
@@ -83,6 +86,12 @@ public:
     // kLargestWrappedPage, and then a note under the text says so. Each load decides afresh.
     bool wrapsLines() const;
 
+    // The keys the page leaves to the program's commands: every function key, and these
+    // combinations (the program's shortcuts); Scintilla keeps the rest (undo, redo, clipboard,
+    // caret movement).
+    void setProgramShortcuts(QList<QKeyCombination> shortcuts) { m_programShortcuts = std::move(shortcuts); }
+    bool isProgramKey(const QKeyEvent *key) const;
+
 signals:
     // The text has changed, by typing or by any command (once per change, after it).
     void textChanged();
@@ -135,4 +144,5 @@ private:
     // The control holds every page as UTF-8; an 8-bit page is turned into text when loaded and
     // back into bytes when written.
     bool m_eightBitPage = false;
+    QList<QKeyCombination> m_programShortcuts;
 };

@@ -12,20 +12,6 @@
 
 namespace {
 
-// Every combination with Ctrl or a function key that the program uses is left to the main
-// window's commands; Scintilla keeps the rest (undo, redo, clipboard, caret movement).
-constexpr char kProgramCtrlLetters[] = "ANQBHFLSPRT";
-
-bool isProgramKey(const QKeyEvent *e)
-{
-    const int key = e->key();
-    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return true;
-    if (mods == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return std::string_view(kProgramCtrlLetters).find(char(key)) != std::string_view::npos;
-    return false;
-}
 
 // Alt with Shift and a movement key makes a rectangular selection in Scintilla.
 bool isRectangularSelectionKey(const QKeyEvent *e)
@@ -63,9 +49,6 @@ PageScintilla::PageScintilla(EditControl *owner) : QsciScintilla(owner), m_owner
     Q_UNUSED(accessibleInstalled);
     setContextMenuPolicy(Qt::NoContextMenu);
     SendScintilla(SCI_USEPOPUP, 0UL);
-    // Scintilla's own bindings for these keys would shadow the program's commands.
-    for (const char *letter = kProgramCtrlLetters; *letter; ++letter)
-        SendScintilla(SCI_CLEARCMDKEY, static_cast<unsigned long>(*letter + (SCMOD_CTRL << 16)));
     // One plain selection: Ctrl+click does not add a selection, and typing goes to one place.
     SendScintilla(SCI_SETMULTIPLESELECTION, 0UL);
     SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 0UL);
@@ -74,7 +57,7 @@ PageScintilla::PageScintilla(EditControl *owner) : QsciScintilla(owner), m_owner
 
 bool PageScintilla::event(QEvent *e)
 {
-    if (e->type() == QEvent::ShortcutOverride && isProgramKey(static_cast<QKeyEvent *>(e))) {
+    if (e->type() == QEvent::ShortcutOverride && m_owner->isProgramKey(static_cast<QKeyEvent *>(e))) {
         e->ignore();
         return false;
     }
@@ -85,7 +68,7 @@ bool PageScintilla::event(QEvent *e)
 
 void PageScintilla::keyPressEvent(QKeyEvent *e)
 {
-    if (isProgramKey(e)) {
+    if (m_owner->isProgramKey(e)) {
         e->ignore();
         return;
     }

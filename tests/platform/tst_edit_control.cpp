@@ -293,6 +293,24 @@ private slots:
         QTest::keyClick(editor.focusProxy(), Qt::Key_Return);
         QCOMPARE(editor.pageBytes(), QByteArray("a\nb\n"));
     }
+
+    // The page leaves the program's own shortcuts and every function key to the commands, and
+    // types or edits with everything else.
+    void leavesOnlyTheProgramsKeysToTheCommands()
+    {
+        EditControl page;
+        page.setProgramShortcuts({QKeyCombination(Qt::ControlModifier, Qt::Key_K)});
+        page.show();
+        const auto program = [&page](Qt::KeyboardModifiers mods, Qt::Key key) {
+            QKeyEvent press(QEvent::KeyPress, key, mods);
+            return page.isProgramKey(&press);
+        };
+        QVERIFY(program(Qt::ControlModifier, Qt::Key_K));
+        QVERIFY(program(Qt::NoModifier, Qt::Key_F5));
+        QVERIFY(!program(Qt::ControlModifier, Qt::Key_Z));  // undo stays with the page
+        QVERIFY(!program(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K));
+        QVERIFY(!program(Qt::NoModifier, Qt::Key_K));
+    }
 };
 
 QTEST_MAIN(TestEditControl)
