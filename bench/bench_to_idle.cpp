@@ -168,7 +168,7 @@ void registerFigures()
         [](const PageKind &kind) -> Measure {
             auto page = std::shared_ptr<ShownPage>(openedPage(kind));
             return [page] {
-                page->editor->setRangeColor(0, page->editor->textLength(), kPlainColour);
+                page->editor->setRangeColour(0, page->editor->textLength(), kPlainColour);
                 page->editor->setSelection(page->editor->textLength() / 3, 0);
                 runUntilIdle();
                 return millisecondsToIdle([&] { ColorTags(*page->editor, kTagColour, kTextColour); });

@@ -94,9 +94,9 @@ void ApplyPreferenceColours(const QList<EditControl *> &openEditors, const Prefe
         // Painted as a range rather than through a select-all, so the view does not scroll to
         // the end of the page and back.
         const int caret = editor->selStart();
-        editor->setRangeColor(0, editor->textLength(), preferences.ColText);
-        editor->setBackgroundColor(preferences.ColSfondo);
-        editor->setTypingColor(preferences.ColText);
+        editor->setRangeColour(0, editor->textLength(), preferences.ColText);
+        editor->setBackgroundColour(preferences.ColSfondo);
+        editor->setTypingColour(preferences.ColText);
         editor->setSelection(caret, 0);
     }
 }

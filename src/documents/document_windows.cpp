@@ -61,8 +61,8 @@ DocumentWindow &DocumentWindows::NewDocument()
     window->setFocus();
 
     window->setCaption(UntitledCaption(k));
-    editor.setTypingColor(m_state.Preferences.ColText);
-    editor.setBackgroundColor(m_state.Preferences.ColSfondo);
+    editor.setTypingColour(m_state.Preferences.ColText);
+    editor.setBackgroundColour(m_state.Preferences.ColSfondo);
     m_state.DocStates[k] = DocState{};
     reportCaret(*window);
     return *window;

@@ -302,24 +302,24 @@ void EditControl::styleRange(long startPos, long endPos, int style)
     send(QsciScintillaBase::SCI_SETSTYLING, endPos - startPos, style);
 }
 
-void EditControl::setSelectionColor(quint32 colour)
+void EditControl::setSelectionColour(quint32 colour)
 {
     styleRange(send(QsciScintillaBase::SCI_GETSELECTIONSTART),
                send(QsciScintillaBase::SCI_GETSELECTIONEND), styleFor(colour));
 }
 
-void EditControl::setRangeColor(int start, int length, quint32 colour)
+void EditControl::setRangeColour(int start, int length, quint32 colour)
 {
     styleRange(toPos(start), toPos(start + length), styleFor(colour));
 }
 
-quint32 EditControl::colorAt(int offset) const
+quint32 EditControl::colourAt(int offset) const
 {
     const int style = static_cast<int>(send(QsciScintillaBase::SCI_GETSTYLEAT, toPos(offset)));
     return static_cast<quint32>(send(QsciScintillaBase::SCI_STYLEGETFORE, style)) & 0xFFFFFF;
 }
 
-void EditControl::setTypingColor(quint32 colour)
+void EditControl::setTypingColour(quint32 colour)
 {
     colour &= 0xFFFFFF;
     if (colour == m_typingColour)
@@ -331,7 +331,7 @@ void EditControl::setTypingColor(quint32 colour)
     send(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(colour));
 }
 
-void EditControl::setBackgroundColor(quint32 colour)
+void EditControl::setBackgroundColour(quint32 colour)
 {
     m_backgroundColour = colour & 0xFFFFFF;
     send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT,

@@ -37,14 +37,14 @@ public:
     // cannot hold is stored as a reference such as "&#937;".
     int storedLength(const QString &text) const;
 
-    void setSelectionColor(quint32 colour);
-    void setRangeColor(int start, int length, quint32 colour);
-    quint32 colorAt(int offset) const;
+    void setSelectionColour(quint32 colour);
+    void setRangeColour(int start, int length, quint32 colour);
+    quint32 colourAt(int offset) const;
     // The colour that typed and inserted text takes from now on.
-    void setTypingColor(quint32 colour);
-    quint32 typingColor() const { return m_typingColour; }
-    void setBackgroundColor(quint32 colour);
-    quint32 backgroundColor() const { return m_backgroundColour; }
+    void setTypingColour(quint32 colour);
+    quint32 typingColour() const { return m_typingColour; }
+    void setBackgroundColour(quint32 colour);
+    quint32 backgroundColour() const { return m_backgroundColour; }
 
     // The font size of the whole text, in points.
     int fontSize() const;

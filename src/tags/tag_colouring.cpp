@@ -17,13 +17,13 @@ void ColorTags(EditControl &editor, quint32 colTags, quint32 colText)
         return true;
     });
     editor.setSelection(formerStart, 0);
-    editor.setTypingColor(colText);
+    editor.setTypingColour(colText);
 }
 
 void UncolorTags(EditControl &editor, quint32 colText)
 {
     const int formerStart = editor.selStart();
-    editor.setRangeColor(0, editor.textLength(), colText);
+    editor.setRangeColour(0, editor.textLength(), colText);
     editor.setSelection(formerStart, 0);
-    editor.setTypingColor(colText);
+    editor.setTypingColour(colText);
 }

@@ -75,7 +75,7 @@ private slots:
         EditControl &first = pageWith(fx, "<P>a");
         EditControl &second = pageWith(fx, "<B>b");
         fx.trigger("mnuOpz(1)");  // Colora Tags with the first-run red
-        QCOMPARE(second.colorAt(0), 255u);
+        QCOMPARE(second.colourAt(0), 255u);
         fx.dialogs.enqueueColor(0x00FF00);  // tags
         fx.dialogs.enqueueColor(0x0000AA);  // text
         whenModal([](QDialog &shown) {
@@ -89,12 +89,12 @@ private slots:
         QCOMPARE(fx.settings.read("Preferenze", "PaginaAvvio"), QString("1"));
         QCOMPARE(fx.settings.read("Preferenze", "ColTags"), QString::number(0x00FF00));
         for (EditControl *page : {&first, &second})
-            QCOMPARE(page->colorAt(0), 0x0000AAu);
+            QCOMPARE(page->colourAt(0), 0x0000AAu);
         fx.trigger("mnuOpz(1)");
-        QCOMPARE(second.colorAt(0), 0x00FF00u);
-        QCOMPARE(second.colorAt(3), 0x0000AAu);
+        QCOMPARE(second.colourAt(0), 0x00FF00u);
+        QCOMPARE(second.colourAt(3), 0x0000AAu);
         fx.trigger("mnuOpz(2)");
-        QCOMPARE(second.colorAt(0), 0x0000AAu);
+        QCOMPARE(second.colourAt(0), 0x0000AAu);
     }
 
     void aboutBoxLinksGoToTheShell()

@@ -111,10 +111,10 @@ private slots:
         if (pages == 1) {
             QCOMPARE(captions(w), QStringList{"Senza titolo [1].html"});
             EditControl &editor = w.documents().active()->editor();
-            QCOMPARE(editor.typingColor(), 255u);
-            QCOMPARE(editor.backgroundColor(), 65535u);
+            QCOMPARE(editor.typingColour(), 255u);
+            QCOMPARE(editor.backgroundColour(), 65535u);
             editor.replaceSelection("x");
-            QCOMPARE(editor.colorAt(0), 255u);
+            QCOMPARE(editor.colourAt(0), 255u);
             QCOMPARE(editor.fontSize(), 10);
         }
         // A later run leaves a store that has "PaginaAvvio" as it was.

@@ -197,7 +197,7 @@ private slots:
         QList<EditControl *> editors{&first, &second};
         for (int i = 0; i < 2; ++i) {
             editors[i]->setPageBytes(texts[i].toUtf8(), true);
-            editors[i]->setRangeColor(0, 3, 0x0000FF);  // a tag coloured
+            editors[i]->setRangeColour(0, 3, 0x0000FF);  // a tag coloured
             editors[i]->setSelection(carets[i], 3);
         }
         Preferences chosen;
@@ -207,12 +207,12 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             EditControl &editor = *editors[i];
             for (int at = 0; at < texts[i].size(); ++at)
-                QCOMPARE(editor.colorAt(at), 0x445566u);
-            QCOMPARE(editor.backgroundColor(), 0xEEDDCCu);
+                QCOMPARE(editor.colourAt(at), 0x445566u);
+            QCOMPARE(editor.backgroundColour(), 0xEEDDCCu);
             QCOMPARE(editor.selStart(), carets[i]);
             QCOMPARE(editor.selLength(), 0);
             editor.replaceSelection(QStringLiteral("z"));
-            QCOMPARE(editor.colorAt(carets[i]), 0x445566u);
+            QCOMPARE(editor.colourAt(carets[i]), 0x445566u);
         }
     }
 };

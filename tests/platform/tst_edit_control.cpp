@@ -90,29 +90,29 @@ private slots:
     void coloursArePerRangeAndTypedTextTakesTheTypingColour()
     {
         EditControl editor;
-        editor.setTypingColor(0x0000FF);
+        editor.setTypingColour(0x0000FF);
         editor.replaceSelection(QString::fromUtf8("é<P>b"));
-        editor.setRangeColor(1, 3, 0x00FF00);
+        editor.setRangeColour(1, 3, 0x00FF00);
         const quint32 expected[] = {0x0000FF, 0x00FF00, 0x00FF00, 0x00FF00, 0x0000FF};
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(editor.colorAt(i), expected[i]);
+            QCOMPARE(editor.colourAt(i), expected[i]);
         editor.setSelection(0, 5);
-        editor.setSelectionColor(0x123456);
+        editor.setSelectionColour(0x123456);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(editor.colorAt(i), 0x123456u);
+            QCOMPARE(editor.colourAt(i), 0x123456u);
         // A new typing colour leaves what was typed before as it was.
         editor.setSelection(5, 0);
-        editor.setTypingColor(0x00AA00);
+        editor.setTypingColour(0x00AA00);
         editor.replaceSelection("c");
         editor.setSelection(0, 0);
-        editor.setTypingColor(0xAA0000);
+        editor.setTypingColour(0xAA0000);
         editor.replaceSelection("d");
         QCOMPARE(editor.text(), QString::fromUtf8("dé<P>bc"));
         const quint32 afterwards[] = {0xAA0000, 0x123456, 0x123456, 0x123456, 0x123456, 0x123456, 0x00AA00};
         for (int i = 0; i < 7; ++i)
-            QCOMPARE(editor.colorAt(i), afterwards[i]);
-        editor.setBackgroundColor(0xABCDEF);
-        QCOMPARE(editor.backgroundColor(), 0xABCDEFu);
+            QCOMPARE(editor.colourAt(i), afterwards[i]);
+        editor.setBackgroundColour(0xABCDEF);
+        QCOMPARE(editor.backgroundColour(), 0xABCDEFu);
         editor.setFontSize(1);
         QCOMPARE(editor.fontSize(), 2);  // the smallest size that still shows text
     }
@@ -184,7 +184,7 @@ private slots:
         const qsizetype size = 2 * 1024 * 1024 + 4096;
         EditControl editor;
         editor.setPageBytes(linesOf(size), true);
-        editor.setRangeColor(0, int(size), 0x111111);
+        editor.setRangeColour(0, int(size), 0x111111);
         const qsizetype slice = 1024 * 1024;
         const QList<EditControl::ColourRun> runs = {
             {0, 3, 0x0000FF}, {slice - 5, slice + 7, 0x00FF00}, {2 * slice - 1, 2 * slice + 1, 0xFF0000},
@@ -205,7 +205,7 @@ private slots:
                         {2 * slice - 1, 0xFF0000}, {2 * slice, 0xFF0000}, {2 * slice + 1, 0x111111},
                         {size - 3, 0x111111},  {size - 2, 0x0000FF},  {size - 1, 0x0000FF}};
         for (const auto &point : expected)
-            QCOMPARE(editor.colorAt(int(point.offset)), point.colour);
+            QCOMPARE(editor.colourAt(int(point.offset)), point.colour);
         QCOMPARE(editor.pageBytes(), linesOf(size));
     }
 

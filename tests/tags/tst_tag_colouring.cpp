@@ -18,7 +18,7 @@ QString colourPattern(const EditControl &editor, const QString &text)
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i).isLowSurrogate())
             continue;
-        const quint32 colour = editor.colorAt(i);
+        const quint32 colour = editor.colourAt(i);
         pattern += colour == kTags ? QLatin1Char('T') : colour == kText ? QLatin1Char('x')
                  : colour == kFormer ? QLatin1Char('.') : QLatin1Char('?');
     }
@@ -28,7 +28,7 @@ QString colourPattern(const EditControl &editor, const QString &text)
 void loadPage(EditControl &editor, const QString &text, bool utf8)
 {
     editor.setPageBytes(utf8 ? text.toUtf8() : text.toLatin1(), utf8);
-    editor.setRangeColor(0, editor.textLength(), kFormer);
+    editor.setRangeColour(0, editor.textLength(), kFormer);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ private slots:
 
         EditControl editor;
         loadPage(editor, text, true);
-        editor.setTypingColor(kFormer);
+        editor.setTypingColour(kFormer);
         editor.setSelection(start, length);
         QSignalSpy moves(&editor, &EditControl::selectionChanged);
         ColorTags(editor, kTags, kText);
@@ -128,7 +128,7 @@ private slots:
 
         // Typing goes on in the text colour.
         editor.replaceSelection(QStringLiteral("z"));
-        QCOMPARE(editor.colorAt(start), kText);
+        QCOMPARE(editor.colourAt(start), kText);
     }
 
     void uncolorTagsPaintsEverythingInTheTextColour()
@@ -138,7 +138,7 @@ private slots:
         loadPage(editor, text, true);
         ColorTags(editor, kTags, kText);
         QVERIFY(colourPattern(editor, text).contains(QLatin1Char('T')));
-        editor.setTypingColor(kFormer);
+        editor.setTypingColour(kFormer);
         editor.setSelection(12, 5);
 
         UncolorTags(editor, kText);
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(editor.selStart(), 12);
         QCOMPARE(editor.selLength(), 0);
         editor.replaceSelection(QStringLiteral("z"));
-        QCOMPARE(editor.colorAt(12), kText);
+        QCOMPARE(editor.colourAt(12), kText);
     }
 };
 
