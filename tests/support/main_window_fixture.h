@@ -69,6 +69,16 @@ public:
         return active();
     }
 
+    // Starts the main window with a new page holding `text`, the given range selected.
+    EditControl &newPageWith(const QString &text, int selStart, int selLength)
+    {
+        start().run({Command::NewDocument});
+        EditControl &editor = active()->editor();
+        editor.replaceSelection(text);
+        editor.setSelection(selStart, selLength);
+        return editor;
+    }
+
     void trigger(const QString &objectName) { window->commands().action(objectName)->trigger(); }
     DocumentWindow *active() const { return window->documents().active(); }
     qint16 modified(const DocumentWindow *document) const

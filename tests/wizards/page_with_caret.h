@@ -8,9 +8,5 @@
 // Starts the main window with a new page holding "ab", the caret between the two letters.
 inline EditControl &pageWithCaret(MainWindowFixture &f)
 {
-    f.start().run({Command::NewDocument});
-    EditControl &page = f.active()->editor();
-    page.replaceSelection(QStringLiteral("ab"));
-    page.setSelection(1, 0);
-    return page;
+    return f.newPageWith(QStringLiteral("ab"), 1, 0);
 }

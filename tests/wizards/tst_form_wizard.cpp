@@ -661,24 +661,10 @@ void TestFormWizard::comboListHelp()
     QCOMPARE(f.bench.help(), QString());
 }
 
-namespace {
-
-EditControl &newPageWith(MainWindowFixture &tw, const QString &text, int selStart, int selLength)
-{
-    MainWindow &w = tw.start();
-    w.run({Command::NewDocument});
-    EditControl &editor = w.documents().active()->editor();
-    editor.replaceSelection(text);
-    editor.setSelection(selStart, selLength);
-    return editor;
-}
-
-} // namespace
-
 void TestFormWizard::exampleFormInTheMainWindow()
 {
     MainWindowFixture tw;
-    EditControl &editor = newPageWith(tw, QStringLiteral("<BODY>\r\n\r\n</BODY>"), 8, 0);
+    EditControl &editor = tw.newPageWith(QStringLiteral("<BODY>\r\n\r\n</BODY>"), 8, 0);
     whenModal([](QDialog &d) {
         auto *tabs = control<QTabWidget>(d, "tblForm");
         control<QAbstractButton>(d, "Option1(1)")->click();
@@ -708,7 +694,7 @@ void TestFormWizard::exampleFormInTheMainWindow()
 void TestFormWizard::emptyOkRemovesTheSelection()
 {
     MainWindowFixture tw;
-    EditControl &editor = newPageWith(tw, QStringLiteral("via questo"), 0, 4);
+    EditControl &editor = tw.newPageWith(QStringLiteral("via questo"), 0, 4);
     whenModal([](QDialog &d) { control<QPushButton>(d, "cmdOKForm")->click(); }, QStringLiteral("frmForm"));
     tw.trigger(QStringLiteral("mnuAuto(2)"));
     QCOMPARE(editor.text(), QStringLiteral("questo"));
@@ -717,7 +703,7 @@ void TestFormWizard::emptyOkRemovesTheSelection()
 void TestFormWizard::cancelLeavesTheDocument()
 {
     MainWindowFixture tw;
-    EditControl &editor = newPageWith(tw, QStringLiteral("resta"), 0, 5);
+    EditControl &editor = tw.newPageWith(QStringLiteral("resta"), 0, 5);
     whenModal([](QDialog &d) {
         control<QPushButton>(d, "Command1(0)")->click();
         control<QPushButton>(d, "cmdAnnullaForm")->click();

@@ -23,24 +23,10 @@ private slots:
     void droppingAListWritesItsHelp();
 };
 
-namespace {
-
-EditControl &pageWith(MainWindowFixture &tw, const QString &text, int selStart, int selLength)
-{
-    MainWindow &w = tw.start();
-    w.run({Command::NewDocument});
-    EditControl &editor = w.documents().active()->editor();
-    editor.replaceSelection(text);
-    editor.setSelection(selStart, selLength);
-    return editor;
-}
-
-} // namespace
-
 void TestLinkWizard::okWrapsTheSelection()
 {
     MainWindowFixture tw;
-    EditControl &editor = pageWith(tw, QStringLiteral("go Home now"), 3, 4);
+    EditControl &editor = tw.newPageWith(QStringLiteral("go Home now"), 3, 4);
     whenModal([](QDialog &d) {
         control<QComboBox>(d, "lstUrl")->setCurrentIndex(4); // "/"
         control<QLineEdit>(d, "txtPercorso")->setText(QStringLiteral("pagine/index.html"));
@@ -60,7 +46,7 @@ void TestLinkWizard::okWrapsTheSelection()
 void TestLinkWizard::okWithoutSelectionLeavesTheCaretInside()
 {
     MainWindowFixture tw;
-    EditControl &editor = pageWith(tw, QStringLiteral("ab"), 1, 0);
+    EditControl &editor = tw.newPageWith(QStringLiteral("ab"), 1, 0);
     whenModal([](QDialog &d) { control<QPushButton>(d, "Command1(0)")->click(); });
     tw.window->run({Command::LinkWizard});
     QCOMPARE(editor.text(), QStringLiteral("a<A HREF=\"\"></A>b"));
@@ -71,7 +57,7 @@ void TestLinkWizard::okWithoutSelectionLeavesTheCaretInside()
 void TestLinkWizard::cancelLeavesTheDocument()
 {
     MainWindowFixture tw;
-    EditControl &editor = pageWith(tw, QStringLiteral("Home"), 0, 4);
+    EditControl &editor = tw.newPageWith(QStringLiteral("Home"), 0, 4);
     whenModal([](QDialog &d) {
         control<QLineEdit>(d, "txtPercorso")->setText(QStringLiteral("x.html"));
         control<QPushButton>(d, "Command1(1)")->click();

@@ -315,24 +315,10 @@ void TestListWizard::helpSurfaces()
     QCOMPARE(f.bench.help(), QString());
 }
 
-namespace {
-
-EditControl &newPageWith(MainWindowFixture &tw, const QString &text, int selStart, int selLength)
-{
-    MainWindow &w = tw.start();
-    w.run({Command::NewDocument});
-    EditControl &editor = w.documents().active()->editor();
-    editor.replaceSelection(text);
-    editor.setSelection(selStart, selLength);
-    return editor;
-}
-
-} // namespace
-
 void TestListWizard::romanListInTheMainWindow()
 {
     MainWindowFixture tw;
-    EditControl &editor = newPageWith(tw, QStringLiteral("<BODY>\r\nvecchio\r\n</BODY>"), 8, 7);
+    EditControl &editor = tw.newPageWith(QStringLiteral("<BODY>\r\nvecchio\r\n</BODY>"), 8, 7);
     whenModal([](QDialog &d) {
         auto *testo = control<QPlainTextEdit>(d, "Testo");
         for (const char *item : {"uno", "due", "tre"}) {
@@ -350,7 +336,7 @@ void TestListWizard::romanListInTheMainWindow()
 void TestListWizard::emptyListLeavesTheSelection()
 {
     MainWindowFixture tw;
-    EditControl &editor = newPageWith(tw, QStringLiteral("tieni questo"), 6, 6);
+    EditControl &editor = tw.newPageWith(QStringLiteral("tieni questo"), 6, 6);
     whenModal([](QDialog &d) {
         QTest::keyClicks(control<QPlainTextEdit>(d, "Testo"), QStringLiteral("non aggiunto"));
         control<QPushButton>(d, "Command2(0)")->click();
