@@ -7,6 +7,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/opening_saving.h"
+#include "documents/recovery_keeper.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
 #include "tags/quick_tags.h"
@@ -23,9 +24,15 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 MainWindow::MainWindow(PlatformServices services, QWidget *parent)
+    : MainWindow(services, systemRecoveryOptions(), parent)
+{
+}
+
+MainWindow::MainWindow(PlatformServices services, const RecoveryOptions &recovery, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_area(new QMdiArea(this)),
       m_cmdImg(new CommonDialog(services.dialogs, this)),
       m_documents(new DocumentWindows(m_state, *m_area, this)), m_status(new StatusPanels(this)),
@@ -71,6 +78,20 @@ MainWindow::MainWindow(PlatformServices services, QWidget *parent)
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 
     load();
+    keepUnsavedPages(recovery);
+}
+
+void MainWindow::keepUnsavedPages(const RecoveryOptions &options)
+{
+    m_recovery = std::make_unique<PageRecovery>(*m_workspace, options);
+    if (RecoveryKeeper *keeper = m_recovery->keeper()) {
+        connect(keeper, &RecoveryKeeper::keepingFailed, m_status, [this](const QString &reason) {
+            m_status->showNotice(QStringLiteral("Copia di recupero non riuscita: ") + reason);
+        });
+        connect(keeper, &RecoveryKeeper::keepingWorksAgain, m_status, &StatusPanels::clearNotice);
+    }
+    // Once the window shows, so the offer stands in front of it.
+    QTimer::singleShot(0, m_recovery.get(), &PageRecovery::offerLeftOverPages);
 }
 
 MainWindow::~MainWindow()

@@ -3,6 +3,7 @@
 #include "workspace/app_state.h"
 #include "app/command_router.h"
 #include "app/command_widgets.h"
+#include "documents/page_recovery.h"
 #include "platform/platform_services.h"
 
 #include <QMainWindow>
@@ -22,7 +23,9 @@ class Workspace;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // Unsaved pages are kept in the user's own recovery folder.
     explicit MainWindow(PlatformServices services, QWidget *parent = nullptr);
+    MainWindow(PlatformServices services, const RecoveryOptions &recovery, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     AppState &state() { return m_state; }
@@ -32,6 +35,7 @@ public:
     CommandRouter &router() { return m_router; }
     StatusPanels &statusPanels() { return *m_status; }
     Workspace &workspace() { return *m_workspace; }
+    PageRecovery &recovery() { return *m_recovery; }
 
     // Enables everything that needs an open document, and shows or hides the wizard and format
     // toolbars with it.
@@ -48,6 +52,7 @@ private:
     void InitGlobalTables();
     void initialize();
     void load();
+    void keepUnsavedPages(const RecoveryOptions &options);
 
     void buildMenus();
     void buildQuickTagMenus();
@@ -76,4 +81,6 @@ private:
     QActionGroup *m_quickButtons = nullptr;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_windowListActions;
+    // Ends before the windows do, so its last writes see them.
+    std::unique_ptr<PageRecovery> m_recovery;
 };

@@ -59,6 +59,13 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     }
     for (int i = 4; i <= 6; ++i)
         setIndicator(i, false);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("lblAvviso"));
+    m_notice->setContentsMargins(4, 0, 4, 0);
+    m_notice->setMaximumWidth(420);
+    m_notice->setStyleSheet(QStringLiteral("color: #a00000;"));
+    m_notice->hide();
+    addWidget(m_notice);
     // The lock keys are read at start, whenever the program becomes active again (they may have
     // changed in another program) and from every key press, as far as the platform reports them.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
@@ -74,6 +81,22 @@ void StatusPanels::readLockKeys()
         setNumLock(*state & kX11NumLockMask);
     }
 }
+
+void StatusPanels::showNotice(const QString &text)
+{
+    m_notice->setToolTip(text);
+    m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideRight, m_notice->maximumWidth() - 8));
+    m_notice->show();
+}
+
+void StatusPanels::clearNotice()
+{
+    m_notice->clear();
+    m_notice->setToolTip(QString());
+    m_notice->hide();
+}
+
+QString StatusPanels::notice() const { return m_notice->isVisibleTo(this) ? m_notice->toolTip() : QString(); }
 
 QString StatusPanels::panelText(int panel) const { return m_panels[panel]->text(); }
 

@@ -20,6 +20,10 @@ public:
     void setCapsLock(bool on) { setIndicator(4, on); }
     void setNumLock(bool on) { setIndicator(5, on); }
     void setOvertype(bool on) { setIndicator(6, on); }
+    // A notice at the left of the panels (lblAvviso), shown until it is cleared.
+    void showNotice(const QString &text);
+    void clearNotice();
+    QString notice() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,4 +32,5 @@ private:
     void setIndicator(int panel, bool on);
     void readLockKeys();
     QLabel *m_panels[7] = {};
+    QLabel *m_notice = nullptr;
 };

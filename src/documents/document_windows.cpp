@@ -34,6 +34,7 @@ DocumentWindow &DocumentWindows::NewDocument()
     editor.setProgramShortcuts(m_programShortcuts);
     connect(&editor, &EditControl::textChanged, window, [this, window] {
         m_state.DocStates[window->slot()].Modified = 1;
+        emit pageChanged(*window);
     });
     connect(&editor, &EditControl::selectionChanged, window, [this, window] {
         if (active() == window)
@@ -114,7 +115,17 @@ bool DocumentWindows::isModified(const DocumentWindow &window) const
     return m_state.DocStates.at(window.slot()).Modified == 1;
 }
 
-void DocumentWindows::markUnmodified(const DocumentWindow &window) { m_state.DocStates[window.slot()].Modified = 0; }
+void DocumentWindows::markUnmodified(const DocumentWindow &window)
+{
+    m_state.DocStates[window.slot()].Modified = 0;
+    emit pageUnmodified(window.slot());
+}
+
+void DocumentWindows::markModified(DocumentWindow &window)
+{
+    m_state.DocStates[window.slot()].Modified = 1;
+    emit pageChanged(window);
+}
 
 bool DocumentWindows::queryUnload(DocumentWindow &window)
 {
@@ -124,6 +135,7 @@ bool DocumentWindows::queryUnload(DocumentWindow &window)
     --m_state.DocumentCount;
     m_state.DocStates[k].Closed = -1;
     m_state.Documents[k] = nullptr;
+    emit pageClosed(k);
     if (m_state.DocumentCount == 0)
         emit documentCommandsNeeded(false);
     return true;

@@ -38,6 +38,8 @@ public:
     // Modified of a page: set by every change of its text, cleared when the page is loaded or saved.
     bool isModified(const DocumentWindow &window) const;
     void markUnmodified(const DocumentWindow &window);
+    // A page given text that no file holds yet, as a recovered page.
+    void markModified(DocumentWindow &window);
 
     // The keys every page leaves to the program's commands (see EditControl::setProgramShortcuts).
     void setProgramShortcuts(QList<QKeyCombination> shortcuts) { m_programShortcuts = std::move(shortcuts); }
@@ -56,6 +58,11 @@ signals:
     void caretMoved(int line, int position);
     void overtypeChanged(bool overtype);
     void rightButtonPressed(DocumentWindow &window, const QPoint &globalPos);
+    // The page's text changed (it is modified now).
+    void pageChanged(DocumentWindow &window);
+    // The page in `slot` was loaded or saved (it is unmodified now), or it closed.
+    void pageUnmodified(int slot);
+    void pageClosed(int slot);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -294,6 +294,25 @@ QByteArrayView EditControl::pageView() const
     return QByteArrayView(rawBytes(), static_cast<qsizetype>(send(QsciScintillaBase::SCI_GETLENGTH)));
 }
 
+// Copied in the two runs on either side of the buffer's gap: asking for the whole text at once
+// would first close the gap, moving the text after it, and the next keystroke would open it again.
+QByteArray EditControl::heldBytes() const
+{
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long gap = std::clamp(send(QsciScintillaBase::SCI_GETGAPPOSITION), 0L, length);
+    QByteArray copy(static_cast<qsizetype>(length), Qt::Uninitialized);
+    const auto copyRun = [&](long start, long runLength) {
+        if (runLength <= 0)
+            return;
+        const auto *run = reinterpret_cast<const char *>(
+            send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), runLength));
+        std::memcpy(copy.data() + start, run, static_cast<size_t>(runLength));
+    };
+    copyRun(0, gap);
+    copyRun(gap, length - gap);
+    return copy;
+}
+
 void EditControl::styleRange(long startPos, long endPos, int style)
 {
     if (endPos <= startPos)

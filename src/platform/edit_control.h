@@ -62,6 +62,9 @@ public:
     void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
     // The page's bytes as the control holds them, without a copy; valid until the text changes.
     QByteArrayView pageView() const;
+    // A copy of the bytes as the control holds them (UTF-8; an 8-bit page's characters as their
+    // UTF-8), taken where they lie, so the typing that follows pays nothing for it.
+    QByteArray heldBytes() const;
 
     // Case-insensitive search from `from` to the end; a match becomes the selection.
     bool findText(const QString &text, int from);

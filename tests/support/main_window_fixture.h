@@ -32,7 +32,7 @@ public:
 
     MainWindow &start()
     {
-        window = std::make_unique<MainWindow>(PlatformServices{settings, messages, dialogs, shell});
+        window = std::make_unique<MainWindow>(PlatformServices{settings, messages, dialogs, shell}, recovery);
         window->show();
         return *window;
     }
@@ -92,6 +92,8 @@ public:
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
     ScriptedShell shell;
+    // Where unsaved pages are kept; by default they are not.
+    RecoveryOptions recovery;
     std::unique_ptr<MainWindow> window;
 
 private:

@@ -1,0 +1,62 @@
+#include "documents/page_recovery.h"
+
+#include "documents/document_page.h"
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "documents/recovery_keeper.h"
+#include "documents/recovery_offer_dialog.h"
+#include "documents/recovery_store.h"
+#include "workspace/workspace.h"
+
+#include <QStandardPaths>
+
+RecoveryOptions systemRecoveryOptions()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery")};
+}
+
+PageRecovery::PageRecovery(Workspace &workspace, const RecoveryOptions &options, QObject *parent)
+    : QObject(parent), m_workspace(workspace)
+{
+    if (options.folder.isEmpty())
+        return;
+    m_store = std::make_unique<RecoveryStore>(options.folder);
+    // A store that cannot be opened shows itself through the keeper: every write fails, reported once.
+    m_store->open();
+    m_keeper = std::make_unique<RecoveryKeeper>(*m_store, workspace.documents(), options.pause);
+}
+
+PageRecovery::~PageRecovery() = default;
+
+void PageRecovery::offerLeftOverPages()
+{
+    if (!m_store)
+        return;
+    const QList<LeftOverPage> pages = m_store->claimLeftOvers();
+    if (pages.isEmpty()) {
+        m_store->releaseLeftOvers();
+        return;
+    }
+    RecoveryOfferDialog offer(pages, &m_workspace.frame());
+    if (offer.exec() != QDialog::Accepted) {
+        m_store->releaseLeftOvers();
+        return;
+    }
+    DocumentWindows &documents = m_workspace.documents();
+    for (int row = 0; row < pages.size(); ++row) {
+        const LeftOverPage &page = pages.at(row);
+        if (!offer.reopens(row)) {
+            m_store->discard(page);
+            continue;
+        }
+        DocumentWindow &window = documents.NewDocument();
+        if (!page.record.pagePath.isEmpty())
+            window.setCaption(page.record.pagePath);
+        LoadPageBytesAs(window, page.record.fileBytes, page.record.format);
+        documents.markModified(window);
+        // Until this run copies the page itself, the old file is its copy; it is not
+        // deleted when it cannot be moved.
+        m_store->adopt(page, window.slot());
+    }
+    m_store->releaseLeftOvers();
+}
