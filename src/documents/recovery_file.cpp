@@ -44,7 +44,7 @@ std::optional<QByteArray> valueOf(const QByteArray &line, const char *key)
 
 } // namespace
 
-QByteArray buildRecoveryFile(const RecoveryRecord &record)
+QByteArray recoveryHeader(const RecoveryRecord &record, qsizetype byteCount)
 {
     QByteArray header = kMagic + '\n';
     // Percent-encoded, so a name holding a line break or any other byte cannot break the header.
@@ -53,7 +53,13 @@ QByteArray buildRecoveryFile(const RecoveryRecord &record)
     header += "saved " + record.savedAt.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
     header += "encoding " + encodingName(record.format) + '\n';
     header += QByteArray("breaks ") + (record.format.lineBreak == LineBreak::Lf ? "lf" : "crlf") + '\n';
-    header += "bytes " + QByteArray::number(record.fileBytes.size()) + "\n\n";
+    header += "bytes " + QByteArray::number(byteCount) + "\n\n";
+    return header;
+}
+
+QByteArray buildRecoveryFile(const RecoveryRecord &record)
+{
+    const QByteArray header = recoveryHeader(record, record.fileBytes.size());
     QByteArray file;
     file.reserve(header.size() + record.fileBytes.size());
     file += header;

@@ -21,6 +21,10 @@ struct RecoveryRecord {
 };
 
 QByteArray buildRecoveryFile(const RecoveryRecord &record);
+// What comes before the page's bytes in the file of a record whose page has `byteCount` bytes:
+// buildRecoveryFile(r) == recoveryHeader(r, r.fileBytes.size()) + r.fileBytes, r.fileBytes
+// being ignored here.
+QByteArray recoveryHeader(const RecoveryRecord &record, qsizetype byteCount);
 // None when the bytes are not a whole recovery file of this program (another format, a damaged
 // header, fewer or more page bytes than the header names).
 std::optional<RecoveryRecord> parseRecoveryFile(const QByteArray &bytes);

@@ -6,6 +6,8 @@
 #include "documents/preview_path.h"
 #include "documents/recovery_file.h"
 #include "documents/recovery_store.h"
+#include "documents/sliced_page_copy.h"
+#include "platform/background_priority.h"
 #include "platform/edit_control.h"
 #include "platform/eight_bit_text.h"
 #include "platform/safe_file_writer.h"
@@ -23,13 +25,30 @@ QString pagePathOf(const DocumentWindow &window)
     return isUntitledCaption(caption) ? QString() : QFileInfo(caption).absoluteFilePath();
 }
 
-// Runs on the writer thread: everything but the copy of the control's bytes.
-FileResult writeRecoveryFile(const QString &file, const QString &pagePath, const PageFormat &format,
-                             const QByteArray &heldBytes, const QDateTime &savedAt)
+const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+
+// A UTF-8 page's copy is its whole recovery file: the header and the page's bytes are put in one
+// piece of memory by the UI thread as it copies, so the worker allocates nothing more for a huge
+// page (which would slow down the UI thread's own memory work while typing). An 8-bit page's
+// copy holds the control's UTF-8, which only the worker can turn into the page's bytes.
+QByteArray copyPrefix(const RecoveryRecord &record, qsizetype heldLength)
 {
-    const QByteArray pageBytes = format.utf8 ? heldBytes : eightBitBytes(QString::fromUtf8(heldBytes));
-    const RecoveryRecord record{pagePath, savedAt, format, encodePage(pageBytes, format)};
-    return writeFileSafely(file, buildRecoveryFile(record), {ReplaceMode::FreshFile, QString(), true});
+    if (!record.format.utf8)
+        return QByteArray();
+    const QByteArray mark = record.format.byteOrderMark ? kByteOrderMark : QByteArray();
+    return recoveryHeader(record, mark.size() + heldLength) + mark;
+}
+
+// Runs on the writer thread.
+FileResult writeRecoveryFile(const QString &file, RecoveryRecord record, const QByteArray &copy)
+{
+    lowerCurrentThreadPriority();
+    QByteArray recoveryFile = copy;
+    if (!record.format.utf8) {
+        record.fileBytes = eightBitBytes(QString::fromUtf8(copy));
+        recoveryFile = buildRecoveryFile(record);
+    }
+    return writeFileSafely(file, recoveryFile, {ReplaceMode::FreshFile, QString(), true});
 }
 
 } // namespace
@@ -48,20 +67,21 @@ RecoveryKeeper::~RecoveryKeeper() { m_writer.waitForDone(); }
 
 void RecoveryKeeper::onPageChanged(DocumentWindow &window)
 {
-    PageCare &care = m_pages[window.slot()];
+    const int slot = window.slot();
+    PageCare &care = m_pages[slot];
     if (!care.timer) {
         care.window = &window;
         care.generation = m_nextGeneration++;
         care.timer = new QTimer(this);
         care.timer->setSingleShot(true);
-        connect(care.timer, &QTimer::timeout, this, [this, slot = window.slot()] { keep(slot); });
+        connect(care.timer, &QTimer::timeout, this, [this, slot] { keep(slot); });
+        care.copy = new SlicedPageCopy(window.editor(), this);
+        connect(care.copy, &SlicedPageCopy::finished, this, [this, slot](const QByteArray &bytes) { write(slot, bytes); });
     }
-    if (!care.timer->isActive()) {
-        care.waitingSince.start();
-        care.timer->start(m_pause);
-    } else if (care.waitingSince.elapsed() + m_pause < longestWait) {
-        care.timer->start(m_pause);
-    }
+    care.copy->cancel();
+    if (!care.changedSince.isValid())
+        care.changedSince.start();
+    care.timer->start(care.changedSince.elapsed() + m_pause < longestWait ? m_pause : shortPause);
 }
 
 void RecoveryKeeper::forget(int slot)
@@ -70,6 +90,7 @@ void RecoveryKeeper::forget(int slot)
     if (found == m_pages.constEnd())
         return;
     delete found->timer;
+    delete found->copy;
     m_pages.erase(found);
     // Queued behind any write of the page still under way, so the file cannot come back.
     m_writer.start([file = m_store.pageFile(slot)] { QFile::remove(file); });
@@ -80,18 +101,26 @@ void RecoveryKeeper::keep(int slot)
     const auto found = m_pages.find(slot);
     if (found == m_pages.end() || !found->window)
         return;
-    PageCare &care = *found;
-    if (care.writing) {
-        care.changedWhileWriting = true;
+    if (found->writing) {
+        found->changedWhileWriting = true;
         return;
     }
+    const DocumentWindow &window = *found->window;
+    found->copying = {pagePathOf(window), QDateTime::currentDateTimeUtc(), window.format(), QByteArray()};
+    found->copy->start(copyPrefix(found->copying, window.editor().heldLength()));
+}
+
+void RecoveryKeeper::write(int slot, const QByteArray &copy)
+{
+    const auto found = m_pages.find(slot);
+    if (found == m_pages.end())
+        return;
+    PageCare &care = *found;
+    care.changedSince.invalidate();
     care.writing = true;
     care.changedWhileWriting = false;
-    const DocumentWindow &window = *care.window;
-    m_writer.start([this, slot, generation = care.generation, file = m_store.pageFile(slot),
-                    pagePath = pagePathOf(window), format = window.format(),
-                    bytes = window.editor().heldBytes(), savedAt = QDateTime::currentDateTimeUtc()] {
-        const FileResult result = writeRecoveryFile(file, pagePath, format, bytes, savedAt);
+    m_writer.start([this, slot, generation = care.generation, file = m_store.pageFile(slot), record = care.copying, copy] {
+        const FileResult result = writeRecoveryFile(file, record, copy);
         QMetaObject::invokeMethod(this, [this, slot, generation, result] { onWritten(slot, generation, result); },
                                   Qt::QueuedConnection);
     });
@@ -118,12 +147,15 @@ void RecoveryKeeper::onWritten(int slot, quint64 generation, const FileResult &r
 
 void RecoveryKeeper::keepWaitingPages()
 {
-    for (auto it = m_pages.begin(); it != m_pages.end(); ++it) {
+    QList<int> waiting;
+    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
         if (it->timer->isActive()) {
             it->timer->stop();
-            keep(it.key());
+            waiting.append(it.key());
         }
     }
+    for (int slot : waiting)
+        keep(slot);
 }
 
 void RecoveryKeeper::waitForWrites() { m_writer.waitForDone(); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include "documents/recovery_file.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
@@ -11,13 +13,15 @@ class DocumentWindow;
 class DocumentWindows;
 class QTimer;
 class RecoveryStore;
+class SlicedPageCopy;
 struct FileResult;
 
 // Keeps a recovery file of every modified page while the program runs. A page is copied once
-// typing has paused for `pause` ms (and at least every `longestWait` ms while typing goes on);
-// the UI thread only copies the control's bytes, and a worker thread encodes and writes them,
-// one file at a time in the order asked. Loading, saving or closing a page removes its file.
-// A write that fails never stops editing: it is reported once, until a write succeeds again.
+// typing has paused for `pause` ms; after `longestWait` ms of changes without a copy, at every
+// short pause. The UI thread only copies the control's bytes, a slice at a time between events
+// (a change while copying starts the wait over); a worker thread encodes and writes them, one
+// file at a time in the order asked. Loading, saving or closing a page removes its file. A write
+// that fails never stops editing: it is reported once, until a write succeeds again.
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +31,8 @@ public:
 
     int pause() const { return m_pause; }
     static constexpr int longestWait = 30000;
-    // Copies every page waiting for its pause now.
+    static constexpr int shortPause = 250;
+    // Starts copying every page waiting for its pause now.
     void keepWaitingPages();
     // Blocks until the writes asked for so far are done (their reports still come as events).
     void waitForWrites();
@@ -44,7 +49,9 @@ private:
     struct PageCare {
         QPointer<DocumentWindow> window;
         QTimer *timer = nullptr;
-        QElapsedTimer waitingSince;
+        SlicedPageCopy *copy = nullptr;
+        QElapsedTimer changedSince;  // the first change not in a copy yet
+        RecoveryRecord copying;      // the page's file, format and time of the copy under way
         quint64 generation = 0;   // a write of an older generation no longer speaks for the page
         bool writing = false;
         bool changedWhileWriting = false;
@@ -53,6 +60,7 @@ private:
     void onPageChanged(DocumentWindow &window);
     void forget(int slot);
     void keep(int slot);
+    void write(int slot, const QByteArray &copy);
     void onWritten(int slot, quint64 generation, const FileResult &result);
 
     RecoveryStore &m_store;

@@ -294,23 +294,23 @@ QByteArrayView EditControl::pageView() const
     return QByteArrayView(rawBytes(), static_cast<qsizetype>(send(QsciScintillaBase::SCI_GETLENGTH)));
 }
 
-// Copied in the two runs on either side of the buffer's gap: asking for the whole text at once
-// would first close the gap, moving the text after it, and the next keystroke would open it again.
-QByteArray EditControl::heldBytes() const
+qsizetype EditControl::heldLength() const { return send(QsciScintillaBase::SCI_GETLENGTH); }
+
+// Copied in the runs on either side of the buffer's gap: a range across it would first close
+// the gap, moving the text after it, and the next keystroke would open it again.
+void EditControl::copyHeldBytes(qsizetype start, qsizetype length, char *to) const
 {
-    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
-    const long gap = std::clamp(send(QsciScintillaBase::SCI_GETGAPPOSITION), 0L, length);
-    QByteArray copy(static_cast<qsizetype>(length), Qt::Uninitialized);
-    const auto copyRun = [&](long start, long runLength) {
+    const qsizetype gap = send(QsciScintillaBase::SCI_GETGAPPOSITION);
+    const auto copyRun = [&](qsizetype from, qsizetype runLength) {
         if (runLength <= 0)
             return;
-        const auto *run = reinterpret_cast<const char *>(
-            send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), runLength));
-        std::memcpy(copy.data() + start, run, static_cast<size_t>(runLength));
+        const auto *run = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER,
+                                                              static_cast<unsigned long>(from), static_cast<long>(runLength)));
+        std::memcpy(to + (from - start), run, static_cast<size_t>(runLength));
     };
-    copyRun(0, gap);
-    copyRun(gap, length - gap);
-    return copy;
+    const qsizetype split = std::clamp(gap, start, start + length);
+    copyRun(start, split - start);
+    copyRun(split, start + length - split);
 }
 
 void EditControl::styleRange(long startPos, long endPos, int style)

@@ -62,9 +62,11 @@ public:
     void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
     // The page's bytes as the control holds them, without a copy; valid until the text changes.
     QByteArrayView pageView() const;
-    // A copy of the bytes as the control holds them (UTF-8; an 8-bit page's characters as their
-    // UTF-8), taken where they lie, so the typing that follows pays nothing for it.
-    QByteArray heldBytes() const;
+    // The bytes as the control holds them (UTF-8; an 8-bit page's characters as their UTF-8):
+    // how many, and a copy of [start, start + length) into `to`, taken where they lie, so the
+    // typing that follows pays nothing for it.
+    qsizetype heldLength() const;
+    void copyHeldBytes(qsizetype start, qsizetype length, char *to) const;
 
     // Case-insensitive search from `from` to the end; a match becomes the selection.
     bool findText(const QString &text, int from);
