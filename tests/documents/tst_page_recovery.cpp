@@ -265,6 +265,30 @@ private slots:
         QCOMPARE(f.readFile(QStringLiteral("p.html")), QByteArray(how == QLatin1String("save") ? "ab<P>\r\n" : "<P>\r\n"));
     }
 
+    // A large page is copied a slice at a time; typing in between spoils that copy, and the
+    // file written afterwards holds what was typed.
+    void typingDuringACopyIsKeptToo()
+    {
+        MainWindowFixture &f = *m_fixture;
+        MainWindow &window = f.start();
+        RecoveryKeeper &keeper = *window.recovery().keeper();
+        QSignalSpy kept(&keeper, &RecoveryKeeper::pageKept);
+        window.run({Command::NewDocument});
+        EditControl &editor = f.active()->editor();
+        editor.replaceSelection(QStringLiteral("<P>riga</P>\r\n").repeated(300000));  // 4.2 MB
+        keeper.keepWaitingPages();
+        editor.setSelection(0, 0);
+        QTest::keyClicks(editor.focusProxy(), QStringLiteral("Z"));
+        QTRY_COMPARE(kept.size(), 1);
+        keeper.waitForWrites();
+        const auto record = parseRecoveryFile(f.readFile(window.recovery().store()->pageFile(f.active()->slot())));
+        QVERIFY(record);
+        QCOMPARE(record->fileBytes, PageFileBytes(*f.active()));
+        QVERIFY(record->fileBytes.startsWith("Z<P>riga</P>"));
+        QTest::qWait(50);
+        QCOMPARE(kept.size(), 1);
+    }
+
     void anUnwritableStateFolderNeverStopsEditing()
     {
         MainWindowFixture &f = *m_fixture;

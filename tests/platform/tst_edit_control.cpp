@@ -311,6 +311,37 @@ private slots:
         QVERIFY(!program(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_K));
         QVERIFY(!program(Qt::NoModifier, Qt::Key_K));
     }
+
+    // A copy of any range, across the buffer's gap or not, is the page's bytes there, and taking
+    // it leaves the gap where typing put it.
+    void copiesOfHeldBytesLeaveTheGapAlone_data()
+    {
+        QTest::addColumn<qsizetype>("start");
+        QTest::addColumn<qsizetype>("length");
+        QTest::newRow("whole page") << qsizetype(0) << qsizetype(-1);
+        QTest::newRow("before the gap") << qsizetype(10) << qsizetype(1000);
+        QTest::newRow("across the gap") << qsizetype(49000) << qsizetype(2000);
+        QTest::newRow("after the gap") << qsizetype(60000) << qsizetype(5000);
+        QTest::newRow("nothing") << qsizetype(500) << qsizetype(0);
+    }
+    void copiesOfHeldBytesLeaveTheGapAlone()
+    {
+        QFETCH(qsizetype, start);
+        QFETCH(qsizetype, length);
+        EditControl editor;
+        editor.setPageBytes(linesOf(100000), true);
+        editor.setSelection(50000, 0);
+        QTest::keyClicks(editor.focusProxy(), QStringLiteral("xyz"));
+        QsciScintilla &sci = scintillaOf(editor);
+        const long gap = sci.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION);
+        QCOMPARE(gap, 50003L);
+        if (length < 0)
+            length = editor.heldLength();
+        QByteArray copy(length, '?');
+        editor.copyHeldBytes(start, length, copy.data());
+        QCOMPARE(sci.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION), gap);
+        QCOMPARE(copy, editor.pageBytes().mid(start, length));
+    }
 };
 
 QTEST_MAIN(TestEditControl)
