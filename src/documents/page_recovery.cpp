@@ -21,7 +21,8 @@ PageRecovery::PageRecovery(Workspace &workspace, const RecoveryOptions &options,
     if (options.folder.isEmpty())
         return;
     m_store = std::make_unique<RecoveryStore>(options.folder);
-    // A store that cannot be opened shows itself through the keeper: every write fails, reported once.
+    // A store that cannot be opened now is tried again by the keeper whenever a page is to be
+    // kept; a failure is reported there, once.
     m_store->open();
     m_keeper = std::make_unique<RecoveryKeeper>(*m_store, workspace.documents(), options.pause);
 }

@@ -117,6 +117,10 @@ void RecoveryKeeper::write(int slot, const QByteArray &copy)
         return;
     PageCare &care = *found;
     care.changedSince.invalidate();
+    if (const FileResult opened = m_store.open(); !opened.ok) {
+        onWritten(slot, care.generation, opened);  // tried again at the next change
+        return;
+    }
     care.writing = true;
     care.changedWhileWriting = false;
     m_writer.start([this, slot, generation = care.generation, file = m_store.pageFile(slot), record = care.copying, copy] {

@@ -67,6 +67,8 @@ RecoveryStore::~RecoveryStore()
 
 FileResult RecoveryStore::open()
 {
+    if (isOpen())
+        return {true, {}, FileFailure::None, 0};
     const QString run = QStringLiteral("run-%1-%2")
                             .arg(QCoreApplication::applicationPid())
                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
@@ -77,8 +79,10 @@ FileResult RecoveryStore::open()
     m_lock = lockFor(m_folder);
     if (!m_lock->tryLock(0))
         return failed(lockFailure(*m_lock, lockOf(m_folder)));
-    if (!QDir().mkpath(m_folder))
+    if (!QDir().mkpath(m_folder)) {
+        m_lock->unlock();
         return failed(QStringLiteral("The folder \"%1\" could not be made.").arg(m_folder));
+    }
     return {true, {}, FileFailure::None, 0};
 }
 

@@ -30,9 +30,11 @@ public:
     RecoveryStore(const RecoveryStore &) = delete;
     RecoveryStore &operator=(const RecoveryStore &) = delete;
 
-    // Takes this run's lock and makes its folder. On failure the reason says why; pages can
-    // then not be kept (every write fails the same way).
+    // Takes this run's lock and makes its folder. On failure the reason says why, and it may be
+    // tried again later. Pages are only kept while it is open: a folder without its lock would
+    // look left over to another program.
     FileResult open();
+    bool isOpen() const { return m_lock && m_lock->isLocked(); }
     QString root() const { return m_root; }
     QString folder() const { return m_folder; }
     // The recovery file of the page in slot `slot` of this run.

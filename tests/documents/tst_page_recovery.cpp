@@ -309,6 +309,23 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(failed.size(), 1);  // told once
         QCOMPARE(editor.text(), QStringLiteral("uno due"));
+
+        // Once the folder can be made, the next change is kept, in a folder under this run's lock.
+        QSignalSpy worksAgain(&keeper, &RecoveryKeeper::keepingWorksAgain);
+        QSignalSpy kept(&keeper, &RecoveryKeeper::pageKept);
+        QVERIFY(QFile::remove(f.path(QStringLiteral("state"))));
+        QTest::keyClicks(editor.focusProxy(), QStringLiteral(" tre"));
+        QTRY_COMPARE(kept.size(), 1);
+        QCOMPARE(worksAgain.size(), 1);
+        QCOMPARE(window.statusPanels().notice(), QString());
+        RecoveryStore &store = *window.recovery().store();
+        QVERIFY(store.isOpen());
+        const auto record = parseRecoveryFile(f.readFile(store.pageFile(f.active()->slot())));
+        QVERIFY(record);
+        QCOMPARE(record->fileBytes, QByteArray("uno due tre"));
+        RecoveryStore other(m_root);
+        QVERIFY(other.open().ok);
+        QVERIFY(other.claimLeftOvers().isEmpty());
     }
 
 private:
