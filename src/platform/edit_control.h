@@ -75,6 +75,12 @@ public:
     // text shown as the Windows 8-bit code page, one character per byte (eight_bit_text.h).
     // Loading clears the undo history.
     void setPageBytes(const QByteArray &bytes, bool utf8);
+    // The same load in parts, for a page read straight from its file: begin with the size
+    // expected, append the UTF-8 bytes in order, end. Between begin and end the page shows
+    // nothing and reports no change.
+    void beginPageLoad(qint64 expectedBytes);
+    void appendPageBytes(QByteArrayView bytes);
+    void endPageLoad(bool utf8);
     QByteArray pageBytes() const;
     bool isUtf8() const;
     // Enter inserts LF instead of CR LF.
