@@ -14,11 +14,13 @@
 
 #include "documents/document_page.h"
 #include "documents/document_window.h"
+#include "documents/page_colours.h"
 #include "documents/page_file.h"
 #include "documents/page_format.h"
 #include "platform/edit_control.h"
 #include "platform/line_wrapping.h"
 #include "tags/tag_colouring.h"
+#include "workspace/preferences.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,6 +84,11 @@ struct ShownPage {
 
     ShownPage()
     {
+        Preferences preferences;
+        preferences.ColTags = kTagColour;
+        preferences.ColText = kTextColour;
+        preferences.ColSfondo = 0xFFFFFF;
+        ApplyPageColours(*editor, preferences);
         window->resize(800, 600);
         window->show();
     }

@@ -44,6 +44,9 @@ public:
     void setTypingColour(quint32 colour);
     quint32 typingColour() const { return m_typingColour; }
     void setBackgroundColour(quint32 colour);
+    // Makes the style of a colour that text is likely to be given later. Making a style lays the
+    // whole page out again (its lines wrapped anew); on a page still empty that costs nothing.
+    void prepareColour(quint32 colour) { styleFor(colour); }
     quint32 backgroundColour() const { return m_backgroundColour; }
 
     // The font size of the whole text, in points.
