@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/file_result.h"
+
 #include <QByteArray>
+#include <QString>
 
 class DocumentWindow;
 struct PageFormat;
@@ -14,6 +17,10 @@ void LoadPageBytes(DocumentWindow &window, const QByteArray &fileBytes);
 // even where its bytes would now read as UTF-8. Bytes that cannot be of that format are read
 // as LoadPageBytes reads a file.
 void LoadPageBytesAs(DocumentWindow &window, const QByteArray &fileBytes, const PageFormat &format);
+
+// Reads a page file straight into the window, as LoadPageBytes would show its bytes, without
+// holding the whole file beside the page. On failure the window is left empty.
+FileResult LoadPageFile(DocumentWindow &window, const QString &path);
 
 // The bytes of the window's page as its file holds them: unedited, exactly the bytes loaded.
 QByteArray PageFileBytes(const DocumentWindow &window);

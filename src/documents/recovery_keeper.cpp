@@ -25,8 +25,6 @@ QString pagePathOf(const DocumentWindow &window)
     return isUntitledCaption(caption) ? QString() : QFileInfo(caption).absoluteFilePath();
 }
 
-const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
-
 // A UTF-8 page's copy is its whole recovery file: the header and the page's bytes are put in one
 // piece of memory by the UI thread as it copies, so the worker allocates nothing more for a huge
 // page (which would slow down the UI thread's own memory work while typing). An 8-bit page's
@@ -35,7 +33,7 @@ QByteArray copyPrefix(const RecoveryRecord &record, qsizetype heldLength)
 {
     if (!record.format.utf8)
         return QByteArray();
-    const QByteArray mark = record.format.byteOrderMark ? kByteOrderMark : QByteArray();
+    const QByteArray mark = record.format.byteOrderMark ? utf8ByteOrderMarkBytes().toByteArray() : QByteArray();
     return recoveryHeader(record, mark.size() + heldLength) + mark;
 }
 

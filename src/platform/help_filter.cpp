@@ -10,6 +10,7 @@
 namespace {
 
 const int kClears = -1;
+const int kKeeps = -2;
 
 } // namespace
 
@@ -43,6 +44,13 @@ HelpFilter::HelpFilter(std::function<void(const QString &)> setHelpText, QVector
             control->installEventFilter(this);
             m_focusEntry.insert(control, i);
             break;
+        case HelpEvent::Pressed:
+            control->installEventFilter(this);
+            m_pressEntry.insert(control, i);
+            break;
+        case HelpEvent::KeepsText:
+            watchPointer(control, kKeeps);
+            break;
         }
     }
 }
@@ -65,7 +73,10 @@ void HelpFilter::watchPointer(QWidget *widget, int entry)
 
 bool HelpFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto write = [this](int entry) { m_setHelpText(entry == kClears ? QString() : m_table.at(entry).textNow()); };
+    const auto write = [this](int entry) {
+        if (entry != kKeeps)
+            m_setHelpText(entry == kClears ? QString() : m_table.at(entry).textNow());
+    };
     switch (event->type()) {
     case QEvent::MouseMove: {
         // A move that a control ignores travels on to its parents; the help line follows the
@@ -89,6 +100,10 @@ bool HelpFilter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         if (m_focusEntry.contains(watched))
             write(m_focusEntry.value(watched));
+        break;
+    case QEvent::MouseButtonPress:
+        if (m_pressEntry.contains(watched))
+            write(m_pressEntry.value(watched));
         break;
     case QEvent::Hide:
     case QEvent::Close:

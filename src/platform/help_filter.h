@@ -10,8 +10,10 @@
 class QWidget;
 
 // When a help text is written: the pointer moves over the control, the control's drop-down list
-// opens, or the control takes the keyboard focus.
-enum class HelpEvent { PointerOver, ListOpened, Focus };
+// opens, the control takes the keyboard focus, or a mouse button is pressed on it (disabled or
+// not). KeepsText names a group frame over which the line keeps what it shows, where other
+// frames clear it; its entry has no text.
+enum class HelpEvent { PointerOver, ListOpened, Focus, Pressed, KeepsText };
 
 // One line of a dialog's contextual help: the control's objectName, its text, the event that
 // writes it, and optionally a function that works the text out at that moment (a text that names
@@ -47,8 +49,10 @@ private:
     std::function<void(const QString &)> m_setHelpText;
     QWidget *m_dialog;
     QVector<HelpEntry> m_table;
-    // Every widget watched for the pointer, the children of a control included; -1 writes "".
+    // Every widget watched for the pointer, the children of a control included; -1 writes "",
+    // -2 writes nothing.
     QHash<QObject *, int> m_pointerEntry;
     QHash<QObject *, int> m_listEntry;   // the list view of a drop-down
     QHash<QObject *, int> m_focusEntry;
+    QHash<QObject *, int> m_pressEntry;
 };

@@ -31,16 +31,11 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     m_txtHSpace = named(new QLineEdit(frame2), QStringLiteral("txtHSpace"));
     m_txtVSpace = named(new QLineEdit(frame2), QStringLiteral("txtVSpace"));
     auto *sizes = new QGridLayout(frame2);
-    sizes->addWidget(caption(QStringLiteral("Width"), QStringLiteral("Label3"), frame2), 0, 0);
-    sizes->addWidget(m_txtWidth, 0, 1);
-    sizes->addWidget(caption(QStringLiteral("Height"), QStringLiteral("Label4"), frame2), 0, 2);
-    sizes->addWidget(m_txtHeigth, 0, 3);
-    sizes->addWidget(caption(QStringLiteral("Alignment"), QStringLiteral("Label5"), frame2), 1, 0);
-    sizes->addWidget(m_lstAlign, 1, 1, 1, 3);
-    sizes->addWidget(caption(QStringLiteral("H Space"), QStringLiteral("Label6"), frame2), 2, 0);
-    sizes->addWidget(m_txtHSpace, 2, 1);
-    sizes->addWidget(caption(QStringLiteral("V Space"), QStringLiteral("Label7"), frame2), 2, 2);
-    sizes->addWidget(m_txtVSpace, 2, 3);
+    addCaptioned(sizes, 0, 0, QStringLiteral("Width"), QStringLiteral("Label3"), m_txtWidth);
+    addCaptioned(sizes, 0, 2, QStringLiteral("Height"), QStringLiteral("Label4"), m_txtHeigth);
+    addCaptioned(sizes, 1, 0, QStringLiteral("Alignment"), QStringLiteral("Label5"), m_lstAlign, 3);
+    addCaptioned(sizes, 2, 0, QStringLiteral("H Space"), QStringLiteral("Label6"), m_txtHSpace);
+    addCaptioned(sizes, 2, 2, QStringLiteral("V Space"), QStringLiteral("Label7"), m_txtVSpace);
 
     auto *frame3 = named(new QGroupBox(QStringLiteral("Varie"), this), QStringLiteral("Frame3"));
     QStringList borders;
@@ -51,14 +46,10 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     m_txtMappa = named(new QLineEdit(frame3), QStringLiteral("txtMappa"));
     m_txtLowSrc = named(new QLineEdit(frame3), QStringLiteral("txtLowSrc"));
     auto *misc = new QGridLayout(frame3);
-    misc->addWidget(caption(QStringLiteral("Border"), QStringLiteral("Label8"), frame3), 0, 0);
-    misc->addWidget(m_lstBordo, 0, 1);
-    misc->addWidget(caption(QStringLiteral("Alt"), QStringLiteral("Label9"), frame3), 1, 0);
-    misc->addWidget(m_Text2, 1, 1);
-    misc->addWidget(caption(QStringLiteral("Map (CSIM)"), QStringLiteral("Label10"), frame3), 2, 0);
-    misc->addWidget(m_txtMappa, 2, 1);
-    misc->addWidget(caption(QStringLiteral("LowSrc"), QStringLiteral("Label11"), frame3), 3, 0);
-    misc->addWidget(m_txtLowSrc, 3, 1);
+    addCaptioned(misc, 0, 0, QStringLiteral("Border"), QStringLiteral("Label8"), m_lstBordo);
+    addCaptioned(misc, 1, 0, QStringLiteral("Alt"), QStringLiteral("Label9"), m_Text2);
+    addCaptioned(misc, 2, 0, QStringLiteral("Map (CSIM)"), QStringLiteral("Label10"), m_txtMappa);
+    addCaptioned(misc, 3, 0, QStringLiteral("LowSrc"), QStringLiteral("Label11"), m_txtLowSrc);
     misc->setColumnStretch(1, 1);
 
     auto *grid = new QGridLayout(this);

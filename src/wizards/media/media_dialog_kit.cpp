@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QScreen>
 
-QLabel *caption(const QString &text, const QString &objectName, QWidget *parent)
+void addCaptioned(QGridLayout *grid, int row, int column, const QString &text, const QString &captionName,
+                  QWidget *field, int fieldColumns)
 {
-    return named(new QLabel(text, parent), objectName);
+    grid->addWidget(named(new QLabel(text, grid->parentWidget()), captionName), row, column);
+    grid->addWidget(field, row, column + 1, 1, fieldColumns);
 }
 
 FreeTextCombo *freeTextCombo(const QString &objectName, const QStringList &items, const QString &text,
@@ -71,10 +73,8 @@ PictureFrame BuildPictureFrame(const QString &title, QSize previewSize, QWidget 
     parts.lstURL = freeTextCombo(QStringLiteral("lstURL"), {}, QString(), parts.frame);
     parts.txtNomeFile = named(new QLineEdit(parts.frame), QStringLiteral("txtNomeFile"));
     auto *path = new QGridLayout(parts.frame);
-    path->addWidget(caption(QStringLiteral("URL:"), QStringLiteral("Label1"), parts.frame), 0, 0);
-    path->addWidget(parts.lstURL, 0, 1);
-    path->addWidget(caption(QStringLiteral("Nome file"), QStringLiteral("Label2"), parts.frame), 1, 0);
-    path->addWidget(parts.txtNomeFile, 1, 1);
+    addCaptioned(path, 0, 0, QStringLiteral("URL:"), QStringLiteral("Label1"), parts.lstURL);
+    addCaptioned(path, 1, 0, QStringLiteral("Nome file"), QStringLiteral("Label2"), parts.txtNomeFile);
     path->setColumnStretch(1, 1);
     parts.imgBox = new PreviewBox(QStringLiteral("imgBox"), previewSize, &dialog);
     return parts;

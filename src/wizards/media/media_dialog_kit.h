@@ -12,14 +12,16 @@
 
 class FreeTextCombo;
 class PreviewBox;
+class QGridLayout;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QWidget;
 class Workspace;
 
-// A caption of a media wizard, carrying its control name.
-QLabel *caption(const QString &text, const QString &objectName, QWidget *parent);
+// Puts a field in a frame's grid with its caption (a label named `captionName`) in the cell
+// before it; the field spans `fieldColumns` columns.
+void addCaptioned(QGridLayout *grid, int row, int column, const QString &text, const QString &captionName,
+                  QWidget *field, int fieldColumns = 1);
 
 // A free-text combo of the media wizards: typed text stays as typed (no completion, no new
 // items), the list holds `items`, and the text starts as `text`.

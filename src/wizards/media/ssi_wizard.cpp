@@ -49,7 +49,6 @@ SsiWizard::SsiWizard(Workspace &workspace, QWidget *parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, &SsiWizard::showTab);
     (new QVBoxLayout(this))->addWidget(m_tabs);
 
-    m_txtPath->installEventFilter(this);
     setHelp({{QStringLiteral("optInfo(0)"), QStringLiteral("Scegli le informazioni da inserire")},
              {QStringLiteral("optInfo(1)"), QStringLiteral("Scegli le informazioni da inserire")},
              {QStringLiteral("optInfo(2)"), QStringLiteral("Scegli le informazioni da inserire")},
@@ -58,6 +57,7 @@ SsiWizard::SsiWizard(Workspace &workspace, QWidget *parent)
              {QStringLiteral("txtFile"), QStringLiteral("Digita il nome del file da includere nel sorgente")},
              {QStringLiteral("Command2"), QStringLiteral("Scegli dall'hard disk il file da includere nel sorgente")},
              {QStringLiteral("txtComando"), QStringLiteral("Digita il comando di sistema da eseguire")},
+             {QStringLiteral("txtPath"), kPathHelp, HelpEvent::Pressed},
              // The tab control, its tabs and its pages clear the line, like the dialog's surface.
              {QStringLiteral("SSTab1"), QString()}});
     fixSizeAndPlace();
@@ -225,13 +225,6 @@ void SsiWizard::chooseFile()
     PrepareOpenHtmlDialog(cmdImg());
     if (cmdImg().showOpen())
         m_txtFile->setText(cmdImg().settings().fileTitle);
-}
-
-bool SsiWizard::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_txtPath && event->type() == QEvent::MouseButtonPress)
-        workspace().showHelpText(kPathHelp);
-    return WizardDialog::eventFilter(watched, event);
 }
 
 void SsiWizard::onOk()

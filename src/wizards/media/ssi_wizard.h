@@ -19,9 +19,6 @@ class SsiWizard : public WizardDialog {
 public:
     explicit SsiWizard(Workspace &workspace, QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *buildDateTab();
     QWidget *buildPageInfoTab();

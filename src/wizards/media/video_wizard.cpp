@@ -25,10 +25,8 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     m_txtNomeFilmato = named(new QLineEdit(frame3), QStringLiteral("txtNomeFilmato"));
     auto *command3 = named(new QPushButton(QStringLiteral("<< Scegli"), frame3), QStringLiteral("Command3"));
     auto *movie = new QGridLayout(frame3);
-    movie->addWidget(caption(QStringLiteral("URL"), QStringLiteral("Label3"), frame3), 0, 0);
-    movie->addWidget(m_Combo1, 0, 1, 1, 2);
-    movie->addWidget(caption(QStringLiteral("Nome file"), QStringLiteral("Label4"), frame3), 1, 0);
-    movie->addWidget(m_txtNomeFilmato, 1, 1);
+    addCaptioned(movie, 0, 0, QStringLiteral("URL"), QStringLiteral("Label3"), m_Combo1, 2);
+    addCaptioned(movie, 1, 0, QStringLiteral("Nome file"), QStringLiteral("Label4"), m_txtNomeFilmato);
     movie->addWidget(command3, 1, 2);
     movie->setColumnStretch(1, 1);
 
@@ -40,18 +38,12 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     m_lstAlign = freeTextCombo(QStringLiteral("lstAlign"), {}, QString(), frame2);
     m_lstBordo = freeTextCombo(QStringLiteral("lstBordo"), {}, QStringLiteral("0"), frame2);
     auto *sizes = new QGridLayout(frame2);
-    sizes->addWidget(caption(QStringLiteral("Width"), QStringLiteral("Label5"), frame2), 0, 0);
-    sizes->addWidget(m_txtWidth, 0, 1);
-    sizes->addWidget(caption(QStringLiteral("Height"), QStringLiteral("Label6"), frame2), 0, 2);
-    sizes->addWidget(m_txtHeigth, 0, 3);
-    sizes->addWidget(caption(QStringLiteral("H Space"), QStringLiteral("Label7"), frame2), 1, 0);
-    sizes->addWidget(m_txtHSpace, 1, 1);
-    sizes->addWidget(caption(QStringLiteral("V Space"), QStringLiteral("Label8"), frame2), 1, 2);
-    sizes->addWidget(m_txtVSpace, 1, 3);
-    sizes->addWidget(caption(QStringLiteral("Alignment"), QStringLiteral("Label9"), frame2), 2, 0);
-    sizes->addWidget(m_lstAlign, 2, 1);
-    sizes->addWidget(caption(QStringLiteral("Border"), QStringLiteral("Label10"), frame2), 2, 2);
-    sizes->addWidget(m_lstBordo, 2, 3);
+    addCaptioned(sizes, 0, 0, QStringLiteral("Width"), QStringLiteral("Label5"), m_txtWidth);
+    addCaptioned(sizes, 0, 2, QStringLiteral("Height"), QStringLiteral("Label6"), m_txtHeigth);
+    addCaptioned(sizes, 1, 0, QStringLiteral("H Space"), QStringLiteral("Label7"), m_txtHSpace);
+    addCaptioned(sizes, 1, 2, QStringLiteral("V Space"), QStringLiteral("Label8"), m_txtVSpace);
+    addCaptioned(sizes, 2, 0, QStringLiteral("Alignment"), QStringLiteral("Label9"), m_lstAlign);
+    addCaptioned(sizes, 2, 2, QStringLiteral("Border"), QStringLiteral("Label10"), m_lstBordo);
 
     auto *frame4 = named(new QGroupBox(QStringLiteral("Controlli anumazione (solo IE)"), this), QStringLiteral("Frame4"));
     m_chkCon = named(new QCheckBox(QStringLiteral("Show Controls"), frame4), QStringLiteral("chkCon"));
@@ -60,12 +52,9 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     m_Combo3 = freeTextCombo(QStringLiteral("Combo3"), {}, QString(), frame4);
     auto *playback = new QGridLayout(frame4);
     playback->addWidget(m_chkCon, 0, 0, 1, 2);
-    playback->addWidget(caption(QStringLiteral("Start"), QStringLiteral("Label11"), frame4), 1, 0);
-    playback->addWidget(m_lstStart, 1, 1);
-    playback->addWidget(caption(QStringLiteral("Loop"), QStringLiteral("Label12"), frame4), 2, 0);
-    playback->addWidget(m_lstLoop, 2, 1);
-    playback->addWidget(caption(QStringLiteral("Loop Delay"), QStringLiteral("Label13"), frame4), 3, 0);
-    playback->addWidget(m_Combo3, 3, 1);
+    addCaptioned(playback, 1, 0, QStringLiteral("Start"), QStringLiteral("Label11"), m_lstStart);
+    addCaptioned(playback, 2, 0, QStringLiteral("Loop"), QStringLiteral("Label12"), m_lstLoop);
+    addCaptioned(playback, 3, 0, QStringLiteral("Loop Delay"), QStringLiteral("Label13"), m_Combo3);
     playback->setColumnStretch(1, 1);
 
     auto *grid = new QGridLayout(this);

@@ -5,7 +5,6 @@
 #include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
 #include "wizards/structure/form_html.h"
-#include "wizards/structure/help_keeping_frames.h"
 #include "workspace/app_state.h"
 
 #include <QCheckBox>
@@ -86,8 +85,7 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
                              static_cast<QObject *>(m_lstOption)})
         watched->installEventFilter(this);
 
-    setHelpKeepingFrames(
-        *this, workspace.helpLine(),
+    setHelp(
         {{QStringLiteral("Combo1"), QStringLiteral("Scegli l'URL dell'azione della form o inseriscilo manualmente"),
           HelpEvent::ListOpened},
          {QStringLiteral("Text1"), QStringLiteral("Digita il documento a cui punta la form")},
@@ -123,8 +121,9 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
          {QStringLiteral("cmdOKForm"), QStringLiteral("Inserisci il sorgente della form in pagina")},
          {QStringLiteral("cmdAnnullaForm"), QStringLiteral("Annulla l'operazione")},
          // The tabbed control's surface clears the line.
-         {QStringLiteral("tblForm"), QString()}},
-        {QStringLiteral("Frame2"), QStringLiteral("Frame5")});
+         {QStringLiteral("tblForm"), QString()},
+         {QStringLiteral("Frame2"), QString(), HelpEvent::KeepsText},
+         {QStringLiteral("Frame5"), QString(), HelpEvent::KeepsText}});
     fixSizeAndPlace();
 }
 

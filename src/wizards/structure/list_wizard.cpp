@@ -3,7 +3,6 @@
 #include "platform/dialog_kit.h"
 #include "platform/plain_text_box.h"
 #include "platform/text_box_text.h"
-#include "wizards/structure/help_keeping_frames.h"
 #include "wizards/structure/list_html.h"
 
 #include <QComboBox>
@@ -75,8 +74,7 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
         connect(m_option1[kind], &QRadioButton::clicked, this, [this, kind] { showMarkersOf(kind); });
     connect(clearList, &QPushButton::clicked, m_lista, &QListWidget::clear);
 
-    setHelpKeepingFrames(
-        *this, workspace.helpLine(),
+    setHelp(
         {{QStringLiteral("Testo"), QStringLiteral("Digita il testo di un elemento e premi <ENTER> per inserirlo nella lista")},
          {QStringLiteral("Lista"), QStringLiteral("Per eliminare un elemento della lista, selezionarlo e digitare <CANC>")},
          {QStringLiteral("Option1(0)"), QStringLiteral("Lista non ordinata")},
@@ -84,8 +82,8 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
          {QStringLiteral("Combo1"), QStringLiteral("Scegliere i marcatori della lista"), HelpEvent::ListOpened},
          {QStringLiteral("Command2(0)"), QStringLiteral("Inserisci la lista in pagina")},
          {QStringLiteral("Command2(1)"), QStringLiteral("Resetta i dati della lista")},
-         {QStringLiteral("Command2(2)"), QStringLiteral("Annulla l'operazione")}},
-        {QStringLiteral("Frame1")});
+         {QStringLiteral("Command2(2)"), QStringLiteral("Annulla l'operazione")},
+         {QStringLiteral("Frame1"), QString(), HelpEvent::KeepsText}});
     fixSizeAndPlace();
 }
 
