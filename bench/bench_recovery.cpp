@@ -2,7 +2,8 @@
 // each figure timed until the event loop is idle again:
 //   keystroke             a key in the middle of the page (recovery on: its pause restarts)
 //   keystroke-while-kept  a key while the worker thread encodes and writes a copy of the page
-//   copy-slice            the longest the UI thread is held by a copy: one slice of it
+//   copy-slice            the longest the UI thread is held by a copy: one slice of it, beside
+//                         the floor of copying that many bytes once with memcpy
 //   copy-to-idle          the whole copy, slice by slice between events, beside the floor of
 //                         copying the page's bytes once with memcpy
 //   build/bench/bench_recovery [--benchmark_filter=...]
@@ -16,6 +17,7 @@
 #include "documents/document_windows.h"
 #include "documents/recovery_keeper.h"
 #include "documents/recovery_store.h"
+#include "documents/sliced_page_copy.h"
 #include "platform/edit_control.h"
 #include "workspace/app_state.h"
 
@@ -133,9 +135,12 @@ double copyToIdle(TypedPage &page)
     return millisecondsToIdle([&] { page.keeper->keepWaitingPages(); });
 }
 
-double memcpyFloor(TypedPage &page)
+// Copies `length` bytes of the page (all of them when -1) into fresh memory.
+double memcpyFloor(TypedPage &page, qsizetype length)
 {
-    const QByteArrayView bytes = page.editor().pageView();
+    QByteArrayView bytes = page.editor().pageView();
+    if (length >= 0)
+        bytes = bytes.first(length);
     QElapsedTimer clock;
     clock.start();
     QByteArray copy(bytes.size(), Qt::Uninitialized);
@@ -160,8 +165,10 @@ int main(int argc, char **argv)
     registerFigure("keystroke-while-kept/html-50MB/recovery-on", 10, keystrokeWhileKept, true);
     registerFigure("keystroke-while-kept/html-50MB/recovery-off", 10, keystrokeWhileKept, false);
     registerFigure("copy-slice/html-50MB", 10, copySlice, true);
+    registerFigure("copy-slice/html-50MB/floor-memcpy", 10,
+                   [](TypedPage &page) { return memcpyFloor(page, SlicedPageCopy::sliceBytes); }, true);
     registerFigure("copy-to-idle/html-50MB", 10, copyToIdle, true);
-    registerFigure("copy-to-idle/html-50MB/floor-memcpy", 10, memcpyFloor, true);
+    registerFigure("copy-to-idle/html-50MB/floor-memcpy", 10, [](TypedPage &page) { return memcpyFloor(page, -1); }, true);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

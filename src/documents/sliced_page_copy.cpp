@@ -19,7 +19,12 @@ void SlicedPageCopy::start(const QByteArray &prefix)
     cancel();
     if (!m_editor)
         return;
-    m_copy = QByteArray(prefix.size() + m_editor->heldLength(), Qt::Uninitialized);
+    const qsizetype size = prefix.size() + m_editor->heldLength();
+    if (!m_copy.isDetached() || m_copy.capacity() < size) {
+        m_copy = QByteArray();
+        m_copy.reserve(size + size / 16 + 64 * 1024);  // room for the page to grow by typing
+    }
+    m_copy.resize(size);
     std::memcpy(m_copy.data(), prefix.constData(), size_t(prefix.size()));
     m_prefix = prefix.size();
     m_copied = 0;
@@ -31,7 +36,6 @@ void SlicedPageCopy::cancel()
 {
     m_next->stop();
     m_running = false;
-    m_copy = QByteArray();
 }
 
 void SlicedPageCopy::copySlice()
@@ -46,5 +50,5 @@ void SlicedPageCopy::copySlice()
         return;
     }
     m_running = false;
-    emit finished(std::exchange(m_copy, QByteArray()));
+    emit finished(m_copy);
 }

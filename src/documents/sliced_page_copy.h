@@ -10,6 +10,9 @@ class QTimer;
 // Copies the bytes a page's edit control holds a slice at a time, the first at once and each
 // next one when the event loop comes round again, so copying a huge page never holds typing up
 // for more than one slice. A change of the text spoils a copy under way: the owner cancels it.
+// The memory of a copy is used again by the next one once nobody else holds the copy: new
+// memory costs the system far more to hand out than the copying itself, and giving a huge
+// piece back slows down the program's other threads.
 class SlicedPageCopy : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +27,8 @@ public:
     bool isRunning() const { return m_running; }
 
 signals:
-    // The whole copy: the prefix, then the bytes as the control held them from start() on.
+    // The whole copy: the prefix, then the bytes as the control held them from start() on. It
+    // stays shared with this object until the next start().
     void finished(const QByteArray &bytes);
 
 private:

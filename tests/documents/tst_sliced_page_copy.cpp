@@ -74,6 +74,39 @@ private slots:
         QVERIFY(finished.at(0).at(0).toByteArray().startsWith("nuovo <P>"));
         QCOMPARE(finished.at(0).at(0).toByteArray().size(), SlicedPageCopy::sliceBytes * 3 + 6);
     }
+
+    // A copy still held elsewhere (by the writer) is never written over; once let go, its
+    // memory serves the next copy.
+    void memoryIsUsedAgainOnlyWhenLetGo()
+    {
+        EditControl editor;
+        editor.setPageBytes(linesOf(SlicedPageCopy::sliceBytes * 2), true);
+        SlicedPageCopy copy(editor);
+        QByteArray held;
+        connect(&copy, &SlicedPageCopy::finished, this, [&held](const QByteArray &bytes) { held = bytes; });
+
+        copy.start();
+        QTRY_VERIFY(!held.isEmpty());
+        const QByteArray first = held;
+        const char *firstMemory = first.constData();
+        editor.setSelection(0, 0);
+        editor.replaceSelection(QStringLiteral("a"));
+        held.clear();
+        copy.start();
+        QTRY_VERIFY(!held.isEmpty());
+        QVERIFY(held.constData() != firstMemory);
+        QVERIFY(first.startsWith("<P>riga"));
+        QVERIFY(held.startsWith("a<P>riga"));
+
+        const char *secondMemory = held.constData();
+        held.clear();
+        editor.replaceSelection(QStringLiteral("b"));
+        copy.start();
+        QTRY_VERIFY(!held.isEmpty());
+        QCOMPARE(held.constData(), secondMemory);
+        QVERIFY(held.startsWith("ab<P>riga"));
+        QCOMPARE(held, editor.pageView().toByteArray());
+    }
 };
 
 QTEST_MAIN(TestSlicedPageCopy)
