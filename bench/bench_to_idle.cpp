@@ -12,11 +12,15 @@
 #include "generated_page.h"
 #include "until_idle.h"
 
+#include "documents/document_page.h"
+#include "documents/document_window.h"
+#include "documents/page_colours.h"
 #include "documents/page_file.h"
 #include "documents/page_format.h"
 #include "platform/edit_control.h"
 #include "platform/line_wrapping.h"
 #include "tags/tag_colouring.h"
+#include "workspace/preferences.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,24 +79,23 @@ QString fileOf(const PageKind &kind)
 // ---- the page as the program shows it ----------------------------------------------------
 
 struct ShownPage {
-    std::unique_ptr<EditControl> editor = std::make_unique<EditControl>();
-    PageFormat format;
+    std::unique_ptr<DocumentWindow> window = std::make_unique<DocumentWindow>(0);
+    EditControl *editor = &window->editor();
 
     ShownPage()
     {
-        editor->resize(800, 600);
-        editor->show();
+        Preferences preferences;
+        preferences.ColTags = kTagColour;
+        preferences.ColText = kTextColour;
+        preferences.ColSfondo = 0xFFFFFF;
+        ApplyPageColours(*editor, preferences);
+        window->resize(800, 600);
+        window->show();
     }
     void open(const QString &path)
     {
-        QByteArray fileBytes;
-        if (!readPageFile(path, fileBytes).ok)
+        if (!LoadPageFile(*window, path).ok)
             qFatal("cannot read %s", qPrintable(path));
-        DecodedPage page = decodePage(fileBytes);
-        fileBytes.clear();
-        format = page.format;
-        editor->setLineFeedOnly(format.lineBreak == LineBreak::Lf);
-        editor->setPageBytes(page.text, format.utf8);
     }
     void key(int key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
     {
@@ -286,7 +289,7 @@ void registerFigures()
             return [page] {
                 const QString target = scratch().filePath(QStringLiteral("saved.html"));
                 return millisecondsToIdle([&] {
-                    if (!savePageFile(target, encodePage(page->editor->pageBytes(), page->format)).ok)
+                    if (!savePageFile(target, PageFileBytes(*page->window)).ok)
                         qFatal("save failed");
                 });
             };

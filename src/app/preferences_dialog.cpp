@@ -1,5 +1,6 @@
 #include "app/preferences_dialog.h"
 
+#include "documents/page_colours.h"
 #include "platform/edit_control.h"
 #include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
@@ -95,8 +96,7 @@ void ApplyPreferenceColours(const QList<EditControl *> &openEditors, const Prefe
         // the end of the page and back.
         const int caret = editor->selStart();
         editor->setRangeColour(0, editor->textLength(), preferences.ColText);
-        editor->setBackgroundColour(preferences.ColSfondo);
-        editor->setTypingColour(preferences.ColText);
+        ApplyPageColours(*editor, preferences);
         editor->setSelection(caret, 0);
     }
 }

@@ -1,6 +1,7 @@
 #include "documents/document_page.h"
 
 #include "documents/document_window.h"
+#include "documents/page_file.h"
 #include "documents/page_format.h"
 #include "platform/edit_control.h"
 
@@ -11,6 +12,42 @@ void LoadPageBytes(DocumentWindow &window, const QByteArray &fileBytes)
     EditControl &editor = window.editor();
     editor.setLineFeedOnly(page.format.lineBreak == LineBreak::Lf);
     editor.setPageBytes(page.text, page.format.utf8);
+}
+
+FileResult LoadPageFile(DocumentWindow &window, const QString &path)
+{
+    EditControl &editor = window.editor();
+    const QByteArrayView mark = utf8ByteOrderMarkBytes();
+    bool firstPart = true;
+    bool hasMark = false;
+    // Parts are full until the last, so the first holds the whole mark when the file has one.
+    const FileResult read = readPageFileInParts(
+        path, [&editor](qint64 size) { editor.beginPageLoad(size); },
+        [&](QByteArrayView part) {
+            if (firstPart) {
+                firstPart = false;
+                hasMark = part.startsWith(mark);
+                if (hasMark)
+                    part = part.sliced(mark.size());
+            }
+            editor.appendPageBytes(part);
+        });
+    if (!read.ok) {
+        editor.setPageBytes(QByteArray(), true);
+        return read;
+    }
+
+    const PageFormat format = pageFormatOf(hasMark, editor.pageView());
+    if (!format.utf8 && (hasMark || !holdsOnlyAscii(editor.pageView()))) {
+        // Read as UTF-8 so far: an 8-bit page is shown again a character per byte, mark included.
+        const QByteArray fileBytes = (hasMark ? mark.toByteArray() : QByteArray()) + editor.pageView().toByteArray();
+        editor.setPageBytes(fileBytes, false);
+    } else {
+        editor.endPageLoad(format.utf8);
+    }
+    window.setFormat(format);
+    editor.setLineFeedOnly(format.lineBreak == LineBreak::Lf);
+    return read;
 }
 
 QByteArray PageFileBytes(const DocumentWindow &window)

@@ -2,6 +2,7 @@
 
 #include "workspace/app_state.h"
 #include "documents/document_window.h"
+#include "documents/page_colours.h"
 #include "platform/edit_control.h"
 
 #include <QEvent>
@@ -62,8 +63,7 @@ DocumentWindow &DocumentWindows::NewDocument()
     window->setFocus();
 
     window->setCaption(UntitledCaption(k));
-    editor.setTypingColour(m_state.Preferences.ColText);
-    editor.setBackgroundColour(m_state.Preferences.ColSfondo);
+    ApplyPageColours(editor, m_state.Preferences);
     m_state.DocStates[k] = DocState{};
     reportCaret(*window);
     return *window;

@@ -37,14 +37,12 @@ DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
     DocumentWindows &documents = workspace.documents();
     DocumentWindow &window = documents.NewDocument();
     window.setCaption(path);
-    QByteArray bytes;
-    const FileResult read = readPageFile(path, bytes);
+    const FileResult read = LoadPageFile(window, path);
     if (!read.ok) {
         documents.close(window);
         tell(workspace, describe(read), MessageButtons::Ok, icon);
         return nullptr;
     }
-    LoadPageBytes(window, bytes);
     documents.markUnmodified(window);
     emit workspace.fileOpened(path);
     return &window;

@@ -22,6 +22,12 @@ FileResult readPageFile(const QString &path, QByteArray &bytes)
     return readRegularFile(path, bytes, pageSizeLimit());
 }
 
+FileResult readPageFileInParts(const QString &path, const std::function<void(qint64)> &sizeKnown,
+                               const std::function<void(QByteArrayView)> &take)
+{
+    return readRegularFileInParts(path, pageSizeLimit(), sizeKnown, take);
+}
+
 QString pageCopyFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/zelto/saving");

@@ -3,7 +3,10 @@
 #include "platform/file_result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 // The most bytes a page may have: what the edit control can hold in this machine's memory
 // (it needs several bytes for each byte of the page).
@@ -12,6 +15,9 @@ qint64 pageSizeLimit();
 // Reads the whole page file: a regular file (a pipe or device is refused at once, never waited
 // on) of at most pageSizeLimit() bytes. On failure `bytes` is left empty.
 FileResult readPageFile(const QString &path, QByteArray &bytes);
+// The same file in parts (regular_file_reader.h).
+FileResult readPageFileInParts(const QString &path, const std::function<void(qint64)> &sizeKnown,
+                               const std::function<void(QByteArrayView)> &take);
 
 // Writes a page over its file, through symbolic links to the file they lead to. The file keeps
 // its owner, group, permissions and hard links; a new copy is flushed and closed before it

@@ -9,20 +9,22 @@ namespace {
 
 const QByteArray utf8ByteOrderMark("\xEF\xBB\xBF", 3);
 
-bool isAscii(const QByteArray &bytes)
+bool isAscii(QByteArrayView bytes)
 {
     return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Bytes that read the same either way are read as the page says it is written.
-bool declaresEightBit(const QByteArray &bytes)
+bool declaresEightBit(QByteArrayView bytes)
 {
     return isAscii(bytes) && isWindows8BitCharset(declaredCharset(bytes));
 }
 
 }
 
-bool isValidUtf8(const QByteArray &bytes)
+QByteArrayView utf8ByteOrderMarkBytes() { return utf8ByteOrderMark; }
+
+bool isValidUtf8(QByteArrayView bytes)
 {
     const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
@@ -65,22 +67,25 @@ bool isValidUtf8(const QByteArray &bytes)
     return true;
 }
 
+PageFormat pageFormatOf(bool hasMark, QByteArrayView body)
+{
+    PageFormat format;
+    format.utf8 = isValidUtf8(body) && (hasMark || !declaresEightBit(body));
+    format.byteOrderMark = format.utf8 && hasMark;
+    const bool lfOnly = body.contains('\n') && !body.contains('\r');
+    format.lineBreak = lfOnly ? LineBreak::Lf : LineBreak::CrLf;
+    return format;
+}
+
+bool holdsOnlyAscii(QByteArrayView bytes) { return isAscii(bytes); }
+
 DecodedPage decodePage(const QByteArray &fileBytes)
 {
     DecodedPage page;
     const bool hasMark = fileBytes.startsWith(utf8ByteOrderMark);
     const QByteArray body = hasMark ? fileBytes.mid(utf8ByteOrderMark.size()) : fileBytes;
-    if (isValidUtf8(body) && (hasMark || !declaresEightBit(body))) {
-        page.format.utf8 = true;
-        page.format.byteOrderMark = hasMark;
-        page.text = body;
-    } else {
-        page.format.utf8 = false;
-        page.format.byteOrderMark = false;
-        page.text = fileBytes;
-    }
-    const bool lfOnly = fileBytes.contains('\n') && !fileBytes.contains('\r');
-    page.format.lineBreak = lfOnly ? LineBreak::Lf : LineBreak::CrLf;
+    page.format = pageFormatOf(hasMark, body);
+    page.text = page.format.utf8 ? body : fileBytes;
     return page;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // How a page's bytes are edited and written back: as UTF-8 text, or for an 8-bit page one
@@ -28,6 +29,14 @@ struct DecodedPage {
 // CR LF.
 DecodedPage decodePage(const QByteArray &fileBytes);
 
+// The format decodePage gives a file of `body`, after the byte-order mark when `hasMark`.
+PageFormat pageFormatOf(bool hasMark, QByteArrayView body);
+
+// EF BB BF.
+QByteArrayView utf8ByteOrderMarkBytes();
+
+bool holdsOnlyAscii(QByteArrayView bytes);
+
 // The file bytes for the control's bytes: the byte-order mark back in front when the page had
 // one. encodePage(decodePage(b).text, decodePage(b).format) == b for every b.
 QByteArray encodePage(const QByteArray &controlBytes, const PageFormat &format);
@@ -42,4 +51,4 @@ QString withPageLineBreaks(const QString &generated, const PageFormat &format);
 
 // True when `bytes` is well-formed UTF-8: no overlong forms, no surrogates, nothing above
 // U+10FFFF, no truncated sequence.
-bool isValidUtf8(const QByteArray &bytes);
+bool isValidUtf8(QByteArrayView bytes);

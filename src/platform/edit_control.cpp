@@ -436,9 +436,15 @@ void EditControl::setWrapping(bool wrap)
 
 void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
 {
-    forgetConversions();
-    m_eightBitPage = !utf8;
     const QByteArray held = utf8 ? bytes : eightBitText(bytes).toUtf8();
+    beginPageLoad(held.size());
+    appendPageBytes(held);
+    endPageLoad(utf8);
+}
+
+void EditControl::beginPageLoad(qint64 expectedBytes)
+{
+    forgetConversions();
     send(QsciScintillaBase::SCI_CLEARALL);
     // Text inserted into a wrapping control is wrapped there and then, all of it (seconds for a
     // few MB); loaded unwrapped, the page is wrapped from the visible lines on, in the background.
@@ -449,11 +455,19 @@ void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
     // The text and its styles are given their room at once, with a little to spare for typing:
     // grown while loading, each would be copied several times and keep a sixth more than it
     // holds, and the first keystroke in the middle would copy both again to make room.
-    send(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(held.size() + roomToType(held.size())));
-    m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(held.size()),
-                         held.constData());
+    send(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(expectedBytes + roomToType(expectedBytes)));
+}
+
+void EditControl::appendPageBytes(QByteArrayView bytes)
+{
+    m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
+}
+
+void EditControl::endPageLoad(bool utf8)
+{
+    m_eightBitPage = !utf8;
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
-    const bool wrap = shouldWrapLines(held.size());
+    const bool wrap = shouldWrapLines(send(QsciScintillaBase::SCI_GETLENGTH));
     setWrapping(wrap);
     m_wrapNote->setVisible(!wrap);
     forgetConversions();

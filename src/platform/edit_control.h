@@ -45,6 +45,9 @@ public:
     void setTypingColour(quint32 colour);
     quint32 typingColour() const { return m_typingColour; }
     void setBackgroundColour(quint32 colour);
+    // Makes the style of a colour that text is likely to be given later. Making a style lays the
+    // whole page out again (its lines wrapped anew); on a page still empty that costs nothing.
+    void prepareColour(quint32 colour) { styleFor(colour); }
     quint32 backgroundColour() const { return m_backgroundColour; }
 
     // The font size of the whole text, in points.
@@ -76,6 +79,12 @@ public:
     // text shown as the Windows 8-bit code page, one character per byte (eight_bit_text.h).
     // Loading clears the undo history.
     void setPageBytes(const QByteArray &bytes, bool utf8);
+    // The same load in parts, for a page read straight from its file: begin with the size
+    // expected, append the UTF-8 bytes in order, end. Between begin and end the page shows
+    // nothing and reports no change.
+    void beginPageLoad(qint64 expectedBytes);
+    void appendPageBytes(QByteArrayView bytes);
+    void endPageLoad(bool utf8);
     QByteArray pageBytes() const;
     bool isUtf8() const;
     // Enter inserts LF instead of CR LF.

@@ -3,7 +3,10 @@
 #include "platform/file_result.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 enum class OverLimit {
     Refuse,        // a file longer than the limit is not read: TooLarge
@@ -16,3 +19,9 @@ enum class OverLimit {
 // is left empty.
 FileResult readRegularFile(const QString &path, QByteArray &bytes, qint64 limit,
                            OverLimit overLimit = OverLimit::Refuse);
+
+// The same checks, then the file in parts of a few MB handed to `take` in order, so the whole
+// file is never held at once. `sizeKnown` comes first, with the size the file says it has.
+// A file that turns out larger than `limit` while read is TooLarge, after some parts were taken.
+FileResult readRegularFileInParts(const QString &path, qint64 limit, const std::function<void(qint64)> &sizeKnown,
+                                  const std::function<void(QByteArrayView)> &take);

@@ -34,10 +34,11 @@ private slots:
         QVERIFY(page.open(QIODevice::WriteOnly) && page.write("<P>x</P>") > 0);
         page.close();
 
-        const QPixmap picture = loadPicture(name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name));
-        QCOMPARE(!picture.isNull(), loads);
+        const std::optional<PicturePreview> picture =
+            LoadPicturePreview(name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name));
+        QCOMPARE(picture.has_value(), loads);
         if (loads)
-            QCOMPARE(picture.size(), QSize(7, 5));
+            QCOMPARE(picture->pixelSize, QSize(7, 5));
     }
 };
 

@@ -1,28 +1,8 @@
 #pragma once
 
-#include <QImage>
-#include <QSize>
-#include <QString>
+#include "platform/picture_file.h"
+
 #include <QStringList>
-
-#include <optional>
-
-// A picture file read for a preview box: its true size in pixels and a preview no larger than
-// kPreviewBound (the box stretches it anyway).
-struct PicturePreview {
-    QSize pixelSize;
-    QImage preview;
-};
-
-// The most a preview decodes: a picture larger than this is read scaled down where its format
-// allows, and refused where it does not, so a huge or hostile file cannot exhaust memory or
-// hold the program for long.
-inline constexpr QSize kPreviewBound(1024, 1024);
-inline constexpr int kPreviewDecodeLimitMB = 96;
-
-// Reads the picture at `path` through Qt's image readers; nothing when the file is missing, is
-// not a picture, is broken or truncated, or is too large to preview.
-std::optional<PicturePreview> LoadPicturePreview(const QString &path);
 
 // The file patterns of the image preview window: "*.gif" and "*.jpg", and "*.png" and "*.jpeg"
 // when Qt can read those formats.

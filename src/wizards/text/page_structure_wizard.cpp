@@ -163,9 +163,9 @@ void PageStructureWizard::chooseBackgroundPicture()
     m_backgroundImagePath = chosen.FullPath;
     m_fields.BackgroundImageName = chosen.NameOnly;
     if (!m_backgroundImagePath.isEmpty()) {
-        const QPixmap picture = loadPicture(m_backgroundImagePath);
-        if (!picture.isNull()) // a file that is no picture leaves the preview as it is
-            m_imgSfondo->setPixmap(picture);
+        // A file that is no picture leaves the preview as it is.
+        if (const std::optional<PicturePreview> picture = LoadPicturePreview(m_backgroundImagePath))
+            m_imgSfondo->setPixmap(QPixmap::fromImage(picture->preview));
     }
 }
 

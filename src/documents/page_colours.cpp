@@ -1,0 +1,11 @@
+#include "documents/page_colours.h"
+
+#include "platform/edit_control.h"
+#include "workspace/preferences.h"
+
+void ApplyPageColours(EditControl &editor, const Preferences &preferences)
+{
+    editor.setTypingColour(preferences.ColText);
+    editor.setBackgroundColour(preferences.ColSfondo);
+    editor.prepareColour(preferences.ColTags);
+}

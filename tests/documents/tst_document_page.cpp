@@ -1,0 +1,87 @@
+#include "documents/document_page.h"
+#include "documents/document_window.h"
+#include "platform/edit_control.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr qsizetype kPart = 4 * 1024 * 1024; // the reader's part size
+
+// Lines of ordinary length, `size` bytes in all.
+QByteArray linesOf(qsizetype size)
+{
+    const QByteArray line = "<p>" + QByteArray(93, 'a') + "</p>\r\n";
+    return line.repeated(size / line.size() + 1).left(size);
+}
+
+// A page longer than one part whose character at the part boundary is cut in two.
+QByteArray twoPartsWithSplitCharacter()
+{
+    QByteArray bytes = linesOf(kPart - 1);
+    bytes += "\xC3\xA8"; // è, its second byte the first of the next part
+    bytes += QByteArray(1000, 'b');
+    return bytes;
+}
+
+} // namespace
+
+// Reading a page file straight into the window shows what reading its bytes whole shows.
+class TestDocumentPage : public QObject {
+    Q_OBJECT
+private slots:
+    void readingInPartsMatchesLoadingTheBytes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("ascii, CR LF") << QByteArray("<p>a</p>\r\n<p>b</p>\r\n");
+        QTest::newRow("LF only") << QByteArray("<p>a</p>\n");
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA8</p>");
+        QTest::newRow("just the mark") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("mark, then 8-bit") << QByteArray("\xEF\xBB\xBF<p>\xE8</p>");
+        QTest::newRow("8-bit") << QByteArray("<p>caff\xE8 \x80</p>\r\n");
+        QTest::newRow("ascii declaring windows-1252")
+            << QByteArray("<meta charset=\"windows-1252\"><p>a</p>");
+        QTest::newRow("character split between parts") << twoPartsWithSplitCharacter();
+        QTest::newRow("8-bit past the first part") << linesOf(kPart + 10) + "\xE8";
+    }
+    void readingInPartsMatchesLoadingTheBytes()
+    {
+        QFETCH(QByteArray, file);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.html"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(file), file.size());
+        out.close();
+
+        DocumentWindow whole(0);
+        LoadPageBytes(whole, file);
+        DocumentWindow read(1);
+        read.editor().setPageBytes("left over", true);
+        QVERIFY(LoadPageFile(read, path).ok);
+
+        QCOMPARE(read.format(), whole.format());
+        QCOMPARE(read.editor().isUtf8(), whole.editor().isUtf8());
+        QCOMPARE(read.editor().isLineFeedOnly(), whole.editor().isLineFeedOnly());
+        QCOMPARE(read.editor().textLength(), whole.editor().textLength());
+        QVERIFY(read.editor().text() == whole.editor().text());
+        QVERIFY(PageFileBytes(read) == file);
+        QVERIFY(!read.editor().canUndo());
+    }
+
+    void aFileThatCannotBeReadLeavesTheWindowEmpty()
+    {
+        QTemporaryDir dir;
+        DocumentWindow window(0);
+        window.editor().setPageBytes("old text", true);
+        QVERIFY(!LoadPageFile(window, dir.filePath(QStringLiteral("missing.html"))).ok);
+        QCOMPARE(window.editor().textLength(), 0);
+        QVERIFY(!LoadPageFile(window, dir.path()).ok);
+        QCOMPARE(window.editor().textLength(), 0);
+    }
+};
+
+QTEST_MAIN(TestDocumentPage)
+#include "tst_document_page.moc"
