@@ -22,7 +22,10 @@ class Workspace;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(PlatformServices services, QWidget *parent = nullptr);
+    // NamedPages: the command line names the pages to open, so no blank page is opened at start.
+    enum class StartPage { AsPreferred, NamedPages };
+    explicit MainWindow(PlatformServices services, StartPage startPage = StartPage::AsPreferred,
+                        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     AppState &state() { return m_state; }
@@ -47,7 +50,7 @@ protected:
 private:
     void InitGlobalTables();
     void initialize();
-    void load();
+    void load(StartPage startPage);
 
     void buildMenus();
     void buildQuickTagMenus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_names.h"
+
 #include <QKeyCombination>
 #include <QList>
 #include <QObject>
@@ -56,6 +58,8 @@ signals:
     void caretMoved(int line, int position);
     void overtypeChanged(bool overtype);
     void rightButtonPressed(DocumentWindow &window, const QPoint &globalPos);
+    // Files were dropped on a page from a file manager.
+    void filesDropped(const QList<NamedFile> &files);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
