@@ -6,6 +6,7 @@
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/file_drops.h"
 #include "documents/opening_saving.h"
 #include "documents/recovery_keeper.h"
 #include "platform/app_identity.h"
@@ -27,12 +28,13 @@
 #include <QTimer>
 #include <QToolBar>
 
-MainWindow::MainWindow(PlatformServices services, QWidget *parent)
-    : MainWindow(services, systemRecoveryOptions(), parent)
+MainWindow::MainWindow(PlatformServices services, StartPage startPage, QWidget *parent)
+    : MainWindow(services, startPage, systemRecoveryOptions(), parent)
 {
 }
 
-MainWindow::MainWindow(PlatformServices services, const RecoveryOptions &recovery, QWidget *parent)
+MainWindow::MainWindow(PlatformServices services, StartPage startPage, const RecoveryOptions &recovery,
+                       QWidget *parent)
     : QMainWindow(parent), m_services(services), m_area(new QMdiArea(this)),
       m_cmdImg(new CommonDialog(services.dialogs, this)),
       m_documents(new DocumentWindows(m_state, *m_area, this)), m_status(new StatusPanels(this)),
@@ -74,10 +76,11 @@ MainWindow::MainWindow(PlatformServices services, const RecoveryOptions &recover
             [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
     connect(m_workspace, &Workspace::fileOpened, this,
             [this](const QString &path) { AddRecentFile(m_services.settings, m_commands, path); });
+    new FileDrops(*this, *m_documents, *m_workspace);
     m_documents->setConfirmSaveOnClose(
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 
-    load();
+    load(startPage);
     keepUnsavedPages(recovery);
 }
 
@@ -115,10 +118,10 @@ void MainWindow::initialize()
     InitPreferenceDefaults(m_services.settings);
 }
 
-void MainWindow::load()
+void MainWindow::load(StartPage startPage)
 {
     m_state.Preferences = LoadPreferences(m_services.settings);
-    if (m_state.Preferences.PaginaAvvio) {
+    if (m_state.Preferences.PaginaAvvio && startPage == StartPage::AsPreferred) {
         m_documents->NewDocument();
         EnableDocumentCommands(true);
     } else {

@@ -23,9 +23,13 @@ class Workspace;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // NamedPages: the command line names the pages to open, so no blank page is opened at start.
+    enum class StartPage { AsPreferred, NamedPages };
     // Unsaved pages are kept in the user's own recovery folder.
-    explicit MainWindow(PlatformServices services, QWidget *parent = nullptr);
-    MainWindow(PlatformServices services, const RecoveryOptions &recovery, QWidget *parent = nullptr);
+    explicit MainWindow(PlatformServices services, StartPage startPage = StartPage::AsPreferred,
+                        QWidget *parent = nullptr);
+    MainWindow(PlatformServices services, StartPage startPage, const RecoveryOptions &recovery,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     AppState &state() { return m_state; }
@@ -51,7 +55,7 @@ protected:
 private:
     void InitGlobalTables();
     void initialize();
-    void load();
+    void load(StartPage startPage);
     void keepUnsavedPages(const RecoveryOptions &options);
 
     void buildMenus();

@@ -48,6 +48,7 @@ DocumentWindow &DocumentWindows::NewDocument()
     connect(&editor, &EditControl::rightButtonPressed, window, [this, window](const QPoint &pos) {
         emit rightButtonPressed(*window, pos);
     });
+    connect(&editor, &EditControl::filesDropped, this, &DocumentWindows::filesDropped);
     if (m_state.DocumentCount == 1)
         emit documentCommandsNeeded(true);
 

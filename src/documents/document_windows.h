@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_names.h"
+
 #include <QKeyCombination>
 #include <QList>
 #include <QObject>
@@ -58,6 +60,8 @@ signals:
     void caretMoved(int line, int position);
     void overtypeChanged(bool overtype);
     void rightButtonPressed(DocumentWindow &window, const QPoint &globalPos);
+    // Files were dropped on a page from a file manager.
+    void filesDropped(const QList<NamedFile> &files);
     // The page's text changed (it is modified now).
     void pageChanged(DocumentWindow &window);
     // The page in `slot` was loaded or saved (it is unmodified now), or it closed.

@@ -9,6 +9,7 @@
 #include "platform/common_dialog.h"
 #include "platform/file_checks.h"
 #include "platform/file_choosers.h"
+#include "platform/file_names.h"
 #include "platform/message_service.h"
 #include "platform/platform_services.h"
 #include "workspace/workspace.h"
@@ -47,6 +48,19 @@ DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
     return &window;
 }
 
+QString cannotOpenText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The file \"%1\" could not be opened.\n%2").arg(path, reason);
+}
+
+// Opens a file the user named: the words of a failure name the file.
+void openNamedPage(Workspace &workspace, const QString &path)
+{
+    openPageFile(
+        workspace, path, [&path](const FileResult &read) { return cannotOpenText(path, read.reason); },
+        MessageIcon::Warning);
+}
+
 void markSaved(Workspace &workspace, DocumentWindow &window, const QString &path)
 {
     workspace.documents().markUnmodified(window);
@@ -75,16 +89,21 @@ void OpenDocument(Workspace &workspace)
     const QFileInfo chosen(path);
     if (!chosen.exists() || chosen.isDir()) {
         if (const QString problem = nameProblem(path); !problem.isEmpty())
-            tell(workspace, QStringLiteral("The file \"%1\" could not be opened.\n%2").arg(path, problem),
-                 MessageButtons::Ok, MessageIcon::Warning);
+            tell(workspace, cannotOpenText(path, problem), MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    openPageFile(
-        workspace, path,
-        [&path](const FileResult &read) {
-            return QStringLiteral("The file \"%1\" could not be opened.\n%2").arg(path, read.reason);
-        },
-        MessageIcon::Warning);
+    openNamedPage(workspace, path);
+}
+
+void OpenNamedDocuments(Workspace &workspace, const QList<NamedFile> &files)
+{
+    for (const NamedFile &file : files) {
+        if (file.nameIsText)
+            openNamedPage(workspace, file.path);
+        else
+            tell(workspace, cannotOpenText(file.path, nameNotTextReason(file.path)), MessageButtons::Ok,
+                 MessageIcon::Warning);
+    }
 }
 
 void OpenRecentDocument(Workspace &workspace, const QString &path)

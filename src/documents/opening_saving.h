@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
+struct NamedFile;
 class DocumentWindow;
 class Workspace;
 
 // Asks for a file and opens it in a new document window, even when it is open already.
 void OpenDocument(Workspace &workspace);
+// Opens files named outside the program (the command line, files dropped on the window), each
+// in a new window in the given order, as "&Apri" opens the file chosen in its dialog. A file that
+// cannot be opened (missing, a folder, unreadable, a name whose bytes are not text) is reported
+// in a message naming it, and the others are still opened.
+void OpenNamedDocuments(Workspace &workspace, const QList<NamedFile> &files);
 // Opens the file of a recent-files entry in a new window; a file that cannot be read is reported
 // in the recent list's own words and leaves no new window behind.
 void OpenRecentDocument(Workspace &workspace, const QString &path);

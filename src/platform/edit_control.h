@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/colour_style_pool.h"
+#include "platform/file_names.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -112,6 +113,8 @@ signals:
     void selectionChanged();
     void rightButtonPressed(const QPoint &globalPos);
     void overtypeChanged(bool overtype);
+    // Files were dropped on the page from a file manager; the page's text is left as it was.
+    void filesDropped(const QList<NamedFile> &files);
 
 private:
     friend class PageScintilla;

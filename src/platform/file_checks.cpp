@@ -37,6 +37,11 @@ QString nameProblem(const QString &path)
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) == 0)
         return QString();
+    return nameNotTextReason(path);
+}
+
+QString nameNotTextReason(const QString &path)
+{
     return QStringLiteral("The name \"%1\" holds bytes that are not text (shown as \"%2\"), so it cannot be "
                           "used: it would name a different file. Rename the file or choose another name.")
         .arg(shown(path), QString(QChar::ReplacementCharacter));

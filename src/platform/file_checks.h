@@ -17,6 +17,8 @@ QString kindOfSpecialFile(mode_t mode);
 // UTF-8 text arrives with U+FFFD in their place; used as given it would name another file.
 // Such a name is accepted only when a file of exactly that name exists.
 QString nameProblem(const QString &path);
+// The reason nameProblem gives, for a name already known to have lost bytes that are not text.
+QString nameNotTextReason(const QString &path);
 
 // Why the folder of `path` cannot hold a file, or empty when the folder exists.
 QString folderProblem(const QString &path);

@@ -1,9 +1,11 @@
 #include "platform/page_scintilla.h"
 
+#include "platform/dropped_files.h"
 #include "platform/edit_control.h"
 #include "platform/eight_bit_text.h"
 
 #include <QAccessibleWidget>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -155,6 +157,38 @@ bool PageScintilla::viewportEvent(QEvent *e)
     const bool handled = QsciScintilla::viewportEvent(e);
     m_owner->reportChange();
     return handled;
+}
+
+void PageScintilla::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (droppedFiles(*e->mimeData()).isEmpty()) {
+        QsciScintilla::dragEnterEvent(e);
+        return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void PageScintilla::dragMoveEvent(QDragMoveEvent *e)
+{
+    if (droppedFiles(*e->mimeData()).isEmpty()) {
+        QsciScintilla::dragMoveEvent(e);
+        return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void PageScintilla::dropEvent(QDropEvent *e)
+{
+    const QList<NamedFile> files = droppedFiles(*e->mimeData());
+    if (files.isEmpty()) {
+        QsciScintilla::dropEvent(e);
+        return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    emit m_owner->filesDropped(files);
 }
 
 // Pasted and dropped text is always inserted as one run (a block copied as columns is not laid

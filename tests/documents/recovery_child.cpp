@@ -44,7 +44,8 @@ int main(int argc, char **argv)
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
     ScriptedShell shell;
-    MainWindow window(PlatformServices{settings, messages, dialogs, shell}, RecoveryOptions{args.at(1), 20});
+    MainWindow window(PlatformServices{settings, messages, dialogs, shell}, MainWindow::StartPage::AsPreferred,
+                      RecoveryOptions{args.at(1), 20});
     window.show();
 
     QSet<int> waiting;

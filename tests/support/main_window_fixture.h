@@ -30,9 +30,9 @@ public:
         QDir::setCurrent(m_oldCurrent);
     }
 
-    MainWindow &start()
+    MainWindow &start(MainWindow::StartPage startPage = MainWindow::StartPage::AsPreferred)
     {
-        window = std::make_unique<MainWindow>(PlatformServices{settings, messages, dialogs, shell}, recovery);
+        window = std::make_unique<MainWindow>(PlatformServices{settings, messages, dialogs, shell}, startPage, recovery);
         window->show();
         return *window;
     }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/file_names.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// What the command line `zelto [options] [FILE...]` asks for.
+struct CommandLine {
+    enum class Action {
+        OpenPages,   // start, opening `pages` (none: start as usual)
+        ShowHelp,    // print `text` and end
+        ShowVersion, // print `text` and end
+        Refuse,      // print the error `text` and end with a failure
+    };
+    Action action = Action::OpenPages;
+    QList<NamedFile> pages;
+    QString text;
+};
+
+// Reads the arguments as the system gave them (the program's name first, the toolkit's own
+// options already taken out); relative file names are taken from `startFolder`.
+CommandLine parseCommandLine(const QList<QByteArray> &arguments, const QByteArray &startFolder);
+
+// Whether the arguments ask for the help or the version (before a "--"): these are answered
+// without a window, so they work in a terminal with no display.
+bool asksForHelpOrVersion(const QList<QByteArray> &arguments);
+
+// The arguments of main() as bytes.
+QList<QByteArray> argumentBytes(int argc, char **argv);
+
+// Prints the help, the version or the error and gives the program's exit status; nothing for
+// OpenPages (the status is then the event loop's).
+int printCommandLineAnswer(const CommandLine &commandLine);
