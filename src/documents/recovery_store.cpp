@@ -75,6 +75,8 @@ FileResult RecoveryStore::open()
     m_folder = QDir(m_root).filePath(run);
     if (!QDir().mkpath(m_root))
         return failed(QStringLiteral("The folder \"%1\" could not be made.").arg(m_root));
+    // The copies are the user's pages, whatever modes their files have: only the user may look in.
+    QFile::setPermissions(m_root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The lock comes first: a folder without a held lock would look left over to another program.
     m_lock = lockFor(m_folder);
     if (!m_lock->tryLock(0))

@@ -76,6 +76,20 @@ private slots:
         QVERIFY(QFileInfo::exists(first.pageFile(1)));
     }
 
+    // Others on the machine may not read the copies, even of pages whose files they may read.
+    void theFolderIsTheUsersAlone()
+    {
+        QTemporaryDir home;
+        const QString root = home.filePath(QStringLiteral("share/zelto/recovery"));
+        RecoveryStore store(root);
+        QVERIFY(store.open().ok);
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(root) & others, QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(root) & QFileDevice::WriteOwner);
+    }
+
     void anOrderlyEndRemovesTheRunsFolder()
     {
         QTemporaryDir root;
