@@ -69,5 +69,11 @@ FileResult LoadPageFile(DocumentWindow &window, const QString &path)
 
 QByteArray PageFileBytes(const DocumentWindow &window)
 {
-    return encodePage(window.editor().pageBytes(), window.format());
+    const PageFormat &format = window.format();
+    if (format.utf8 && !format.byteOrderMark) {
+        // The control holds the file's very bytes: lent, not copied (50 MB would take a while).
+        const QByteArrayView held = window.editor().pageView();
+        return QByteArray::fromRawData(held.data(), held.size());
+    }
+    return encodePage(window.editor().pageBytes(), format);
 }

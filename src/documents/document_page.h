@@ -23,4 +23,5 @@ void LoadPageBytesAs(DocumentWindow &window, const QByteArray &fileBytes, const 
 FileResult LoadPageFile(DocumentWindow &window, const QString &path);
 
 // The bytes of the window's page as its file holds them: unedited, exactly the bytes loaded.
+// They may be the control's own buffer, lent: use them before the page changes (to write them).
 QByteArray PageFileBytes(const DocumentWindow &window);

@@ -34,7 +34,9 @@ struct Opened {
 
 Opened openedPage(const MainWindowFixture &fx, const DocumentWindow &window)
 {
-    return {window.caption(), window.editor().text(), window.format(), PageFileBytes(window), fx.modified(&window)};
+    QByteArray bytes = PageFileBytes(window);
+    bytes.detach(); // kept beyond the page's life
+    return {window.caption(), window.editor().text(), window.format(), bytes, fx.modified(&window)};
 }
 
 QStringList recentFiles(const MainWindowFixture &fx)
