@@ -69,6 +69,7 @@ EditControl::EditControl(QWidget *parent)
     send(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
 
+    m_caretPeriod = static_cast<int>(send(QsciScintillaBase::SCI_GETCARETPERIOD));
     applyStyleLook(QsciScintillaBase::STYLE_DEFAULT);
     applyStyleLook(kTypingStyle);
     send(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(m_typingColour));
@@ -529,8 +530,23 @@ void EditControl::reportChange()
     emit textChanged();
 }
 
+// A blinking caret repaints its line twice a second, and Scintilla walks the whole of a line to
+// paint any part of it: on a line of some MB that kept the program busy for good. The caret
+// stays lit there instead.
+void EditControl::blinkCaretUnlessLineIsLong()
+{
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const bool blink = send(QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line)) <= kLongestBlinkingLine;
+    if (blink != caretBlinks())
+        send(QsciScintillaBase::SCI_SETCARETPERIOD, blink ? static_cast<unsigned long>(m_caretPeriod) : 0);
+}
+
+bool EditControl::caretBlinks() const { return send(QsciScintillaBase::SCI_GETCARETPERIOD) != 0; }
+
 void EditControl::notifyIfMoved()
 {
+    blinkCaretUnlessLineIsLong();
     const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
     const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
     if (start != m_lastStart || end != m_lastEnd) {

@@ -100,6 +100,10 @@ public:
     // Whether long lines wrap at the window's edge: they do unless the loaded page is larger than
     // kLargestWrappedPage, and then a note under the text says so. Each load decides afresh.
     bool wrapsLines() const;
+    // Whether the caret blinks: it does, except on a line longer than kLongestBlinkingLine bytes,
+    // where it stays lit.
+    bool caretBlinks() const;
+    static constexpr long kLongestBlinkingLine = 100 * 1024;
 
     // The keys the page leaves to the program's commands: every function key, and these
     // combinations (the program's shortcuts); Scintilla keeps the rest (undo, redo, clipboard,
@@ -136,6 +140,7 @@ private:
     // one style byte per position) and stores what it leaves there.
     void rewriteStyles(const std::function<void(long sliceStart, QByteArray &styles)> &rewrite);
     void notifyIfMoved();
+    void blinkCaretUnlessLineIsLong();
     QByteArray bytesFor(const QString &text) const;
     const char *rawBytes() const;
     QString textOfBytes(const char *bytes, long length) const;
@@ -153,6 +158,7 @@ private:
     long m_lastStart = -1;
     long m_lastEnd = -1;
     bool m_lastOvertype = false;
+    int m_caretPeriod = 500;  // the platform's blink, in ms
     // Remembered offset conversions of a UTF-8 page, forgotten at every change of the text:
     // its length in characters (-1 unknown) and the last offset converted with its position.
     mutable int m_cachedLength = -1;

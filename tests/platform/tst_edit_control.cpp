@@ -284,6 +284,23 @@ private slots:
         QCOMPARE(note->isHidden(), wraps);
     }
 
+    // Painting any part of a line walks all of it: the caret's blinking would keep the program
+    // busy on a line of some MB, so there it stays lit; it blinks again on an ordinary line.
+    void theCaretStaysLitOnAVeryLongLine()
+    {
+        EditControl editor;
+        const QByteArray longLine(EditControl::kLongestBlinkingLine + 1, 'a');
+        editor.setPageBytes("short\r\n" + longLine + "\r\nshort", true);
+        if (!editor.caretBlinks())
+            QSKIP("the platform's caret does not blink");
+        editor.setSelection(8, 0);
+        QVERIFY(!editor.caretBlinks());
+        editor.setSelection(editor.textLength(), 0);
+        QVERIFY(editor.caretBlinks());
+        editor.setPageBytes(longLine, true);
+        QVERIFY(!editor.caretBlinks());
+    }
+
     void lineFeedOnlyPagesBreakLinesWithLf()
     {
         EditControl editor;
