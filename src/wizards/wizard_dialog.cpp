@@ -17,10 +17,15 @@ WizardDialog::WizardDialog(Workspace &workspace, const QString &objectName, cons
 QHBoxLayout *WizardDialog::okCancelRow(const QString &okName, const QString &cancelName)
 {
     auto *ok = named(new QPushButton(QStringLiteral("OK"), this), okName);
-    makeBold(ok);
     ok->setDefault(true);
-    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), cancelName);
     connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
+    return okCancelRow(ok, cancelName);
+}
+
+QHBoxLayout *WizardDialog::okCancelRow(QPushButton *ok, const QString &cancelName)
+{
+    makeBold(ok);
+    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), cancelName);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto *row = new QHBoxLayout;
     row->addStretch();

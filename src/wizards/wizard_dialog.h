@@ -8,6 +8,7 @@
 
 class CommonDialog;
 class QHBoxLayout;
+class QPushButton;
 
 // The shell every wizard shares: its control name and title, no context-help button, the bold
 // default OK beside "Annulla", the contextual help table, a fixed size and its place on the
@@ -30,6 +31,9 @@ protected:
     // OK (bold, the default button) and "Annulla", right-aligned, with the wizard's control names.
     // OK runs onOk(); Annulla closes with nothing.
     QHBoxLayout *okCancelRow(const QString &okName, const QString &cancelName);
+    // The same row around an OK of the wizard's own (one of several, say), made bold; whether it
+    // is the default button and what it does are left to the wizard.
+    QHBoxLayout *okCancelRow(QPushButton *ok, const QString &cancelName);
     void setHelp(QVector<HelpEntry> table, HelpFilter::Surface surface = HelpFilter::Surface::ClearsText);
     // Once the layout is complete: the dialog keeps the size it needs and takes its place.
     void fixSizeAndPlace(Placement placement = Placement::CentredOnScreen);

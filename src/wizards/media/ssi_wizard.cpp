@@ -165,7 +165,7 @@ QWidget *SsiWizard::buildIncludeTab()
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(frame4);
     layout->addStretch();
-    layout->addLayout(tabButtonRow(ok, QStringLiteral("Command1(1)"), page));
+    layout->addLayout(okCancelRow(ok, QStringLiteral("Command1(1)")));
     return page;
 }
 
@@ -182,21 +182,8 @@ QWidget *SsiWizard::buildExecTab()
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(frame5);
     layout->addStretch();
-    layout->addLayout(tabButtonRow(ok, QStringLiteral("Command1(3)"), page));
+    layout->addLayout(okCancelRow(ok, QStringLiteral("Command1(3)")));
     return page;
-}
-
-// A tab's own bold OK beside its "Annulla", right-aligned, like the base's row.
-QHBoxLayout *SsiWizard::tabButtonRow(QPushButton *ok, const QString &cancelName, QWidget *page)
-{
-    makeBold(ok);
-    auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), page), cancelName);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
 }
 
 // Enter presses the OK of the tab on show; the page-information tab has none.

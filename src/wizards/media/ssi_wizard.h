@@ -24,7 +24,6 @@ private:
     QWidget *buildPageInfoTab();
     QWidget *buildIncludeTab();
     QWidget *buildExecTab();
-    QHBoxLayout *tabButtonRow(QPushButton *ok, const QString &cancelName, QWidget *page);
     void showTab(int index);
     void chooseInfo(int mode);
     void choosePath(int kind);
