@@ -5,13 +5,23 @@
 #include "documents/page_format.h"
 #include "platform/edit_control.h"
 
+namespace {
+
+// `controlBytes`: the page's bytes after any byte-order mark.
+void showPage(DocumentWindow &window, const QByteArray &controlBytes, const PageFormat &format)
+{
+    window.setFormat(format);
+    EditControl &editor = window.editor();
+    editor.setLineFeedOnly(format.lineBreak == LineBreak::Lf);
+    editor.setPageBytes(controlBytes, format.utf8);
+}
+
+} // namespace
+
 void LoadPageBytes(DocumentWindow &window, const QByteArray &fileBytes)
 {
     const DecodedPage page = decodePage(fileBytes);
-    window.setFormat(page.format);
-    EditControl &editor = window.editor();
-    editor.setLineFeedOnly(page.format.lineBreak == LineBreak::Lf);
-    editor.setPageBytes(page.text, page.format.utf8);
+    showPage(window, page.text, page.format);
 }
 
 void LoadPageBytesAs(DocumentWindow &window, const QByteArray &fileBytes, const PageFormat &format)
@@ -25,10 +35,7 @@ void LoadPageBytesAs(DocumentWindow &window, const QByteArray &fileBytes, const 
     }
     if (format.utf8 && !isValidUtf8(text))
         return LoadPageBytes(window, fileBytes);
-    window.setFormat(format);
-    EditControl &editor = window.editor();
-    editor.setLineFeedOnly(format.lineBreak == LineBreak::Lf);
-    editor.setPageBytes(text, format.utf8);
+    showPage(window, text, format);
 }
 
 FileResult LoadPageFile(DocumentWindow &window, const QString &path)
