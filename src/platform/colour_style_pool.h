@@ -4,10 +4,11 @@
 #include <QList>
 #include <QtGlobal>
 
-// The edit control's styles handed out one per colour. Style numbers run from 1 up to 255,
-// leaving out 32..39 (the edit control's own predefined styles); style 0 is not the pool's.
+// The edit control's styles handed out one per colour. Style numbers run from 1 up to 127,
+// leaving out 32..39 (the edit control's own predefined styles); style 0 is not the pool's, and
+// 128..255 are the twins of 0..127 (long_line_pieces.h).
 // When every number is taken, the style made longest ago is given the new colour: text still
-// in that style takes the new colour too. Pages with more than two hundred colours at once are
+// in that style takes the new colour too. Pages with more than a hundred colours at once are
 // beyond what this editor paints.
 class ColourStylePool {
 public:
@@ -17,7 +18,7 @@ public:
     };
 
     static constexpr int kFirst = 1;
-    static constexpr int kLast = 255;
+    static constexpr int kLast = 127;
     static constexpr int kFirstReserved = 32;
     static constexpr int kLastReserved = 39;
 

@@ -2,6 +2,7 @@
 
 #include "platform/eight_bit_text.h"
 #include "platform/line_wrapping.h"
+#include "platform/long_line_pieces.h"
 #include "platform/page_scintilla.h"
 
 #include <QFontDatabase>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -26,6 +28,16 @@ constexpr long kSearchSlice = 1 << 16;
 // How far (in characters) an offset may lie past the last one converted for the conversion to
 // walk on from there instead of looking up its line.
 constexpr int kHintReach = 4096;
+
+// Scintilla's own number of entries in its measure cache.
+constexpr long kDefaultMeasureCache = 1024;
+// Measured widths kept per byte of long lines: a slot for every few bytes keeps the two-way
+// cache from dropping many of the pieces (about one per 20 bytes) on a line some MB long.
+constexpr long kLongLineBytesPerMeasureSlot = 6;
+constexpr long kLargestMeasureCache = 4 * 1024 * 1024;
+// Around an insertion into a long line, this many bytes are cut into pieces again.
+constexpr long kRecutReach = 32;
+static_assert(ColourStylePool::kLast < kTwinStyleBit, "a colour's style and its twin must differ");
 
 // Spare room in the buffers after a load, in bytes: enough for a long session of typing.
 long roomToType(qsizetype pageBytes) { return std::clamp<long>(pageBytes / 64, 64 * 1024, 1024 * 1024); }
@@ -72,7 +84,7 @@ EditControl::EditControl(QWidget *parent)
     m_caretPeriod = static_cast<int>(send(QsciScintillaBase::SCI_GETCARETPERIOD));
     applyStyleLook(QsciScintillaBase::STYLE_DEFAULT);
     applyStyleLook(kTypingStyle);
-    send(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(m_typingColour));
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(m_typingColour));
 
     // Only the notices that come before a change: QScintilla answers every notice of a change
     // made with work that grows with the page (it counts the characters up to the change from
@@ -82,7 +94,9 @@ EditControl::EditControl(QWidget *parent)
     send(QsciScintillaBase::SCI_SETMODEVENTMASK,
          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char *, int, int, int, int, int, int, int) { onModified(type); });
+            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
+                onModified(type, position, length);
+            });
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
 }
 
@@ -215,13 +229,19 @@ void EditControl::setSelection(int start, int length)
     notifyIfMoved();
 }
 
+void EditControl::setStyleAttribute(unsigned int msg, int style, long value)
+{
+    send(msg, static_cast<unsigned long>(style), value);
+    send(msg, static_cast<unsigned long>(style | kTwinStyleBit), value);
+}
+
 void EditControl::applyStyleLook(int style)
 {
     const QByteArray family = m_fontFamily.toUtf8();
-    m_sci->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, static_cast<uintptr_t>(style),
-                         family.constData());
-    send(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
-    send(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
+    for (int number : {style, style | kTwinStyleBit})
+        m_sci->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, static_cast<uintptr_t>(number), family.constData());
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
 }
 
 int EditControl::styleFor(quint32 colour)
@@ -232,24 +252,91 @@ int EditControl::styleFor(quint32 colour)
     const ColourStylePool::Style style = m_styles.styleFor(colour);
     if (!style.defined) {
         applyStyleLook(style.number);
-        send(QsciScintillaBase::SCI_STYLESETFORE, style.number, scintillaColour(colour));
+        setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, style.number, scintillaColour(colour));
     }
     return style.number;
 }
 
-void EditControl::rewriteStyles(const std::function<void(long sliceStart, QByteArray &styles)> &rewrite)
+void EditControl::rewriteStyles(const StyleRewrite &rewrite)
 {
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    rewriteStyleRange(0, length, rewrite, longLinesIn(0, length));
+}
+
+void EditControl::cutLongLines(long from, long to)
+{
+    for (const LineSpan &line : longLinesIn(from, to))
+        rewriteStyleRange(std::max<long>(from, line.start), std::min<long>(to, line.end), {}, {line});
+}
+
+QList<LineSpan> EditControl::longLinesIn(long from, long to) const
+{
+    // A large range is read whole anyway: its lines are found in the bytes, which is quicker
+    // than asking for each of them.
+    if (to - from > kShortestCutLine)
+        return longLinesOverlapping(pageView(), from, to);
+    QList<LineSpan> lines;
+    const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
+    for (long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from)); line <= lastLine; ++line) {
+        const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        const long end = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        if (end - start > kShortestCutLine && end > from && start < to)
+            lines.append({start, end});
+    }
+    return lines;
+}
+
+void EditControl::growMeasureCache(const QList<LineSpan> &longLines)
+{
+    qsizetype longBytes = 0;
+    for (const LineSpan &line : longLines)
+        longBytes += line.length();
+    const long wanted = std::clamp<long>(longBytes / kLongLineBytesPerMeasureSlot, kDefaultMeasureCache, kLargestMeasureCache);
+    // Each resize empties the cache: it only grows, by steps worth it, until the next load.
+    if (wanted > m_measureCacheSize + m_measureCacheSize / 4)
+        setMeasureCacheSize(wanted);
+}
+
+void EditControl::setMeasureCacheSize(long entries)
+{
+    send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(entries));
+    m_measureCacheSize = entries;
+}
+
+void EditControl::rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines)
+{
+    growMeasureCache(longLines);
     QByteArray cells(2 * kStyleSlice + 2, Qt::Uninitialized);
     QByteArray styles;
-    for (long sliceStart = 0; sliceStart < length; sliceStart += kStyleSlice) {
-        const long sliceEnd = std::min(sliceStart + kStyleSlice, length);
+    auto line = longLines.cbegin();
+    std::optional<PieceCutter> cutter;  // of *line, from its first part on
+    for (long sliceStart = from; sliceStart < to; sliceStart += kStyleSlice) {
+        const long sliceEnd = std::min(sliceStart + kStyleSlice, to);
         m_sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, sliceStart, sliceEnd, cells.data());
         styles.resize(sliceEnd - sliceStart);
         for (qsizetype i = 0; i < styles.size(); ++i)
             styles[i] = cells.at(2 * i + 1);
         const QByteArray before = styles;
-        rewrite(sliceStart, styles);
+        // The rewrite sees every style without its twin bit; the long lines are cut afresh.
+        for (char &style : styles)
+            style = withoutTwinBit(style);
+        if (rewrite)
+            rewrite(sliceStart, styles);
+        for (; line != longLines.cend() && line->start < sliceEnd; ++line, cutter.reset()) {
+            const long partStart = std::max<long>(line->start, sliceStart);
+            const long partEnd = std::min<long>(line->end, sliceEnd);
+            if (!cutter) {
+                const bool midLine = partStart > line->start;
+                cutter.emplace(midLine ? char(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(partStart - 1))) : char(0));
+            }
+            if (partEnd > partStart) {
+                const auto *bytes = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER,
+                                                                        static_cast<unsigned long>(partStart), partEnd - partStart));
+                cutter->cut(bytes, styles.data() + (partStart - sliceStart), partEnd - partStart);
+            }
+            if (line->end > sliceEnd)
+                break;  // the line goes on in the next slice, and so does its cutter
+        }
         if (styles == before)
             continue;
         // Only the span that differs is stored: each store makes Scintilla redraw what it covers.
@@ -320,6 +407,7 @@ void EditControl::styleRange(long startPos, long endPos, int style)
         return;
     send(QsciScintillaBase::SCI_STARTSTYLING, startPos, 0xFF);
     send(QsciScintillaBase::SCI_SETSTYLING, endPos - startPos, style);
+    cutLongLines(startPos, endPos);
 }
 
 void EditControl::setSelectionColour(quint32 colour)
@@ -348,7 +436,7 @@ void EditControl::setTypingColour(quint32 colour)
     const quint32 former = m_typingColour;
     m_typingColour = colour;
     restyleRuns(kTypingStyle, styleFor(former));
-    send(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(colour));
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(colour));
 }
 
 void EditControl::setBackgroundColour(quint32 colour)
@@ -356,9 +444,9 @@ void EditControl::setBackgroundColour(quint32 colour)
     m_backgroundColour = colour & 0xFFFFFF;
     send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT,
          scintillaColour(m_backgroundColour));
-    send(QsciScintillaBase::SCI_STYLESETBACK, kTypingStyle, scintillaColour(m_backgroundColour));
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, kTypingStyle, scintillaColour(m_backgroundColour));
     for (int style : m_styles.inUse())
-        send(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
+        setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
 }
 
 int EditControl::fontSize() const { return m_fontSize; }
@@ -367,9 +455,9 @@ void EditControl::setFontSize(int points)
 {
     m_fontSize = std::max(points, kPointsFloor);
     send(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, m_fontSize);
-    send(QsciScintillaBase::SCI_STYLESETSIZE, kTypingStyle, m_fontSize);
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, kTypingStyle, m_fontSize);
     for (int style : m_styles.inUse())
-        send(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
+        setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
 }
 
 bool EditControl::findText(const QString &text, int from)
@@ -466,6 +554,8 @@ void EditControl::beginPageLoad(qint64 expectedBytes)
 {
     forgetConversions();
     send(QsciScintillaBase::SCI_CLEARALL);
+    if (m_measureCacheSize != kDefaultMeasureCache)
+        setMeasureCacheSize(kDefaultMeasureCache);
     // Text inserted into a wrapping control is wrapped there and then, all of it (seconds for a
     // few MB); loaded unwrapped, the page is wrapped from the visible lines on, in the background.
     setWrapping(false);
@@ -513,11 +603,15 @@ bool EditControl::isLineFeedOnly() const { return m_sci->eolMode() == QsciScinti
 
 bool EditControl::canUndo() const { return m_sci->isUndoAvailable(); }
 
-void EditControl::onModified(int modificationType)
+void EditControl::onModified(int modificationType, long position, long length)
 {
     if (modificationType & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
         forgetConversions();
         m_changePending = true;
+    }
+    if (modificationType & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
+        m_insertedFrom = m_insertedFrom < 0 ? position : std::min(m_insertedFrom, position);
+        m_insertedTo = std::max(m_insertedTo, position + length);
     }
 }
 
@@ -527,6 +621,14 @@ void EditControl::reportChange()
         return;
     m_changePending = false;
     forgetConversions();
+    if (m_insertedFrom >= 0) {
+        // Inserted text takes the typing style in one run: where it went into a long line, it
+        // is cut into pieces with a little of what lies around it.
+        const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+        cutLongLines(std::max(0L, m_insertedFrom - kRecutReach), std::min(length, m_insertedTo + kRecutReach));
+        m_insertedFrom = -1;
+        m_insertedTo = -1;
+    }
     emit textChanged();
 }
 

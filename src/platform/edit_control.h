@@ -2,6 +2,7 @@
 
 #include "platform/colour_style_pool.h"
 #include "platform/file_names.h"
+#include "platform/long_line_pieces.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -127,18 +128,30 @@ private:
     int toOffset(long pos) const;
     void forgetConversions();
     int styleFor(quint32 colour);
+    // Sets a look of `style` and of its twin alike.
+    void setStyleAttribute(unsigned int msg, int style, long value);
     void applyStyleLook(int style);
     void styleRange(long startPos, long endPos, int style);
-    void onModified(int modificationType);
+    void onModified(int modificationType, long position, long length);
     // Emits textChanged when the text changed since the last report; called after every event
     // of the page and every change the control makes itself.
     void reportChange();
     void setWrapping(bool wrap);
     // Gives every character of style `from` the style `to`.
     void restyleRuns(int from, int to);
+    using StyleRewrite = std::function<void(long sliceStart, QByteArray &styles)>;
     // Hands the styles of the whole text to `rewrite` a slice at a time (its first position and
-    // one style byte per position) and stores what it leaves there.
-    void rewriteStyles(const std::function<void(long sliceStart, QByteArray &styles)> &rewrite);
+    // one style byte per position, twin bits taken off) and stores what it leaves there, with
+    // the long lines cut into pieces (long_line_pieces.h).
+    void rewriteStyles(const StyleRewrite &rewrite);
+    // The same over [from, to), whose long lines are `longLines`; `rewrite` may be empty.
+    void rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines);
+    // Cuts the parts of long lines within [from, to) into pieces.
+    void cutLongLines(long from, long to);
+    QList<LineSpan> longLinesIn(long from, long to) const;
+    // The measure cache holds a slot for every few bytes of the long lines it has to keep.
+    void growMeasureCache(const QList<LineSpan> &longLines);
+    void setMeasureCacheSize(long entries);
     void notifyIfMoved();
     void blinkCaretUnlessLineIsLong();
     QByteArray bytesFor(const QString &text) const;
@@ -151,6 +164,10 @@ private:
     QLabel *m_wrapNote = nullptr;
     ColourStylePool m_styles;
     bool m_changePending = false;
+    // What was inserted since the change was last reported, or -1.
+    long m_insertedFrom = -1;
+    long m_insertedTo = -1;
+    long m_measureCacheSize = 1024;  // Scintilla's own
     quint32 m_typingColour = 0;
     quint32 m_backgroundColour = 0xFFFFFF;
     int m_fontSize = 10;

@@ -1,0 +1,104 @@
+#include "platform/long_line_pieces.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The position of the last CR or LF in [from, to), or -1.
+qsizetype lastBreakIn(QByteArrayView page, qsizetype from, qsizetype to)
+{
+    const char *bytes = page.data();
+    const auto lastOf = [bytes](char c, qsizetype begin, qsizetype end) -> qsizetype {
+        if (end <= begin)
+            return -1;
+        const void *hit = memrchr(bytes + begin, c, size_t(end - begin));
+        return hit ? static_cast<const char *>(hit) - bytes : -1;
+    };
+    // Most pages break lines with LF: the CR search then covers only what lies after it.
+    const qsizetype lineFeed = lastOf('\n', from, to);
+    const qsizetype carriageReturn = lastOf('\r', std::max(from, lineFeed + 1), to);
+    return std::max(lineFeed, carriageReturn);
+}
+
+// The position of the first CR or LF at or after `from`, or the page's end.
+qsizetype lineEndFrom(QByteArrayView page, qsizetype from)
+{
+    const char *bytes = page.data();
+    const auto firstOf = [bytes](char c, qsizetype begin, qsizetype end) {
+        const void *hit = std::memchr(bytes + begin, c, size_t(end - begin));
+        return hit ? static_cast<const char *>(hit) - bytes : end;
+    };
+    const qsizetype lineFeed = firstOf('\n', from, page.size());
+    return firstOf('\r', from, lineFeed);
+}
+
+qsizetype nextLineStart(QByteArrayView page, qsizetype lineEnd)
+{
+    if (lineEnd >= page.size())
+        return page.size();
+    const bool crLf = page.at(lineEnd) == '\r' && lineEnd + 1 < page.size() && page.at(lineEnd + 1) == '\n';
+    return lineEnd + (crLf ? 2 : 1);
+}
+
+bool startsCharacter(unsigned char byte) { return (byte & 0xC0) != 0x80; }
+
+bool isSeparator(char byte)
+{
+    return byte == '<' || byte == '>' || byte == ' ' || byte == '"' || byte == '\'' || byte == '=';
+}
+
+} // namespace
+
+// Each step looks at a window one byte longer than the shortest cut line: the last line break
+// in it proves every line before it short, so a page of ordinary lines is crossed in steps of
+// that length, reading only the ends of the windows.
+QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizetype to)
+{
+    QList<LineSpan> lines;
+    from = std::clamp<qsizetype>(from, 0, page.size());
+    to = std::clamp<qsizetype>(to, from, page.size());
+    qsizetype start = lastBreakIn(page, 0, from) + 1;
+    while (start < to) {
+        const qsizetype windowEnd = std::min(page.size(), start + kShortestCutLine + 1);
+        const qsizetype lastBreak = lastBreakIn(page, start, windowEnd);
+        if (lastBreak >= 0) {
+            start = lastBreak + 1;
+            continue;
+        }
+        if (windowEnd - start <= kShortestCutLine)
+            break;  // the page ends within a short line
+        const qsizetype end = lineEndFrom(page, windowEnd);
+        if (end > from)
+            lines.append({start, end});
+        start = nextLineStart(page, end);
+    }
+    return lines;
+}
+
+PieceCutter::PieceCutter(char styleBefore)
+    : m_base(withoutTwinBit(styleBefore)), m_twin((styleBefore & kTwinStyleBit) != 0), m_length(kPieceLength)
+{
+}
+
+void PieceCutter::cut(const char *bytes, char *styles, qsizetype count)
+{
+    // Bytes that are no UTF-8 could keep a piece from ending at a character: it ends anyway.
+    constexpr int kLongestPiece = 29;
+    for (qsizetype i = 0; i < count; ++i) {
+        const char base = withoutTwinBit(styles[i]);
+        if (base != m_base) {
+            m_base = base;
+            m_twin = false;
+            m_length = 0;
+        } else if ((startsCharacter(static_cast<unsigned char>(bytes[i]))
+                    && (m_length >= kPieceLength || (m_length >= kShortestPiece && isSeparator(m_lastByte))))
+                   || m_length >= kLongestPiece) {
+            m_twin = !m_twin;
+            m_length = 0;
+        }
+        styles[i] = m_twin ? char(base | kTwinStyleBit) : base;
+        ++m_length;
+        m_lastByte = bytes[i];
+    }
+}

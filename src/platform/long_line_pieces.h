@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+
+// The edit control lays a line out whole after every change to it, measuring its characters run
+// by run (a run: characters of one style). It keeps the widths of runs shorter than 30 bytes in
+// its measure cache; a longer run is measured again, through Qt's text shaping, every time. On a
+// line of some MB that is seconds per keystroke. So the runs of a long line are cut into pieces
+// the cache keeps: every other piece takes the twin of its style, a style of the same look whose
+// number has kTwinStyleBit set. A change then measures only the pieces it touched.
+
+inline constexpr int kTwinStyleBit = 0x80;
+// Lines longer than this many bytes are cut into pieces; a shorter line is laid out in a few ms.
+inline constexpr qsizetype kShortestCutLine = 32 * 1024;
+
+constexpr char withoutTwinBit(char style) { return char(style & ~kTwinStyleBit); }
+
+// A line's bytes, its line break left out.
+struct LineSpan {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype length() const { return end - start; }
+    friend bool operator==(const LineSpan &, const LineSpan &) = default;
+};
+
+// The lines longer than kShortestCutLine that share a byte with [from, to), in order. Lines end
+// at CR, LF or CR LF, as in the edit control.
+QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizetype to);
+
+// Cuts a run of style bytes into pieces, part after part. A piece ends once it is kPieceLength
+// bytes long, or after a separator ("<", ">", a blank, a quote, "=") once it is kShortestPiece
+// long, so the same text tends to make the same pieces wherever it stands; pieces only end
+// where a character starts, so none reaches 30 bytes.
+class PieceCutter {
+public:
+    static constexpr int kShortestPiece = 8;
+    static constexpr int kPieceLength = 24;
+
+    // `styleBefore` is the style of the byte before the first one cut; the first piece is
+    // given the other twin when it has the same style, so the two stay apart.
+    explicit PieceCutter(char styleBefore = 0);
+    // Gives the twin bit to every other piece of styles[0, count) (the styles of
+    // bytes[0, count)), going on from where the last call ended; other bits are kept.
+    void cut(const char *bytes, char *styles, qsizetype count);
+
+private:
+    char m_base;
+    bool m_twin;
+    int m_length;
+    char m_lastByte = 0;
+};
