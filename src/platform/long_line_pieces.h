@@ -34,8 +34,8 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
 // where a character starts, so none reaches 30 bytes.
 class PieceCutter {
 public:
-    static constexpr int kShortestPiece = 8;
-    static constexpr int kPieceLength = 24;
+    static constexpr int kShortestPiece = 20;
+    static constexpr int kPieceLength = 26;
 
     // `styleBefore` is the style of the byte before the first one cut; the first piece is
     // given the other twin when it has the same style, so the two stay apart.
