@@ -423,7 +423,8 @@ void EditControl::setRangeColour(int start, int length, quint32 colour)
 
 quint32 EditControl::colourAt(int offset) const
 {
-    const int style = static_cast<int>(send(QsciScintillaBase::SCI_GETSTYLEAT, toPos(offset)));
+    // Scintilla answers with a signed byte: a twin's number comes back negative.
+    const auto style = static_cast<unsigned char>(send(QsciScintillaBase::SCI_GETSTYLEAT, toPos(offset)));
     return static_cast<quint32>(send(QsciScintillaBase::SCI_STYLEGETFORE, style)) & 0xFFFFFF;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/edit_control.h"
 #include "platform/line_wrapping.h"
+#include "platform/long_line_pieces.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -10,6 +11,31 @@
 namespace {
 
 QsciScintilla &scintillaOf(EditControl &editor) { return *qobject_cast<QsciScintilla *>(editor.focusProxy()); }
+
+// The style byte of every position of the page.
+QByteArray stylesOf(EditControl &editor)
+{
+    QsciScintilla &sci = scintillaOf(editor);
+    const long length = sci.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    QByteArray cells(2 * length + 2, '\0');
+    sci.SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, 0, static_cast<int>(length), cells.data());
+    QByteArray styles(length, '\0');
+    for (qsizetype i = 0; i < styles.size(); ++i)
+        styles[i] = cells.at(2 * i + 1);
+    return styles;
+}
+
+// The longest run of one style in [from, to).
+qsizetype longestRun(const QByteArray &styles, qsizetype from, qsizetype to)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (qsizetype i = from; i < to; ++i) {
+        run = (i > from && styles.at(i) == styles.at(i - 1)) ? run + 1 : 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
 
 // The middle of the character at `offset` (a page of ASCII text), in the page's own pixels.
 QPoint pointAt(EditControl &editor, int offset)
@@ -282,6 +308,61 @@ private slots:
         const auto *note = editor.findChild<QLabel *>(QStringLiteral("lblNoWrap"));
         QVERIFY(note);
         QCOMPARE(note->isHidden(), wraps);
+    }
+
+    // A long line is laid out run by run, and only short runs' widths are kept, so its runs are
+    // cut into pieces of twin styles: they stay short through loading, colouring and inserting,
+    // and every colour reads back as it was set.
+    void longLinesAreCutIntoPiecesThatKeepTheirColours()
+    {
+        const QByteArray longLine = QByteArray("<P>Citt\xc3\xa0 e <B>qualit\xc3\xa0</B> del testo</P>").repeated(kShortestCutLine / 40);
+        const QByteArray page = "<P>short</P>\r\n" + longLine + "\r\n<P>short</P>";
+        const qsizetype lineStart = 14;
+        const qsizetype lineEnd = lineStart + longLine.size();
+        EditControl editor;
+        editor.setTypingColour(0x111111);
+        editor.setPageBytes(page, true);
+        QByteArray styles = stylesOf(editor);
+        QVERIFY(longestRun(styles, lineStart, lineEnd) < 30);
+        QCOMPARE(styles.left(lineStart), QByteArray(lineStart, '\0'));  // short lines stay as they are
+        QCOMPARE(styles.mid(lineEnd), QByteArray(page.size() - lineEnd, '\0'));
+
+        // Tags coloured in one pass, as the tag colouring does.
+        qsizetype next = 0;
+        editor.paintRuns([&](EditControl::ColourRun &run) {
+            const qsizetype open = page.indexOf('<', next);
+            if (open < 0)
+                return false;
+            next = page.indexOf('>', open) + 1;
+            run = {open, next, 0x0000FF};
+            return true;
+        });
+        // Text typed into the line and a new typing colour: what was there keeps its colour.
+        const int middle = editor.text().indexOf(QLatin1String("testo"), editor.textLength() / 2);
+        editor.setSelection(middle, 0);
+        editor.replaceSelection(QString(3000, QLatin1Char('x')));
+        editor.setTypingColour(0x00AA00);
+        editor.replaceSelection(QStringLiteral("y"));
+
+        const QString text = editor.text();
+        bool inTag = false;
+        for (int i = 0; i < text.size(); ++i) {
+            inTag = inTag || text.at(i) == QLatin1Char('<');
+            const quint32 expected = inTag ? 0x0000FF : text.at(i) == QLatin1Char('y') ? 0x00AA00 : 0x111111;
+            if (editor.colourAt(i) != expected)
+                QFAIL(qPrintable(QStringLiteral("colour %1 at %2").arg(editor.colourAt(i), 0, 16).arg(i)));
+            inTag = inTag && text.at(i) != QLatin1Char('>');
+        }
+        styles = stylesOf(editor);
+        QVERIFY(longestRun(styles, lineStart, lineEnd + 3001) < 30);
+        // A style and its twin look alike.
+        QsciScintilla &sci = scintillaOf(editor);
+        for (const char style : QSet<char>(styles.cbegin(), styles.cend())) {
+            const unsigned long plain = static_cast<unsigned char>(withoutTwinBit(style));
+            for (unsigned int look : {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK, QsciScintillaBase::SCI_STYLEGETSIZE})
+                QCOMPARE(sci.SendScintilla(look, plain | kTwinStyleBit), sci.SendScintilla(look, plain));
+        }
+        QCOMPARE(editor.pageBytes().size(), page.size() + 3001);
     }
 
     // Painting any part of a line walks all of it: the caret's blinking would keep the program

@@ -1,0 +1,142 @@
+#include "platform/long_line_pieces.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr qsizetype K = kShortestCutLine;
+
+// The longest run of equal style bytes in `styles`.
+qsizetype longestRun(const QByteArray &styles)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < styles.size(); ++i) {
+        run = (i > 0 && styles.at(i) == styles.at(i - 1)) ? run + 1 : 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+QByteArray withoutTwins(QByteArray styles)
+{
+    for (char &style : styles)
+        style = withoutTwinBit(style);
+    return styles;
+}
+
+// HTML text with two- and three-byte characters, `size` bytes long.
+QByteArray mixedText(qsizetype size)
+{
+    QByteArray text = QByteArray("<P ALIGN=\"CENTER\">Citt\xc3\xa0 e qualit\xc3\xa0, 20 \xe2\x82\xac</P>").repeated(size / 40 + 1);
+    text.truncate(size);
+    while (static_cast<unsigned char>(text.back()) >= 0x80)
+        text.chop(1);  // no character cut short at the end
+    return text;
+}
+
+} // namespace
+
+class TestLongLinePieces : public QObject {
+    Q_OBJECT
+private slots:
+    void longLinesAreFoundWithTheirBytesOnly_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<qsizetype>("from");
+        QTest::addColumn<qsizetype>("to");
+        QTest::addColumn<QList<LineSpan>>("expected");
+        const QByteArray longest(K, 'a');
+        const QByteArray tooLong(K + 1, 'b');
+        const QByteArray shortLines = QByteArray("short line\r\n").repeated(2 * K / 12);
+        QTest::newRow("empty page") << QByteArray() << qsizetype(0) << qsizetype(0) << QList<LineSpan>{};
+        QTest::newRow("only short lines") << shortLines << qsizetype(0) << shortLines.size() << QList<LineSpan>{};
+        QTest::newRow("a line of the limit is short") << longest << qsizetype(0) << longest.size() << QList<LineSpan>{};
+        QTest::newRow("one byte more is long") << tooLong << qsizetype(0) << tooLong.size() << QList<LineSpan>{{0, K + 1}};
+        const QByteArray page = shortLines + tooLong + "\r\n" + shortLines + tooLong;
+        const qsizetype first = shortLines.size();
+        const qsizetype second = first + K + 3 + shortLines.size();
+        QTest::newRow("CR LF page, whole") << page << qsizetype(0) << page.size()
+                                           << QList<LineSpan>{{first, first + K + 1}, {second, second + K + 1}};
+        QTest::newRow("a range inside a long line") << page << first + 100 << first + 101 << QList<LineSpan>{{first, first + K + 1}};
+        QTest::newRow("a range of short lines") << page << qsizetype(0) << first << QList<LineSpan>{};
+        QTest::newRow("a range of the line break only") << page << first + K + 1 << first + K + 3 << QList<LineSpan>{};
+        QTest::newRow("a range from the break to the next long line")
+            << page << first + K + 1 << second + 1 << QList<LineSpan>{{second, second + K + 1}};
+        const QByteArray crOnly = "a\r" + tooLong + "\rb";
+        QTest::newRow("CR line breaks") << crOnly << qsizetype(0) << crOnly.size() << QList<LineSpan>{{2, K + 3}};
+        const QByteArray lfOnly = "a\n" + tooLong + "\nb";
+        QTest::newRow("LF line breaks") << lfOnly << qsizetype(0) << lfOnly.size() << QList<LineSpan>{{2, K + 3}};
+    }
+    void longLinesAreFoundWithTheirBytesOnly()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(qsizetype, from);
+        QFETCH(qsizetype, to);
+        QFETCH(QList<LineSpan>, expected);
+        const QList<LineSpan> found = longLinesOverlapping(page, from, to);
+        QCOMPARE(found.size(), expected.size());
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            QCOMPARE(found.at(i).start, expected.at(i).start);
+            QCOMPARE(found.at(i).end, expected.at(i).end);
+        }
+    }
+
+    // Every run the edit control measures stays under the 30 bytes its cache keeps, no
+    // character is split between two styles, and the styles' own numbers are kept.
+    void runsAreCutIntoShortPiecesAtCharacterStarts()
+    {
+        const QByteArray text = mixedText(4000);
+        QByteArray styles(text.size(), char(3));
+        for (qsizetype i = 1000; i < 2500; ++i)
+            styles[i] = char(5);  // a coloured run in the middle
+        const QByteArray original = styles;
+        PieceCutter cutter;
+        cutter.cut(text.constData(), styles.data(), styles.size());
+        QCOMPARE(withoutTwins(styles), original);
+        QVERIFY(longestRun(styles) < 30);
+        QVERIFY(longestRun(styles) >= PieceCutter::kShortestPiece);
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            if ((static_cast<unsigned char>(text.at(i)) & 0xC0) == 0x80)
+                QCOMPARE(styles.at(i), styles.at(i - 1));
+        }
+        // Cut in parts, as a page is cut slice by slice, the pieces are the same.
+        QByteArray inParts = original;
+        PieceCutter partCutter;
+        for (qsizetype start = 0; start < text.size(); start += 333) {
+            const qsizetype count = std::min<qsizetype>(333, text.size() - start);
+            partCutter.cut(text.constData() + start, inParts.data() + start, count);
+        }
+        QCOMPARE(inParts, styles);
+        // Twin bits already there are cut afresh, not kept.
+        QByteArray again = styles;
+        PieceCutter().cut(text.constData(), again.data(), again.size());
+        QCOMPARE(again, styles);
+    }
+
+    void theFirstPieceStandsApartFromTheStyleBeforeIt()
+    {
+        const QByteArray text(10, 'x');
+        for (const char before : {char(3), char(3 | kTwinStyleBit)}) {
+            QByteArray styles(text.size(), char(3));
+            PieceCutter(before).cut(text.constData(), styles.data(), styles.size());
+            QVERIFY(styles.at(0) != before);
+            QCOMPARE(withoutTwinBit(styles.at(0)), char(3));
+        }
+        // After another style the run starts plain.
+        QByteArray styles(text.size(), char(3));
+        PieceCutter(char(7)).cut(text.constData(), styles.data(), styles.size());
+        QCOMPARE(styles, QByteArray(text.size(), char(3)));
+    }
+
+    void bytesThatAreNoUtf8StillMakeShortPieces()
+    {
+        const QByteArray text(200, char(0x80));
+        QByteArray styles(text.size(), char(0));
+        PieceCutter().cut(text.constData(), styles.data(), styles.size());
+        QVERIFY(longestRun(styles) < 30);
+    }
+};
+
+QTEST_MAIN(TestLongLinePieces)
+#include "tst_long_line_pieces.moc"
