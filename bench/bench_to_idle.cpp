@@ -4,9 +4,9 @@
 //   build/bench/bench_to_idle                      every figure, then the table
 //   build/bench/bench_to_idle --benchmark_filter=50MB
 //   ZELTO_BENCH_NO_MEMORY=1 build/bench/bench_to_idle ...   without the memory figure
-// Pages: ordinary HTML of 1, 5 and 50 MB with CR LF lines, and the same HTML minified to a
-// single line of 1 and 10 MB. Memory is the peak growth while opening the 50 MB page, in bytes
-// per page byte.
+// Pages: ordinary HTML of 1, 5 and 50 MB with CR LF lines, the same HTML minified to a single
+// line of 1 and 10 MB, and a single line of 10 MB of words in which nothing repeats. Memory is
+// the peak growth while opening the 50 MB page and the 10 MB lines, in bytes per page byte.
 
 #include "bare_page.h"
 #include "generated_page.h"
@@ -31,6 +31,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -46,17 +47,16 @@ struct PageKind {
     const char *name;
     int megabytes;
     bool singleLine;
+    QByteArray (*make)(int megabytes);
 };
 
 const PageKind kPages[] = {
-    {"html-1MB", 1, false}, {"html-5MB", 5, false}, {"html-50MB", 50, false},
-    {"line-1MB", 1, true},  {"line-10MB", 10, true},
+    {"html-1MB", 1, false, generatedPage},   {"html-5MB", 5, false, generatedPage},
+    {"html-50MB", 50, false, generatedPage}, {"line-1MB", 1, true, singleLinePage},
+    {"line-10MB", 10, true, singleLinePage}, {"words-10MB", 10, true, unrepeatedLinePage},
 };
 
-QByteArray bytesOf(const PageKind &kind)
-{
-    return kind.singleLine ? singleLinePage(kind.megabytes) : generatedPage(kind.megabytes);
-}
+QByteArray bytesOf(const PageKind &kind) { return kind.make(kind.megabytes); }
 
 QTemporaryDir &scratch()
 {
@@ -131,9 +131,14 @@ void registerFigure(const std::string &operation, const PageKind &kind, bool flo
     })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(runs);
 }
 
+// The pages made of the generated HTML, whole or minified; the page of unrepeated words is only
+// opened and typed into.
+bool isGeneratedHtml(const PageKind &kind) { return kind.make != unrepeatedLinePage; }
+bool anyPage(const PageKind &) { return true; }
+
 // Registers the program's figure and its floor for every page kind that `applies` to.
 void registerPair(const std::string &operation, Prepare program, Prepare floor, int runs,
-                  const std::function<bool(const PageKind &)> &applies = [](const PageKind &) { return true; })
+                  const std::function<bool(const PageKind &)> &applies = isGeneratedHtml)
 {
     for (const PageKind &kind : kPages) {
         if (!applies(kind))
@@ -164,7 +169,7 @@ void registerFigures()
                 return millisecondsToIdle([&] { bare.open(fileOf(kind)); });
             };
         },
-        3);
+        3, anyPage);
 
     registerPair(
         "colour",
@@ -335,27 +340,36 @@ double peakGrowthPerByte(qint64 pageBytes, Open open)
     return double(peak - before) * 1024.0 / double(pageBytes);
 }
 
-double g_memory = -1;
-double g_memoryFloor = -1;
+struct MemoryFigure {
+    std::string page;
+    double program;
+    double floor;
+};
+QList<MemoryFigure> g_memory;
 
 // Runs first, in a fresh process state, before the other figures have grown the heap.
 void measureMemory()
 {
-    const PageKind &kind = kPages[2];
-    const QString path = fileOf(kind);
-    const qint64 size = QFile(path).size();
-    {
-        BarePage bare;
+    for (const char *name : {"html-50MB", "line-10MB", "words-10MB"}) {
+        const PageKind &kind = *std::find_if(std::begin(kPages), std::end(kPages),
+                                             [name](const PageKind &k) { return qstrcmp(k.name, name) == 0; });
+        const QString path = fileOf(kind);
+        const qint64 size = QFile(path).size();
+        MemoryFigure figure{name, -1, -1};
+        {
+            BarePage bare;
+            runUntilIdle();
+            figure.floor = peakGrowthPerByte(size, [&] { bare.open(path); });
+        }
         runUntilIdle();
-        g_memoryFloor = peakGrowthPerByte(size, [&] { bare.open(path); });
-    }
-    runUntilIdle();
-    {
-        ShownPage page;
+        {
+            ShownPage page;
+            runUntilIdle();
+            figure.program = peakGrowthPerByte(size, [&] { page.open(path); });
+        }
         runUntilIdle();
-        g_memory = peakGrowthPerByte(size, [&] { page.open(path); });
+        g_memory.append(figure);
     }
-    runUntilIdle();
 }
 
 // ---- the table ----------------------------------------------------------------------------
@@ -392,9 +406,11 @@ public:
             const double floor = m_floor.value(name, -1);
             std::printf("%-34s %12.1f %12.1f %8.2f\n", name.c_str(), ms, floor, floor > 0 ? ms / floor : 0.0);
         }
-        if (g_memory >= 0)
-            std::printf("%-34s %12.2f %12.2f %8.2f\n", "memory/html-50MB (bytes per byte)", g_memory,
-                        g_memoryFloor, g_memoryFloor > 0 ? g_memory / g_memoryFloor : 0.0);
+        for (const MemoryFigure &figure : std::as_const(g_memory)) {
+            const std::string name = "memory/" + figure.page + " (bytes per byte)";
+            std::printf("%-34s %12.2f %12.2f %8.2f\n", name.c_str(), figure.program, figure.floor,
+                        figure.floor > 0 ? figure.program / figure.floor : 0.0);
+        }
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QRandomGenerator>
 
 // A page of `megabytes` MB of UTF-8 HTML with CR LF line breaks: headings, paragraphs with
 // inline markup and accented words, links, images and tables, as hand-written pages have.
@@ -39,6 +40,32 @@ inline QByteArray singleLinePage(int megabytes)
         return made.value(megabytes);
     QByteArray page = generatedPage(megabytes);
     page.replace("\r\n", "");
+    made.insert(megabytes, page);
+    return page;
+}
+
+// A single line of `megabytes` MB in which nothing repeats: random words of 2 to 10 letters,
+// some of them links, as a minified page of long prose would be. The edit control keeps the
+// measured widths of pieces of a long line and finds repeated ones again; here it cannot.
+inline QByteArray unrepeatedLinePage(int megabytes)
+{
+    static QMap<int, QByteArray> made;
+    if (made.contains(megabytes))
+        return made.value(megabytes);
+    QRandomGenerator random(20261214);
+    const qsizetype target = qsizetype(megabytes) * 1024 * 1024;
+    QByteArray page;
+    page.reserve(target + 64);
+    page += "<HTML><BODY><P>";
+    while (page.size() < target - 32) {
+        const bool link = random.bounded(10) == 0;
+        if (link)
+            page += "<A HREF=\"p" + QByteArray::number(random.bounded(100000)) + ".html\">";
+        for (int letters = 2 + int(random.bounded(9)); letters > 0; --letters)
+            page += char('a' + random.bounded(26));
+        page += link ? "</A> " : " ";
+    }
+    page += "</P></BODY></HTML>";
     made.insert(megabytes, page);
     return page;
 }
