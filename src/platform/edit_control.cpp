@@ -37,6 +37,11 @@ constexpr long kLongLineBytesPerMeasureSlot = 6;
 constexpr long kLargestMeasureCache = 4 * 1024 * 1024;
 // Around an insertion into a long line, this many bytes are cut into pieces again.
 constexpr long kRecutReach = 32;
+// Scintilla lays the caret's line out at once after each keystroke, to keep the caret in view;
+// cutting the typed text afterwards would change its styles and make the paint lay the line out
+// a second time. Typed text is left in its run (a few hundred bytes are measured in well under
+// a millisecond); a longer insertion, a paste, is cut.
+constexpr long kLongestUncutInsertion = 256;
 static_assert(ColourStylePool::kLast < kTwinStyleBit, "a colour's style and its twin must differ");
 
 // Spare room in the buffers after a load, in bytes: enough for a long session of typing.
@@ -327,7 +332,8 @@ void EditControl::rewriteStyleRange(long from, long to, const StyleRewrite &rewr
             const long partEnd = std::min<long>(line->end, sliceEnd);
             if (!cutter) {
                 const bool midLine = partStart > line->start;
-                cutter.emplace(midLine ? char(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(partStart - 1))) : char(0));
+                const char styleBefore = midLine ? char(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(partStart - 1))) : char(0);
+                cutter.emplace(styleBefore, wrapsLines() ? PieceCutter::Ends::AtWrapPoints : PieceCutter::Ends::Anywhere);
             }
             if (partEnd > partStart) {
                 const auto *bytes = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER,
@@ -622,14 +628,14 @@ void EditControl::reportChange()
         return;
     m_changePending = false;
     forgetConversions();
-    if (m_insertedFrom >= 0) {
+    if (m_insertedTo - m_insertedFrom > kLongestUncutInsertion) {
         // Inserted text takes the typing style in one run: where it went into a long line, it
         // is cut into pieces with a little of what lies around it.
         const long length = send(QsciScintillaBase::SCI_GETLENGTH);
         cutLongLines(std::max(0L, m_insertedFrom - kRecutReach), std::min(length, m_insertedTo + kRecutReach));
-        m_insertedFrom = -1;
-        m_insertedTo = -1;
     }
+    m_insertedFrom = -1;
+    m_insertedTo = -1;
     emit textChanged();
 }
 

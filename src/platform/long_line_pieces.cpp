@@ -41,6 +41,8 @@ qsizetype nextLineStart(QByteArrayView page, qsizetype lineEnd)
     return lineEnd + (crLf ? 2 : 1);
 }
 
+bool isBlank(char byte) { return byte == ' ' || byte == '\t'; }
+
 bool startsCharacter(unsigned char byte) { return (byte & 0xC0) != 0x80; }
 
 bool isSeparator(char byte)
@@ -76,24 +78,41 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
     return lines;
 }
 
-PieceCutter::PieceCutter(char styleBefore)
-    : m_base(withoutTwinBit(styleBefore)), m_twin((styleBefore & kTwinStyleBit) != 0), m_length(kPieceLength)
+PieceCutter::PieceCutter(char styleBefore, Ends ends)
+    : m_ends(ends), m_base(withoutTwinBit(styleBefore)), m_twin((styleBefore & kTwinStyleBit) != 0),
+      m_length(kPieceLength)
 {
+}
+
+bool PieceCutter::endsPieceAt(const char *bytes, const char *styles, qsizetype count, qsizetype i) const
+{
+    if (m_ends == Ends::Anywhere) {
+        // Bytes that are no UTF-8 could keep a piece from ending at a character: it ends anyway.
+        return (startsCharacter(static_cast<unsigned char>(bytes[i]))
+                && (m_length >= kPieceLength || (m_length >= kShortestPiece && isSeparator(m_lastByte))))
+            || m_length >= kLongestPiece;
+    }
+    const auto wrapPoint = [](char before, char at) { return isBlank(before) && !isBlank(at); };
+    if (!wrapPoint(m_lastByte, bytes[i]))
+        return false;
+    // The piece ends here unless the next word still fits in it.
+    const qsizetype room = kLongestPiece - m_length;
+    for (qsizetype next = i + 1; next < count && next - i <= room; ++next) {
+        if (wrapPoint(bytes[next - 1], bytes[next]) || withoutTwinBit(styles[next]) != m_base)
+            return false;
+    }
+    return true;
 }
 
 void PieceCutter::cut(const char *bytes, char *styles, qsizetype count)
 {
-    // Bytes that are no UTF-8 could keep a piece from ending at a character: it ends anyway.
-    constexpr int kLongestPiece = 29;
     for (qsizetype i = 0; i < count; ++i) {
         const char base = withoutTwinBit(styles[i]);
         if (base != m_base) {
             m_base = base;
             m_twin = false;
             m_length = 0;
-        } else if ((startsCharacter(static_cast<unsigned char>(bytes[i]))
-                    && (m_length >= kPieceLength || (m_length >= kShortestPiece && isSeparator(m_lastByte))))
-                   || m_length >= kLongestPiece) {
+        } else if (endsPieceAt(bytes, styles, count, i)) {
             m_twin = !m_twin;
             m_length = 0;
         }

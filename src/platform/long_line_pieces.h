@@ -32,19 +32,28 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
 // bytes long, or after a separator ("<", ">", a blank, a quote, "=") once it is kShortestPiece
 // long, so the same text tends to make the same pieces wherever it stands; pieces only end
 // where a character starts, so none reaches 30 bytes.
+// A wrapping edit control may also break a line where the style changes: on a wrapped page a
+// piece ends only where the line may break anyway, after blanks, and as many words as fit make
+// one piece. A longer word stays one run.
 class PieceCutter {
 public:
     static constexpr int kShortestPiece = 20;
     static constexpr int kPieceLength = 26;
+    static constexpr int kLongestPiece = 29;
+
+    enum class Ends { Anywhere, AtWrapPoints };
 
     // `styleBefore` is the style of the byte before the first one cut; the first piece is
     // given the other twin when it has the same style, so the two stay apart.
-    explicit PieceCutter(char styleBefore = 0);
+    explicit PieceCutter(char styleBefore = 0, Ends ends = Ends::Anywhere);
     // Gives the twin bit to every other piece of styles[0, count) (the styles of
     // bytes[0, count)), going on from where the last call ended; other bits are kept.
     void cut(const char *bytes, char *styles, qsizetype count);
 
 private:
+    bool endsPieceAt(const char *bytes, const char *styles, qsizetype count, qsizetype i) const;
+
+    Ends m_ends;
     char m_base;
     bool m_twin;
     int m_length;

@@ -340,7 +340,9 @@ private slots:
         // Text typed into the line and a new typing colour: what was there keeps its colour.
         const int middle = editor.text().indexOf(QLatin1String("testo"), editor.textLength() / 2);
         editor.setSelection(middle, 0);
-        editor.replaceSelection(QString(3000, QLatin1Char('x')));
+        editor.replaceSelection(QStringLiteral("parola ").repeated(500));
+        styles = stylesOf(editor);
+        QVERIFY(longestRun(styles, lineStart, lineEnd + 3500) < 30);
         editor.setTypingColour(0x00AA00);
         editor.replaceSelection(QStringLiteral("y"));
 
@@ -353,16 +355,15 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("colour %1 at %2").arg(editor.colourAt(i), 0, 16).arg(i)));
             inTag = inTag && text.at(i) != QLatin1Char('>');
         }
-        styles = stylesOf(editor);
-        QVERIFY(longestRun(styles, lineStart, lineEnd + 3001) < 30);
         // A style and its twin look alike.
+        styles = stylesOf(editor);
         QsciScintilla &sci = scintillaOf(editor);
         for (const char style : QSet<char>(styles.cbegin(), styles.cend())) {
             const unsigned long plain = static_cast<unsigned char>(withoutTwinBit(style));
             for (unsigned int look : {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK, QsciScintillaBase::SCI_STYLEGETSIZE})
                 QCOMPARE(sci.SendScintilla(look, plain | kTwinStyleBit), sci.SendScintilla(look, plain));
         }
-        QCOMPARE(editor.pageBytes().size(), page.size() + 3001);
+        QCOMPARE(editor.pageBytes().size(), page.size() + 3501);
     }
 
     // Painting any part of a line walks all of it: the caret's blinking would keep the program
