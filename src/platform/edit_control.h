@@ -127,6 +127,8 @@ private:
     long toPos(int offset) const;
     int toOffset(long pos) const;
     void forgetConversions();
+    // The looks of the default and the typing style, as the control is made.
+    void applyFirstStyles();
     int styleFor(quint32 colour);
     // Sets a look of `style` and of its twin alike.
     void setStyleAttribute(unsigned int msg, int style, long value);
@@ -152,6 +154,10 @@ private:
     // The measure cache holds a slot for every few bytes of the long lines it has to keep.
     void growMeasureCache(const QList<LineSpan> &longLines);
     void setMeasureCacheSize(long entries);
+    // Back to the edit control's own size, for a page about to be loaded.
+    void resetMeasureCache();
+    // Cuts [from, to), just inserted, into pieces where it lies in a long line and is long.
+    void cutInsertedText(long from, long to);
     void notifyIfMoved();
     void blinkCaretUnlessLineIsLong();
     QByteArray bytesFor(const QString &text) const;

@@ -1,0 +1,271 @@
+#include "platform/edit_control.h"
+
+#include "platform/page_scintilla.h"
+
+#include <algorithm>
+#include <optional>
+
+// The edit control's colours: one style per colour, its twin for the pieces of long lines
+// (long_line_pieces.h), and the measure cache those pieces are kept in.
+
+namespace {
+
+constexpr int kPointsFloor = 2;
+// Scintilla gives inserted text style 0; it always shows the typing colour.
+constexpr int kTypingStyle = 0;
+// Styles are read and written this many positions at a time: a huge page is never copied whole.
+constexpr long kStyleSlice = 1 << 20;
+// Scintilla takes colours as 0x00BBGGRR, the same layout as ours.
+long scintillaColour(quint32 colour) { return static_cast<long>(colour & 0xFFFFFF); }
+
+// Scintilla's own number of entries in its measure cache.
+constexpr long kDefaultMeasureCache = 1024;
+// Measured widths kept per byte of long lines: a slot for every few bytes keeps the two-way
+// cache from dropping many of the pieces (about one per 20 bytes) on a line some MB long.
+constexpr long kLongLineBytesPerMeasureSlot = 6;
+constexpr long kLargestMeasureCache = 4 * 1024 * 1024;
+// Around an insertion into a long line, this many bytes are cut into pieces again.
+constexpr long kRecutReach = 32;
+// Scintilla lays the caret's line out at once after each keystroke, to keep the caret in view;
+// cutting the typed text afterwards would change its styles and make the paint lay the line out
+// a second time. Typed text is left in its run (a few hundred bytes are measured in well under
+// a millisecond); a longer insertion, a paste, is cut.
+constexpr long kLongestUncutInsertion = 256;
+static_assert(ColourStylePool::kLast < kTwinStyleBit, "a colour's style and its twin must differ");
+
+} // namespace
+
+void EditControl::applyFirstStyles()
+{
+    applyStyleLook(QsciScintillaBase::STYLE_DEFAULT);
+    applyStyleLook(kTypingStyle);
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(m_typingColour));
+}
+
+void EditControl::setStyleAttribute(unsigned int msg, int style, long value)
+{
+    send(msg, static_cast<unsigned long>(style), value);
+    send(msg, static_cast<unsigned long>(style | kTwinStyleBit), value);
+}
+
+void EditControl::applyStyleLook(int style)
+{
+    const QByteArray family = m_fontFamily.toUtf8();
+    for (int number : {style, style | kTwinStyleBit})
+        m_sci->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, static_cast<uintptr_t>(number), family.constData());
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
+}
+
+int EditControl::styleFor(quint32 colour)
+{
+    colour &= 0xFFFFFF;
+    if (colour == m_typingColour)
+        return kTypingStyle;
+    const ColourStylePool::Style style = m_styles.styleFor(colour);
+    if (!style.defined) {
+        applyStyleLook(style.number);
+        setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, style.number, scintillaColour(colour));
+    }
+    return style.number;
+}
+
+void EditControl::rewriteStyles(const StyleRewrite &rewrite)
+{
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const QList<LineSpan> longLines = longLinesIn(0, length);
+    growMeasureCache(longLines);
+    rewriteStyleRange(0, length, rewrite, longLines);
+}
+
+void EditControl::cutLongLines(long from, long to)
+{
+    const QList<LineSpan> longLines = longLinesIn(from, to);
+    growMeasureCache(longLines);
+    for (const LineSpan &line : longLines)
+        rewriteStyleRange(std::max<long>(from, line.start), std::min<long>(to, line.end), {}, {line});
+}
+
+QList<LineSpan> EditControl::longLinesIn(long from, long to) const
+{
+    // A large range is read whole anyway: its lines are found in the bytes, which is quicker
+    // than asking for each of them.
+    if (to - from > kShortestCutLine)
+        return longLinesOverlapping(pageView(), from, to);
+    QList<LineSpan> lines;
+    const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
+    for (long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from)); line <= lastLine; ++line) {
+        const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        const long end = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        if (end - start > kShortestCutLine && end > from && start < to)
+            lines.append({start, end});
+    }
+    return lines;
+}
+
+void EditControl::growMeasureCache(const QList<LineSpan> &longLines)
+{
+    qsizetype longBytes = 0;
+    for (const LineSpan &line : longLines)
+        longBytes += line.length();
+    const long wanted = std::clamp<long>(longBytes / kLongLineBytesPerMeasureSlot, kDefaultMeasureCache, kLargestMeasureCache);
+    // Each resize empties the cache: it only grows, by steps worth it, until the next load.
+    if (wanted > m_measureCacheSize + m_measureCacheSize / 4)
+        setMeasureCacheSize(wanted);
+}
+
+void EditControl::setMeasureCacheSize(long entries)
+{
+    send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(entries));
+    m_measureCacheSize = entries;
+}
+
+void EditControl::rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines)
+{
+    QByteArray cells(2 * kStyleSlice + 2, Qt::Uninitialized);
+    QByteArray styles;
+    auto line = longLines.cbegin();
+    std::optional<PieceCutter> cutter;  // of *line, from its first part on
+    for (long sliceStart = from; sliceStart < to; sliceStart += kStyleSlice) {
+        const long sliceEnd = std::min(sliceStart + kStyleSlice, to);
+        m_sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, sliceStart, sliceEnd, cells.data());
+        styles.resize(sliceEnd - sliceStart);
+        for (qsizetype i = 0; i < styles.size(); ++i)
+            styles[i] = cells.at(2 * i + 1);
+        const QByteArray before = styles;
+        // The rewrite sees every style without its twin bit; the long lines are cut afresh.
+        for (char &style : styles)
+            style = withoutTwinBit(style);
+        if (rewrite)
+            rewrite(sliceStart, styles);
+        for (; line != longLines.cend() && line->start < sliceEnd; ++line, cutter.reset()) {
+            const long partStart = std::max<long>(line->start, sliceStart);
+            const long partEnd = std::min<long>(line->end, sliceEnd);
+            if (!cutter) {
+                const bool midLine = partStart > line->start;
+                const char styleBefore = midLine ? char(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(partStart - 1))) : char(0);
+                cutter.emplace(styleBefore, wrapsLines() ? PieceCutter::Ends::AtWrapPoints : PieceCutter::Ends::Anywhere);
+            }
+            if (partEnd > partStart) {
+                const auto *bytes = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER,
+                                                                        static_cast<unsigned long>(partStart), partEnd - partStart));
+                cutter->cut(bytes, styles.data() + (partStart - sliceStart), partEnd - partStart);
+            }
+            if (line->end > sliceEnd)
+                break;  // the line goes on in the next slice, and so does its cutter
+        }
+        if (styles == before)
+            continue;
+        // Only the span that differs is stored: each store makes Scintilla redraw what it covers.
+        qsizetype first = 0;
+        while (styles.at(first) == before.at(first))
+            ++first;
+        qsizetype last = styles.size() - 1;
+        while (styles.at(last) == before.at(last))
+            --last;
+        send(QsciScintillaBase::SCI_STARTSTYLING, sliceStart + first, 0xFF);
+        m_sci->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(last + 1 - first),
+                             styles.constData() + first);
+    }
+}
+
+void EditControl::restyleRuns(int from, int to)
+{
+    rewriteStyles([from, to](long, QByteArray &styles) {
+        std::replace(styles.begin(), styles.end(), char(from), char(to));
+    });
+}
+
+void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun)
+{
+    ColourRun run;
+    bool more = nextRun(run);
+    rewriteStyles([&](long sliceStart, QByteArray &styles) {
+        const long sliceEnd = sliceStart + styles.size();
+        while (more && run.start < sliceEnd) {
+            const char style = char(styleFor(run.colour));
+            const long from = std::max<long>(run.start, sliceStart);
+            const long to = std::min<long>(run.end, sliceEnd);
+            std::fill(styles.begin() + (from - sliceStart), styles.begin() + (to - sliceStart), style);
+            if (run.end > sliceEnd)
+                break;  // the run goes on in the next slice
+            more = nextRun(run);
+        }
+    });
+}
+
+void EditControl::styleRange(long startPos, long endPos, int style)
+{
+    if (endPos <= startPos)
+        return;
+    send(QsciScintillaBase::SCI_STARTSTYLING, startPos, 0xFF);
+    send(QsciScintillaBase::SCI_SETSTYLING, endPos - startPos, style);
+    cutLongLines(startPos, endPos);
+}
+
+void EditControl::setSelectionColour(quint32 colour)
+{
+    styleRange(send(QsciScintillaBase::SCI_GETSELECTIONSTART),
+               send(QsciScintillaBase::SCI_GETSELECTIONEND), styleFor(colour));
+}
+
+void EditControl::setRangeColour(int start, int length, quint32 colour)
+{
+    styleRange(toPos(start), toPos(start + length), styleFor(colour));
+}
+
+quint32 EditControl::colourAt(int offset) const
+{
+    // Scintilla answers with a signed byte: a twin's number comes back negative.
+    const auto style = static_cast<unsigned char>(send(QsciScintillaBase::SCI_GETSTYLEAT, toPos(offset)));
+    return static_cast<quint32>(send(QsciScintillaBase::SCI_STYLEGETFORE, style)) & 0xFFFFFF;
+}
+
+void EditControl::setTypingColour(quint32 colour)
+{
+    colour &= 0xFFFFFF;
+    if (colour == m_typingColour)
+        return;
+    // Text already in the typing style keeps its colour under a style of its own.
+    const quint32 former = m_typingColour;
+    m_typingColour = colour;
+    restyleRuns(kTypingStyle, styleFor(former));
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(colour));
+}
+
+void EditControl::setBackgroundColour(quint32 colour)
+{
+    m_backgroundColour = colour & 0xFFFFFF;
+    send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT,
+         scintillaColour(m_backgroundColour));
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, kTypingStyle, scintillaColour(m_backgroundColour));
+    for (int style : m_styles.inUse())
+        setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
+}
+
+int EditControl::fontSize() const { return m_fontSize; }
+
+void EditControl::setFontSize(int points)
+{
+    m_fontSize = std::max(points, kPointsFloor);
+    send(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, m_fontSize);
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, kTypingStyle, m_fontSize);
+    for (int style : m_styles.inUse())
+        setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
+}
+
+void EditControl::resetMeasureCache()
+{
+    if (m_measureCacheSize != kDefaultMeasureCache)
+        setMeasureCacheSize(kDefaultMeasureCache);
+}
+
+// Inserted text takes the typing style in one run: where it went into a long line, it is cut
+// into pieces with a little of what lies around it.
+void EditControl::cutInsertedText(long from, long to)
+{
+    if (to - from <= kLongestUncutInsertion)
+        return;
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    cutLongLines(std::max(0L, from - kRecutReach), std::min(length, to + kRecutReach));
+}
