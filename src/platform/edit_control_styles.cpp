@@ -122,7 +122,7 @@ void EditControl::setMeasureCacheSize(long entries)
 
 void EditControl::rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines)
 {
-    QByteArray cells(2 * kStyleSlice + 2, Qt::Uninitialized);
+    QByteArray cells(2 * std::min(kStyleSlice, to - from) + 2, Qt::Uninitialized);
     QByteArray styles;
     auto line = longLines.cbegin();
     std::optional<PieceCutter> cutter;  // of *line, from its first part on
