@@ -21,7 +21,6 @@ struct LineSpan {
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype length() const { return end - start; }
-    friend bool operator==(const LineSpan &, const LineSpan &) = default;
 };
 
 // The lines longer than kShortestCutLine that share a byte with [from, to), in order. Lines end
