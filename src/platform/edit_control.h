@@ -173,7 +173,9 @@ private:
     // What was inserted since the change was last reported, or -1.
     long m_insertedFrom = -1;
     long m_insertedTo = -1;
-    long m_measureCacheSize = 1024;  // Scintilla's own
+    // Scintilla's own number of entries in its measure cache.
+    static constexpr long kDefaultMeasureCache = 1024;
+    long m_measureCacheSize = kDefaultMeasureCache;
     quint32 m_typingColour = 0;
     quint32 m_backgroundColour = 0xFFFFFF;
     int m_fontSize = 10;

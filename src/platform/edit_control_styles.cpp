@@ -18,8 +18,6 @@ constexpr long kStyleSlice = 1 << 20;
 // Scintilla takes colours as 0x00BBGGRR, the same layout as ours.
 long scintillaColour(quint32 colour) { return static_cast<long>(colour & 0xFFFFFF); }
 
-// Scintilla's own number of entries in its measure cache.
-constexpr long kDefaultMeasureCache = 1024;
 // Measured widths kept per byte of long lines: a slot for every few bytes keeps the two-way
 // cache from dropping many of the pieces (about one per 20 bytes) on a line some MB long.
 constexpr long kLongLineBytesPerMeasureSlot = 6;

@@ -42,6 +42,17 @@ QAccessibleInterface *pageAccessible(const QString &, QObject *object)
     return nullptr;
 }
 
+// The files a drag carries; when it carries any, the drag is taken as a copy.
+QList<NamedFile> takeFileDrag(QDropEvent *e)
+{
+    QList<NamedFile> files = droppedFiles(*e->mimeData());
+    if (!files.isEmpty()) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    }
+    return files;
+}
+
 } // namespace
 
 PageScintilla::PageScintilla(EditControl *owner) : QsciScintilla(owner), m_owner(owner)
@@ -161,34 +172,23 @@ bool PageScintilla::viewportEvent(QEvent *e)
 
 void PageScintilla::dragEnterEvent(QDragEnterEvent *e)
 {
-    if (droppedFiles(*e->mimeData()).isEmpty()) {
+    if (takeFileDrag(e).isEmpty())
         QsciScintilla::dragEnterEvent(e);
-        return;
-    }
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
 }
 
 void PageScintilla::dragMoveEvent(QDragMoveEvent *e)
 {
-    if (droppedFiles(*e->mimeData()).isEmpty()) {
+    if (takeFileDrag(e).isEmpty())
         QsciScintilla::dragMoveEvent(e);
-        return;
-    }
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
 }
 
 void PageScintilla::dropEvent(QDropEvent *e)
 {
-    const QList<NamedFile> files = droppedFiles(*e->mimeData());
-    if (files.isEmpty()) {
+    const QList<NamedFile> files = takeFileDrag(e);
+    if (files.isEmpty())
         QsciScintilla::dropEvent(e);
-        return;
-    }
-    e->setDropAction(Qt::CopyAction);
-    e->accept();
-    emit m_owner->filesDropped(files);
+    else
+        emit m_owner->filesDropped(files);
 }
 
 // Pasted and dropped text is always inserted as one run (a block copied as columns is not laid
