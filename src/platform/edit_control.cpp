@@ -80,8 +80,10 @@ EditControl::EditControl(QWidget *parent)
 
 EditControl::~EditControl() = default;
 
+// Keys gathered by the page were typed before this call: they are typed first.
 long EditControl::send(unsigned int msg, unsigned long wParam, long lParam) const
 {
+    m_sci->typeGatheredKeys();
     return m_sci->SendScintilla(msg, wParam, lParam);
 }
 
@@ -137,6 +139,7 @@ QString EditControl::textOfBytes(const char *bytes, long length) const
 
 const char *EditControl::rawBytes() const
 {
+    m_sci->typeGatheredKeys();
     return static_cast<const char *>(m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
 }
 
@@ -371,7 +374,7 @@ void EditControl::setLineFeedOnly(bool lfOnly)
 
 bool EditControl::isLineFeedOnly() const { return m_sci->eolMode() == QsciScintilla::EolUnix; }
 
-bool EditControl::canUndo() const { return m_sci->isUndoAvailable(); }
+bool EditControl::canUndo() const { return send(QsciScintillaBase::SCI_CANUNDO) != 0; }
 
 void EditControl::onModified(int modificationType, long position, long length)
 {

@@ -3,6 +3,7 @@
 #include "platform/dropped_files.h"
 #include "platform/edit_control.h"
 #include "platform/eight_bit_text.h"
+#include "platform/long_line_pieces.h"
 
 #include <QAccessibleWidget>
 #include <QDropEvent>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -70,6 +72,8 @@ PageScintilla::PageScintilla(EditControl *owner) : QsciScintilla(owner), m_owner
 
 bool PageScintilla::event(QEvent *e)
 {
+    if (!leavesGatheredKeys(e))
+        typeGatheredKeys();
     if (e->type() == QEvent::ShortcutOverride && m_owner->isProgramKey(static_cast<QKeyEvent *>(e))) {
         e->ignore();
         return false;
@@ -83,6 +87,14 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
 {
     if (m_owner->isProgramKey(e)) {
         e->ignore();
+        return;
+    }
+    if (gathersKey(e)) {
+        // Typed once the keys that arrived meanwhile are in, unless something comes first.
+        if (m_gatheredKeys.isEmpty())
+            QMetaObject::invokeMethod(this, &PageScintilla::typeGatheredKeys, Qt::QueuedConnection);
+        m_gatheredKeys += e->text();
+        e->accept();
         return;
     }
     // Scintilla would type '?' for what an 8-bit page cannot hold; the control writes a
@@ -147,6 +159,7 @@ void PageScintilla::mouseDoubleClickEvent(QMouseEvent *e)
 
 bool PageScintilla::viewportEvent(QEvent *e)
 {
+    typeGatheredKeys();
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -208,4 +221,40 @@ QByteArray PageScintilla::fromMimeData(const QMimeData *source, bool &rectangula
 bool PageScintilla::needsReference(const QString &text) const
 {
     return !m_owner->isUtf8() && !eightBitHoldsAll(text);
+}
+
+bool PageScintilla::gathersKey(const QKeyEvent *e) const
+{
+    const Qt::KeyboardModifiers typingModifiers = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+    const QString text = e->text();
+    // Overtyping replaces one character per key, which a text typed at once would not.
+    if (text.isEmpty() || (e->modifiers() & ~typingModifiers) || overwriteMode() || isReadOnly()
+        || m_owner->isProgramKey(e) || needsReference(text)
+        || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); }))
+        return false;
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    return SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)) > kShortestCutLine;
+}
+
+bool PageScintilla::leavesGatheredKeys(QEvent *e) const
+{
+    switch (e->type()) {
+    case QEvent::KeyRelease:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        return gathersKey(static_cast<QKeyEvent *>(e));
+    default:
+        return false;
+    }
+}
+
+void PageScintilla::typeGathered()
+{
+    // Scintilla types a key's text whole, as it does with keys Qt has already put together.
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, std::exchange(m_gatheredKeys, QString()));
+    QsciScintilla::keyPressEvent(&typed);
+    m_owner->reportChange();
+    m_owner->notifyIfMoved();
 }

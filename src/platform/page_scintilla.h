@@ -3,15 +3,30 @@
 #include <Qsci/qsciscintilla.h>
 
 class EditControl;
+class QKeyEvent;
 
 // The Scintilla widget of one page and its input policy: it leaves the program's shortcuts and
 // the right button to the program, keeps one plain selection (no rectangular or multiple
 // selections, by key, mouse or paste), writes references for what an 8-bit page cannot hold,
 // hands files dropped on it to the program, and reports caret moves and changes of the text to
 // its edit control as they happen.
+//
+// Every change of a long line makes Scintilla lay the whole line out again, within the keystroke:
+// on a line of some MB that takes longer than the time between two keys, and keys typed one at a
+// time would fall ever further behind. So printable keys typed into a long line are gathered
+// while the page is busy and typed as one text once the keys waiting have arrived: one layout
+// for all of them. Nothing sees the page without them: any other event of the page, and any call
+// of the edit control, types them first.
 class PageScintilla : public QsciScintilla {
 public:
     explicit PageScintilla(EditControl *owner);
+
+    // Types the keys gathered so far into the page, if there are any.
+    void typeGatheredKeys()
+    {
+        if (!m_gatheredKeys.isEmpty())
+            typeGathered();
+    }
 
 protected:
     bool event(QEvent *e) override;
@@ -31,6 +46,13 @@ protected:
 
 private:
     bool needsReference(const QString &text) const;
+    // Whether this key is typed later with the others, or at once (keys that are not text, keys
+    // with Ctrl or Alt, overtyping, a line that is not long).
+    bool gathersKey(const QKeyEvent *e) const;
+    // Whether the event leaves the keys gathered where they are: a gathered key, or a release.
+    bool leavesGatheredKeys(QEvent *e) const;
+    void typeGathered();
 
     EditControl *m_owner;
+    QString m_gatheredKeys;
 };

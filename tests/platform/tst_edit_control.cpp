@@ -366,6 +366,66 @@ private slots:
         QCOMPARE(editor.pageBytes().size(), page.size() + 3501);
     }
 
+    // Printable keys typed into a long line are typed as one change; whatever comes between
+    // them, or reads the page, finds the keys before it typed, in order.
+    void keysTypedIntoALongLineAreTypedAsOne_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("expected");  // the page's first line and the long line's start
+        QTest::addColumn<int>("changes");
+        QTest::newRow("read at once") << "read" << "<P>short</P>|01234abc5678" << 1;
+        QTest::newRow("typed when the events are done") << "events" << "<P>short</P>|01234abc5678" << 1;
+        QTest::newRow("a movement key between") << "left" << "<P>short</P>|01234acb5678" << 2;
+        QTest::newRow("undone") << "undo" << "<P>short</P>|0123456789" << 2;
+        QTest::newRow("a click between") << "click" << "<Pc>short</P>|01234ab56789" << 2;
+        QTest::newRow("overtyped, key by key") << "overtype" << "<P>short</P>|01234abc8901" << 3;
+        QTest::newRow("a character an 8-bit page writes as a reference") << "reference"
+                                                                          << "<P>short</P>|01234a&#937;b5" << 3;
+    }
+    void keysTypedIntoALongLineAreTypedAsOne()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, expected);
+        QFETCH(int, changes);
+        const QByteArray longLine = QByteArray("0123456789").repeated(kShortestCutLine / 10 + 1);
+        EditControl editor;
+        editor.resize(400, 200);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setPageBytes("<P>short</P>\r\n" + longLine + "\r\n<P>short</P>", route != QLatin1String("reference"));
+        editor.setSelection(14 + 5, 0);
+        QSignalSpy changed(&editor, &EditControl::textChanged);
+        QWidget *page = editor.focusProxy();
+        if (route == QLatin1String("left")) {
+            QTest::keyClicks(page, QStringLiteral("ab"));
+            QTest::keyClick(page, Qt::Key_Left);
+            QTest::keyClicks(page, QStringLiteral("c"));
+        } else if (route == QLatin1String("undo")) {
+            QTest::keyClicks(page, QStringLiteral("abc"));
+            QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+        } else if (route == QLatin1String("click")) {
+            QTest::keyClicks(page, QStringLiteral("ab"));
+            QTest::mouseClick(scintillaOf(editor).viewport(), Qt::LeftButton, Qt::NoModifier, pointAt(editor, 2));
+            QTest::keyClicks(page, QStringLiteral("c"));
+        } else if (route == QLatin1String("overtype")) {
+            QTest::keyClick(page, Qt::Key_Insert);
+            QTest::keyClicks(page, QStringLiteral("abc"));
+        } else if (route == QLatin1String("reference")) {
+            for (const QString &key : {QStringLiteral("a"), QStringLiteral("\u03A9"), QStringLiteral("b")}) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+                QApplication::sendEvent(page, &press);
+            }
+        } else {
+            QTest::keyClicks(page, QStringLiteral("abc"));
+        }
+        if (route != QLatin1String("read"))
+            QCoreApplication::processEvents();
+        const QStringList lines = editor.text().split(QStringLiteral("\r\n"));
+        const qsizetype shown = expected.section(QLatin1Char('|'), 1).size();
+        QCOMPARE(lines.at(0) + QLatin1Char('|') + lines.at(1).left(shown), expected);
+        QCOMPARE(changed.count(), changes);
+    }
+
     // Painting any part of a line walks all of it: the caret's blinking would keep the program
     // busy on a line of some MB, so there it stays lit; it blinks again on an ordinary line.
     void theCaretStaysLitOnAVeryLongLine()
