@@ -239,22 +239,39 @@ void registerFigures()
         },
         3);
 
-    // Typing in the middle of the page (for a single-line page, the middle of its one line).
-    const auto keystroke = [](const PageKind &kind) -> Measure {
-        auto page = std::shared_ptr<ShownPage>(openedPage(kind));
-        page->editor->setSelection(page->editor->textLength() / 2, 0);
-        runUntilIdle();
-        return [page] { return millisecondsToIdle([&] { page->key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }); };
+    // Typing in the middle of the page (for a single-line page, the middle of its one line):
+    // `keys` keys that arrive together, as keys typed while the page is busy wait their turn.
+    const auto typing = [](int keys) {
+        return [keys](const PageKind &kind) -> Measure {
+            auto page = std::shared_ptr<ShownPage>(openedPage(kind));
+            page->editor->setSelection(page->editor->textLength() / 2, 0);
+            runUntilIdle();
+            return [page, keys] {
+                return millisecondsToIdle([&] {
+                    for (int i = 0; i < keys; ++i)
+                        page->key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                });
+            };
+        };
     };
-    const auto bareKeystroke = [](const PageKind &kind) -> Measure {
-        auto bare = std::make_shared<BarePage>();
-        bare->open(fileOf(kind));
-        bare->caretTo(bytesOf(kind).size() / 2);
-        runUntilIdle();
-        return [bare] { return millisecondsToIdle([&] { bare->key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }); };
+    const auto bareTyping = [](int keys) {
+        return [keys](const PageKind &kind) -> Measure {
+            auto bare = std::make_shared<BarePage>();
+            bare->open(fileOf(kind));
+            bare->caretTo(bytesOf(kind).size() / 2);
+            runUntilIdle();
+            return [bare, keys] {
+                return millisecondsToIdle([&] {
+                    for (int i = 0; i < keys; ++i)
+                        bare->key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                });
+            };
+        };
     };
-    registerPair("keystroke", keystroke, bareKeystroke, 20, isHtml);
-    registerPair("keystroke-long-line", keystroke, bareKeystroke, 3, isSingleLine);
+    registerPair("keystroke", typing(1), bareTyping(1), 20, isHtml);
+    registerPair("keystroke-long-line", typing(1), bareTyping(1), 3, isSingleLine);
+    // Once: the floor lays a 10 MB line out ten times, about a minute.
+    registerPair("ten-keys-long-line", typing(10), bareTyping(10), 1, isSingleLine);
 
     // Find: the next match a few lines on ("near"), and a word only the page's end holds, searched
     // from the start ("far"). Case-insensitive, as the program searches.
