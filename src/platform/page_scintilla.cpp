@@ -6,12 +6,14 @@
 #include "platform/long_line_pieces.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -55,9 +57,29 @@ QList<NamedFile> takeFileDrag(QDropEvent *e)
     return files;
 }
 
+// Shows each event of the program to `before` before it is handled, while installed.
+class ProgramEventWatch : public QObject {
+public:
+    explicit ProgramEventWatch(std::function<void(QEvent *)> before) : m_before(std::move(before)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        m_before(e);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> m_before;
+};
+
 } // namespace
 
-PageScintilla::PageScintilla(EditControl *owner) : QsciScintilla(owner), m_owner(owner)
+PageScintilla::PageScintilla(EditControl *owner)
+    : QsciScintilla(owner), m_owner(owner), m_programWatch(std::make_unique<ProgramEventWatch>([this](QEvent *e) {
+          if (!leavesGatheredKeys(e))
+              typeGatheredKeys();
+      }))
 {
     // Installed after QScintilla's own (made with the first of its widgets), so asked first.
     static const bool accessibleInstalled = (QAccessible::installFactory(pageAccessible), true);
@@ -70,10 +92,10 @@ PageScintilla::PageScintilla(EditControl *owner) : QsciScintilla(owner), m_owner
     SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0UL);
 }
 
+PageScintilla::~PageScintilla() = default;
+
 bool PageScintilla::event(QEvent *e)
 {
-    if (!leavesGatheredKeys(e))
-        typeGatheredKeys();
     if (e->type() == QEvent::ShortcutOverride && m_owner->isProgramKey(static_cast<QKeyEvent *>(e))) {
         e->ignore();
         return false;
@@ -90,9 +112,11 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
         return;
     }
     if (gathersKey(e)) {
-        // Typed once the keys that arrived meanwhile are in, unless something comes first.
-        if (m_gatheredKeys.isEmpty())
+        // Typed once the keys that arrived meanwhile are in, or as soon as anything else happens.
+        if (m_gatheredKeys.isEmpty()) {
+            qApp->installEventFilter(m_programWatch.get());
             QMetaObject::invokeMethod(this, &PageScintilla::typeGatheredKeys, Qt::QueuedConnection);
+        }
         m_gatheredKeys += e->text();
         e->accept();
         return;
@@ -159,7 +183,6 @@ void PageScintilla::mouseDoubleClickEvent(QMouseEvent *e)
 
 bool PageScintilla::viewportEvent(QEvent *e)
 {
-    typeGatheredKeys();
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -252,6 +275,7 @@ bool PageScintilla::leavesGatheredKeys(QEvent *e) const
 
 void PageScintilla::typeGathered()
 {
+    qApp->removeEventFilter(m_programWatch.get());
     // Scintilla types a key's text whole, as it does with keys Qt has already put together.
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, std::exchange(m_gatheredKeys, QString()));
     QsciScintilla::keyPressEvent(&typed);

@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <memory>
+
 class EditControl;
 class QKeyEvent;
 
@@ -15,11 +17,12 @@ class QKeyEvent;
 // on a line of some MB that takes longer than the time between two keys, and keys typed one at a
 // time would fall ever further behind. So printable keys typed into a long line are gathered
 // while the page is busy and typed as one text once the keys waiting have arrived: one layout
-// for all of them. Nothing sees the page without them: any other event of the page, and any call
-// of the edit control, types them first.
+// for all of them. Nothing sees the page without them: any other event of the program, and any
+// call of the edit control, types them first.
 class PageScintilla : public QsciScintilla {
 public:
     explicit PageScintilla(EditControl *owner);
+    ~PageScintilla() override;
 
     // Types the keys gathered so far into the page, if there are any.
     void typeGatheredKeys()
@@ -55,4 +58,7 @@ private:
 
     EditControl *m_owner;
     QString m_gatheredKeys;
+    // Watches every event of the program while keys are gathered. It has no parent: a child
+    // would be announced to the page while the edit control is still being made.
+    std::unique_ptr<QObject> m_programWatch;
 };

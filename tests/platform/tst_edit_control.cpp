@@ -56,6 +56,17 @@ QByteArray linesOf(qsizetype size)
     return bytes;
 }
 
+// Calls `handle` with each event it receives.
+class EventWitness : public QObject {
+public:
+    std::function<void(QEvent *)> handle;
+    bool event(QEvent *e) override
+    {
+        handle(e);
+        return QObject::event(e);
+    }
+};
+
 } // namespace
 
 class TestEditControl : public QObject {
@@ -378,6 +389,7 @@ private slots:
         QTest::newRow("a movement key between") << "left" << "<P>short</P>|01234acb5678" << 2;
         QTest::newRow("undone") << "undo" << "<P>short</P>|0123456789" << 2;
         QTest::newRow("a click between") << "click" << "<Pc>short</P>|01234ab56789" << 2;
+        QTest::newRow("an event elsewhere in the program") << "elsewhere" << "<P>short</P>|01234ab5678" << 1;
         QTest::newRow("overtyped, key by key") << "overtype" << "<P>short</P>|01234abc8901" << 3;
         QTest::newRow("a character an 8-bit page writes as a reference") << "reference"
                                                                           << "<P>short</P>|01234a&#937;b5" << 3;
@@ -407,6 +419,15 @@ private slots:
             QTest::keyClicks(page, QStringLiteral("ab"));
             QTest::mouseClick(scintillaOf(editor).viewport(), Qt::LeftButton, Qt::NoModifier, pointAt(editor, 2));
             QTest::keyClicks(page, QStringLiteral("c"));
+        } else if (route == QLatin1String("elsewhere")) {
+            // Whatever handles it (closing the window, say) knows the page has changed.
+            QTest::keyClicks(page, QStringLiteral("ab"));
+            EventWitness elsewhere;
+            int changesSeen = -1;
+            elsewhere.handle = [&](QEvent *) { changesSeen = int(changed.count()); };
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&elsewhere, &event);
+            QCOMPARE(changesSeen, 1);
         } else if (route == QLatin1String("overtype")) {
             QTest::keyClick(page, Qt::Key_Insert);
             QTest::keyClicks(page, QStringLiteral("abc"));
