@@ -80,10 +80,10 @@ EditControl::EditControl(QWidget *parent)
 
 EditControl::~EditControl() = default;
 
-// Keys gathered by the page were typed before this call: they are typed first.
+// Keys the page has gathered were pressed before this call: they are carried out first.
 long EditControl::send(unsigned int msg, unsigned long wParam, long lParam) const
 {
-    m_sci->typeGatheredKeys();
+    m_sci->applyGatheredKeys();
     return m_sci->SendScintilla(msg, wParam, lParam);
 }
 
@@ -139,7 +139,7 @@ QString EditControl::textOfBytes(const char *bytes, long length) const
 
 const char *EditControl::rawBytes() const
 {
-    m_sci->typeGatheredKeys();
+    m_sci->applyGatheredKeys();
     return static_cast<const char *>(m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
 }
 

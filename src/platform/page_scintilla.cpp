@@ -3,18 +3,14 @@
 #include "platform/dropped_files.h"
 #include "platform/edit_control.h"
 #include "platform/eight_bit_text.h"
-#include "platform/long_line_pieces.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 namespace {
 
@@ -57,29 +53,10 @@ QList<NamedFile> takeFileDrag(QDropEvent *e)
     return files;
 }
 
-// Shows each event of the program to `before` before it is handled, while installed.
-class ProgramEventWatch : public QObject {
-public:
-    explicit ProgramEventWatch(std::function<void(QEvent *)> before) : m_before(std::move(before)) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        m_before(e);
-        return false;
-    }
-
-private:
-    std::function<void(QEvent *)> m_before;
-};
-
 } // namespace
 
 PageScintilla::PageScintilla(EditControl *owner)
-    : QsciScintilla(owner), m_owner(owner), m_programWatch(std::make_unique<ProgramEventWatch>([this](QEvent *e) {
-          if (!leavesGatheredKeys(e))
-              typeGatheredKeys();
-      }))
+    : QsciScintilla(owner), m_owner(owner), m_programWatch(makeProgramWatch())
 {
     // Installed after QScintilla's own (made with the first of its widgets), so asked first.
     static const bool accessibleInstalled = (QAccessible::installFactory(pageAccessible), true);
@@ -111,13 +88,8 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
         e->ignore();
         return;
     }
-    if (gathersKey(e)) {
-        // Typed once the keys that arrived meanwhile are in, or as soon as anything else happens.
-        if (m_gatheredKeys.isEmpty()) {
-            qApp->installEventFilter(m_programWatch.get());
-            QMetaObject::invokeMethod(this, &PageScintilla::typeGatheredKeys, Qt::QueuedConnection);
-        }
-        m_gatheredKeys += e->text();
+    if (const GatheredKind kind = gatheredKind(e); kind != GatheredKind::None) {
+        gather(kind, e->text());
         e->accept();
         return;
     }
@@ -244,41 +216,4 @@ QByteArray PageScintilla::fromMimeData(const QMimeData *source, bool &rectangula
 bool PageScintilla::needsReference(const QString &text) const
 {
     return !m_owner->isUtf8() && !eightBitHoldsAll(text);
-}
-
-bool PageScintilla::gathersKey(const QKeyEvent *e) const
-{
-    const Qt::KeyboardModifiers typingModifiers = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
-    const QString text = e->text();
-    // Overtyping replaces one character per key, which a text typed at once would not.
-    if (text.isEmpty() || (e->modifiers() & ~typingModifiers) || overwriteMode() || isReadOnly()
-        || m_owner->isProgramKey(e) || needsReference(text)
-        || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); }))
-        return false;
-    const long caret = SendScintilla(SCI_GETCURRENTPOS);
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    return SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)) > kShortestCutLine;
-}
-
-bool PageScintilla::leavesGatheredKeys(QEvent *e) const
-{
-    switch (e->type()) {
-    case QEvent::KeyRelease:
-        return true;
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-        return gathersKey(static_cast<QKeyEvent *>(e));
-    default:
-        return false;
-    }
-}
-
-void PageScintilla::typeGathered()
-{
-    qApp->removeEventFilter(m_programWatch.get());
-    // Scintilla types a key's text whole, as it does with keys Qt has already put together.
-    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, std::exchange(m_gatheredKeys, QString()));
-    QsciScintilla::keyPressEvent(&typed);
-    m_owner->reportChange();
-    m_owner->notifyIfMoved();
 }

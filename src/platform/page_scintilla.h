@@ -14,21 +14,22 @@ class QKeyEvent;
 // its edit control as they happen.
 //
 // Every change of a long line makes Scintilla lay the whole line out again, within the keystroke:
-// on a line of some MB that takes longer than the time between two keys, and keys typed one at a
-// time would fall ever further behind. So printable keys typed into a long line are gathered
-// while the page is busy and typed as one text once the keys waiting have arrived: one layout
-// for all of them. Nothing sees the page without them: any other event of the program, and any
-// call of the edit control, types them first.
+// on a line of some MB that takes longer than the time between two keys, and keys pressed one at
+// a time would fall ever further behind. So the printable keys, Backspaces or Deletes pressed in
+// a long line while the page is busy are gathered, and carried out as one change once the keys
+// waiting have arrived: one layout for all of them (page_scintilla_gathered_keys.cpp). Nothing
+// sees the page without them: any other event of the program, and any call of the edit control,
+// carries them out first.
 class PageScintilla : public QsciScintilla {
 public:
     explicit PageScintilla(EditControl *owner);
     ~PageScintilla() override;
 
-    // Types the keys gathered so far into the page, if there are any.
-    void typeGatheredKeys()
+    // Carries out the keys gathered so far, if there are any.
+    void applyGatheredKeys()
     {
-        if (!m_gatheredKeys.isEmpty())
-            typeGathered();
+        if (m_gatheredKind != GatheredKind::None)
+            applyGathered();
     }
 
 protected:
@@ -49,15 +50,22 @@ protected:
 
 private:
     bool needsReference(const QString &text) const;
-    // Whether this key is typed later with the others, or at once (keys that are not text, keys
-    // with Ctrl or Alt, overtyping, a line that is not long).
-    bool gathersKey(const QKeyEvent *e) const;
-    // Whether the event leaves the keys gathered where they are: a gathered key, or a release.
+    // What a key adds to the keys gathered, or None when it is carried out at once (keys with
+    // Ctrl or Alt, overtyping, a selection to delete, a line that is not long).
+    enum class GatheredKind { None, Text, Backspaces, Deletes };
+    GatheredKind gatheredKind(const QKeyEvent *e) const;
+    void gather(GatheredKind kind, const QString &text);
+    // Whether the event leaves the keys gathered where they are: a key of the same kind, or a
+    // release.
     bool leavesGatheredKeys(QEvent *e) const;
-    void typeGathered();
+    void applyGathered();
+    void deleteGathered(bool backwards, int count);
+    std::unique_ptr<QObject> makeProgramWatch();
 
     EditControl *m_owner;
-    QString m_gatheredKeys;
+    GatheredKind m_gatheredKind = GatheredKind::None;
+    QString m_gatheredText;
+    int m_gatheredDeletions = 0;
     // Watches every event of the program while keys are gathered. It has no parent: a child
     // would be announced to the page while the edit control is still being made.
     std::unique_ptr<QObject> m_programWatch;

@@ -377,12 +377,13 @@ private slots:
         QCOMPARE(editor.pageBytes().size(), page.size() + 3501);
     }
 
-    // Printable keys typed into a long line are typed as one change; whatever comes between
-    // them, or reads the page, finds the keys before it typed, in order.
-    void keysTypedIntoALongLineAreTypedAsOne_data()
+    // Printable keys, Backspaces and Deletes pressed in a long line are carried out as one change;
+    // whatever comes between them, or reads the page, finds the keys before it carried out, in
+    // order.
+    void keysPressedInALongLineAreCarriedOutAsOne_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::addColumn<QString>("expected");  // the page's first line and the long line's start
+        QTest::addColumn<QString>("expected");  // the start of the first two lines
         QTest::addColumn<int>("changes");
         QTest::newRow("read at once") << "read" << "<P>short</P>|01234abc5678" << 1;
         QTest::newRow("typed when the events are done") << "events" << "<P>short</P>|01234abc5678" << 1;
@@ -391,10 +392,15 @@ private slots:
         QTest::newRow("a click between") << "click" << "<Pc>short</P>|01234ab56789" << 2;
         QTest::newRow("an event elsewhere in the program") << "elsewhere" << "<P>short</P>|01234ab5678" << 1;
         QTest::newRow("overtyped, key by key") << "overtype" << "<P>short</P>|01234abc8901" << 3;
+        QTest::newRow("Backspaces after typed keys") << "backspace" << "<P>short</P>|01256789" << 2;
+        QTest::newRow("a Backspace over a character of two bytes") << "accents" << "<P>short</P>|01234\u00e05678" << 2;
+        QTest::newRow("Deletes") << "delete" << "<P>short</P>|01234890" << 1;
+        QTest::newRow("Backspaces over the line break before") << "join" << "<P>short</01234567890123|<P>short</P>" << 1;
+        QTest::newRow("a selection deleted, then one more") << "selection" << "<P>short</P>|0189" << 2;
         QTest::newRow("a character an 8-bit page writes as a reference") << "reference"
                                                                           << "<P>short</P>|01234a&#937;b5" << 3;
     }
-    void keysTypedIntoALongLineAreTypedAsOne()
+    void keysPressedInALongLineAreCarriedOutAsOne()
     {
         QFETCH(QString, route);
         QFETCH(QString, expected);
@@ -428,14 +434,33 @@ private slots:
             QEvent event(QEvent::User);
             QCoreApplication::sendEvent(&elsewhere, &event);
             QCOMPARE(changesSeen, 1);
+        } else if (route == QLatin1String("backspace")) {
+            QTest::keyClicks(page, QStringLiteral("abc"));
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(page, Qt::Key_Backspace);
+        } else if (route == QLatin1String("delete")) {
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(page, Qt::Key_Delete);
+        } else if (route == QLatin1String("join")) {
+            editor.setSelection(14, 0);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(page, Qt::Key_Backspace);
+        } else if (route == QLatin1String("selection")) {
+            editor.setSelection(14 + 2, 5);
+            QTest::keyClick(page, Qt::Key_Delete);
+            QTest::keyClick(page, Qt::Key_Delete);
         } else if (route == QLatin1String("overtype")) {
             QTest::keyClick(page, Qt::Key_Insert);
             QTest::keyClicks(page, QStringLiteral("abc"));
-        } else if (route == QLatin1String("reference")) {
-            for (const QString &key : {QStringLiteral("a"), QStringLiteral("\u03A9"), QStringLiteral("b")}) {
+        } else if (route == QLatin1String("reference") || route == QLatin1String("accents")) {
+            const QStringList keys = route == QLatin1String("accents") ? QStringList{QStringLiteral("\u00e0\u00e8")}
+                                                                       : QStringList{QStringLiteral("a"), QStringLiteral("\u03A9"), QStringLiteral("b")};
+            for (const QString &key : keys) {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
                 QApplication::sendEvent(page, &press);
             }
+            if (route == QLatin1String("accents"))
+                QTest::keyClick(page, Qt::Key_Backspace);
         } else {
             QTest::keyClicks(page, QStringLiteral("abc"));
         }
@@ -443,7 +468,7 @@ private slots:
             QCoreApplication::processEvents();
         const QStringList lines = editor.text().split(QStringLiteral("\r\n"));
         const qsizetype shown = expected.section(QLatin1Char('|'), 1).size();
-        QCOMPARE(lines.at(0) + QLatin1Char('|') + lines.at(1).left(shown), expected);
+        QCOMPARE(lines.at(0).left(24) + QLatin1Char('|') + lines.at(1).left(shown), expected);
         QCOMPARE(changed.count(), changes);
     }
 
