@@ -388,7 +388,7 @@ private slots:
         QTest::newRow("read at once") << "read" << "<P>short</P>|01234abc5678" << 1;
         QTest::newRow("typed when the events are done") << "events" << "<P>short</P>|01234abc5678" << 1;
         QTest::newRow("a movement key between") << "left" << "<P>short</P>|01234acb5678" << 2;
-        QTest::newRow("undone") << "undo" << "<P>short</P>|0123456789" << 2;
+        QTest::newRow("undone") << "undo" << "<P>short</P>|0123456789" << 3;
         QTest::newRow("a click between") << "click" << "<Pc>short</P>|01234ab56789" << 2;
         QTest::newRow("an event elsewhere in the program") << "elsewhere" << "<P>short</P>|01234ab5678" << 1;
         QTest::newRow("overtyped, key by key") << "overtype" << "<P>short</P>|01234abc8901" << 3;
@@ -419,7 +419,10 @@ private slots:
             QTest::keyClick(page, Qt::Key_Left);
             QTest::keyClicks(page, QStringLiteral("c"));
         } else if (route == QLatin1String("undo")) {
+            // Two batches, undone in one step as typed keys are.
             QTest::keyClicks(page, QStringLiteral("abc"));
+            QCoreApplication::processEvents();
+            QTest::keyClicks(page, QStringLiteral("de"));
             QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
         } else if (route == QLatin1String("click")) {
             QTest::keyClicks(page, QStringLiteral("ab"));
