@@ -9,6 +9,7 @@
 //   build/bench/bench_recovery [--benchmark_filter=...]
 // Pages are the generated HTML of bench_to_idle; the recovery folder is a temporary folder.
 
+#include "bench_main.h"
 #include "generated_page.h"
 #include "until_idle.h"
 
@@ -154,22 +155,16 @@ double memcpyFloor(TypedPage &page, qsizetype length)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    registerFigure("keystroke/html-50MB/recovery-on", 20, keystroke, true);
-    registerFigure("keystroke/html-50MB/recovery-off", 20, keystroke, false);
-    registerFigure("keystroke-while-kept/html-50MB/recovery-on", 10, keystrokeWhileKept, true);
-    registerFigure("keystroke-while-kept/html-50MB/recovery-off", 10, keystrokeWhileKept, false);
-    registerFigure("copy-slice/html-50MB", 10, copySlice, true);
-    registerFigure("copy-slice/html-50MB/floor-memcpy", 10,
-                   [](TypedPage &page) { return memcpyFloor(page, SlicedPageCopy::sliceBytes); }, true);
-    registerFigure("copy-to-idle/html-50MB", 10, copyToIdle, true);
-    registerFigure("copy-to-idle/html-50MB/floor-memcpy", 10, [](TypedPage &page) { return memcpyFloor(page, -1); }, true);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmarkMain(argc, argv, [] {
+        registerFigure("keystroke/html-50MB/recovery-on", 20, keystroke, true);
+        registerFigure("keystroke/html-50MB/recovery-off", 20, keystroke, false);
+        registerFigure("keystroke-while-kept/html-50MB/recovery-on", 10, keystrokeWhileKept, true);
+        registerFigure("keystroke-while-kept/html-50MB/recovery-off", 10, keystrokeWhileKept, false);
+        registerFigure("copy-slice/html-50MB", 10, copySlice, true);
+        registerFigure("copy-slice/html-50MB/floor-memcpy", 10,
+                       [](TypedPage &page) { return memcpyFloor(page, SlicedPageCopy::sliceBytes); }, true);
+        registerFigure("copy-to-idle/html-50MB", 10, copyToIdle, true);
+        registerFigure("copy-to-idle/html-50MB/floor-memcpy", 10, [](TypedPage &page) { return memcpyFloor(page, -1); }, true);
+        benchmark::RunSpecifiedBenchmarks();
+    });
 }

@@ -5,6 +5,8 @@
 // grid view of the toolkit over a model of the same size, doing the same.
 //   build/bench/bench_table_grid --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
+#include "bench_main.h"
+
 #include "documents/document_windows.h"
 #include "platform/common_dialog.h"
 #include "platform/message_service.h"
@@ -253,17 +255,11 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The glib event dispatcher announces aboutToBlock before every wait, even with events still
     // queued; the plain one announces it only when nothing is left, which is where the clock stops.
     qputenv("QT_NO_GLIB", "1");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    FloorReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchmarkMain(argc, argv, [] {
+        FloorReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    });
 }

@@ -9,6 +9,7 @@
 // the peak growth while opening the 50 MB page and the 10 MB lines, in bytes per page byte.
 
 #include "bare_page.h"
+#include "bench_main.h"
 #include "generated_page.h"
 #include "until_idle.h"
 
@@ -440,17 +441,11 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!qEnvironmentVariableIsSet("ZELTO_BENCH_NO_MEMORY"))
-        measureMemory();
-    registerFigures();
-    FloorTableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return benchmarkMain(argc, argv, [] {
+        if (!qEnvironmentVariableIsSet("ZELTO_BENCH_NO_MEMORY"))
+            measureMemory();
+        registerFigures();
+        FloorTableReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    });
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include "documents/recovery_file.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
-
-#include <QElapsedTimer>
 
 class DocumentWindow;
 class DocumentWindows;

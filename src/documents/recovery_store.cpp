@@ -68,7 +68,7 @@ RecoveryStore::~RecoveryStore()
 FileResult RecoveryStore::open()
 {
     if (isOpen())
-        return {true, {}, FileFailure::None, 0};
+        return FileResult::success();
     const QString run = QStringLiteral("run-%1-%2")
                             .arg(QCoreApplication::applicationPid())
                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
@@ -85,7 +85,7 @@ FileResult RecoveryStore::open()
         m_lock->unlock();
         return failed(QStringLiteral("The folder \"%1\" could not be made.").arg(m_folder));
     }
-    return {true, {}, FileFailure::None, 0};
+    return FileResult::success();
 }
 
 QString RecoveryStore::pageFile(int slot) const
@@ -128,7 +128,7 @@ FileResult RecoveryStore::adopt(const LeftOverPage &page, int slot)
     QFile::remove(target);
     if (!QFile::rename(page.file, target))
         return failed(QStringLiteral("\"%1\" could not be moved to \"%2\".").arg(page.file, target));
-    return {true, {}, FileFailure::None, 0};
+    return FileResult::success();
 }
 
 bool RecoveryStore::discard(const LeftOverPage &page) { return QFile::remove(page.file); }

@@ -132,6 +132,8 @@ private:
     int styleFor(quint32 colour);
     // Sets a look of `style` and of its twin alike.
     void setStyleAttribute(unsigned int msg, int style, long value);
+    // The same for the default style, the typing style and every colour's style.
+    void setOnEveryStyle(unsigned int msg, long value);
     void applyStyleLook(int style);
     void styleRange(long startPos, long endPos, int style);
     void onModified(int modificationType, long position, long length);

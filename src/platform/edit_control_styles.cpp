@@ -46,6 +46,14 @@ void EditControl::setStyleAttribute(unsigned int msg, int style, long value)
     send(msg, static_cast<unsigned long>(style | kTwinStyleBit), value);
 }
 
+void EditControl::setOnEveryStyle(unsigned int msg, long value)
+{
+    send(msg, QsciScintillaBase::STYLE_DEFAULT, value);
+    setStyleAttribute(msg, kTypingStyle, value);
+    for (int style : m_styles.inUse())
+        setStyleAttribute(msg, style, value);
+}
+
 void EditControl::applyStyleLook(int style)
 {
     const QByteArray family = m_fontFamily.toUtf8();
@@ -234,11 +242,7 @@ void EditControl::setTypingColour(quint32 colour)
 void EditControl::setBackgroundColour(quint32 colour)
 {
     m_backgroundColour = colour & 0xFFFFFF;
-    send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT,
-         scintillaColour(m_backgroundColour));
-    setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, kTypingStyle, scintillaColour(m_backgroundColour));
-    for (int style : m_styles.inUse())
-        setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
+    setOnEveryStyle(QsciScintillaBase::SCI_STYLESETBACK, scintillaColour(m_backgroundColour));
 }
 
 int EditControl::fontSize() const { return m_fontSize; }
@@ -246,10 +250,7 @@ int EditControl::fontSize() const { return m_fontSize; }
 void EditControl::setFontSize(int points)
 {
     m_fontSize = std::max(points, kPointsFloor);
-    send(QsciScintillaBase::SCI_STYLESETSIZE, QsciScintillaBase::STYLE_DEFAULT, m_fontSize);
-    setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, kTypingStyle, m_fontSize);
-    for (int style : m_styles.inUse())
-        setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
+    setOnEveryStyle(QsciScintillaBase::SCI_STYLESETSIZE, m_fontSize);
 }
 
 void EditControl::resetMeasureCache()

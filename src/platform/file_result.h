@@ -18,4 +18,6 @@ struct FileResult {
     QString reason;   // when !ok: a readable sentence for the message box, naming no operation
     FileFailure failure = FileFailure::None;
     int error = 0;    // the system's error number, when the system reported one
+
+    static FileResult success() { return {true, QString(), FileFailure::None, 0}; }
 };

@@ -47,8 +47,6 @@ FileResult tooLarge(const QString &path, qint64 size, qint64 limit)
                   EFBIG);
 }
 
-FileResult ok() { return {true, QString(), FileFailure::None, 0}; }
-
 // Opens `path` for reading when it names a regular file no larger than `limit` (unless the
 // first part is wanted): the checks both readers make before reading a byte.
 FileResult openRegularFile(const QString &path, qint64 limit, OverLimit overLimit, int &fd, qint64 &sizeHint)
@@ -79,7 +77,7 @@ FileResult openRegularFile(const QString &path, qint64 limit, OverLimit overLimi
     fd = opened;
     // The size is a hint only (files under /proc report 0, a file may grow while read).
     sizeHint = std::min<qint64>(std::max<qint64>(info.st_size, 0), limit);
-    return ok();
+    return FileResult::success();
 }
 
 // Reads until `room` bytes are in `buffer` or the file ends: the count read, or -1 with `error`.
@@ -132,7 +130,7 @@ FileResult readRegularFile(const QString &path, QByteArray &bytes, qint64 limit,
     }
     content.truncate(done);
     bytes = std::move(content);
-    return ok();
+    return FileResult::success();
 }
 
 FileResult readRegularFileInParts(const QString &path, qint64 limit, const std::function<void(qint64)> &sizeKnown,
@@ -159,6 +157,6 @@ FileResult readRegularFileInParts(const QString &path, qint64 limit, const std::
             take(QByteArrayView(part.constData(), got));
         done += got;
         if (got < partSize)
-            return ok();
+            return FileResult::success();
     }
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-FileResult written()
-{
-    return {true, QString(), FileFailure::None, 0};
-}
-
 FileResult writeFailed(const QString &reason, int error = 0)
 {
     return {false, reason, FileFailure::WriteFailed, error};
@@ -200,7 +195,7 @@ FileResult writeInPlace(FileCalls &calls, const QByteArray &path, const struct s
     }
     if (error == 0) {
         ::unlink(copy.path.constData());
-        return written();
+        return FileResult::success();
     }
     if (const int lost = putBack(calls, path, *previous); lost != 0) {
         return writeFailed(QStringLiteral("%1 The old text could not be put back (%2); a copy of it is kept in \"%3\".")
@@ -286,7 +281,7 @@ FileResult replaceByRename(FileCalls &calls, const QByteArray &path, const QByte
         return writeFailed(systemReason(error), error);
     }
     syncFolder(folderOf(path));
-    return written();
+    return FileResult::success();
 }
 
 } // namespace
