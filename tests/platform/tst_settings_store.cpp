@@ -208,16 +208,15 @@ private slots:
         QFETCH(qint64, size);
         QTemporaryDir dir;
         const QString path = dir.filePath("s.ini");
+        const bool sparse = size > 2 * IniSettingsStore::kReadLimit;
         QByteArray bytes = "[Preferenze]\nColText=255\n[Junk]\n";
-        while (bytes.size() < size - 40)
+        while (bytes.size() < std::min<qint64>(size, 2 * IniSettingsStore::kReadLimit) - 40)
             bytes += "x" + QByteArray::number(bytes.size()) + "=" + QByteArray(1000, 'y') + "\n";
-        if (size > (qint64(1) << 30))
-            bytes.truncate(300 * 1024);
         bytes += "[Recenti]\nLast=kept\n";
         QVERIFY(writeFile(path, bytes));
-        if (size > (qint64(1) << 30))
+        if (sparse)
             QVERIFY(QFile::resize(path, size));
-        const QByteArray before = QFileInfo(path).size() > (qint64(1) << 30) ? QByteArray() : bytes;
+        const QByteArray before = sparse ? QByteArray() : bytes;
         const qint64 sizeBefore = QFileInfo(path).size();
 
         IniSettingsStore store(path);
