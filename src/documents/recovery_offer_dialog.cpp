@@ -19,7 +19,7 @@ namespace {
 QString copyDescription(const LeftOverPage &page)
 {
     if (page.damaged)
-        return QStringLiteral("Copia danneggiata: %1").arg(QDir::toNativeSeparators(page.file));
+        return QStringLiteral("Copia danneggiata");
     const RecoveryRecord &record = page.record;
     const QDateTime when = record.savedAt.toLocalTime();
     const QLocale italian(QLocale::Italian, QLocale::Italy);
@@ -59,6 +59,7 @@ RecoveryOfferDialog::RecoveryOfferDialog(const QList<LeftOverPage> &pages, QWidg
         makeBold(name);
         name->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto *detail = new QLabel(copyDescription(page));
+        detail->setToolTip(QDir::toNativeSeparators(page.file));
         auto *reopen = named(new QRadioButton(QStringLiteral("Riapri")), QStringLiteral("optRiapri(%1)").arg(number));
         auto *discard = named(new QRadioButton(QStringLiteral("Scarta")), QStringLiteral("optScarta(%1)").arg(number));
         // A damaged copy can only be given up.

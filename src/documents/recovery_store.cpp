@@ -99,11 +99,11 @@ QString ownFolderProblem(const QString &path, int *error = nullptr)
         return systemReason(errno);
     }
     if (S_ISLNK(info.st_mode))
-        return QStringLiteral("\"%1\" è un collegamento simbolico, non una cartella: non viene usato.").arg(shown(path));
+        return QStringLiteral("la cartella è un collegamento simbolico e non viene usata: \"%1\"").arg(shown(path));
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("\"%1\" non è una cartella.").arg(shown(path));
+        return QStringLiteral("non è una cartella: \"%1\"").arg(shown(path));
     if (!ownedByUser(info))
-        return QStringLiteral("La cartella \"%1\" appartiene a un altro utente: non viene usata.").arg(shown(path));
+        return QStringLiteral("la cartella appartiene a un altro utente e non viene usata: \"%1\"").arg(shown(path));
     return QString();
 }
 
