@@ -234,6 +234,20 @@ void EditControl::copyHeldBytes(qsizetype start, qsizetype length, char *to) con
     copyRun(split, start + length - split);
 }
 
+void EditControl::moveCaretTo(int line, int column)
+{
+    const long lastLine = send(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+    const long index = std::clamp<long>(line - 1, 0, std::max<long>(lastLine, 0));
+    const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, index);
+    const long end = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, index);
+    // Scintilla answers 0 for a place past the page's end.
+    long pos = column > 1 ? send(QsciScintillaBase::SCI_POSITIONRELATIVE, start, column - 1) : start;
+    if (pos < start || pos > end)
+        pos = end;
+    send(QsciScintillaBase::SCI_GOTOPOS, pos);
+    notifyIfMoved();
+}
+
 bool EditControl::findText(const QString &text, int from)
 {
     if (text.isEmpty())

@@ -78,6 +78,9 @@ public:
     // Moves the selection's end forward (or its start backward) over characters not in `set`.
     void extendSelectionOverCharsNotIn(const QString &set, bool forward);
     int lineFromOffset(int offset) const;
+    // Puts the caret at character `column` of line `line` (both from 1) and scrolls it into view;
+    // past the last line or the line's end, at the last.
+    void moveCaretTo(int line, int column);
     void setRightMargin(int pixels);
     bool overtype() const;
 
