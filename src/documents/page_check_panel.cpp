@@ -6,18 +6,61 @@
 #include "platform/dialog_kit.h"
 #include "platform/edit_control.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
+// The findings as rows of line, kind and message: a model rather than an item per row, so a page
+// with a hundred thousand findings is listed at once.
+class PageFindingsModel : public QAbstractTableModel {
+public:
+    enum Column { LineColumn, KindColumn, MessageColumn, ColumnCount };
 
-enum Column { LineColumn, KindColumn, MessageColumn };
-constexpr int kLineRole = Qt::UserRole;
-constexpr int kColumnRole = Qt::UserRole + 1;
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setFindings(QList<PageFinding> findings)
+    {
+        beginResetModel();
+        m_findings = std::move(findings);
+        endResetModel();
+    }
+    const PageFinding &finding(int row) const { return m_findings.at(row); }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_findings.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const PageFinding &f = m_findings.at(index.row());
+        if (role == Qt::ToolTipRole)
+            return f.detail.isEmpty() ? f.message : f.detail;
+        if (role != Qt::DisplayRole)
+            return {};
+        switch (index.column()) {
+        case LineColumn:
+            return f.line > 0 ? QVariant(f.line) : QVariant(QString());
+        case KindColumn:
+            return pageFindingKindName(f.kind);
+        default:
+            return f.message;
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const QStringList titles{QStringLiteral("Riga"), QStringLiteral("Tipo"), QStringLiteral("Messaggio")};
+        return titles.value(section);
+    }
+
+private:
+    QList<PageFinding> m_findings;
+};
+
+namespace {
 
 const QString kOutdated =
     QStringLiteral(" (la pagina è cambiata dopo la verifica: i risultati possono non essere aggiornati)");
@@ -32,14 +75,16 @@ PageCheckPanel::PageCheckPanel(DocumentWindows &documents, QWidget *parent)
     auto *body = new QWidget(this);
     m_state = named(new QLabel(body), QStringLiteral("lblStato"));
     m_state->setWordWrap(true);
-    m_list = named(new QTreeWidget(body), QStringLiteral("lstVerifica"));
+    m_findings = new PageFindingsModel(this);
+    m_list = named(new QTreeView(body), QStringLiteral("lstVerifica"));
     m_list->setAccessibleName(QStringLiteral("Problemi trovati"));
+    m_list->setModel(m_findings);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels({QStringLiteral("Riga"), QStringLiteral("Tipo"), QStringLiteral("Messaggio")});
-    m_list->header()->setSectionResizeMode(LineColumn, QHeaderView::ResizeToContents);
-    m_list->header()->setSectionResizeMode(KindColumn, QHeaderView::ResizeToContents);
-    connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *row) { goTo(row); });
+    m_list->setAllColumnsShowFocus(true);
+    m_list->header()->resizeSection(PageFindingsModel::LineColumn, 60);
+    m_list->header()->resizeSection(PageFindingsModel::KindColumn, 110);
+    connect(m_list, &QTreeView::activated, this, &PageCheckPanel::goTo);
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->addWidget(m_state);
@@ -87,34 +132,28 @@ void PageCheckPanel::showFindings(int generation, const QString &caption, const 
     --m_running;
     if (generation != m_generation)
         return;
-    m_list->clear();
-    for (const PageFinding &finding : findings) {
-        auto *row = new QTreeWidgetItem(m_list, {finding.line > 0 ? QString::number(finding.line) : QString(),
-                                                 pageFindingKindName(finding.kind), finding.message});
-        row->setData(LineColumn, kLineRole, finding.line);
-        row->setData(LineColumn, kColumnRole, finding.column);
-        for (int column = LineColumn; column <= MessageColumn; ++column)
-            row->setToolTip(column, finding.detail.isEmpty() ? finding.message : finding.detail);
-    }
+    m_findings->setFindings(findings);
     QString state = findings.isEmpty()       ? QStringLiteral("Nessun problema trovato")
                     : findings.size() == 1 ? QStringLiteral("%1: 1 problema").arg(caption)
                                            : QStringLiteral("%1: %2 problemi").arg(caption).arg(findings.size());
     if (m_outdated)
         state += kOutdated;
     m_state->setText(state);
-    if (m_list->topLevelItemCount() > 0)
-        m_list->setCurrentItem(m_list->topLevelItem(0));
+    if (!findings.isEmpty())
+        m_list->setCurrentIndex(m_findings->index(0, 0));
     emit checked();
 }
 
-void PageCheckPanel::goTo(QTreeWidgetItem *row)
+void PageCheckPanel::goTo(const QModelIndex &row)
 {
-    const int line = row->data(LineColumn, kLineRole).toInt();
-    if (!m_page || line <= 0)
+    if (!row.isValid() || !m_page)
+        return;
+    const PageFinding &finding = m_findings->finding(row.row());
+    if (finding.line <= 0)
         return;
     if (auto *frame = qobject_cast<QMdiSubWindow *>(m_page->parentWidget()))
         frame->mdiArea()->setActiveSubWindow(frame);
-    m_page->editor().moveCaretTo(line, row->data(LineColumn, kColumnRole).toInt());
+    m_page->editor().moveCaretTo(finding.line, finding.column);
     m_page->editor().setFocus();
 }
 

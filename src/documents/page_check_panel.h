@@ -8,9 +8,10 @@
 
 class DocumentWindow;
 class DocumentWindows;
+class PageFindingsModel;
 class QLabel;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 // frmVerifica: the findings of "Verifica pagina", one row each (line, kind, message; the
 // checker's own words in the tool tip). Enter or a double click on a row puts the caret there.
@@ -33,12 +34,13 @@ signals:
 
 private:
     void showFindings(int generation, const QString &caption, const QList<PageFinding> &findings);
-    void goTo(QTreeWidgetItem *row);
+    void goTo(const QModelIndex &row);
     void markOutdated(DocumentWindow &window);
 
     DocumentWindows &m_documents;
     QLabel *m_state = nullptr;
-    QTreeWidget *m_list = nullptr;
+    QTreeView *m_list = nullptr;
+    PageFindingsModel *m_findings = nullptr;
     QPointer<DocumentWindow> m_page;  // the page the list is of
     int m_generation = 0;             // of the last check asked for: older results are dropped
     int m_running = 0;
