@@ -37,6 +37,24 @@ std::optional<quint32> currentX11KeyState()
 
 } // namespace
 
+QString fittedNotice(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // The quoted part, a path, gives way in its middle: what went wrong stays whole.
+    const qsizetype open = text.indexOf(QLatin1Char('"'));
+    const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('"'), open + 1);
+    if (close > open + 1) {
+        const QString before = text.left(open + 1);
+        const QString after = text.mid(close);
+        const int room = width - metrics.horizontalAdvance(before) - metrics.horizontalAdvance(after);
+        const QString quoted = text.mid(open + 1, close - open - 1);
+        if (room > metrics.horizontalAdvance(QStringLiteral("/\u2026/")))
+            return before + metrics.elidedText(quoted, Qt::ElideMiddle, room) + after;
+    }
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
+}
+
 StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
@@ -85,7 +103,7 @@ void StatusPanels::readLockKeys()
 void StatusPanels::showNotice(const QString &text)
 {
     m_notice->setToolTip(text);
-    m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideRight, m_notice->maximumWidth() - 8));
+    m_notice->setText(fittedNotice(text, m_notice->fontMetrics(), m_notice->maximumWidth() - 8));
     m_notice->show();
 }
 

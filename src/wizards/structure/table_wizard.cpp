@@ -2,6 +2,8 @@
 
 #include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
+#include "platform/plain_text_box.h"
+#include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
 #include "wizards/drop_down_combo.h"
 #include "wizards/structure/grid_text_model.h"
@@ -191,7 +193,7 @@ QWidget *TableWizard::constructionTab()
     connect(m_grdTabella->selectionModel(), &QItemSelectionModel::currentChanged, this, &TableWizard::ChangeCell);
 
     m_Frame3 = named(new QGroupBox(editorCaption(1, 1), page), QStringLiteral("Frame3"));
-    m_txtTesto = named(new QPlainTextEdit(m_Frame3), QStringLiteral("txtTesto"));
+    m_txtTesto = named(new PlainTextBox(m_Frame3), QStringLiteral("txtTesto"));
     m_txtTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_txtTesto->setMinimumWidth(220);
     m_txtTesto->installEventFilter(this);
@@ -279,7 +281,7 @@ void TableWizard::ChangeCell(const QModelIndex &current)
 CellEditorValues TableWizard::cellEditor() const
 {
     CellEditorValues values;
-    values.text = m_txtTesto->toPlainText();
+    values.text = textAsTyped(*m_txtTesto);
     values.backColor = m_cellBackColour;
     values.textColor = m_cellTextColour;
     values.align = m_lstAlign->currentText();
@@ -336,7 +338,7 @@ void TableWizard::chooseCellTextColour()
         setCellColours(m_cellBackColour, *colour);
 }
 
-void TableWizard::echoCellText() { m_gridTexts->setText(m_grdTabella->currentIndex(), m_txtTesto->toPlainText()); }
+void TableWizard::echoCellText() { m_gridTexts->setText(m_grdTabella->currentIndex(), textAsTyped(*m_txtTesto)); }
 
 QString TableWizard::namingCurrentCell(const QString &prefix) const
 {
@@ -373,6 +375,9 @@ TableOptions TableWizard::options() const
 
 void TableWizard::onOk()
 {
+    // The rows and columns typed on the options tab count even if the grid was never shown.
+    if (!m_constructing)
+        startConstruction();
     StoreCellEditor();
     acceptWith(BuildTableHtml(options(), m_TableCells));
 }
