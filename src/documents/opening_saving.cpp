@@ -69,9 +69,12 @@ void markSaved(Workspace &workspace, DocumentWindow &window, const QString &path
 
 } // namespace
 
-bool WritePageFile(Workspace &workspace, const DocumentWindow &window, const QString &path)
+bool WritePageFile(Workspace &workspace, DocumentWindow &window, const QString &path)
 {
-    const FileResult result = savePageFile(path, PageFileBytes(window));
+    const PageToWrite page = PageBytesToWrite(window);
+    const FileResult result = savePageFile(path, page.bytes);
+    if (result.ok)
+        PageWritten(window, page);
     if (!result.ok) {
         tell(workspace, QStringLiteral("Non è stato possibile salvare il file \"%1\".\n%2").arg(path, result.reason),
              MessageButtons::Ok, MessageIcon::Warning);

@@ -27,7 +27,7 @@ void PreviewDocument(Workspace &workspace)
         return;
     }
     const QString path = previewFilePath(caption, QDir::separator());
-    const FileResult written = writePreviewFile(path, PageFileBytes(*window));
+    const FileResult written = writePreviewFile(path, PageBytesToWrite(*window).bytes);
     if (!written.ok) {
         // An old preview file left in place would show the browser a stale page.
         messages.show(&workspace.frame(),
