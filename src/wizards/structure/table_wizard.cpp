@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -51,6 +52,22 @@ DropDownCombo *alignmentList(const char *name, const QStringList &items, QWidget
 
 // A drop-down list shows one of its items or, while nothing is chosen, nothing.
 void showInList(DropDownCombo *list, const QString &text) { list->setCurrentIndex(list->findText(text)); }
+
+// The grid's lines halfway between the cells' ground and their text, so that they read on dark
+// palettes as on light ones; everything else is the application's style.
+class GridLinesFromPalette : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint != SH_Table_GridLineColor || !widget)
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        const QColor ground = widget->palette().color(QPalette::Base);
+        const QColor ink = widget->palette().color(QPalette::Text);
+        return int(qRgb((ground.red() + ink.red()) / 2, (ground.green() + ink.green()) / 2,
+                        (ground.blue() + ink.blue()) / 2));
+    }
+};
 
 QString editorCaption(int column, int row)
 {
@@ -184,6 +201,9 @@ QWidget *TableWizard::constructionTab()
         header->setSectionsClickable(false);
         header->setHighlightSections(false);
     }
+    auto *lines = new GridLinesFromPalette;
+    lines->setParent(m_grdTabella);
+    m_grdTabella->setStyle(lines);
     m_grdTabella->horizontalHeader()->setDefaultSectionSize(72);
     m_grdTabella->verticalHeader()->setFixedWidth(24);
     m_grdTabella->setMinimumSize(520, 170);
