@@ -36,6 +36,7 @@ protected:
 
 private:
     void setIndicator(int panel, bool on);
+    void fitNotice();
     void readLockKeys();
     QLabel *m_panels[7] = {};
     QLabel *m_notice = nullptr;
