@@ -695,6 +695,9 @@ void TestFormWizard::tabsLieThreeToARow()
     QCOMPARE(tabs->currentIndex(), 1);
     tabs->setCurrentIndex(5);
     QVERIFY(buttons[5]->isChecked() && !buttons[1]->isChecked());
+    QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(buttons[0]->isChecked());
 }
 
 void TestFormWizard::exampleFormInTheMainWindow()
