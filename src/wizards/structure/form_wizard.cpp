@@ -5,6 +5,7 @@
 #include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
 #include "wizards/structure/form_html.h"
+#include "wizards/tab_rows.h"
 #include "workspace/app_state.h"
 
 #include <QCheckBox>
@@ -75,8 +76,12 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     m_testoForm->setTabChangesFocus(true);
     m_testoForm->setMinimumHeight(m_testoForm->fontMetrics().lineSpacing() * 8);
 
+    auto *tabbed = new QVBoxLayout;
+    tabbed->setSpacing(0);
+    tabbed->addWidget(new TabRows(m_tblForm, 3, this)); // six tabs, three to a row
+    tabbed->addWidget(m_tblForm);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tblForm);
+    layout->addLayout(tabbed);
     layout->addWidget(text2);
     layout->addWidget(m_testoForm, 1);
     layout->addLayout(okCancelRow(QStringLiteral("cmdOKForm"), QStringLiteral("cmdAnnullaForm")));
