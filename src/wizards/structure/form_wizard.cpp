@@ -5,7 +5,6 @@
 #include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
 #include "wizards/structure/form_html.h"
-#include "workspace/app_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,8 +48,6 @@ void addRow(QGridLayout *grid, int row, QLabel *label, QWidget *field)
 FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmForm"), QStringLiteral("Form"), parent)
 {
-    workspace.state().PendingFormCloseTag.clear();
-
     m_tblForm = named(new QTabWidget(this), QStringLiteral("tblForm"));
     m_tblForm->addTab(headerTab(), QStringLiteral("Header"));
     m_tblForm->addTab(textBoxTab(), QStringLiteral("TextBox"));
@@ -394,7 +391,7 @@ void FormWizard::insertFragment(const QString &fragment)
 void FormWizard::insertHeader()
 {
     insertFragment(FormHeaderFragment({m_option1[1]->isChecked(), m_combo1->currentText(), m_text1->text()}));
-    workspace().state().PendingFormCloseTag = FormCloseTag;
+    m_pendingFormCloseTag = FormCloseTag;
 }
 
 void FormWizard::insertTextBox()
@@ -553,6 +550,5 @@ bool FormWizard::eventFilter(QObject *watched, QEvent *event)
 
 void FormWizard::onOk()
 {
-    acceptWith(Insertion::insert(
-        FormOkText(textAsTyped(*m_testoForm), workspace().state().PendingFormCloseTag)));
+    acceptWith(Insertion::insert(FormOkText(textAsTyped(*m_testoForm), m_pendingFormCloseTag)));
 }

@@ -23,6 +23,9 @@ class FormWizard : public WizardDialog {
 public:
     explicit FormWizard(Workspace &workspace, QWidget *parent = nullptr);
 
+    // The "</FORM>" OK owes once a FORM header was inserted in this opening; empty before.
+    const QString &PendingFormCloseTag() const { return m_pendingFormCloseTag; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -84,4 +87,5 @@ private:
     QLineEdit *m_text7, *m_text8;
 
     QPlainTextEdit *m_testoForm;
+    QString m_pendingFormCloseTag;
 };
