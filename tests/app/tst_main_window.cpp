@@ -2,6 +2,7 @@
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "platform/help_filter.h"
 #include "platform/edit_control.h"
 #include "main_window_fixture.h"
 
@@ -281,14 +282,18 @@ private slots:
         QVERIFY(!action(w, button)->icon().isNull());
         for (const QString &name : {entry, button}) {
             QString opened;
-            QTimer::singleShot(0, [&opened] {
+            QStringList unmatchedHelp;  // the frames wizard has no contextual help
+            QTimer::singleShot(0, [&opened, &unmatchedHelp] {
                 if (QWidget *modal = QApplication::activeModalWidget()) {
                     opened = modal->objectName();
+                    if (auto *help = modal->findChild<HelpFilter *>())
+                        unmatchedHelp = help->unmatchedNames();
                     modal->close();
                 }
             });
             action(w, name)->trigger();
             QCOMPARE(opened, dialog);
+            QCOMPARE(unmatchedHelp, QStringList());  // every help entry names a control of the wizard
         }
     }
 
