@@ -8,14 +8,14 @@
 
 int main(int argc, char **argv)
 {
-    if (asksForHelpOrVersion(argumentBytes(argc, argv))) {
-        QCoreApplication withoutDisplay(argc, argv);
-        return printCommandLineAnswer(parseCommandLine(argumentBytes(argc, argv), QByteArray()));
-    }
-    QApplication app(argc, argv);  // takes the toolkit's own options out of argv
+    // The command line is the program's alone: the toolkit, which would take names such as
+    // "-reverse" or "-stylesheet" for its own options, is given only the program's name.
     const CommandLine commandLine = parseCommandLine(argumentBytes(argc, argv), currentFolderBytes());
     if (commandLine.action != CommandLine::Action::OpenPages)
         return printCommandLineAnswer(commandLine);
+    int toolkitArgc = 1;
+    char *toolkitArgv[] = {argv[0], nullptr};
+    QApplication app(toolkitArgc, toolkitArgv);
 
     initZeltoResources();
     DesktopPlatform platform;

@@ -2,80 +2,59 @@
 
 #include "platform/app_identity.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
 
 namespace {
 
-QStringList decoded(const QList<QByteArray> &arguments)
+const QString kProgramName = QStringLiteral("zelto");
+
+QString helpText()
 {
-    QStringList texts;
-    for (const QByteArray &argument : arguments)
-        texts.append(QFile::decodeName(argument));
-    return texts;
+    return QStringLiteral(
+        "Uso: zelto [opzioni] [file...]\n"
+        "Editor del sorgente HTML delle pagine web.\n"
+        "\n"
+        "Opzioni:\n"
+        "  -h, --help     mostra questo aiuto\n"
+        "  -v, --version  mostra la versione\n"
+        "  --             quel che segue sono nomi di file, anche se cominciano con \"-\"\n"
+        "\n"
+        "Argomenti:\n"
+        "  [file...]      le pagine da aprire, ognuna in una finestra sua\n");
 }
 
-// The bytes of each file argument. The parser hands back texts, in which bytes that are not
-// text are lost, so each is matched to the next argument it was decoded from: options and the
-// "--" that ends them are not file names, and the parser keeps the files in their order.
-QList<QByteArray> fileArgumentBytes(const QStringList &files, const QList<QByteArray> &arguments)
-{
-    QList<QByteArray> bytes;
-    qsizetype next = 1;
-    for (const QString &file : files) {
-        while (next < arguments.size() && QFile::decodeName(arguments.at(next)) != file)
-            ++next;
-        bytes.append(next < arguments.size() ? arguments.at(next++) : QFile::encodeName(file));
-    }
-    return bytes;
-}
+bool isOption(const QByteArray &argument) { return argument.size() > 1 && argument.startsWith('-'); }
 
 } // namespace
 
 CommandLine parseCommandLine(const QList<QByteArray> &arguments, const QByteArray &startFolder)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Editor for the HTML source of web pages."));
-    // Qt's own help option also offers --help-all, whose Qt options a parser cannot print here.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Pages to open, each in a window of its own."),
-                                 QStringLiteral("[file...]"));
-
     CommandLine result;
-    if (!parser.parse(decoded(arguments))) {
-        result.action = CommandLine::Action::Refuse;
-        result.text = parser.errorText();
-        return result;
+    QList<QByteArray> files;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArray &argument = arguments.at(i);
+        if (optionsEnded || !isOption(argument)) {
+            files.append(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "-h" || argument == "--help") {
+            return {CommandLine::Action::ShowHelp, {}, helpText()};
+        } else if (argument == "-v" || argument == "--version") {
+            return {CommandLine::Action::ShowVersion, {}, kProgramName + QLatin1Char(' ') + kProgramVersion + QLatin1Char('\n')};
+        } else if (result.action == CommandLine::Action::OpenPages) {
+            // Still read to the end: a later --help is answered all the same.
+            result.action = CommandLine::Action::Refuse;
+            result.text = QStringLiteral("opzione sconosciuta: %1").arg(QFile::decodeName(argument));
+        }
     }
-    if (parser.isSet(help)) {
-        result.action = CommandLine::Action::ShowHelp;
-        result.text = parser.helpText();
-        return result;
+    if (result.action == CommandLine::Action::OpenPages) {
+        for (const QByteArray &name : files)
+            result.pages.append(namedFileFromBytes(name, startFolder));
     }
-    if (parser.isSet(version)) {
-        result.action = CommandLine::Action::ShowVersion;
-        result.text = QCoreApplication::applicationName() + QLatin1Char(' ') + kProgramVersion + QLatin1Char('\n');
-        return result;
-    }
-    for (const QByteArray &name : fileArgumentBytes(parser.positionalArguments(), arguments))
-        result.pages.append(namedFileFromBytes(name, startFolder));
     return result;
-}
-
-bool asksForHelpOrVersion(const QList<QByteArray> &arguments)
-{
-    static const QByteArrayList spellings = {"-h", "--help", "-v", "--version"};
-    for (qsizetype i = 1; i < arguments.size() && arguments.at(i) != "--"; ++i) {
-        if (spellings.contains(arguments.at(i)))
-            return true;
-    }
-    return false;
 }
 
 QList<QByteArray> argumentBytes(int argc, char **argv)
@@ -96,9 +75,8 @@ int printCommandLineAnswer(const CommandLine &commandLine)
         std::fputs(qPrintable(commandLine.text), stdout);
         return 0;
     case CommandLine::Action::Refuse:
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(commandLine.text),
-                     qPrintable(QCoreApplication::applicationName()));
+        std::fprintf(stderr, "%s: %s\nProva \"%s --help\" per le opzioni.\n", qPrintable(kProgramName),
+                     qPrintable(commandLine.text), qPrintable(kProgramName));
         return 1;
     }
     return 1;

@@ -19,13 +19,11 @@ struct CommandLine {
     QString text;
 };
 
-// Reads the arguments as the system gave them (the program's name first, the toolkit's own
-// options already taken out); relative file names are taken from `startFolder`.
+// Reads the arguments as the system gave them, the program's name first; relative file names
+// are taken from `startFolder`. The program reads its whole command line itself, before the
+// toolkit starts (which is given none of it): so a file named like a toolkit option is a file,
+// and the help, the version and a wrong option are answered with no display.
 CommandLine parseCommandLine(const QList<QByteArray> &arguments, const QByteArray &startFolder);
-
-// Whether the arguments ask for the help or the version (before a "--"): these are answered
-// without a window, so they work in a terminal with no display.
-bool asksForHelpOrVersion(const QList<QByteArray> &arguments);
 
 // The arguments of main() as bytes.
 QList<QByteArray> argumentBytes(int argc, char **argv);

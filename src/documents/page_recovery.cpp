@@ -6,6 +6,7 @@
 #include "documents/recovery_keeper.h"
 #include "documents/recovery_offer_dialog.h"
 #include "documents/recovery_store.h"
+#include "platform/platform_services.h"
 #include "workspace/workspace.h"
 
 #include <QStandardPaths>
@@ -44,20 +45,33 @@ void PageRecovery::offerLeftOverPages()
         return;
     }
     DocumentWindows &documents = m_workspace.documents();
+    QStringList unreadable;
     for (int row = 0; row < pages.size(); ++row) {
         const LeftOverPage &page = pages.at(row);
         if (!offer.reopens(row)) {
             m_store->discard(page);
             continue;
         }
+        QByteArray fileBytes;
+        if (const FileResult read = m_store->readPage(page, fileBytes); !read.ok) {
+            unreadable.append(read.reason);
+            continue;
+        }
         DocumentWindow &window = documents.NewDocument();
         if (!page.record.pagePath.isEmpty())
             window.setCaption(page.record.pagePath);
-        LoadPageBytesAs(window, page.record.fileBytes, page.record.format);
+        LoadPageBytesAs(window, fileBytes, page.record.format);
         documents.markModified(window);
         // Until this run copies the page itself, the old file is its copy; it is not
         // deleted when it cannot be moved.
         m_store->adopt(page, window.slot());
+    }
+    if (!unreadable.isEmpty()) {
+        m_workspace.services().messages.show(
+            &m_workspace.frame(),
+            QStringLiteral("Alcune pagine non salvate non si possono riaprire; le loro copie restano da parte.\n")
+                + unreadable.join(QLatin1Char('\n')),
+            QString(), MessageButtons::Ok, MessageIcon::Warning);
     }
     m_store->releaseLeftOvers();
 }

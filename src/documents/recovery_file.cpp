@@ -1,5 +1,6 @@
 #include "documents/recovery_file.h"
 
+#include <QDir>
 #include <QList>
 #include <QTimeZone>
 #include <QUrl>
@@ -42,6 +43,12 @@ std::optional<QByteArray> valueOf(const QByteArray &line, const char *key)
     return line.mid(prefix.size());
 }
 
+// Only a path that names one file whatever the working folder: saving a restored page writes there.
+bool isTrustedPagePath(const QString &path)
+{
+    return QDir::isAbsolutePath(path) && QDir::cleanPath(path) == path && !path.contains(QChar(0));
+}
+
 } // namespace
 
 QByteArray recoveryHeader(const RecoveryRecord &record, qsizetype byteCount)
@@ -67,12 +74,12 @@ QByteArray buildRecoveryFile(const RecoveryRecord &record)
     return file;
 }
 
-std::optional<RecoveryRecord> parseRecoveryFile(const QByteArray &bytes)
+std::optional<RecoveryHeader> parseRecoveryHeader(const QByteArray &head)
 {
-    const qsizetype end = bytes.indexOf("\n\n");
-    if (end < 0)
+    const qsizetype end = head.indexOf("\n\n");
+    if (end < 0 || end > kLongestRecoveryHeader)
         return std::nullopt;
-    const QList<QByteArray> lines = bytes.left(end).split('\n');
+    const QList<QByteArray> lines = head.left(end).split('\n');
     if (lines.size() != 6 || lines.at(0) != kMagic)
         return std::nullopt;
     const auto page = valueOf(lines.at(1), "page");
@@ -83,11 +90,14 @@ std::optional<RecoveryRecord> parseRecoveryFile(const QByteArray &bytes)
     if (!page || !saved || !encoding || !breaks || !length)
         return std::nullopt;
 
-    RecoveryRecord record;
+    RecoveryHeader header;
+    RecoveryRecord &record = header.record;
     if (*page != kUntitled) {
         if (!page->startsWith(kFilePrefix) || page->size() == kFilePrefix.size())
             return std::nullopt;
         record.pagePath = QString::fromUtf8(QByteArray::fromPercentEncoding(page->mid(kFilePrefix.size())));
+        if (!isTrustedPagePath(record.pagePath))
+            record.pagePath.clear();
     }
     record.savedAt = QDateTime::fromString(QString::fromLatin1(*saved), Qt::ISODateWithMs);
     if (!record.savedAt.isValid())
@@ -98,10 +108,18 @@ std::optional<RecoveryRecord> parseRecoveryFile(const QByteArray &bytes)
         return std::nullopt;
     record.format = *format;
     bool numeric = false;
-    const qlonglong count = length->toLongLong(&numeric);
-    const qsizetype start = end + 2;
-    if (!numeric || count < 0 || count != bytes.size() - start)
+    header.byteCount = length->toLongLong(&numeric);
+    if (!numeric || header.byteCount < 0)
         return std::nullopt;
-    record.fileBytes = bytes.mid(start);
-    return record;
+    header.headerSize = end + 2;
+    return header;
+}
+
+std::optional<RecoveryRecord> parseRecoveryFile(const QByteArray &bytes)
+{
+    std::optional<RecoveryHeader> header = parseRecoveryHeader(bytes);
+    if (!header || header->byteCount != bytes.size() - header->headerSize)
+        return std::nullopt;
+    header->record.fileBytes = bytes.mid(header->headerSize);
+    return std::move(header->record);
 }

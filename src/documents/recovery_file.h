@@ -25,6 +25,20 @@ QByteArray buildRecoveryFile(const RecoveryRecord &record);
 // buildRecoveryFile(r) == recoveryHeader(r, r.fileBytes.size()) + r.fileBytes, r.fileBytes
 // being ignored here.
 QByteArray recoveryHeader(const RecoveryRecord &record, qsizetype byteCount);
+// What a recovery file's header says, read without its page's bytes.
+struct RecoveryHeader {
+    RecoveryRecord record;   // fileBytes left empty
+    qint64 byteCount = 0;    // how many page bytes follow the header
+    qsizetype headerSize = 0;
+};
+
+// The header at the start of `head` (which may hold only the first part of a file); none when it
+// is not a header of this program's recovery files. A page path that is not absolute and
+// normalised ("../x", "a/./b") is not trusted: such a page comes back untitled.
+std::optional<RecoveryHeader> parseRecoveryHeader(const QByteArray &head);
+// The longest header parseRecoveryHeader reads: a header is this many bytes or fewer.
+constexpr qsizetype kLongestRecoveryHeader = 64 * 1024;
+
 // None when the bytes are not a whole recovery file of this program (another format, a damaged
 // header, fewer or more page bytes than the header names).
 std::optional<RecoveryRecord> parseRecoveryFile(const QByteArray &bytes);

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -15,13 +16,16 @@
 
 namespace {
 
-QString copyDescription(const RecoveryRecord &record)
+QString copyDescription(const LeftOverPage &page)
 {
+    if (page.damaged)
+        return QStringLiteral("Copia danneggiata");
+    const RecoveryRecord &record = page.record;
     const QDateTime when = record.savedAt.toLocalTime();
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     return QStringLiteral("copia del %1 alle %2, %3 byte%4")
         .arg(when.toString(QStringLiteral("dd/MM/yyyy")), when.toString(QStringLiteral("HH:mm:ss")),
-             italian.toString(record.fileBytes.size()),
+             italian.toString(page.byteCount),
              record.format.utf8 ? QString() : QStringLiteral(", 8 bit"));
 }
 
@@ -49,15 +53,18 @@ RecoveryOfferDialog::RecoveryOfferDialog(const QList<LeftOverPage> &pages, QWidg
     grid->setColumnStretch(0, 1);
     grid->setHorizontalSpacing(16);
     for (int row = 0; row < pages.size(); ++row) {
-        const RecoveryRecord &record = pages.at(row).record;
+        const LeftOverPage &page = pages.at(row);
         const QString number = QString::number(row + 1);
-        auto *name = named(new QLabel(recoveredPageName(record)), QStringLiteral("lblPagina(%1)").arg(number));
+        auto *name = named(new QLabel(recoveredPageName(page.record)), QStringLiteral("lblPagina(%1)").arg(number));
         makeBold(name);
         name->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        auto *detail = new QLabel(copyDescription(record));
+        auto *detail = new QLabel(copyDescription(page));
+        detail->setToolTip(QDir::toNativeSeparators(page.file));
         auto *reopen = named(new QRadioButton(QStringLiteral("Riapri")), QStringLiteral("optRiapri(%1)").arg(number));
         auto *discard = named(new QRadioButton(QStringLiteral("Scarta")), QStringLiteral("optScarta(%1)").arg(number));
-        reopen->setChecked(true);
+        // A damaged copy can only be given up.
+        reopen->setVisible(!page.damaged);
+        (page.damaged ? discard : reopen)->setChecked(true);
         auto *choice = new QButtonGroup(this);
         choice->addButton(reopen, 1);
         choice->addButton(discard, 0);

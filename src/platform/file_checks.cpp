@@ -8,26 +8,57 @@
 
 QString systemReason(int error)
 {
-    QString text = qt_error_string(error).trimmed();
-    if (text.isEmpty())
-        return QStringLiteral("The system reported error %1.").arg(error);
-    text[0] = text.at(0).toUpper();
-    if (!text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    return text;
+    static const struct {
+        int error;
+        const char *text;
+    } kReasons[] = {
+        {ENOENT, "File o cartella inesistente."},
+        {EACCES, "Permesso negato."},
+        {EPERM, "Operazione non permessa."},
+        {ENOSPC, "Spazio esaurito sul disco."},
+        {EDQUOT, "Quota del disco superata."},
+        {EROFS, "Il file system è in sola lettura."},
+        {EISDIR, "È una cartella."},
+        {ENOTDIR, "Un elemento del percorso non è una cartella."},
+        {EEXIST, "Il file esiste già."},
+        {EFBIG, "File troppo grande."},
+        {EIO, "Errore di lettura o scrittura sul dispositivo."},
+        {ENAMETOOLONG, "Nome del file troppo lungo."},
+        {ELOOP, "Troppi collegamenti simbolici (forse un ciclo)."},
+        {EMFILE, "Troppi file aperti."},
+        {ENFILE, "Troppi file aperti nel sistema."},
+        {EBUSY, "Dispositivo o risorsa occupati."},
+        {ETXTBSY, "File in uso."},
+        {EXDEV, "Il file non può essere spostato su un altro disco."},
+        {ENOMEM, "Memoria esaurita."},
+        {EINVAL, "Argomento non valido."},
+        {EAGAIN, "Risorsa momentaneamente non disponibile."},
+        {ENXIO, "Dispositivo o indirizzo inesistente."},
+        {ENODEV, "Dispositivo inesistente."},
+        {ENOTEMPTY, "La cartella non è vuota."},
+        {ESTALE, "Il file remoto non è più raggiungibile."},
+        {EINTR, "Operazione interrotta."},
+    };
+    for (const auto &known : kReasons) {
+        if (known.error == error)
+            return QString::fromUtf8(known.text);
+    }
+    const QString system = qt_error_string(error).trimmed();
+    return system.isEmpty() ? QStringLiteral("Il sistema ha riferito l'errore %1.").arg(error)
+                            : QStringLiteral("Il sistema ha riferito l'errore %1 (%2).").arg(error).arg(system);
 }
 
 QString kindOfSpecialFile(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QStringLiteral("una pipe con nome");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return QStringLiteral("un dispositivo");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QStringLiteral("un socket");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    return QStringLiteral("not a regular file");
+        return QStringLiteral("una cartella");
+    return QStringLiteral("qualcosa che non è un file normale");
 }
 
 QString nameProblem(const QString &path)
@@ -42,8 +73,8 @@ QString nameProblem(const QString &path)
 
 QString nameNotTextReason(const QString &path)
 {
-    return QStringLiteral("The name \"%1\" holds bytes that are not text (shown as \"%2\"), so it cannot be "
-                          "used: it would name a different file. Rename the file or choose another name.")
+    return QStringLiteral("Il nome \"%1\" contiene byte che non sono testo (mostrati come \"%2\") e non si può "
+                          "usare: indicherebbe un altro file. Rinomina il file o scegli un altro nome.")
         .arg(shown(path), QString(QChar::ReplacementCharacter));
 }
 
@@ -56,13 +87,13 @@ QString folderProblem(const QString &path)
     for (;;) {
         const QFileInfo info(ancestor);
         if (info.exists() && !info.isDir())
-            return QStringLiteral("\"%1\" is a file, not a folder.").arg(shown(ancestor));
+            return QStringLiteral("\"%1\" è un file, non una cartella.").arg(shown(ancestor));
         const QString parent = info.absolutePath();
         if (info.exists() || parent == ancestor)
             break;
         ancestor = parent;
     }
-    return QStringLiteral("The folder \"%1\" does not exist.").arg(shown(folder));
+    return QStringLiteral("La cartella \"%1\" non esiste.").arg(shown(folder));
 }
 
 QString shown(const QString &path)

@@ -7,10 +7,10 @@
 
 // Pieces shared by the file reader and writer.
 
-// A system error (errno) as a sentence: "Permission denied."
+// A system error (errno) as an Italian sentence: "Permesso negato."
 QString systemReason(int error);
 
-// "a named pipe", "a device", "a socket": what a file that is not a regular file is.
+// "una pipe con nome", "un dispositivo", "un socket": what a file that is not a regular file is.
 QString kindOfSpecialFile(mode_t mode);
 
 // Why `path` names no usable file name, or empty. A name read from disk whose bytes are not

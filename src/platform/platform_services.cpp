@@ -8,8 +8,8 @@ DesktopPlatform::DesktopPlatform() : m_settings(IniSettingsStore::forUser(kSetti
 {
     m_settings->setWriteFailureNotice([this](const QString &reason) {
         m_messages.show(nullptr,
-                        QStringLiteral("Preferences and the list of recent files will not be kept after this run: "
-                                       "the settings file \"%1\" cannot be written.\n%2")
+                        QStringLiteral("Le preferenze e l'elenco dei file recenti non saranno conservati dopo questa "
+                                       "sessione: il file delle impostazioni \"%1\" non può essere scritto.\n%2")
                             .arg(QDir::toNativeSeparators(m_settings->filePath()), reason),
                         kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning);
     });

@@ -3,6 +3,7 @@
 #include "platform/file_checks.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -27,22 +28,22 @@ FileResult cannotOpen(int error)
 FileResult notRegular(const QString &path, mode_t mode)
 {
     if (S_ISDIR(mode))
-        return failed(FileFailure::CannotOpen, QStringLiteral("\"%1\" is a folder, not a file.").arg(shown(path)),
+        return failed(FileFailure::CannotOpen, QStringLiteral("\"%1\" è una cartella, non un file.").arg(shown(path)),
                       EISDIR);
     return failed(FileFailure::NotRegular,
-                  QStringLiteral("\"%1\" is %2, not a regular file; only regular files are opened.")
+                  QStringLiteral("\"%1\" è %2, non un file normale: si aprono solo file normali.")
                       .arg(shown(path), kindOfSpecialFile(mode)));
 }
 
 QString megabytes(qint64 bytes)
 {
-    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1);
+    return QLocale(QLocale::Italian).toString(double(bytes) / (1024.0 * 1024.0), 'f', 1);
 }
 
 FileResult tooLarge(const QString &path, qint64 size, qint64 limit)
 {
     return failed(FileFailure::TooLarge,
-                  QStringLiteral("\"%1\" is too large to open here: %2 MB, and at most %3 MB can be held.")
+                  QStringLiteral("\"%1\" è troppo grande per essere aperto: %2 MB, e se ne possono tenere al massimo %3 MB.")
                       .arg(shown(path), megabytes(size), megabytes(limit)),
                   EFBIG);
 }

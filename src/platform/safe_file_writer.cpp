@@ -1,6 +1,7 @@
 #include "platform/safe_file_writer.h"
 
 #include "platform/file_checks.h"
+#include "platform/writer_temporaries.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,8 +90,7 @@ struct NewFile {
 NewFile createUnique(FileCalls &calls, const QByteArray &folder, const QByteArray &base)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        const QByteArray path = folder + "/." + base.left(200) + '.' + suffix + ".tmp";
+        const QByteArray path = folder + '/' + writerTemporaryName(base, QRandomGenerator::global()->generate(), ::getpid());
         const int fd = calls.open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0)
             return {fd, path, 0};
@@ -152,13 +152,13 @@ FileResult writeInPlace(FileCalls &calls, const QByteArray &path, const struct s
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !sameFile(opened, seen)) {
         calls.close(fd);
-        return writeFailed(QStringLiteral("\"%1\" was replaced by another file while it was being saved.").arg(shown(path)));
+        return writeFailed(QStringLiteral("\"%1\" è stato sostituito da un altro file durante il salvataggio.").arg(shown(path)));
     }
     const std::optional<QByteArray> previous = readAllFrom(fd);
     if (!previous) {
         const int error = errno;
         calls.close(fd);
-        return writeFailed(QStringLiteral("Its old text could not be read to keep a copy: %1").arg(systemReason(error)), error);
+        return writeFailed(QStringLiteral("Il vecchio testo non si è potuto leggere per tenerne una copia: %1").arg(systemReason(error)), error);
     }
 
     // The copy, complete and on disk before the first new byte is written.
@@ -179,8 +179,8 @@ FileResult writeInPlace(FileCalls &calls, const QByteArray &path, const struct s
     }
     if (copy.error != 0) {
         calls.close(fd);
-        return writeFailed(QStringLiteral("No copy of the old text could be kept in \"%1\" while the file is written "
-                                          "in place: %2 The file was not changed.")
+        return writeFailed(QStringLiteral("Non si è potuta tenere una copia del vecchio testo in \"%1\" mentre il file "
+                                          "viene riscritto: %2 Il file non è stato cambiato.")
                                .arg(shown(copyFolder), systemReason(copy.error)),
                            copy.error);
     }
@@ -198,12 +198,12 @@ FileResult writeInPlace(FileCalls &calls, const QByteArray &path, const struct s
         return FileResult::success();
     }
     if (const int lost = putBack(calls, path, *previous); lost != 0) {
-        return writeFailed(QStringLiteral("%1 The old text could not be put back (%2); a copy of it is kept in \"%3\".")
+        return writeFailed(QStringLiteral("%1 Il vecchio testo non si è potuto rimettere al suo posto (%2); una sua copia è in \"%3\".")
                                .arg(systemReason(error), systemReason(lost), shown(copy.path)),
                            error);
     }
     ::unlink(copy.path.constData());
-    return writeFailed(QStringLiteral("%1 The old text was put back.").arg(systemReason(error)), error);
+    return writeFailed(QStringLiteral("%1 Il vecchio testo è stato rimesso al suo posto.").arg(systemReason(error)), error);
 }
 
 void syncFolder(const QByteArray &folder)
@@ -229,15 +229,16 @@ FileResult replaceByRename(FileCalls &calls, const QByteArray &path, const QByte
                            const WriteOptions &options)
 {
     const bool mayWriteInPlace = old && options.mode == ReplaceMode::KeepFile;
+    removeStaleWriterTemporaries(folderOf(path));
     NewFile temporary = createUnique(calls, folderOf(path), baseOf(path));
     if (temporary.fd < 0) {
-        const QString cause = QStringLiteral("No new file can be made in the folder \"%1\": %2")
+        const QString cause = QStringLiteral("Nella cartella \"%1\" non si può creare un nuovo file: %2")
                                   .arg(shown(folderOf(path)), systemReason(temporary.error));
         if (!mayWriteInPlace)
             return writeFailed(cause, temporary.error);
         FileResult inPlace = writeInPlace(calls, path, *old, bytes, options.copyFolder);
         if (!inPlace.ok)
-            inPlace.reason = cause + QStringLiteral(" Writing the file in place failed too: ") + inPlace.reason;
+            inPlace.reason = cause + QStringLiteral(" Anche riscrivere il file al suo posto non è riuscito: ") + inPlace.reason;
         return inPlace;
     }
     const auto discard = [&](bool open) {
@@ -255,8 +256,8 @@ FileResult replaceByRename(FileCalls &calls, const QByteArray &path, const QByte
             discard(true);
             FileResult inPlace = writeInPlace(calls, path, *old, bytes, options.copyFolder);
             if (!inPlace.ok)
-                inPlace.reason = QStringLiteral("A new copy of the file could not keep its owner and group (%1), and "
-                                                "writing it in place failed: %2")
+                inPlace.reason = QStringLiteral("Una nuova copia del file non poteva mantenerne proprietario e gruppo (%1), e "
+                                                "riscriverlo al suo posto non è riuscito: %2")
                                      .arg(systemReason(error), inPlace.reason);
             return inPlace;
         }
@@ -265,7 +266,7 @@ FileResult replaceByRename(FileCalls &calls, const QByteArray &path, const QByte
     if (calls.fchmod(temporary.fd, mode) != 0) {
         const int error = errno;
         discard(true);
-        return writeFailed(QStringLiteral("The file's permissions could not be kept: %1").arg(systemReason(error)), error);
+        return writeFailed(QStringLiteral("I permessi del file non si sono potuti mantenere: %1").arg(systemReason(error)), error);
     }
     if (const int error = writeAll(calls, temporary.fd, bytes); error != 0) {
         discard(true);
@@ -311,21 +312,21 @@ FileResult writeFileSafely(const QString &path, const QByteArray &bytes, const W
         return replaceByRename(calls, name, bytes, nullptr, options);
     }
     if (S_ISDIR(old.st_mode))
-        return writeFailed(QStringLiteral("\"%1\" is a folder, not a file.").arg(shown(named)), EISDIR);
+        return writeFailed(QStringLiteral("\"%1\" è una cartella, non un file.").arg(shown(named)), EISDIR);
     if (options.mode == ReplaceMode::FreshFile) {
         if (!S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
-            return {false, QStringLiteral("\"%1\" is %2, not a regular file; it is left as it is.")
+            return {false, QStringLiteral("\"%1\" è %2, non un file normale: viene lasciato com'è.")
                                .arg(shown(named), kindOfSpecialFile(old.st_mode)),
                     FileFailure::NotRegular, 0};
         return replaceByRename(calls, name, bytes, nullptr, options);
     }
     if (!S_ISREG(old.st_mode))
-        return {false, QStringLiteral("\"%1\" is %2, not a regular file; it is left as it is.")
+        return {false, QStringLiteral("\"%1\" è %2, non un file normale: viene lasciato com'è.")
                            .arg(shown(named), kindOfSpecialFile(old.st_mode)),
                 FileFailure::NotRegular, 0};
     if (::access(name.constData(), W_OK) != 0) {
         const int error = errno;
-        return writeFailed(QStringLiteral("The file may not be written: %1").arg(systemReason(error)), error);
+        return writeFailed(QStringLiteral("Il file non si può scrivere: %1").arg(systemReason(error)), error);
     }
     if (old.st_nlink > 1)
         return writeInPlace(calls, name, old, bytes, options.copyFolder);

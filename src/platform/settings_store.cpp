@@ -6,7 +6,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-IniSettingsStore::IniSettingsStore(const QString &filePath) : m_path(filePath), m_text(readFile()) {}
+#include <cerrno>
+
+IniSettingsStore::IniSettingsStore(const QString &filePath) : m_path(filePath), m_text(readFile().text) {}
 
 std::unique_ptr<IniSettingsStore> IniSettingsStore::forUser(const QString &applicationName)
 {
@@ -20,15 +22,24 @@ std::unique_ptr<IniSettingsStore> IniSettingsStore::forUser(const QString &appli
 #endif
 }
 
-IniText IniSettingsStore::readFile() const
+IniSettingsStore::FileRead IniSettingsStore::readFile() const
 {
     QByteArray bytes;
-    if (!readRegularFile(m_path, bytes, kReadLimit, OverLimit::ReadFirstPart).ok)
-        return IniText();
+    const FileResult read = readRegularFile(m_path, bytes, kReadLimit, OverLimit::ReadFirstPart);
+    if (!read.ok) {
+        if (read.failure == FileFailure::CannotOpen && read.error == ENOENT)
+            return {};
+        return {IniText(), QStringLiteral("Il file non si può leggere per intero, perciò non viene riscritto: %1")
+                               .arg(read.reason)};
+    }
+    if (bytes.size() < kReadLimit)
+        return {IniText::parse(bytes), QString()};
     // A cut line at the end of a first part is not read.
-    if (bytes.size() == kReadLimit)
-        bytes.truncate(bytes.lastIndexOf('\n') + 1);
-    return IniText::parse(bytes);
+    bytes.truncate(bytes.lastIndexOf('\n') + 1);
+    return {IniText::parse(bytes),
+            QStringLiteral("Il file è più grande di %1 KB: ne è stata letta solo la prima parte, perciò non viene "
+                           "riscritto, per non perdere il resto.")
+                .arg(kReadLimit / 1024)};
 }
 
 QString IniSettingsStore::read(const QString &section, const QString &key) const
@@ -40,22 +51,31 @@ void IniSettingsStore::write(const QString &section, const QString &key, const Q
 {
     m_written.insert({section, key}, value);
     // What another run of the program wrote meanwhile is kept; this run's values win.
-    IniText text = readFile();
+    const FileRead current = readFile();
+    IniText text = current.problem.isEmpty() ? current.text : m_text;
     for (auto it = m_written.cbegin(); it != m_written.cend(); ++it)
         text.setValue(it.key().first, it.key().second, it.value());
     m_text = text;
+    if (!current.problem.isEmpty())
+        return reportFailure(current.problem);
     const FileResult result = writeFileSafely(
         m_path, text.serialize(),
         {ReplaceMode::KeepFile, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
                                     + QStringLiteral("/zelto/saving"),
          true});
-    if (result.ok || m_failed)
+    if (!result.ok)
+        reportFailure(result.reason);
+}
+
+void IniSettingsStore::reportFailure(const QString &reason)
+{
+    if (m_failed)
         return;
     m_failed = true;
     if (m_notice)
-        m_notice(result.reason);
+        m_notice(reason);
     else
-        m_untoldFailure = result.reason;
+        m_untoldFailure = reason;
 }
 
 void IniSettingsStore::setWriteFailureNotice(std::function<void(const QString &reason)> notice)

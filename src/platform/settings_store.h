@@ -20,7 +20,8 @@ public:
 // The store kept in an INI file in QSettings' form, written through at once so that nothing
 // waits for exit. Only a regular file (or a link to one) is read or written: a pipe, a device or
 // a folder in its place is never opened or replaced, and only the first part of a huge file is
-// read. Values that cannot be written stay for this run.
+// read. A file that could not be read whole is never written, so no key of it is lost. Values
+// that cannot be written stay for this run.
 class IniSettingsStore final : public SettingsStore {
 public:
     explicit IniSettingsStore(const QString &filePath);
@@ -33,14 +34,19 @@ public:
     QString filePath() const { return m_path; }
 
     // Told once, the first time the file cannot be written (also for a failure before this is
-    // set), with the reason.
+    // set), with the reason in Italian.
     void setWriteFailureNotice(std::function<void(const QString &reason)> notice);
 
     // The most bytes read from the file.
     static constexpr qint64 kReadLimit = 256 * 1024;
 
 private:
-    IniText readFile() const;
+    struct FileRead {
+        IniText text;
+        QString problem;  // why the file was not read whole; empty when it was, or is absent
+    };
+    FileRead readFile() const;
+    void reportFailure(const QString &reason);
 
     QString m_path;
     IniText m_text;

@@ -1,7 +1,12 @@
 #include "app/command_line.h"
 #include "platform/app_identity.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,26 +94,79 @@ private slots:
         QVERIFY(line.pages.isEmpty());
     }
 
-    void helpAndVersionAreSeenBeforeTheWindow_data()
+    // The real program, started with no display at all: what it answers without a window.
+    void answersWithoutADisplay_data()
     {
-        QTest::addColumn<QList<QByteArray>>("arguments");
-        QTest::addColumn<bool>("asks");
-        QTest::newRow("files") << QList<QByteArray>{"a.html", "b.html"} << false;
-        QTest::newRow("--help") << QList<QByteArray>{"a.html", "--help"} << true;
-        QTest::newRow("-h") << QList<QByteArray>{"-h"} << true;
-        QTest::newRow("--version") << QList<QByteArray>{"--version"} << true;
-        QTest::newRow("-v") << QList<QByteArray>{"-v"} << true;
-        QTest::newRow("a file named --help") << QList<QByteArray>{"--", "--help"} << false;
-        QTest::newRow("a toolkit option") << QList<QByteArray>{"-style", "fusion"} << false;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: zelto [opzioni] [file...]";
+        QTest::newRow("--version") << QStringList{"-v"} << 0 << QString("zelto " + kProgramVersion + '\n');
+        QTest::newRow("an unknown option") << QStringList{"--bogus", "a.html"} << 1
+                                           << "zelto: opzione sconosciuta: --bogus";
+    }
+    void answersWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZELTO_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString printed = QString::fromUtf8(status == 0 ? program.readAllStandardOutput()
+                                                              : program.readAllStandardError());
+        QVERIFY2(printed.contains(output), qPrintable(printed));
     }
 
-    void helpAndVersionAreSeenBeforeTheWindow()
+    // Names after "--" are files even when the toolkit has options of those names: each opens
+    // as a page (and so heads the recent-files list).
+    void namesLikeToolkitOptionsArePages_data()
     {
-        QFETCH(QList<QByteArray>, arguments);
-        QFETCH(bool, asks);
-        QCOMPARE(asksForHelpOrVersion(argumentsOf("zelto", arguments)), asks);
-        // The program's own name is never an option.
-        QVERIFY(!asksForHelpOrVersion(argumentsOf("--help", {})));
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("-reverse") << QStringList{"--", "-reverse"} << QStringList{"-reverse"};
+        QTest::newRow("-stylesheet and a page")
+            << QStringList{"--", "-stylesheet", "x.html"} << QStringList{"-stylesheet", "x.html"};
+    }
+    void namesLikeToolkitOptionsArePages()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, pages);
+        QTemporaryDir home;
+        const QString start = home.filePath(QStringLiteral("site"));
+        QVERIFY(QDir().mkpath(start));
+        for (const QString &page : pages) {
+            QFile file(QDir(start).filePath(page));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<P>") == 3);
+        }
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(start);
+        program.start(QStringLiteral(ZELTO_PROGRAM), arguments);
+        QVERIFY(program.waitForStarted());
+        const QString settings = home.filePath(QStringLiteral("config/Zelto 1.0b3.ini"));
+        const auto recent = [&] {
+            QFile file(settings);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const auto allOpened = [&] {
+            return std::all_of(pages.begin(), pages.end(),
+                               [&](const QString &page) { return recent().contains(QDir(start).filePath(page)); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allOpened(), 30000);
+        program.kill();
+        program.waitForFinished();
     }
 
     void argumentsOfMainAreKeptAsBytes()

@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(captions(fx), (QStringList{fx.path("a.html"), fx.path("b.html")}));
         QCOMPARE(fx.messages.calls().size(), 2);
         const ScriptedMessages::Call &missing = fx.messages.calls().at(0);
-        QCOMPARE(missing.text, QStringLiteral("The file \"%1\" could not be opened.\nNo such file or directory.")
+        QCOMPARE(missing.text, QStringLiteral("The file \"%1\" could not be opened.\nFile o cartella inesistente.")
                                    .arg(fx.path("missing.html")));
         QCOMPARE(missing.icon, MessageIcon::Warning);
         QCOMPARE(missing.title, QStringLiteral("Pelmu's Zelto"));
@@ -214,7 +214,7 @@ private slots:
         QVERIFY2(fx.messages.calls().constFirst().text.startsWith(
                      QStringLiteral("The file \"%1\" could not be opened.\n").arg(shownName)),
                  qPrintable(fx.messages.calls().constFirst().text));
-        QVERIFY(fx.messages.calls().constFirst().text.contains(QStringLiteral("bytes that are not text")));
+        QVERIFY(fx.messages.calls().constFirst().text.contains(QStringLiteral("byte che non sono testo")));
         QCOMPARE(::unlink((folder + "/lat\xE9n.html").constData()), 0);
     }
 };

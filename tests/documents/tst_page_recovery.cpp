@@ -203,6 +203,36 @@ private slots:
                  QStringList{QFileInfo(f.window->recovery().store()->folder()).fileName()});
     }
 
+    // A copy that is not whole is shown so that it does not stay unseen for good, but it can
+    // only be given up; "OK" deletes it and opens nothing.
+    void aDamagedCopyIsOfferedOnlyToBeGivenUp()
+    {
+        MainWindowFixture &f = *m_fixture;
+        const QString run = m_root + QStringLiteral("/run-1-dead");
+        QVERIFY(QDir().mkpath(run));
+        const QString junk = run + QStringLiteral("/page-1.zrec");
+        QVERIFY(f.writeFile(QStringLiteral("state/recovery/run-1-dead/page-1.zrec"), "ZELTO-RECOVERY 1\ncut off"));
+        bool reopenShown = true;
+        bool discardChosen = false;
+        QString detail;
+        MainWindow &window = f.start();
+        whenModal(
+            [&](QDialog &dialog) {
+                reopenShown = !control<QAbstractButton>(dialog, "optRiapri(1)")->isHidden();
+                discardChosen = control<QAbstractButton>(dialog, "optScarta(1)")->isChecked();
+                for (const QLabel *label : dialog.findChildren<QLabel *>())
+                    detail += label->text() + '\n';
+                control<QAbstractButton>(dialog, "cmdOK")->click();
+            },
+            QStringLiteral("frmRecupero"));
+        QTRY_VERIFY(!QFileInfo::exists(junk));
+        QVERIFY(!reopenShown);
+        QVERIFY(discardChosen);
+        QVERIFY2(detail.contains(QStringLiteral("Copia danneggiata")), qPrintable(detail));
+        QCOMPARE(window.documents().openWindows().size(), 0);
+        QVERIFY(!QFileInfo::exists(run));
+    }
+
     void twoRunningProgramsKeepTheirOwnPages()
     {
         MainWindowFixture &f = *m_fixture;

@@ -42,7 +42,7 @@ private slots:
             << QString() << formatOf(true, false, LineBreak::Lf) << QByteArray("\n\nbytes 3\n\nZELTO-RECOVERY 1\n");
         QTest::newRow("name with a line break, spaces, % and accents")
             << QStringLiteral("/tmp/a b%20\nc/è.html") << formatOf(true, false, LineBreak::CrLf) << QByteArray("x");
-        QTest::newRow("file named untitled") << QStringLiteral("untitled") << formatOf(true, false, LineBreak::CrLf)
+        QTest::newRow("file named untitled") << QStringLiteral("/srv/untitled") << formatOf(true, false, LineBreak::CrLf)
                                              << QByteArray("y");
     }
     void recordsComeBackWhole()

@@ -105,7 +105,7 @@ private slots:
         QByteArray bytes;
         const FileResult result = readRegularFile(dir.filePath("huge.html"), bytes, 1 << 20);
         QCOMPARE(result.failure, FileFailure::TooLarge);
-        QVERIFY2(result.reason.contains(QStringLiteral("65536.0 MB")), qPrintable(result.reason));
+        QVERIFY2(result.reason.contains(QStringLiteral("65.536,0 MB")), qPrintable(result.reason));
     }
 };
 

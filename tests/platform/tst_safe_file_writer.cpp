@@ -1,5 +1,7 @@
 #include "failing_file_calls.h"
+#include "platform/file_checks.h"
 #include "platform/safe_file_writer.h"
+#include "platform/writer_temporaries.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,9 +12,20 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// The number of a process that has ended.
+pid_t deadProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
 
 using Call = FailingFileCalls::Call;
 
@@ -118,9 +131,9 @@ private slots:
         QVERIFY(!result.ok);
         QCOMPARE(result.failure, FileFailure::WriteFailed);
         QCOMPARE(result.error, error);
-        QVERIFY2(result.reason.contains(qt_error_string(error)), qPrintable(result.reason));
+        QVERIFY2(result.reason.contains(systemReason(error)), qPrintable(result.reason));
         if (hardLinked)
-            QVERIFY2(result.reason.contains("The old text was put back."), qPrintable(result.reason));
+            QVERIFY2(result.reason.contains("Il vecchio testo è stato rimesso al suo posto."), qPrintable(result.reason));
         QCOMPARE(readFile(fx.page), oldBytes);
         if (hardLinked)
             QCOMPARE(readFile(other), oldBytes);
@@ -281,7 +294,7 @@ private slots:
             QVERIFY(!result.ok);
             QVERIFY2(result.reason.contains(QDir::toNativeSeparators(QFileInfo(fx.site).canonicalFilePath())),
                      qPrintable(result.reason));
-            QVERIFY2(result.reason.contains(qt_error_string(EACCES)), qPrintable(result.reason));
+            QVERIFY2(result.reason.contains(systemReason(EACCES)), qPrintable(result.reason));
             QCOMPARE(entries(fx.site), QStringList());
         }
     }
@@ -389,6 +402,53 @@ private slots:
         const FileResult ordinary = writeFileSafely(real, newBytes, fx.keep());
         QVERIFY2(ordinary.ok, qPrintable(ordinary.reason));
         QCOMPARE(readFile(real), newBytes);
+    }
+
+    // A save cut off by a crash leaves its temporary file; the next save into that folder
+    // removes it, and nothing else: not a live program's, not a look-alike, not through a link.
+    void temporariesOfDeadProgramsGoAtTheNextSave()
+    {
+        Folders fx;
+        QVERIFY(writeFile(fx.page, oldBytes));
+        const QString outside = fx.root.filePath("outside.html");
+        QVERIFY(writeFile(outside, oldBytes));
+        const QByteArray stale = writerTemporaryName("big.html", 7, deadProcess());
+        const QByteArray live = writerTemporaryName("big.html", 8, ::getppid());
+        const QByteArray linked = writerTemporaryName("other.html", 9, deadProcess());
+        const QStringList kept{".big.html.abc123.tmp", QString::fromLatin1(live), QString::fromLatin1(linked)};
+        QVERIFY(writeFile(fx.site + '/' + stale, newBytes));
+        QVERIFY(writeFile(fx.site + '/' + live, newBytes));
+        QVERIFY(writeFile(fx.site + "/.big.html.abc123.tmp", newBytes));
+        QVERIFY(QFile::link(outside, fx.site + '/' + linked));
+
+        const FileResult result = writeFileSafely(fx.page, newBytes, fx.keep());
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        QCOMPARE(entries(fx.site), QStringList(kept + QStringList{"page.html"}));
+        QCOMPARE(readFile(outside), oldBytes);
+    }
+
+    void temporaryNamesAreRecognised_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("ours") << writerTemporaryName("p.html", 123, 4567) << true;
+        QTest::newRow("ours, for a long name") << writerTemporaryName(QByteArray(300, 'n'), 1, 2) << true;
+        QTest::newRow("the writer's older form") << QByteArray(".p.html.abc.tmp") << false;
+        QTest::newRow("another machine's")
+            << QByteArray(writerTemporaryName("p.html", 1, 2)).replace(".zelto-", ".zelto-elsewhere") << false;
+        QTest::newRow("no process") << QByteArray(writerTemporaryName("p.html", 1, 2)).replace("-2-", "--") << false;
+        QTest::newRow("not hidden") << writerTemporaryName("p.html", 1, 2).mid(1) << false;
+        QTest::newRow("a page") << QByteArray("p.html") << false;
+    }
+    void temporaryNamesAreRecognised()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, ours);
+        QVERIFY(name.size() <= 255);
+        pid_t process = 0;
+        QCOMPARE(isWriterTemporaryName(name, &process), ours);
+        if (ours)
+            QVERIFY(process > 0);
     }
 };
 

@@ -194,21 +194,46 @@ private slots:
         QCOMPARE(IniSettingsStore(real).read("Preferenze", "ColText"), QString("2"));
     }
 
-    // Only the first part of a huge file is read (here 4 GiB, nearly all of it a hole); writing
-    // then leaves a file of ordinary size.
-    void hugeFileIsReadOnlyInPart()
+    // Only the first part of a file past the cap is read (here 4 GiB, nearly all of it a hole, or
+    // just over the cap with keys after it): such a file is never written, so none of its keys
+    // is lost; this run keeps its values and says once that they will not be kept.
+    void fileLargerThanTheCapIsNeverRewritten_data()
     {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("4 GiB") << (qint64(4) << 30);
+        QTest::newRow("just over the cap") << IniSettingsStore::kReadLimit + 100;
+    }
+    void fileLargerThanTheCapIsNeverRewritten()
+    {
+        QFETCH(qint64, size);
         QTemporaryDir dir;
         const QString path = dir.filePath("s.ini");
-        QByteArray start = "[Preferenze]\nColText=255\n[Junk]\n";
-        start += QByteArray("x=") + QByteArray(300 * 1024, 'y');
-        QVERIFY(writeFile(path, start));
-        QVERIFY(QFile::resize(path, qint64(4) << 30));
+        const bool sparse = size > 2 * IniSettingsStore::kReadLimit;
+        QByteArray bytes = "[Preferenze]\nColText=255\n[Junk]\n";
+        while (bytes.size() < std::min<qint64>(size, 2 * IniSettingsStore::kReadLimit) - 40)
+            bytes += "x" + QByteArray::number(bytes.size()) + "=" + QByteArray(1000, 'y') + "\n";
+        bytes += "[Recenti]\nLast=kept\n";
+        QVERIFY(writeFile(path, bytes));
+        if (sparse)
+            QVERIFY(QFile::resize(path, size));
+        const QByteArray before = sparse ? QByteArray() : bytes;
+        const qint64 sizeBefore = QFileInfo(path).size();
+
         IniSettingsStore store(path);
+        QStringList told;
+        store.setWriteFailureNotice([&told](const QString &reason) { told.append(reason); });
         QCOMPARE(store.read("Preferenze", "ColText"), QString("255"));
         store.write("Preferenze", "ColText", "0");
-        QVERIFY(QFileInfo(path).size() < IniSettingsStore::kReadLimit);
-        QCOMPARE(IniSettingsStore(path).read("Preferenze", "ColText"), QString("0"));
+        store.write("Preferenze", "AutoSave", "True");
+        QCOMPARE(store.read("Preferenze", "ColText"), QString("0"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.constFirst().contains("256 KB"), qPrintable(told.constFirst()));
+        QCOMPARE(QFileInfo(path).size(), sizeBefore);
+        if (!before.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+        }
     }
 
     // A settings file of garbage reads as empty or as whatever entries it happens to hold, and
