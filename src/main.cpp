@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "documents/opening_saving.h"
 #include "platform/platform_services.h"
+#include "platform/toolkit_translations.h"
 #include "resources/resources_init.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     char *toolkitArgv[] = {argv[0], nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
 
+    installItalianToolkitTexts(app);
     initZeltoResources();
     DesktopPlatform platform;
     MainWindow mainWindow(platform.services(), commandLine.pages.isEmpty() ? MainWindow::StartPage::AsPreferred

@@ -1,11 +1,13 @@
 #include "app/command_widgets.h"
 
 #include "app/command_router.h"
+#include "platform/palette_icon.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPalette>
 #include <QToolBar>
 
 QAction *CommandWidgets::makeAction(const QString &objectName, const QString &caption, CommandCall call,
@@ -61,7 +63,7 @@ QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
             continue;
         }
         QAction *action = makeAction(spec.objectName + QLatin1Char('.') + button.key, button.key, button.call, bar);
-        action->setIcon(QIcon(button.icon));
+        action->setIcon(paletteIcon(button.icon, parent ? parent->palette() : QPalette()));
         action->setToolTip(button.toolTip);
         action->setData(button.key);
         if (button.needsDocument)

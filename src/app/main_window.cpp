@@ -11,6 +11,7 @@
 #include "documents/recovery_keeper.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
+#include "platform/palette_icon.h"
 #include "tags/quick_tags.h"
 #include "workspace/workspace.h"
 
@@ -203,7 +204,7 @@ void MainWindow::buildToolbars()
     for (int i = 1; i <= groups.size(); ++i) {
         QAction *button = m_commands.makeAction(QStringLiteral("Toolbar3(%1)").arg(i), groups.at(i - 1).chooserCaption,
                                                 {Command::ChooseQuickGroup, i}, m_quickToolbar);
-        button->setIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kQuickPictures[i - 1]))));
+        button->setIcon(paletteIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kQuickPictures[i - 1])), palette()));
         button->setCheckable(true);
         button->setChecked(i == 1);
         m_quickButtons->addAction(button);

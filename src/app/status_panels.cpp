@@ -6,6 +6,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+QString fittedNotice(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // The quoted part, a path, gives way in its middle: what went wrong stays whole.
+    const qsizetype open = text.indexOf(QLatin1Char('"'));
+    const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('"'), open + 1);
+    if (close > open + 1) {
+        const QString before = text.left(open + 1);
+        const QString after = text.mid(close);
+        const int room = width - metrics.horizontalAdvance(before) - metrics.horizontalAdvance(after);
+        const QString quoted = text.mid(open + 1, close - open - 1);
+        if (room > metrics.horizontalAdvance(QStringLiteral("/\u2026/")))
+            return before + metrics.elidedText(quoted, Qt::ElideMiddle, room) + after;
+    }
+    return metrics.elidedText(text, Qt::ElideMiddle, width);
+}
+
 StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
@@ -31,10 +49,13 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("lblAvviso"));
     m_notice->setContentsMargins(4, 0, 4, 0);
-    m_notice->setMaximumWidth(420);
+    // As wide as the bar allows beside the panels; its text is fitted to that width.
+    m_notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_notice->setMinimumWidth(160);
     m_notice->setStyleSheet(QStringLiteral("color: #a00000;"));
     m_notice->hide();
-    addWidget(m_notice);
+    m_notice->installEventFilter(this);
+    addWidget(m_notice, 100); // takes the room the caption panel would otherwise stretch into
     // The lock keys are read at start, whenever the program becomes active again (they may have
     // changed in another program) and from every key press, as far as the platform reports them.
     if (lockKeysReadable()) {
@@ -54,8 +75,13 @@ void StatusPanels::readLockKeys()
 void StatusPanels::showNotice(const QString &text)
 {
     m_notice->setToolTip(text);
-    m_notice->setText(m_notice->fontMetrics().elidedText(text, Qt::ElideRight, m_notice->maximumWidth() - 8));
     m_notice->show();
+    fitNotice();
+}
+
+void StatusPanels::fitNotice()
+{
+    m_notice->setText(fittedNotice(m_notice->toolTip(), m_notice->fontMetrics(), m_notice->contentsRect().width()));
 }
 
 void StatusPanels::clearNotice()
@@ -90,7 +116,9 @@ void StatusPanels::setIndicator(int panel, bool on) { m_panels[panel]->setEnable
 
 bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (watched == m_notice && event->type() == QEvent::Resize) {
+        fitNotice();
+    } else if (event->type() == QEvent::KeyPress) {
         const LockKeys keys = lockKeysAfter(*static_cast<QKeyEvent *>(event));
         setCapsLock(keys.capsLock);
         setNumLock(keys.numLock);

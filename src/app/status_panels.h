@@ -2,7 +2,12 @@
 
 #include <QStatusBar>
 
+class QFontMetrics;
 class QLabel;
+
+// `text` as it fits in `width`: whole when it fits; else the first quoted part (a path) is
+// shortened in its middle, or where there is none or it cannot make room, the text itself.
+QString fittedNotice(const QString &text, const QFontMetrics &metrics, int width);
 
 // StatusBar1: caret line, caret position, the quick-tag group, and the CAPS, NUM and INS
 // indicators (shown dimmed while off).
@@ -20,7 +25,8 @@ public:
     void setCapsLock(bool on) { setIndicator(4, on); }
     void setNumLock(bool on) { setIndicator(5, on); }
     void setOvertype(bool on) { setIndicator(6, on); }
-    // A notice at the left of the panels (lblAvviso), shown until it is cleared.
+    // A notice at the left of the panels (lblAvviso), shown until it is cleared; shortened to
+    // fit (fittedNotice), whole in its tool tip.
     void showNotice(const QString &text);
     void clearNotice();
     QString notice() const;
@@ -30,6 +36,7 @@ protected:
 
 private:
     void setIndicator(int panel, bool on);
+    void fitNotice();
     void readLockKeys();
     QLabel *m_panels[7] = {};
     QLabel *m_notice = nullptr;

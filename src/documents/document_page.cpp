@@ -1,5 +1,7 @@
 #include "documents/document_page.h"
 
+#include "documents/declared_charset.h"
+#include "documents/declared_format.h"
 #include "documents/document_window.h"
 #include "documents/page_file.h"
 #include "documents/page_format.h"
@@ -14,6 +16,7 @@ void showPage(DocumentWindow &window, const QByteArray &controlBytes, const Page
     EditControl &editor = window.editor();
     editor.setLineFeedOnly(format.lineBreak == LineBreak::Lf);
     editor.setPageBytes(controlBytes, format.utf8);
+    window.setSavedCharset(declaredCharset(controlBytes));
 }
 
 } // namespace
@@ -70,6 +73,7 @@ FileResult LoadPageFile(DocumentWindow &window, const QString &path)
         editor.endPageLoad(format.utf8);
     }
     window.setFormat(format);
+    window.setSavedCharset(declaredCharset(editor.pageView()));
     editor.setLineFeedOnly(format.lineBreak == LineBreak::Lf);
     return read;
 }
@@ -83,4 +87,25 @@ QByteArray PageFileBytes(const DocumentWindow &window)
         return QByteArray::fromRawData(held.data(), held.size());
     }
     return encodePage(window.editor().pageBytes(), format);
+}
+
+PageToWrite PageBytesToWrite(const DocumentWindow &window)
+{
+    const QByteArray declared = declaredCharset(window.editor().pageView());
+    if (const auto followed = formatFollowingDeclaration(window.format(), window.savedCharset(), declared))
+        return {bytesForPage(window.editor().text(), *followed), *followed, true};
+    return {PageFileBytes(window), window.format(), false};
+}
+
+void PageWritten(DocumentWindow &window, const PageToWrite &written)
+{
+    if (written.formatChanged) {
+        EditControl &editor = window.editor();
+        const int caret = editor.selStart();
+        // The bytes are lent by nothing here: they were made for this write.
+        showPage(window, written.bytes, written.format);
+        editor.setSelection(caret, 0);
+        return;
+    }
+    window.setSavedCharset(declaredCharset(window.editor().pageView()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/page_format.h"
 #include "platform/file_result.h"
 
 #include <QByteArray>
@@ -25,3 +26,17 @@ FileResult LoadPageFile(DocumentWindow &window, const QString &path);
 // The bytes of the window's page as its file holds them: unedited, exactly the bytes loaded.
 // They may be the control's own buffer, lent: use them before the page changes (to write them).
 QByteArray PageFileBytes(const DocumentWindow &window);
+
+// What saving the window writes: the page's bytes in its own format, or when the page's own
+// charset declaration changed since it was read or last written, in the format it declares
+// now (an 8-bit page writes a character it cannot hold as "&#N;"). Lent as PageFileBytes.
+struct PageToWrite {
+    QByteArray bytes;
+    PageFormat format;
+    bool formatChanged = false;
+};
+PageToWrite PageBytesToWrite(const DocumentWindow &window);
+
+// Once `written` is in the page's file: the window takes on its format (showing the bytes
+// written, with the caret where it stood, when the format changed) and its declaration.
+void PageWritten(DocumentWindow &window, const PageToWrite &written);

@@ -22,6 +22,10 @@ public:
     // How the page's bytes are encoded and broken into lines; a new page is UTF-8 with CR LF.
     const PageFormat &format() const { return m_format; }
     void setFormat(const PageFormat &format) { m_format = format; }
+    // The charset the page declared when it was read or last written (lower case, empty for
+    // none): a save follows a declaration changed since (declared_format.h).
+    const QByteArray &savedCharset() const { return m_savedCharset; }
+    void setSavedCharset(const QByteArray &charset) { m_savedCharset = charset; }
 
     // Asked whenever the window is about to close; answering false keeps it open.
     void setQueryUnload(std::function<bool(DocumentWindow &)> queryUnload) { m_queryUnload = std::move(queryUnload); }
@@ -36,5 +40,6 @@ private:
     int m_slot;
     EditControl *m_editor = nullptr;
     PageFormat m_format;
+    QByteArray m_savedCharset;
     std::function<bool(DocumentWindow &)> m_queryUnload;
 };

@@ -182,11 +182,14 @@ QPoint cascadePosition(int k) { return QPoint(k * kCascadeStep, k * kCascadeStep
 
 QSize DocumentWindows::newFrameSize() const
 {
+    // At least 480 x 320 where the area has room for it, never beyond the area.
     const QSize area = m_area.viewport()->size();
-    return QSize(std::max(area.width() * 3 / 4, 480), std::max(area.height() * 3 / 4, 320));
+    return QSize(std::min(std::max(area.width() * 3 / 4, 480), std::max(area.width(), 1)),
+                 std::min(std::max(area.height() * 3 / 4, 320), std::max(area.height(), 1)));
 }
 
-// A new window takes three quarters of the area, on the first step of the cascade that no other
+// A new window takes three quarters of the area (never less than 480 x 320 unless the area is
+// smaller), on the first step of the cascade that no other
 // window stands on; the steps wrap around inside the area.
 void DocumentWindows::placeNewFrame(QMdiSubWindow &frame)
 {

@@ -13,4 +13,7 @@ void OpenWithAssociation(ShellService &shell, MessageService &messages, QWidget 
     else if (result == ShellService::kFileNotFound)
         messages.show(window, QStringLiteral("Errore: non trovato il file da aprire"), kApplicationTitle,
                       MessageButtons::Ok, MessageIcon::None);
+    else if (result == ShellService::kNotStarted)
+        messages.show(window, QStringLiteral("Errore: non è stato possibile avviare il browser"), kApplicationTitle,
+                      MessageButtons::Ok, MessageIcon::None);
 }

@@ -7,5 +7,6 @@ class QWidget;
 class ShellService;
 
 // Opens a file path or a web address with the program associated with it; reports a missing
-// file and a missing association by message, and nothing else.
+// file, a missing association and a program that could not be started by message, and nothing
+// else.
 void OpenWithAssociation(ShellService &shell, MessageService &messages, QWidget *window, const QString &target);

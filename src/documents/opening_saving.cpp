@@ -50,7 +50,7 @@ DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
 
 QString cannotOpenText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The file \"%1\" could not be opened.\n%2").arg(path, reason);
+    return QStringLiteral("Non è stato possibile aprire il file \"%1\".\n%2").arg(path, reason);
 }
 
 // Opens a file the user named: the words of a failure name the file.
@@ -69,11 +69,14 @@ void markSaved(Workspace &workspace, DocumentWindow &window, const QString &path
 
 } // namespace
 
-bool WritePageFile(Workspace &workspace, const DocumentWindow &window, const QString &path)
+bool WritePageFile(Workspace &workspace, DocumentWindow &window, const QString &path)
 {
-    const FileResult result = savePageFile(path, PageFileBytes(window));
+    const PageToWrite page = PageBytesToWrite(window);
+    const FileResult result = savePageFile(path, page.bytes);
+    if (result.ok)
+        PageWritten(window, page);
     if (!result.ok) {
-        tell(workspace, QStringLiteral("The file \"%1\" could not be saved.\n%2").arg(path, result.reason),
+        tell(workspace, QStringLiteral("Non è stato possibile salvare il file \"%1\".\n%2").arg(path, result.reason),
              MessageButtons::Ok, MessageIcon::Warning);
     }
     return result.ok;

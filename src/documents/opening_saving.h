@@ -32,5 +32,6 @@ void SaveAllDocuments(Workspace &workspace);
 bool ConfirmSaveOnClose(Workspace &workspace, DocumentWindow &window);
 
 // Every write of a page goes through here: atomically, and on failure a message naming the
-// file and the reason. The window's state is left to the caller.
-bool WritePageFile(Workspace &workspace, const DocumentWindow &window, const QString &path);
+// file and the reason. A written page takes on the format it was written in (a declaration
+// changed since it was read can change it, document_page.h); the rest is left to the caller.
+bool WritePageFile(Workspace &workspace, DocumentWindow &window, const QString &path);

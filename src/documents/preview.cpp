@@ -27,11 +27,11 @@ void PreviewDocument(Workspace &workspace)
         return;
     }
     const QString path = previewFilePath(caption, QDir::separator());
-    const FileResult written = writePreviewFile(path, PageFileBytes(*window));
+    const FileResult written = writePreviewFile(path, PageBytesToWrite(*window).bytes);
     if (!written.ok) {
         // An old preview file left in place would show the browser a stale page.
         messages.show(&workspace.frame(),
-                      QStringLiteral("The preview file \"%1\" could not be written.\n%2").arg(path, written.reason),
+                      QStringLiteral("Non è stato possibile scrivere il file di anteprima \"%1\".\n%2").arg(path, written.reason),
                       kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }

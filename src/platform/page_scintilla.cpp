@@ -87,6 +87,15 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
         e->ignore();
         return;
     }
+    if ((e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty()) {
+        // Ctrl (or Ctrl+Alt) with a key is a command or nothing, never typing: Scintilla would
+        // type Ctrl++ or Ctrl+1 as "+" or "1". AltGr reaches here without Ctrl and still types.
+        QKeyEvent command(e->type(), e->key(), e->modifiers(), QString(), e->isAutoRepeat(), ushort(e->count()));
+        QsciScintilla::keyPressEvent(&command);
+        e->setAccepted(command.isAccepted());
+        m_host.notifyIfMoved();
+        return;
+    }
     if (const GatheredKind kind = gatheredKind(e); kind != GatheredKind::None) {
         gather(kind, e->text());
         e->accept();

@@ -9,7 +9,7 @@ DesktopPlatform::DesktopPlatform() : m_settings(IniSettingsStore::forUser(kSetti
     m_settings->setWriteFailureNotice([this](const QString &reason) {
         m_messages.show(nullptr,
                         QStringLiteral("Le preferenze e l'elenco dei file recenti non saranno conservati dopo questa "
-                                       "sessione: il file delle impostazioni \"%1\" non può essere scritto.\n%2")
+                                       "sessione: non è possibile scrivere il file delle impostazioni \"%1\".\n%2")
                             .arg(QDir::toNativeSeparators(m_settings->filePath()), reason),
                         kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning);
     });

@@ -468,6 +468,24 @@ private slots:
             QVERIFY2(inside.contains(frame->geometry()), qPrintable(frame->windowTitle()));
     }
 
+    // In a small main window with every bar shown the area is smaller than the least size of a
+    // new page: the page then takes the whole area, not more.
+    void newPageFitsASmallArea()
+    {
+        MainWindowFixture t;
+        MainWindow &w = t.start();
+        w.resize(640, 480);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        action(w, "mnuFile(1)")->trigger();
+        for (const char *bar : {"mnuOpz(7)", "mnuOpz(8)"})
+            action(w, bar)->trigger();
+        action(w, "mnuFile(1)")->trigger();
+        auto *area = w.findChild<QMdiArea *>("mdiArea");
+        QTRY_VERIFY(area->viewport()->height() < 320);
+        const QRect inside(QPoint(0, 0), area->viewport()->size());
+        QVERIFY(inside.contains(area->currentSubWindow()->geometry()));
+    }
+
     void cascadeKeepsPagesLarge()
     {
         MainWindowFixture t;

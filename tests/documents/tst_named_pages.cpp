@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(captions(fx), (QStringList{fx.path("a.html"), fx.path("b.html")}));
         QCOMPARE(fx.messages.calls().size(), 2);
         const ScriptedMessages::Call &missing = fx.messages.calls().at(0);
-        QCOMPARE(missing.text, QStringLiteral("The file \"%1\" could not be opened.\nFile o cartella inesistente.")
+        QCOMPARE(missing.text, QStringLiteral("Non è stato possibile aprire il file \"%1\".\nFile o cartella inesistente.")
                                    .arg(fx.path("missing.html")));
         QCOMPARE(missing.icon, MessageIcon::Warning);
         QCOMPARE(missing.title, QStringLiteral("Pelmu's Zelto"));
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(fx.messages.calls().size(), 1);
         const QString shownName = fx.path(QStringLiteral("lat\uFFFDn.html"));
         QVERIFY2(fx.messages.calls().constFirst().text.startsWith(
-                     QStringLiteral("The file \"%1\" could not be opened.\n").arg(shownName)),
+                     QStringLiteral("Non è stato possibile aprire il file \"%1\".\n").arg(shownName)),
                  qPrintable(fx.messages.calls().constFirst().text));
         QVERIFY(fx.messages.calls().constFirst().text.contains(QStringLiteral("byte che non sono testo")));
         QCOMPARE(::unlink((folder + "/lat\xE9n.html").constData()), 0);

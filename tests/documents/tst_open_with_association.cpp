@@ -18,6 +18,7 @@ private slots:
         QTest::newRow("opened") << 0 << "";
         QTest::newRow("no association") << 31 << "Errore: non trovata nessuna associazione valida";
         QTest::newRow("file not found") << 2 << "Errore: non trovato il file da aprire";
+        QTest::newRow("browser not started") << 1 << "Errore: non è stato possibile avviare il browser";
         QTest::newRow("another failure is silent") << 5 << "";
     }
 

@@ -31,7 +31,7 @@ else()
   file(STRINGS "${entry}" lines)
   foreach(expected
       "[Desktop Entry]" "Type=Application" "Name=Zelto" "GenericName=HTML Editor" "Icon=zelto"
-      "Exec=\"${executable}\" %F" "MimeType=text/html;application/xhtml+xml;")
+      "Exec=${executable} %F" "StartupNotify=true" "MimeType=text/html;application/xhtml+xml;")
     if(NOT expected IN_LIST lines)
       fail("the desktop entry lacks the line ${expected}")
     endif()
@@ -58,6 +58,29 @@ foreach(size 16 32 48 64 128 256)
     fail("${png} is ${width}x${height}")
   endif()
 endforeach()
+
+# Installed for a user into a folder of theirs whose name holds a space: the path is quoted, and
+# the desktop's cache of programs by type names the entry.
+set(home "${PREFIX}/home")
+set(spaced "${home}/my apps")
+file(MAKE_DIRECTORY "${home}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HOME=${home}" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${spaced}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  fail("cmake --install into a folder with a space failed: ${output}")
+else()
+  file(STRINGS "${spaced}/share/applications/zelto.desktop" lines)
+  if(NOT "Exec=\"${spaced}/bin/zelto\" %F" IN_LIST lines)
+    fail("the desktop entry in ${spaced} does not quote its path: ${lines}")
+  endif()
+  find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
+  if(UPDATE_DESKTOP_DATABASE)
+    file(STRINGS "${spaced}/share/applications/mimeinfo.cache" cache)
+    if(NOT "text/html=zelto.desktop;" IN_LIST cache)
+      fail("the user's mimeinfo.cache does not name the entry: ${cache}")
+    endif()
+  endif()
+endif()
 
 if(failures)
   message(FATAL_ERROR "The installation in ${PREFIX} is not as desktops expect:\n${failures}")

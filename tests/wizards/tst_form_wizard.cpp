@@ -13,13 +13,16 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QToolButton>
 
 class TestFormWizard : public QObject {
     Q_OBJECT
 private slots:
     void opensWithTheLoadDefaults();
+    void tabsLieThreeToARow();
     void insertAppendsAndResets_data();
     void insertAppendsAndResets();
     void insertContinuesAHandTypedLastLine();
@@ -658,6 +661,42 @@ void TestFormWizard::comboListHelp()
     combo->hidePopup();
     f.dialog.close();
     QCOMPARE(f.bench.help(), QString());
+}
+
+// The six tabs stand in two rows of three; a tab button and the keys turn the same pages.
+void TestFormWizard::tabsLieThreeToARow()
+{
+    Fixture f;
+    auto *tabs = static_cast<QTabWidget *>(f.widget(QStringLiteral("tblForm")));
+    QVERIFY(!tabs->tabBar()->isVisible());
+    const QStringList captions{"Header", "TextBox", "Option", "TextArea", "CheckBox", "Bottoni"};
+    QList<QToolButton *> buttons;
+    for (const QString &caption : captions) {
+        QToolButton *found = nullptr;
+        for (QToolButton *button : f.dialog.findChildren<QToolButton *>()) {
+            if (button->text() == caption && button->isVisible())
+                found = button;
+        }
+        QVERIFY2(found, qPrintable(caption));
+        QCOMPARE(found->accessibleName(), caption);
+        buttons << found;
+    }
+    for (int i : {1, 2, 4, 5})
+        QCOMPARE(buttons[i]->y(), buttons[i - 1]->y());
+    QVERIFY(buttons[3]->y() > buttons[0]->y());
+    QCOMPARE(buttons[3]->x(), buttons[0]->x());
+    QVERIFY(buttons[0]->isChecked());
+    QTest::mouseClick(buttons[4], Qt::LeftButton);
+    QCOMPARE(tabs->currentIndex(), 4);
+    QVERIFY(buttons[4]->isChecked() && !buttons[0]->isChecked());
+    buttons[1]->setFocus();
+    QTest::keyClick(buttons[1], Qt::Key_Space);
+    QCOMPARE(tabs->currentIndex(), 1);
+    tabs->setCurrentIndex(5);
+    QVERIFY(buttons[5]->isChecked() && !buttons[1]->isChecked());
+    QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(buttons[0]->isChecked());
 }
 
 void TestFormWizard::exampleFormInTheMainWindow()

@@ -32,7 +32,9 @@ private slots:
     void keysMoveTheCurrentCell();
     void coloursAndTheirTitles_data();
     void coloursAndTheirTitles();
-    void okOnTheOptionsTabGivesOneCell();
+    void okOnTheOptionsTabBuildsTheTypedSize_data();
+    void okOnTheOptionsTabBuildsTheTypedSize();
+    void cellTextKeepsEveryCharacter();
     void okStoresTheCellBeingEdited();
     void enterInTheCellTextAddsNoLine();
     void enterInANumberFieldPressesOk();
@@ -310,16 +312,53 @@ void TestTableWizard::coloursAndTheirTitles()
     QVERIFY(before != QColor(0x99, 0x66, 0x33));
 }
 
-void TestTableWizard::okOnTheOptionsTabGivesOneCell()
+void TestTableWizard::okOnTheOptionsTabBuildsTheTypedSize_data()
 {
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<int>("cells");
+    QTest::newRow("3 x 4") << "3" << "4" << 12;
+    QTest::newRow("2 x 1") << "2" << "1" << 2;
+    QTest::newRow("the defaults") << "1" << "1" << 1;
+}
+
+// OK on the options tab gives what showing the grid and pressing OK at once gives.
+void TestTableWizard::okOnTheOptionsTabBuildsTheTypedSize()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QFETCH(int, cells);
+    QString viaTheGrid;
+    {
+        Fixture f;
+        f.get<QLineEdit>("Titolo")->setText(QStringLiteral("T"));
+        f.construct(rows, columns);
+        f.ok();
+        viaTheGrid = f.dialog.result().text;
+    }
     Fixture f;
-    f.get<QLineEdit>("txtRighe")->setText(QStringLiteral("3"));
-    f.get<QLineEdit>("txtColonne")->setText(QStringLiteral("4"));
+    f.get<QLineEdit>("txtRighe")->setText(rows);
+    f.get<QLineEdit>("txtColonne")->setText(columns);
     f.get<QLineEdit>("Titolo")->setText(QStringLiteral("T"));
     f.ok();
     QVERIFY(!f.dialog.isVisible());
-    QCOMPARE(f.dialog.result(),
-             Insertion::insert(QStringLiteral("<TABLE BORDER=1 CAPTION=\"T\">\r\n<TR>\r\n<TD></TD>\r\n</TR>\r\n</TABLE>\r\n")));
+    QCOMPARE(f.dialog.result(), Insertion::insert(viaTheGrid));
+    QVERIFY(viaTheGrid.startsWith(QStringLiteral("<TABLE BORDER=1 CAPTION=\"T\">\r\n<TR>\r\n<TD></TD>\r\n")));
+    QCOMPARE(viaTheGrid.count(QStringLiteral("<TR>")), rows.toInt());
+    QCOMPARE(viaTheGrid.count(QStringLiteral("<TD></TD>\r\n")), cells);
+}
+
+// A no-break space or a line break pasted into a cell reaches the page as it was typed.
+void TestTableWizard::cellTextKeepsEveryCharacter()
+{
+    Fixture f;
+    f.construct(QStringLiteral("1"), QStringLiteral("2"));
+    f.text()->insertPlainText(QStringLiteral("a\u00A0b\nc"));
+    f.clickCell(2, 1);
+    f.clickCell(1, 1);
+    f.ok();
+    QCOMPARE(f.dialog.result(), Insertion::insert(QStringLiteral("<TABLE BORDER=1>\r\n<TR>\r\n<TD>a\u00A0b\r\nc</TD>\r\n"
+                                                                 "<TD></TD>\r\n</TR>\r\n</TABLE>\r\n")));
 }
 
 void TestTableWizard::okStoresTheCellBeingEdited()

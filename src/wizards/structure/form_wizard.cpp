@@ -5,6 +5,7 @@
 #include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
 #include "wizards/structure/form_html.h"
+#include "wizards/tab_rows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,8 +73,12 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     m_source->setTabChangesFocus(true);
     m_source->setMinimumHeight(m_source->fontMetrics().lineSpacing() * 8);
 
+    auto *tabbed = new QVBoxLayout;
+    tabbed->setSpacing(0);
+    tabbed->addWidget(new TabRows(m_tabs, 3, this)); // six tabs, three to a row
+    tabbed->addWidget(m_tabs);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tabs);
+    layout->addLayout(tabbed);
     layout->addWidget(text2);
     layout->addWidget(m_source, 1);
     layout->addLayout(okCancelRow(QStringLiteral("cmdOKForm"), QStringLiteral("cmdAnnullaForm")));

@@ -2,6 +2,8 @@
 
 #include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
+#include "platform/plain_text_box.h"
+#include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
 #include "wizards/drop_down_combo.h"
 #include "wizards/structure/grid_text_model.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -49,6 +52,22 @@ DropDownCombo *alignmentList(const char *name, const QStringList &items, QWidget
 
 // A drop-down list shows one of its items or, while nothing is chosen, nothing.
 void showInList(DropDownCombo *list, const QString &text) { list->setCurrentIndex(list->findText(text)); }
+
+// The grid's lines halfway between the cells' ground and their text, so that they read on dark
+// palettes as on light ones; everything else is the application's style.
+class GridLinesFromPalette : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint != SH_Table_GridLineColor || !widget)
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        const QColor ground = widget->palette().color(QPalette::Base);
+        const QColor ink = widget->palette().color(QPalette::Text);
+        return int(qRgb((ground.red() + ink.red()) / 2, (ground.green() + ink.green()) / 2,
+                        (ground.blue() + ink.blue()) / 2));
+    }
+};
 
 QString editorCaption(int column, int row)
 {
@@ -182,6 +201,9 @@ QWidget *TableWizard::constructionTab()
         header->setSectionsClickable(false);
         header->setHighlightSections(false);
     }
+    auto *lines = new GridLinesFromPalette;
+    lines->setParent(m_grid);
+    m_grid->setStyle(lines);
     m_grid->horizontalHeader()->setDefaultSectionSize(72);
     m_grid->verticalHeader()->setFixedWidth(24);
     m_grid->setMinimumSize(520, 170);
@@ -191,7 +213,7 @@ QWidget *TableWizard::constructionTab()
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TableWizard::ChangeCell);
 
     m_cellFrame = named(new QGroupBox(editorCaption(1, 1), page), QStringLiteral("Frame3"));
-    m_cellText = named(new QPlainTextEdit(m_cellFrame), QStringLiteral("txtTesto"));
+    m_cellText = named(new PlainTextBox(m_cellFrame), QStringLiteral("txtTesto"));
     m_cellText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_cellText->setMinimumWidth(220);
     m_cellText->installEventFilter(this);
@@ -279,7 +301,7 @@ void TableWizard::ChangeCell(const QModelIndex &current)
 CellEditorValues TableWizard::cellEditor() const
 {
     CellEditorValues values;
-    values.text = m_cellText->toPlainText();
+    values.text = textAsTyped(*m_cellText);
     values.backColor = m_cellBackColour;
     values.textColor = m_cellTextColour;
     values.align = m_cellAlign->currentText();
@@ -336,7 +358,7 @@ void TableWizard::chooseCellTextColour()
         setCellColours(m_cellBackColour, *colour);
 }
 
-void TableWizard::echoCellText() { m_gridTexts->setText(m_grid->currentIndex(), m_cellText->toPlainText()); }
+void TableWizard::echoCellText() { m_gridTexts->setText(m_grid->currentIndex(), textAsTyped(*m_cellText)); }
 
 QString TableWizard::namingCurrentCell(const QString &prefix) const
 {
@@ -373,6 +395,9 @@ TableOptions TableWizard::options() const
 
 void TableWizard::onOk()
 {
+    // The rows and columns typed on the options tab count even if the grid was never shown.
+    if (!m_constructing)
+        startConstruction();
     StoreCellEditor();
     acceptWith(BuildTableHtml(options(), m_cells));
 }

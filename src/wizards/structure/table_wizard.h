@@ -16,7 +16,8 @@ class QTableView;
 
 // frmtabella "Autocostruzione tabella": the table-wide options on a first tab; on the second a
 // grid of the cells and a cell editor for the current one. Showing the second tab fixes the
-// dimensions for good. OK inserts the TABLE fragment; on the first tab it is a 1 x 1 table.
+// dimensions for good. OK inserts the TABLE fragment, of the typed size with empty cells when
+// the grid was never shown.
 class TableWizard : public WizardDialog {
     Q_OBJECT
 public:
