@@ -1,6 +1,7 @@
-# Installs the build into PREFIX as `cmake --install` does for a user, then checks what desktops
-# look for: the executable (which answers --version without a display), the desktop entry
-# naming it, and the icon at each size of the hicolor theme.
+# Installs the build into PREFIX as the README tells a user to (`cmake --install --strip`), then
+# checks what desktops look for: the executable (stripped of its debugging sections, and
+# answering --version without a display), the desktop entry naming it, and the icon at each size
+# of the hicolor theme.
 cmake_minimum_required(VERSION 3.21)
 set(failures "")
 macro(fail text)
@@ -8,7 +9,7 @@ macro(fail text)
 endmacro()
 
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" --strip
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${output}")
@@ -21,6 +22,13 @@ else()
   execute_process(COMMAND "${executable}" --version RESULT_VARIABLE result OUTPUT_VARIABLE version)
   if(NOT result EQUAL 0 OR NOT version MATCHES "^zelto [0-9]")
     fail("zelto --version gave ${result}: ${version}")
+  endif()
+  execute_process(COMMAND "${READELF}" --section-headers --wide "${executable}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE sections)
+  if(NOT result EQUAL 0 OR NOT sections MATCHES "\\.text")
+    fail("readelf could not list the sections of ${executable}")
+  elseif(sections MATCHES "\\.debug_")
+    fail("the installed executable keeps its debugging sections")
   endif()
 endif()
 
