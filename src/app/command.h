@@ -9,8 +9,7 @@ enum class Command {
     ShowFind, FindAgain,
     EnlargeText, ShrinkText,
     ShowAbout,
-    PageStructureWizard, FormWizard, ListWizard, TableWizard, FramesWizard, LinkWizard,
-    ImageWizard, VideoWizard, FontWizard, SsiWizard,
+    RunWizard,  // argument: the row of the wizard launch table
     PreviewDocument,
     ChooseQuickGroup,  // argument: the group 1..8
     QuickTagEntry,     // argument: group * 100 + entry

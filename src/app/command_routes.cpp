@@ -4,6 +4,8 @@
 #include "app/command_router.h"
 #include "app/command_tables.h"
 #include "app/recent_files_menu.h"
+#include "app/wizard_launches.h"
+#include "documents/active_page.h"
 #include "documents/document_windows.h"
 #include "documents/edit_commands.h"
 #include "documents/find_clipboard.h"
@@ -11,17 +13,7 @@
 #include "documents/preview.h"
 #include "tags/format_effects.h"
 #include "tags/tag_commands.h"
-#include "wizards/media/frames_wizard.h"
 #include "wizards/media/image_preview_window.h"
-#include "wizards/media/image_wizard.h"
-#include "wizards/media/link_wizard.h"
-#include "wizards/media/ssi_wizard.h"
-#include "wizards/media/video_wizard.h"
-#include "wizards/structure/table_wizard.h"
-#include "wizards/structure/form_wizard.h"
-#include "wizards/structure/list_wizard.h"
-#include "wizards/text/font_wizard.h"
-#include "wizards/text/page_structure_wizard.h"
 #include "workspace/workspace.h"
 
 namespace {
@@ -30,7 +22,7 @@ namespace {
 std::function<void()> onActivePage(Workspace &workspace, void (*action)(EditControl &))
 {
     return [&workspace, action] {
-        if (EditControl *page = workspace.activePage())
+        if (EditControl *page = activePage(workspace))
             action(*page);
     };
 }
@@ -76,16 +68,7 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
     router.handle(Command::ColorTags, [w] { ColorTagsOfActivePage(*w); });
     router.handle(Command::UncolorTags, [w] { UncolorTagsOfActivePage(*w); });
 
-    router.handle(Command::PageStructureWizard, [w] { RunWizard<PageStructureWizard>(*w); });
-    router.handle(Command::FramesWizard, [w] { RunWizard<FramesWizard>(*w); });
-    router.handle(Command::FormWizard, [w] { RunWizard<FormWizard>(*w); });
-    router.handle(Command::ListWizard, [w] { RunWizard<ListWizard>(*w); });
-    router.handle(Command::LinkWizard, [w] { RunWizard<LinkWizard>(*w); });
-    router.handle(Command::ImageWizard, [w] { RunWizard<ImageWizard>(*w); });
-    router.handle(Command::VideoWizard, [w] { RunWizard<VideoWizard>(*w); });
-    router.handle(Command::FontWizard, [w] { RunWizard<FontWizard>(*w); });
-    router.handle(Command::TableWizard, [w] { RunWizard<TableWizard>(*w); });
-    router.handle(Command::SsiWizard, [w] { RunWizard<SsiWizard>(*w); });
+    router.handle(Command::RunWizard, [w](int row) { RunWizardLaunch(*w, row); });
 
     router.handle(Command::ShowPreferences, [w] { ShowPreferences(*w); });
     router.handle(Command::ShowAbout, [w] { ShowAbout(*w); });

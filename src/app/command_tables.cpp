@@ -1,5 +1,6 @@
 #include "app/command_tables.h"
 
+#include "app/wizard_launches.h"
 #include "tags/quick_tags.h"
 
 namespace {
@@ -40,35 +41,15 @@ MenuEntrySpec hidden(MenuEntrySpec e)
     return e;
 }
 
-// The wizards: the Tools menu entry and the wizard toolbar button of each open the same dialog.
-struct WizardLaunch {
-    const char *menuCaption;
-    const char *shortcut;
-    const char *key;
-    const char *toolTip;
-    Command command;
-};
-
-const WizardLaunch kWizardLaunches[] = {
-    {"Struttura &nuova pagina", "F1", "body", "Struttura nuova pagina", Command::PageStructureWizard},
-    {"&Elementi di form", "F2", "form", "Elementi di Form", Command::FormWizard},
-    {"L&iste", "F3", "list", "Costruzione lista", Command::ListWizard},
-    {"&Tabelle", "F4", "table", "Costruzione tabella", Command::TableWizard},
-    {"F&rames", "F5", "frames", "Impostazioni frames", Command::FramesWizard},
-    {"&Link", "F6", "link", "Link", Command::LinkWizard},
-    {"&Immagine", "F7", "image", "Inserimento immagine", Command::ImageWizard},
-    {"&Video", "F8", "video", "Inserimento file AVI", Command::VideoWizard},
-    {"F&ont", "F9", "font", "Proprietà testo", Command::FontWizard},
-    {"Comandi &SSI", "F11", "ssi", "Inserimento comandi SSI", Command::SsiWizard},
-};
-
+// The Tools menu: one entry per row of the wizard launch table.
 QVector<MenuEntrySpec> toolsEntries()
 {
     QVector<MenuEntrySpec> entries;
-    int index = 1;
-    for (const WizardLaunch &launch : kWizardLaunches) {
-        entries.append(entry(QStringLiteral("mnuAuto"), index++, QString::fromUtf8(launch.menuCaption),
-                             {launch.command}, QString::fromLatin1(launch.shortcut)));
+    const QVector<WizardLaunch> &launches = wizardLaunches();
+    for (int row = 0; row < launches.size(); ++row) {
+        const WizardLaunch &launch = launches.at(row);
+        entries.append(entry(QStringLiteral("mnuAuto"), row + 1, launch.menuCaption, {Command::RunWizard, row},
+                             launch.shortcut));
     }
     return entries;
 }
@@ -175,21 +156,14 @@ const ToolbarSpec &wizardToolbar()
 {
     static const ToolbarSpec bar = [] {
         ToolbarSpec spec{QStringLiteral("tlbforms"), {}};
-        auto launch = [&](int i) {
-            const WizardLaunch &w = kWizardLaunches[i];
-            spec.buttons.append(button(w.key, w.toolTip, w.key, {w.command}));
-        };
-        launch(0);
-        spec.buttons.append(toolSeparator());
-        for (int i = 1; i <= 4; ++i)
-            launch(i);
-        spec.buttons.append(toolSeparator());
-        launch(5);
-        spec.buttons.append(toolSeparator());
-        for (int i = 6; i <= 8; ++i)
-            launch(i);
-        spec.buttons.append(toolSeparator());
-        launch(9);
+        const QVector<WizardLaunch> &launches = wizardLaunches();
+        for (int row = 0; row < launches.size(); ++row) {
+            const WizardLaunch &launch = launches.at(row);
+            if (launch.separatorBefore)
+                spec.buttons.append(toolSeparator());
+            spec.buttons.append({launch.key, launch.toolTip, QStringLiteral(":/icons/%1.png").arg(launch.key),
+                                 {Command::RunWizard, row}, false});
+        }
         spec.buttons.append(toolSeparator());
         spec.buttons.append(button("anteprima", "Anteprima", "anteprima", {Command::PreviewDocument}));
         return spec;

@@ -14,5 +14,5 @@ public:
     QString helpText() const;
 
 private:
-    QLabel *m_text;
+    QLabel *m_text = nullptr;
 };

@@ -308,7 +308,7 @@ void MainWindow::refreshWindowList()
 
 bool MainWindow::closeAllDocuments()
 {
-    const int count = m_state.DocumentCount;
+    const int count = m_documents->table().DocumentCount;
     for (int i = 0; i < count; ++i) {
         if (!m_documents->closeActive())
             return false;

@@ -72,12 +72,12 @@ private:
     PlatformServices m_services;
     CommandRouter m_router;
     CommandWidgets m_commands{m_router};
-    QMdiArea *m_area;
-    CommonDialog *m_cmdImg;
-    DocumentWindows *m_documents;
-    StatusPanels *m_status;
-    HelpLine *m_bar;
-    Workspace *m_workspace;
+    QMdiArea *m_area = nullptr;
+    CommonDialog *m_cmdImg = nullptr;
+    DocumentWindows *m_documents = nullptr;
+    StatusPanels *m_status = nullptr;
+    HelpLine *m_bar = nullptr;
+    Workspace *m_workspace = nullptr;
     QToolBar *m_fileToolbar = nullptr;
     QToolBar *m_wizardToolbar = nullptr;
     QToolBar *m_formatToolbar = nullptr;

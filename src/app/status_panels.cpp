@@ -1,41 +1,10 @@
 #include "app/status_panels.h"
 
+#include "platform/lock_keys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <optional>
-
-namespace {
-
-// The lock bits of the X11 key state that the xcb platform reports as native modifiers.
-constexpr quint32 kX11LockMask = 0x02;
-constexpr quint32 kX11NumLockMask = 0x10;
-
-// The X11 key state as it is now, asked of the X server (the pointer query reports the
-// modifier and lock state); none off X11.
-std::optional<quint32> currentX11KeyState()
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return std::nullopt;
-    xcb_connection_t *connection = x11->connection();
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen)
-        return std::nullopt;
-    xcb_query_pointer_reply_t *reply =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
-    if (!reply)
-        return std::nullopt;
-    const quint32 state = reply->mask;
-    std::free(reply);
-    return state;
-}
-
-} // namespace
 
 QString fittedNotice(const QString &text, const QFontMetrics &metrics, int width)
 {
@@ -89,7 +58,7 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     addWidget(m_notice, 100); // takes the room the caption panel would otherwise stretch into
     // The lock keys are read at start, whenever the program becomes active again (they may have
     // changed in another program) and from every key press, as far as the platform reports them.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (lockKeysReadable()) {
         qApp->installEventFilter(this);
         readLockKeys();
     }
@@ -97,9 +66,9 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 
 void StatusPanels::readLockKeys()
 {
-    if (const std::optional<quint32> state = currentX11KeyState()) {
-        setCapsLock(*state & kX11LockMask);
-        setNumLock(*state & kX11NumLockMask);
+    if (const std::optional<LockKeys> keys = currentLockKeys()) {
+        setCapsLock(keys->capsLock);
+        setNumLock(keys->numLock);
     }
 }
 
@@ -150,16 +119,9 @@ bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_notice && event->type() == QEvent::Resize) {
         fitNotice();
     } else if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // The state comes from before the press: a lock key's own press is about to flip it.
-        bool caps = key->nativeModifiers() & kX11LockMask;
-        bool num = key->nativeModifiers() & kX11NumLockMask;
-        if (key->key() == Qt::Key_CapsLock)
-            caps = !caps;
-        if (key->key() == Qt::Key_NumLock)
-            num = !num;
-        setCapsLock(caps);
-        setNumLock(num);
+        const LockKeys keys = lockKeysAfter(*static_cast<QKeyEvent *>(event));
+        setCapsLock(keys.capsLock);
+        setNumLock(keys.numLock);
     } else if (event->type() == QEvent::ApplicationStateChange && watched == qApp
                && QGuiApplication::applicationState() == Qt::ApplicationActive) {
         readLockKeys();

@@ -36,7 +36,7 @@ void LoadPageBytesAs(DocumentWindow &window, const QByteArray &fileBytes, const 
             return LoadPageBytes(window, fileBytes);
         text.remove(0, byteOrderMark.size());
     }
-    if (format.utf8 && !isValidUtf8(text))
+    if (format.utf8 && !text.isValidUtf8())
         return LoadPageBytes(window, fileBytes);
     showPage(window, text, format);
 }

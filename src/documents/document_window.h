@@ -13,7 +13,7 @@ class EditControl;
 class DocumentWindow : public QWidget {
     Q_OBJECT
 public:
-    DocumentWindow(int slot, QWidget *parent = nullptr);
+    explicit DocumentWindow(int slot, QWidget *parent = nullptr);
 
     int slot() const { return m_slot; }
     EditControl &editor() const { return *m_editor; }
@@ -38,7 +38,7 @@ private:
     void fitEditor();
 
     int m_slot;
-    EditControl *m_editor;
+    EditControl *m_editor = nullptr;
     PageFormat m_format;
     QByteArray m_savedCharset;
     std::function<bool(DocumentWindow &)> m_queryUnload;

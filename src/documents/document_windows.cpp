@@ -24,17 +24,17 @@ DocumentWindows::DocumentWindows(AppState &state, QMdiArea &area, QObject *paren
 
 DocumentWindow &DocumentWindows::NewDocument()
 {
-    const int k = TakeDocumentSlot(m_state.DocStates, m_state.DocumentCount);
-    m_state.Documents.resize(m_state.DocStates.size());
-    ++m_state.DocumentCount;
+    const int k = TakeDocumentSlot(m_table.DocStates, m_table.DocumentCount);
+    m_table.Documents.resize(m_table.DocStates.size());
+    ++m_table.DocumentCount;
 
     auto *window = new DocumentWindow(k);
-    m_state.Documents[k] = window;
+    m_table.Documents[k] = window;
     window->setQueryUnload([this](DocumentWindow &w) { return queryUnload(w); });
     EditControl &editor = window->editor();
     editor.setProgramShortcuts(m_programShortcuts);
     connect(&editor, &EditControl::textChanged, window, [this, window] {
-        m_state.DocStates[window->slot()].Modified = 1;
+        m_table.DocStates[window->slot()].Modified = 1;
         emit pageChanged(*window);
     });
     connect(&editor, &EditControl::selectionChanged, window, [this, window] {
@@ -49,7 +49,7 @@ DocumentWindow &DocumentWindows::NewDocument()
         emit rightButtonPressed(*window, pos);
     });
     connect(&editor, &EditControl::filesDropped, this, &DocumentWindows::filesDropped);
-    if (m_state.DocumentCount == 1)
+    if (m_table.DocumentCount == 1)
         emit documentCommandsNeeded(true);
 
     QMdiSubWindow *frame = m_area.addSubWindow(window);
@@ -65,7 +65,7 @@ DocumentWindow &DocumentWindows::NewDocument()
 
     window->setCaption(UntitledCaption(k));
     ApplyPageColours(editor, m_state.Preferences);
-    m_state.DocStates[k] = DocState{};
+    m_table.DocStates[k] = DocState{};
     reportCaret(*window);
     return *window;
 }
@@ -85,9 +85,9 @@ EditControl *DocumentWindows::activeEditor() const
 QList<DocumentWindow *> DocumentWindows::openWindows() const
 {
     QList<DocumentWindow *> windows;
-    for (int k = 1; k < m_state.Documents.size(); ++k) {
-        if (m_state.DocStates.at(k).Closed == 0 && m_state.Documents.at(k))
-            windows.append(m_state.Documents.at(k).data());
+    for (int k = 1; k < m_table.Documents.size(); ++k) {
+        if (m_table.DocStates.at(k).Closed == 0 && m_table.Documents.at(k))
+            windows.append(m_table.Documents.at(k).data());
     }
     return windows;
 }
@@ -113,31 +113,31 @@ bool DocumentWindows::closeActive()
 
 bool DocumentWindows::isModified(const DocumentWindow &window) const
 {
-    return m_state.DocStates.at(window.slot()).Modified == 1;
+    return m_table.DocStates.at(window.slot()).Modified == 1;
 }
 
 void DocumentWindows::markUnmodified(const DocumentWindow &window)
 {
-    m_state.DocStates[window.slot()].Modified = 0;
+    m_table.DocStates[window.slot()].Modified = 0;
     emit pageUnmodified(window.slot());
 }
 
 void DocumentWindows::markModified(DocumentWindow &window)
 {
-    m_state.DocStates[window.slot()].Modified = 1;
+    m_table.DocStates[window.slot()].Modified = 1;
     emit pageChanged(window);
 }
 
 bool DocumentWindows::queryUnload(DocumentWindow &window)
 {
     const int k = window.slot();
-    if (m_state.DocStates.at(k).Modified == 1 && m_confirmSaveOnClose && !m_confirmSaveOnClose(window))
+    if (m_table.DocStates.at(k).Modified == 1 && m_confirmSaveOnClose && !m_confirmSaveOnClose(window))
         return false;
-    --m_state.DocumentCount;
-    m_state.DocStates[k].Closed = -1;
-    m_state.Documents[k] = nullptr;
+    --m_table.DocumentCount;
+    m_table.DocStates[k].Closed = -1;
+    m_table.Documents[k] = nullptr;
     emit pageClosed(k);
-    if (m_state.DocumentCount == 0)
+    if (m_table.DocumentCount == 0)
         emit documentCommandsNeeded(false);
     return true;
 }

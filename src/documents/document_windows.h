@@ -1,11 +1,13 @@
 #pragma once
 
+#include "documents/document_slots.h"
 #include "platform/file_names.h"
 
 #include <QKeyCombination>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 #include <functional>
 
@@ -16,7 +18,14 @@ class QMdiArea;
 class QMdiSubWindow;
 class QSize;
 
-// The open document windows: creating untitled pages, the bookkeeping when one closes, and the
+// The document table: slot k holds the window with index k and its state; slot 0 is never used.
+struct DocumentTable {
+    QVector<QPointer<DocumentWindow>> Documents;
+    QVector<DocState> DocStates;
+    qint16 DocumentCount = 0;
+};
+
+// The open document windows, with their table: creating untitled pages, the bookkeeping when one closes, and the
 // active one that every text command works on.
 class DocumentWindows : public QObject {
     Q_OBJECT
@@ -25,6 +34,7 @@ public:
 
     // Creates, shows and activates a new untitled page.
     DocumentWindow &NewDocument();
+    const DocumentTable &table() const { return m_table; }
     // The document window that has the focus inside the main window, if any.
     DocumentWindow *active() const;
     // The edit control of the active window, if any.
@@ -79,6 +89,7 @@ private:
     QMdiSubWindow *frameOf(DocumentWindow &window) const;
 
     AppState &m_state;
+    DocumentTable m_table;
     QMdiArea &m_area;
     std::function<bool(DocumentWindow &)> m_confirmSaveOnClose;
     QList<QPointer<QMdiSubWindow>> m_unplaced;

@@ -1,5 +1,6 @@
 #include "documents/edit_commands.h"
 
+#include "documents/active_page.h"
 #include "documents/find_clipboard.h"
 #include "documents/find_dialog.h"
 #include "workspace/app_state.h"
@@ -17,12 +18,12 @@ void ShowFind(Workspace &workspace)
     if (!searchText)
         return;
     state.SearchText = searchText;
-    if (EditControl *page = workspace.activePage())
+    if (EditControl *page = activePage(workspace))
         FindText(*page, *searchText, 0);
 }
 
 void FindAgainInActivePage(Workspace &workspace)
 {
-    if (EditControl *page = workspace.activePage())
+    if (EditControl *page = activePage(workspace))
         FindAgain(*page, workspace.state().SearchText);
 }

@@ -20,6 +20,6 @@ public:
 private:
     void find();
 
-    QLineEdit *m_text;
+    QLineEdit *m_text = nullptr;
     std::optional<QString> m_searchText;
 };

@@ -24,53 +24,10 @@ bool declaresEightBit(QByteArrayView bytes)
 
 QByteArrayView utf8ByteOrderMarkBytes() { return utf8ByteOrderMark; }
 
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char lead = s[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        int length;
-        unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0; // overlong
-            else if (lead == 0xED)
-                high = 0x9F; // surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90; // overlong
-            else if (lead == 0xF4)
-                high = 0x8F; // above U+10FFFF
-        } else {
-            return false;
-        }
-        if (n - i < length)
-            return false;
-        if (s[i + 1] < low || s[i + 1] > high)
-            return false;
-        for (int k = 2; k < length; ++k) {
-            if (s[i + k] < 0x80 || s[i + k] > 0xBF)
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 PageFormat pageFormatOf(bool hasMark, QByteArrayView body)
 {
     PageFormat format;
-    format.utf8 = isValidUtf8(body) && (hasMark || !declaresEightBit(body));
+    format.utf8 = body.isValidUtf8() && (hasMark || !declaresEightBit(body));
     format.byteOrderMark = format.utf8 && hasMark;
     const bool lfOnly = body.contains('\n') && !body.contains('\r');
     format.lineBreak = lfOnly ? LineBreak::Lf : LineBreak::CrLf;

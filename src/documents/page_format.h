@@ -48,7 +48,3 @@ QByteArray bytesForPage(const QString &text, const PageFormat &format);
 
 // Generated text uses "\r\n"; in an LF page every "\r\n" becomes "\n".
 QString withPageLineBreaks(const QString &generated, const PageFormat &format);
-
-// True when `bytes` is well-formed UTF-8: no overlong forms, no surrogates, nothing above
-// U+10FFFF, no truncated sequence.
-bool isValidUtf8(QByteArrayView bytes);

@@ -14,7 +14,7 @@ class QButtonGroup;
 class RecoveryOfferDialog : public QDialog {
     Q_OBJECT
 public:
-    RecoveryOfferDialog(const QList<LeftOverPage> &pages, QWidget *parent = nullptr);
+    explicit RecoveryOfferDialog(const QList<LeftOverPage> &pages, QWidget *parent = nullptr);
 
     // After "OK": whether the page in row `row` (from 0) is to be reopened.
     bool reopens(int row) const;

@@ -35,7 +35,7 @@ private:
     void copySlice();
 
     QPointer<EditControl> m_editor;
-    QTimer *m_next;
+    QTimer *m_next = nullptr;
     QByteArray m_copy;
     qsizetype m_prefix = 0;
     qsizetype m_copied = 0;  // bytes of the page, after the prefix

@@ -47,6 +47,6 @@ public:
 
 private:
     DialogBackend &m_backend;
-    QWidget *m_owner;
+    QWidget *m_owner = nullptr;
     CommonDialogSettings m_settings;
 };

@@ -3,6 +3,8 @@
 #include "platform/eight_bit_text.h"
 #include "platform/line_wrapping.h"
 #include "platform/page_scintilla.h"
+#include "platform/page_styles.h"
+#include "platform/scintilla_messages.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -37,7 +39,8 @@ QString pageFontFamily()
 } // namespace
 
 EditControl::EditControl(QWidget *parent)
-    : QWidget(parent), m_sci(new PageScintilla(this)), m_wrapNote(new QLabel(this)), m_fontFamily(pageFontFamily())
+    : QWidget(parent), m_sci(new PageScintilla(*this, this)), m_messages(std::make_unique<ScintillaMessages>(*m_sci)),
+      m_styles(std::make_unique<PageStyles>(*m_messages, pageFontFamily())), m_wrapNote(new QLabel(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,7 +65,7 @@ EditControl::EditControl(QWidget *parent)
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
 
     m_caretPeriod = static_cast<int>(send(QsciScintillaBase::SCI_GETCARETPERIOD));
-    applyFirstStyles();
+    m_styles->applyFirstStyles();
 
     // Only the notices that come before a change: QScintilla answers every notice of a change
     // made with work that grows with the page (it counts the characters up to the change from
@@ -78,13 +81,12 @@ EditControl::EditControl(QWidget *parent)
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
 }
 
-EditControl::~EditControl() = default;
+// The widget goes first, while what it reports to is still whole.
+EditControl::~EditControl() { delete m_sci; }
 
-// Keys the page has gathered were pressed before this call: they are carried out first.
 long EditControl::send(unsigned int msg, unsigned long wParam, long lParam) const
 {
-    m_sci->applyGatheredKeys();
-    return m_sci->SendScintilla(msg, wParam, lParam);
+    return m_messages->send(msg, wParam, lParam);
 }
 
 bool EditControl::isUtf8() const { return !m_eightBitPage; }
@@ -177,8 +179,8 @@ void EditControl::replaceSelection(const QString &text)
     const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
     send(QsciScintillaBase::SCI_BEGINUNDOACTION);
     send(QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
-    m_sci->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<uintptr_t>(bytes.size()),
-                         bytes.constData());
+    m_messages->sendBytes(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
+                          bytes.constData());
     send(QsciScintillaBase::SCI_ENDUNDOACTION);
     const long caret = start + bytes.size();
     send(QsciScintillaBase::SCI_SETSEL, caret, caret);
@@ -342,7 +344,7 @@ void EditControl::beginPageLoad(qint64 expectedBytes)
 {
     forgetConversions();
     send(QsciScintillaBase::SCI_CLEARALL);
-    resetMeasureCache();
+    m_styles->resetMeasureCache();
     // Text inserted into a wrapping control is wrapped there and then, all of it (seconds for a
     // few MB); loaded unwrapped, the page is wrapped from the visible lines on, in the background.
     setWrapping(false);
@@ -409,7 +411,7 @@ void EditControl::reportChange()
     m_changePending = false;
     forgetConversions();
     if (m_insertedFrom >= 0)
-        cutInsertedText(m_insertedFrom, m_insertedTo);
+        m_styles->cutInsertedText(m_insertedFrom, m_insertedTo);
     m_insertedFrom = -1;
     m_insertedTo = -1;
     emit textChanged();
@@ -444,6 +446,29 @@ void EditControl::notifyIfMoved()
         emit overtypeChanged(m_lastOvertype);
     }
 }
+
+// Colours and looks are the page's styles.
+
+void EditControl::setSelectionColour(quint32 colour)
+{
+    m_styles->styleRange(send(QsciScintillaBase::SCI_GETSELECTIONSTART), send(QsciScintillaBase::SCI_GETSELECTIONEND),
+                         m_styles->styleFor(colour));
+}
+
+void EditControl::setRangeColour(int start, int length, quint32 colour)
+{
+    m_styles->styleRange(toPos(start), toPos(start + length), m_styles->styleFor(colour));
+}
+
+quint32 EditControl::colourAt(int offset) const { return m_styles->colourAt(toPos(offset)); }
+void EditControl::setTypingColour(quint32 colour) { m_styles->setTypingColour(colour); }
+quint32 EditControl::typingColour() const { return m_styles->typingColour(); }
+void EditControl::setBackgroundColour(quint32 colour) { m_styles->setBackgroundColour(colour); }
+quint32 EditControl::backgroundColour() const { return m_styles->backgroundColour(); }
+void EditControl::prepareColour(quint32 colour) { m_styles->styleFor(colour); }
+int EditControl::fontSize() const { return m_styles->fontSize(); }
+void EditControl::setFontSize(int points) { m_styles->setFontSize(points); }
+void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { m_styles->paintRuns(nextRun); }
 
 bool EditControl::isProgramKey(const QKeyEvent *key) const
 {

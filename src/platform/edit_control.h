@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/colour_style_pool.h"
+#include "platform/colour_run.h"
 #include "platform/file_names.h"
-#include "platform/long_line_pieces.h"
+#include "platform/page_host.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,14 +12,18 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class PageScintilla;
+class PageStyles;
 class QKeyEvent;
 class QLabel;
+class ScintillaMessages;
 
 // The page's edit control. Offsets and lengths count characters as QString does, a CR LF being
-// two. Colours are 0x00BBGGRR values. This is the only class that talks to Scintilla.
-class EditControl : public QWidget {
+// two. Colours are 0x00BBGGRR values. Only it and what it is made of (its Scintilla widget,
+// which reaches it as a PageHost, and the PageStyles it hands its messages to) talk to Scintilla.
+class EditControl : public QWidget, private PageHost {
     Q_OBJECT
 public:
     explicit EditControl(QWidget *parent = nullptr);
@@ -44,23 +48,19 @@ public:
     quint32 colourAt(int offset) const;
     // The colour that typed and inserted text takes from now on.
     void setTypingColour(quint32 colour);
-    quint32 typingColour() const { return m_typingColour; }
+    quint32 typingColour() const;
     void setBackgroundColour(quint32 colour);
     // Makes the style of a colour that text is likely to be given later. Making a style lays the
     // whole page out again (its lines wrapped anew); on a page still empty that costs nothing.
-    void prepareColour(quint32 colour) { styleFor(colour); }
-    quint32 backgroundColour() const { return m_backgroundColour; }
+    void prepareColour(quint32 colour);
+    quint32 backgroundColour() const;
 
     // The font size of the whole text, in points.
     int fontSize() const;
     void setFontSize(int points);
 
     // A run of the page's bytes (positions in pageBytes()) and the colour it takes.
-    struct ColourRun {
-        qsizetype start = 0;
-        qsizetype end = 0;
-        quint32 colour = 0;
-    };
+    using ColourRun = ::ColourRun;
     // Paints the runs `nextRun` gives, in one pass over the page's styles: it is called until it
     // returns false, and gives runs in order of position, not overlapping. Text outside them
     // keeps its colour; the caret and the selection do not move.
@@ -95,7 +95,7 @@ public:
     void appendPageBytes(QByteArrayView bytes);
     void endPageLoad(bool utf8);
     QByteArray pageBytes() const;
-    bool isUtf8() const;
+    bool isUtf8() const override;
     // Enter inserts LF instead of CR LF.
     void setLineFeedOnly(bool lfOnly);
     bool isLineFeedOnly() const;
@@ -113,7 +113,7 @@ public:
     // combinations (the program's shortcuts); Scintilla keeps the rest (undo, redo, clipboard,
     // caret movement).
     void setProgramShortcuts(QList<QKeyCombination> shortcuts) { m_programShortcuts = std::move(shortcuts); }
-    bool isProgramKey(const QKeyEvent *key) const;
+    bool isProgramKey(const QKeyEvent *key) const override;
 
 signals:
     // The text has changed, by typing or by any command (once per change, after it).
@@ -125,66 +125,34 @@ signals:
     void filesDropped(const QList<NamedFile> &files);
 
 private:
-    friend class PageScintilla;
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
     long toPos(int offset) const;
     int toOffset(long pos) const;
     void forgetConversions();
-    // The looks of the default and the typing style, as the control is made.
-    void applyFirstStyles();
-    int styleFor(quint32 colour);
-    // Sets a look of `style` and of its twin alike.
-    void setStyleAttribute(unsigned int msg, int style, long value);
-    // The same for the default style, the typing style and every colour's style.
-    void setOnEveryStyle(unsigned int msg, long value);
-    void applyStyleLook(int style);
-    void styleRange(long startPos, long endPos, int style);
     void onModified(int modificationType, long position, long length);
     // Emits textChanged when the text changed since the last report; called after every event
     // of the page and every change the control makes itself.
-    void reportChange();
+    void reportChange() override;
+    void notifyIfMoved() override;
+    QByteArray bytesFor(const QString &text) const override;
+    void typeText(const QString &text) override { replaceSelection(text); }
+    void reportRightButton(const QPoint &globalPos) override { emit rightButtonPressed(globalPos); }
+    void reportFilesDropped(const QList<NamedFile> &files) override { emit filesDropped(files); }
     void setWrapping(bool wrap);
-    // Gives every character of style `from` the style `to`.
-    void restyleRuns(int from, int to);
-    using StyleRewrite = std::function<void(long sliceStart, QByteArray &styles)>;
-    // Hands the styles of the whole text to `rewrite` a slice at a time (its first position and
-    // one style byte per position, twin bits taken off) and stores what it leaves there, with
-    // the long lines cut into pieces (long_line_pieces.h).
-    void rewriteStyles(const StyleRewrite &rewrite);
-    // The same over [from, to), whose long lines are `longLines`; `rewrite` may be empty.
-    void rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines);
-    // Cuts the parts of long lines within [from, to) into pieces.
-    void cutLongLines(long from, long to);
-    QList<LineSpan> longLinesIn(long from, long to) const;
-    // The measure cache holds a slot for every few bytes of the long lines it has to keep.
-    void growMeasureCache(const QList<LineSpan> &longLines);
-    void setMeasureCacheSize(long entries);
-    // Back to the edit control's own size, for a page about to be loaded.
-    void resetMeasureCache();
-    // Cuts [from, to), just inserted, into pieces where it lies in a long line and is long.
-    void cutInsertedText(long from, long to);
-    void notifyIfMoved();
     void blinkCaretUnlessLineIsLong();
-    QByteArray bytesFor(const QString &text) const;
     const char *rawBytes() const;
     QString textOfBytes(const char *bytes, long length) const;
 
     PageScintilla *m_sci = nullptr;
+    std::unique_ptr<ScintillaMessages> m_messages;
+    std::unique_ptr<PageStyles> m_styles;
     // Shown under the text while the page is too large to wrap, so lines running past the edge
     // are no surprise.
     QLabel *m_wrapNote = nullptr;
-    ColourStylePool m_styles;
     bool m_changePending = false;
     // What was inserted since the change was last reported, or -1.
     long m_insertedFrom = -1;
     long m_insertedTo = -1;
-    // Scintilla's own number of entries in its measure cache.
-    static constexpr long kDefaultMeasureCache = 1024;
-    long m_measureCacheSize = kDefaultMeasureCache;
-    quint32 m_typingColour = 0;
-    quint32 m_backgroundColour = 0xFFFFFF;
-    int m_fontSize = 10;
-    QString m_fontFamily;
     long m_lastStart = -1;
     long m_lastEnd = -1;
     bool m_lastOvertype = false;

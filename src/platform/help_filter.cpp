@@ -27,8 +27,12 @@ HelpFilter::HelpFilter(std::function<void(const QString &)> setHelpText, QVector
     }
     for (int i = 0; i < m_table.size(); ++i) {
         auto *control = dialog->findChild<QWidget *>(m_table.at(i).objectName);
-        if (!control)
+        if (!control) {
+            m_unmatched.append(m_table.at(i).objectName);
+            qWarning("The contextual help of %s names no control %s", qPrintable(dialog->objectName()),
+                     qPrintable(m_table.at(i).objectName));
             continue;
+        }
         switch (m_table.at(i).event) {
         case HelpEvent::PointerOver:
             watchPointer(control, i);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -31,7 +32,8 @@ struct HelpEntry {
 // named control writes its text; over the dialog's own surface or a group frame not in the table,
 // the empty text (or nothing, for a dialog whose surface leaves the line as it is). Showing,
 // hiding, closing and deactivating the dialog write the empty text too. A control not in the
-// table (a label, the OK button) leaves the help line as it is.
+// table (a label, the OK button) leaves the help line as it is. An entry whose name matches no
+// control of the dialog is a fault: it is warned of, and kept in unmatchedNames() for the tests.
 class HelpFilter : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public:
     HelpFilter(std::function<void(const QString &)> setHelpText, QVector<HelpEntry> table,
                QWidget *dialog, Surface surface = Surface::ClearsText);
 
+    const QStringList &unmatchedNames() const { return m_unmatched; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -47,7 +51,7 @@ private:
     void watchPointer(QWidget *widget, int entry);
 
     std::function<void(const QString &)> m_setHelpText;
-    QWidget *m_dialog;
+    QWidget *m_dialog = nullptr;
     QVector<HelpEntry> m_table;
     // Every widget watched for the pointer, the children of a control included; -1 writes "",
     // -2 writes nothing.
@@ -55,4 +59,5 @@ private:
     QHash<QObject *, int> m_listEntry;   // the list view of a drop-down
     QHash<QObject *, int> m_focusEntry;
     QHash<QObject *, int> m_pressEntry;
+    QStringList m_unmatched;
 };

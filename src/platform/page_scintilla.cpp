@@ -1,7 +1,6 @@
 #include "platform/page_scintilla.h"
 
 #include "platform/dropped_files.h"
-#include "platform/edit_control.h"
 #include "platform/eight_bit_text.h"
 
 #include <QAccessibleWidget>
@@ -55,8 +54,8 @@ QList<NamedFile> takeFileDrag(QDropEvent *e)
 
 } // namespace
 
-PageScintilla::PageScintilla(EditControl *owner)
-    : QsciScintilla(owner), m_owner(owner), m_programWatch(makeProgramWatch())
+PageScintilla::PageScintilla(PageHost &host, QWidget *parent)
+    : QsciScintilla(parent), m_host(host), m_programWatch(makeProgramWatch())
 {
     // Installed after QScintilla's own (made with the first of its widgets), so asked first.
     static const bool accessibleInstalled = (QAccessible::installFactory(pageAccessible), true);
@@ -73,18 +72,18 @@ PageScintilla::~PageScintilla() = default;
 
 bool PageScintilla::event(QEvent *e)
 {
-    if (e->type() == QEvent::ShortcutOverride && m_owner->isProgramKey(static_cast<QKeyEvent *>(e))) {
+    if (e->type() == QEvent::ShortcutOverride && m_host.isProgramKey(static_cast<QKeyEvent *>(e))) {
         e->ignore();
         return false;
     }
     const bool handled = QsciScintilla::event(e);
-    m_owner->reportChange();
+    m_host.reportChange();
     return handled;
 }
 
 void PageScintilla::keyPressEvent(QKeyEvent *e)
 {
-    if (m_owner->isProgramKey(e)) {
+    if (m_host.isProgramKey(e)) {
         e->ignore();
         return;
     }
@@ -94,7 +93,7 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
         QKeyEvent command(e->type(), e->key(), e->modifiers(), QString(), e->isAutoRepeat(), ushort(e->count()));
         QsciScintilla::keyPressEvent(&command);
         e->setAccepted(command.isAccepted());
-        m_owner->notifyIfMoved();
+        m_host.notifyIfMoved();
         return;
     }
     if (const GatheredKind kind = gatheredKind(e); kind != GatheredKind::None) {
@@ -105,7 +104,7 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
     // Scintilla would type '?' for what an 8-bit page cannot hold; the control writes a
     // reference for it instead.
     if (needsReference(e->text())) {
-        m_owner->replaceSelection(e->text());
+        m_host.typeText(e->text());
         e->accept();
         return;
     }
@@ -118,7 +117,7 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
     } else {
         QsciScintilla::keyPressEvent(e);
     }
-    m_owner->notifyIfMoved();
+    m_host.notifyIfMoved();
 }
 
 void PageScintilla::inputMethodEvent(QInputMethodEvent *e)
@@ -126,40 +125,40 @@ void PageScintilla::inputMethodEvent(QInputMethodEvent *e)
     if (needsReference(e->commitString())) {
         QInputMethodEvent rest(e->preeditString(), e->attributes());
         QsciScintilla::inputMethodEvent(&rest);
-        m_owner->replaceSelection(e->commitString());
+        m_host.typeText(e->commitString());
         e->accept();
         return;
     }
     QsciScintilla::inputMethodEvent(e);
-    m_owner->notifyIfMoved();
+    m_host.notifyIfMoved();
 }
 
 void PageScintilla::mousePressEvent(QMouseEvent *e)
 {
     QMouseEvent plain = plainMouse(e);
     QsciScintilla::mousePressEvent(&plain);
-    m_owner->notifyIfMoved();
+    m_host.notifyIfMoved();
 }
 
 void PageScintilla::mouseMoveEvent(QMouseEvent *e)
 {
     QMouseEvent plain = plainMouse(e);
     QsciScintilla::mouseMoveEvent(&plain);
-    m_owner->notifyIfMoved();
+    m_host.notifyIfMoved();
 }
 
 void PageScintilla::mouseReleaseEvent(QMouseEvent *e)
 {
     QMouseEvent plain = plainMouse(e);
     QsciScintilla::mouseReleaseEvent(&plain);
-    m_owner->notifyIfMoved();
+    m_host.notifyIfMoved();
 }
 
 void PageScintilla::mouseDoubleClickEvent(QMouseEvent *e)
 {
     QMouseEvent plain = plainMouse(e);
     QsciScintilla::mouseDoubleClickEvent(&plain);
-    m_owner->notifyIfMoved();
+    m_host.notifyIfMoved();
 }
 
 bool PageScintilla::viewportEvent(QEvent *e)
@@ -173,7 +172,7 @@ bool PageScintilla::viewportEvent(QEvent *e)
             break;
         // The right button never moves the caret or the selection here.
         if (e->type() == QEvent::MouseButtonPress)
-            emit m_owner->rightButtonPressed(mouse->globalPosition().toPoint());
+            m_host.reportRightButton(mouse->globalPosition().toPoint());
         return true;
     }
     case QEvent::ContextMenu:
@@ -183,7 +182,7 @@ bool PageScintilla::viewportEvent(QEvent *e)
     }
     // Drops and middle-button pastes arrive here, not through event().
     const bool handled = QsciScintilla::viewportEvent(e);
-    m_owner->reportChange();
+    m_host.reportChange();
     return handled;
 }
 
@@ -205,24 +204,24 @@ void PageScintilla::dropEvent(QDropEvent *e)
     if (files.isEmpty())
         QsciScintilla::dropEvent(e);
     else
-        emit m_owner->filesDropped(files);
+        m_host.reportFilesDropped(files);
 }
 
 // Pasted and dropped text is always inserted as one run (a block copied as columns is not laid
 // out as columns), and reaches an 8-bit page with references for what it cannot hold.
 QByteArray PageScintilla::fromMimeData(const QMimeData *source, bool &rectangular) const
 {
-    if (m_owner->isUtf8() || !source->hasText()) {
+    if (m_host.isUtf8() || !source->hasText()) {
         QByteArray bytes = QsciScintilla::fromMimeData(source, rectangular);
         rectangular = false;
         return bytes;
     }
     rectangular = false;
-    return m_owner->bytesFor(source->text());
+    return m_host.bytesFor(source->text());
 }
 
 // The control holds every page as UTF-8; an 8-bit page stores what it cannot hold as references.
 bool PageScintilla::needsReference(const QString &text) const
 {
-    return !m_owner->isUtf8() && !eightBitHoldsAll(text);
+    return !m_host.isUtf8() && !eightBitHoldsAll(text);
 }

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "platform/page_host.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <memory>
 
-class EditControl;
 class QKeyEvent;
 
 // The Scintilla widget of one page and its input policy: it leaves the program's shortcuts and
 // the right button to the program, keeps one plain selection (no rectangular or multiple
 // selections, by key, mouse or paste), writes references for what an 8-bit page cannot hold,
 // hands files dropped on it to the program, and reports caret moves and changes of the text to
-// its edit control as they happen.
+// its host, the edit control, as they happen.
 //
 // Every change of a long line makes Scintilla lay the whole line out again, within the keystroke:
 // on a line of some MB that takes longer than the time between two keys, and keys pressed one at
@@ -22,7 +23,7 @@ class QKeyEvent;
 // carries them out first.
 class PageScintilla : public QsciScintilla {
 public:
-    explicit PageScintilla(EditControl *owner);
+    PageScintilla(PageHost &host, QWidget *parent);
     ~PageScintilla() override;
 
     // Carries out the keys gathered so far, if there are any.
@@ -62,7 +63,7 @@ private:
     void deleteGathered(bool backwards, int count);
     std::unique_ptr<QObject> makeProgramWatch();
 
-    EditControl *m_owner;
+    PageHost &m_host;
     GatheredKind m_gatheredKind = GatheredKind::None;
     QString m_gatheredText;
     int m_gatheredDeletions = 0;

@@ -1,6 +1,6 @@
-#include "platform/edit_control.h"
-#include "platform/long_line_pieces.h"
 #include "platform/page_scintilla.h"
+
+#include "platform/long_line_pieces.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,7 +48,7 @@ PageScintilla::GatheredKind PageScintilla::gatheredKind(const QKeyEvent *e) cons
 {
     // Overtyping replaces one character per key, which a text typed at once would not; the
     // first key pressed on a selection replaces or deletes it, and is carried out at once.
-    if (overwriteMode() || isReadOnly() || m_owner->isProgramKey(e) || SendScintilla(SCI_GETSELECTIONEMPTY) == 0)
+    if (overwriteMode() || isReadOnly() || m_host.isProgramKey(e) || SendScintilla(SCI_GETSELECTIONEMPTY) == 0)
         return GatheredKind::None;
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
@@ -109,8 +109,8 @@ void PageScintilla::applyGathered()
     // As after each key: the caret in view, and the column it keeps when moving up and down.
     SendScintilla(SCI_SCROLLCARET);
     SendScintilla(SCI_CHOOSECARETX);
-    m_owner->reportChange();
-    m_owner->notifyIfMoved();
+    m_host.reportChange();
+    m_host.notifyIfMoved();
 }
 
 // What the keys one by one would delete, a character each (CR LF being one), deleted at once.

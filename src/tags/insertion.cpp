@@ -1,5 +1,6 @@
 #include "tags/insertion.h"
 
+#include "documents/active_page.h"
 #include "platform/edit_control.h"
 #include "tags/format_effects.h"
 #include "workspace/workspace.h"
@@ -54,6 +55,6 @@ void applyInsertion(EditControl &page, const Insertion &insertion)
 
 void applyToActivePage(const Workspace &workspace, const Insertion &insertion)
 {
-    if (EditControl *page = workspace.activePage())
+    if (EditControl *page = activePage(workspace))
         applyInsertion(*page, insertion);
 }

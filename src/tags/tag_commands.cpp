@@ -1,5 +1,6 @@
 #include "tags/tag_commands.h"
 
+#include "documents/active_page.h"
 #include "platform/choose_color.h"
 #include "platform/edit_control.h"
 #include "tags/colours.h"
@@ -37,12 +38,12 @@ void RunFormatButton(Workspace &workspace, const QString &key)
 
 void ColorTagsOfActivePage(Workspace &workspace)
 {
-    if (EditControl *page = workspace.activePage())
+    if (EditControl *page = activePage(workspace))
         ColorTags(*page, workspace.state().Preferences.ColTags, workspace.state().Preferences.ColText);
 }
 
 void UncolorTagsOfActivePage(Workspace &workspace)
 {
-    if (EditControl *page = workspace.activePage())
+    if (EditControl *page = activePage(workspace))
         UncolorTags(*page, workspace.state().Preferences.ColText);
 }

@@ -8,7 +8,6 @@
 struct AppState;
 class CommonDialog;
 class DocumentWindows;
-class EditControl;
 struct PlatformServices;
 class QWidget;
 
@@ -26,8 +25,6 @@ public:
     CommonDialog &cmdImg() const { return m_cmdImg; }
     DocumentWindows &documents() const { return m_documents; }
     AppState &state() const { return m_state; }
-    // The edit control of the active page; none while no page is open.
-    EditControl *activePage() const;
     // Writes a text on the help line ("" clears it).
     void showHelpText(const QString &text) const { m_showHelpText(text); }
     std::function<void(const QString &)> helpLine() const { return m_showHelpText; }

@@ -1,4 +1,5 @@
 #include "app/about_box.h"
+#include "platform/help_filter.h"
 #include "resources/resources_init.h"
 #include "scripted_services.h"
 
@@ -92,6 +93,8 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(written, QStringList{QString()});  // cleared as the box opens
+        QVERIFY(box.findChild<HelpFilter *>());
+        QCOMPARE(box.findChild<HelpFilter *>()->unmatchedNames(), QStringList());
 
         QTest::mouseMove(link(box, "Label6(2)"));
         QCOMPARE(written.last(), QStringLiteral("Collegati ora!!!"));

@@ -2,6 +2,7 @@
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "platform/help_filter.h"
 #include "platform/edit_control.h"
 #include "main_window_fixture.h"
 
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -62,7 +64,7 @@ private slots:
         MainWindow &w = t.start();
         QCOMPARE(w.objectName(), QString("mdiMain"));
         QCOMPARE(w.windowTitle(), QString("Pelmu's Zelto"));
-        QCOMPARE(w.state().DocumentCount, 0);
+        QCOMPARE(w.documents().table().DocumentCount, 0);
         QCOMPARE(t.settings.read("Preferenze", "ColSfondo"), QString("16777215"));
         verifyDocumentCommands(w, false);
         QVERIFY(widget(w, "Toolbar1")->isVisibleTo(&w));
@@ -106,7 +108,7 @@ private slots:
         t.settings.write("Preferenze", "ColText", "255");
         t.settings.write("Preferenze", "ColSfondo", "65535");
         MainWindow &w = t.start();
-        QCOMPARE(int(w.state().DocumentCount), pages);
+        QCOMPARE(int(w.documents().table().DocumentCount), pages);
         verifyDocumentCommands(w, pages == 1);
         if (pages == 1) {
             QCOMPARE(captions(w), QStringList{"Senza titolo [1].html"});
@@ -130,7 +132,7 @@ private slots:
         QVERIFY(w.documents().closeActive());
         verifyDocumentCommands(w, true);
         QVERIFY(w.documents().closeActive());
-        QCOMPARE(w.state().DocumentCount, 0);
+        QCOMPARE(w.documents().table().DocumentCount, 0);
         verifyDocumentCommands(w, false);
         QCOMPARE(w.statusPanels().panelText(1), QString("LINEA: "));
         QCOMPARE(w.statusPanels().panelText(2), QString("POS: "));
@@ -144,17 +146,17 @@ private slots:
         for (int i = 0; i < 3; ++i)
             action(w, "Toolbar1.Nuovo")->trigger();
         QCOMPARE(captions(w), QStringList({"Senza titolo [1].html", "Senza titolo [2].html", "Senza titolo [3].html"}));
-        QVERIFY(w.documents().close(*w.state().Documents[2]));
-        QCOMPARE(w.state().DocStates[2].Closed, -1);
+        QVERIFY(w.documents().close(*w.documents().table().Documents[2]));
+        QCOMPARE(w.documents().table().DocStates[2].Closed, -1);
         w.run({Command::NewDocument});
         QCOMPARE(w.documents().active()->caption(), QString("Senza titolo [2].html"));
         QCOMPARE(w.documents().active()->property("Tag").toString(), QString("2"));
-        while (w.state().DocumentCount > 0)
+        while (w.documents().table().DocumentCount > 0)
             QVERIFY(w.documents().closeActive());
         w.run({Command::NewDocument});
         QCOMPARE(captions(w), QStringList{"Senza titolo [1].html"});
-        QCOMPARE(w.state().DocStates.size(), 2);
-        QCOMPARE(w.state().Documents.size(), 2);
+        QCOMPARE(w.documents().table().DocStates.size(), 2);
+        QCOMPARE(w.documents().table().Documents.size(), 2);
     }
 
     void typingMarksThePageAndMovesTheCaretPanels()
@@ -166,14 +168,14 @@ private slots:
         DocumentWindow &page = w.documents().NewDocument();
         QCOMPARE(w.statusPanels().panelText(1), QString("LINEA: 1"));
         QCOMPARE(w.statusPanels().panelText(2), QString("POS: 1"));
-        QCOMPARE(w.state().DocStates[page.slot()].Modified, 0);
+        QCOMPARE(w.documents().table().DocStates[page.slot()].Modified, 0);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus && page.isAncestorOf(focus));
         QTest::keyClicks(focus, "ab");
         QTest::keyClick(focus, Qt::Key_Return);
         QTest::keyClicks(focus, "c");
         QCOMPARE(page.editor().text(), QString("ab\r\nc"));
-        QCOMPARE(w.state().DocStates[page.slot()].Modified, 1);
+        QCOMPARE(w.documents().table().DocStates[page.slot()].Modified, 1);
         QCOMPARE(w.statusPanels().panelText(1), QString("LINEA: 2"));
         QCOMPARE(w.statusPanels().panelText(2), QString("POS: 6"));  // CR LF counts two
         QTest::keyClick(focus, Qt::Key_Left);
@@ -206,13 +208,10 @@ private slots:
             QTest::addRow("group %d", i + 1) << groupKeys[i] << ctrl << int(Command::ChooseQuickGroup) << i + 1;
         QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << int(Command::ColorTags) << 0;
         QTest::newRow("Ctrl+F2") << int(Qt::Key_F2) << ctrl << int(Command::UncolorTags) << 0;
-        const Command wizards[] = {Command::PageStructureWizard, Command::FormWizard, Command::ListWizard,
-                                   Command::TableWizard, Command::FramesWizard, Command::LinkWizard,
-                                   Command::ImageWizard, Command::VideoWizard, Command::FontWizard};
         for (int i = 0; i < 9; ++i)
-            QTest::addRow("F%d", i + 1) << int(Qt::Key_F1) + i << 0 << int(wizards[i]) << 0;
+            QTest::addRow("F%d", i + 1) << int(Qt::Key_F1) + i << 0 << int(Command::RunWizard) << i;
         QTest::newRow("F10 is free") << int(Qt::Key_F10) << 0 << int(Command::None) << 0;
-        QTest::newRow("F11") << int(Qt::Key_F11) << 0 << int(Command::SsiWizard) << 0;
+        QTest::newRow("F11") << int(Qt::Key_F11) << 0 << int(Command::RunWizard) << 9;
     }
     void theProgramShortcutsWinOverThePage()
     {
@@ -238,6 +237,75 @@ private slots:
         QCOMPARE(ran, expected);
         QCOMPARE(page.editor().text(), QString("text"));
         QCOMPARE(page.editor().selLength(), 0);
+    }
+
+    // Each wizard has its Tools menu entry and its toolbar button, and both open its dialog.
+    void everyWizardHasItsEntryButtonAndDialog_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("dialog");
+        auto row = [](const char *name, const char *entry, const char *caption, Qt::Key key, const char *button,
+                      const char *toolTip, const char *dialog) {
+            QTest::newRow(name) << entry << QString::fromUtf8(caption) << QKeySequence(key) << button
+                                << QString::fromUtf8(toolTip) << dialog;
+        };
+        row("page structure", "mnuAuto(1)", "Struttura &nuova pagina", Qt::Key_F1, "tlbforms.body",
+            "Struttura nuova pagina", "frmBody");
+        row("form", "mnuAuto(2)", "&Elementi di form", Qt::Key_F2, "tlbforms.form", "Elementi di Form", "frmForm");
+        row("list", "mnuAuto(3)", "L&iste", Qt::Key_F3, "tlbforms.list", "Costruzione lista", "frmList");
+        row("table", "mnuAuto(4)", "&Tabelle", Qt::Key_F4, "tlbforms.table", "Costruzione tabella", "frmtabella");
+        row("frames", "mnuAuto(5)", "F&rames", Qt::Key_F5, "tlbforms.frames", "Impostazioni frames", "frmFinestre");
+        row("link", "mnuAuto(6)", "&Link", Qt::Key_F6, "tlbforms.link", "Link", "frmLink");
+        row("image", "mnuAuto(7)", "&Immagine", Qt::Key_F7, "tlbforms.image", "Inserimento immagine", "frmImage");
+        row("video", "mnuAuto(8)", "&Video", Qt::Key_F8, "tlbforms.video", "Inserimento file AVI", "frmAvi");
+        row("font", "mnuAuto(9)", "F&ont", Qt::Key_F9, "tlbforms.font", "Proprietà testo", "FrmFonte");
+        row("SSI", "mnuAuto(10)", "Comandi &SSI", Qt::Key_F11, "tlbforms.ssi", "Inserimento comandi SSI", "frmSSI");
+    }
+    void everyWizardHasItsEntryButtonAndDialog()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, button);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, dialog);
+        MainWindowFixture t;
+        MainWindow &w = t.start();
+        w.run({Command::NewDocument});
+        QCOMPARE(action(w, entry)->text(), caption);
+        QCOMPARE(action(w, entry)->shortcut(), key);
+        QCOMPARE(action(w, button)->toolTip(), toolTip);
+        QVERIFY(!action(w, button)->icon().isNull());
+        for (const QString &name : {entry, button}) {
+            QString opened;
+            QStringList unmatchedHelp;  // the frames wizard has no contextual help
+            QTimer::singleShot(0, [&opened, &unmatchedHelp] {
+                if (QWidget *modal = QApplication::activeModalWidget()) {
+                    opened = modal->objectName();
+                    if (auto *help = modal->findChild<HelpFilter *>())
+                        unmatchedHelp = help->unmatchedNames();
+                    modal->close();
+                }
+            });
+            action(w, name)->trigger();
+            QCOMPARE(opened, dialog);
+            QCOMPARE(unmatchedHelp, QStringList());  // every help entry names a control of the wizard
+        }
+    }
+
+    // The wizard buttons stand in the Tools menu's order, in groups, with the preview last.
+    void theWizardButtonsAreGrouped()
+    {
+        MainWindowFixture t;
+        MainWindow &w = t.start();
+        QStringList keys;
+        for (QAction *a : w.findChild<QToolBar *>("tlbforms")->actions())
+            keys.append(a->isSeparator() ? QStringLiteral("-") : a->data().toString());
+        QCOMPARE(keys.join(' '), QString("body - form list table frames - link - image video font - ssi - anteprima"));
     }
 
     void theRightButtonOpensTheGroupWithoutMovingTheSelection()
@@ -270,7 +338,7 @@ private slots:
         w.show();
         for (int i = 0; i < 3; ++i)
             w.run({Command::NewDocument});
-        w.state().Documents[2]->editor().replaceSelection("changed");
+        w.documents().table().Documents[2]->editor().replaceSelection("changed");
         QStringList asked;
         w.documents().setConfirmSaveOnClose([&asked](DocumentWindow &d) {
             asked.append(d.caption());
@@ -278,7 +346,7 @@ private slots:
         });
         action(w, "mnuFile(8)")->trigger();
         QCOMPARE(asked, QStringList{"Senza titolo [2].html"});
-        QCOMPARE(w.state().DocumentCount, 0);
+        QCOMPARE(w.documents().table().DocumentCount, 0);
         QVERIFY(!w.isVisible());
     }
 
@@ -293,7 +361,7 @@ private slots:
         w.documents().setConfirmSaveOnClose([](DocumentWindow &) { return false; });
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());
-        QCOMPARE(w.state().DocumentCount, 2);
+        QCOMPARE(w.documents().table().DocumentCount, 2);
     }
 
     void optionsTickAndShowTheirBars_data()

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(window->editor().pageBytes(), QByteArray("b\xE8\r\n"));
         QVERIFY(!window->format().utf8);
         QCOMPARE(fx.modified(window), qint16(0));
-        QCOMPARE(fx.window->state().DocStates.at(window->slot()).Closed, qint16(0));
+        QCOMPARE(fx.window->documents().table().DocStates.at(window->slot()).Closed, qint16(0));
         QCOMPARE(storedEntries(fx.settings), QStringList({fx.path("a.html"), fx.path("b.html"), "", ""}));
         QCOMPARE(shownEntries(main), QStringList({fx.path("a.html"), fx.path("b.html")}));
 

@@ -83,9 +83,9 @@ public:
     DocumentWindow *active() const { return window->documents().active(); }
     qint16 modified(const DocumentWindow *document) const
     {
-        return window->state().DocStates.at(document->slot()).Modified;
+        return window->documents().table().DocStates.at(document->slot()).Modified;
     }
-    int documentCount() const { return window->state().DocumentCount; }
+    int documentCount() const { return window->documents().table().DocumentCount; }
 
     QTemporaryDir dir;
     IniSettingsStore settings{dir.filePath(QStringLiteral("settings.ini"))};

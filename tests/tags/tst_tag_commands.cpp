@@ -115,7 +115,7 @@ EditControl &TestTagCommands::page() const { return m_window->documents().active
 
 int TestTagCommands::modified() const
 {
-    return m_window->state().DocStates.at(m_window->documents().active()->slot()).Modified;
+    return m_window->documents().table().DocStates.at(m_window->documents().active()->slot()).Modified;
 }
 
 QWidget *TestTagCommands::viewport() const
@@ -131,7 +131,7 @@ void TestTagCommands::loadPage(bool wordSelected)
     page().setPageBytes(kPage.toUtf8(), true);
     page().setSelection(kWordStart, wordSelected ? kWordLength : 0);
     page().setFocus();
-    m_window->state().DocStates[m_window->documents().active()->slot()].Modified = 0;
+    m_window->documents().markUnmodified(*m_window->documents().active());
 }
 
 void TestTagCommands::choose(Chooser chooser, int group)

@@ -160,7 +160,7 @@ void TestFontWizard::wrapsTheSelectionInTheDocument()
         faces->setCurrentRow(0);
         control<QPushButton>(d, "cmdOK")->click();
     });
-    w.run({Command::FontWizard});
+    w.commands().action(QStringLiteral("mnuAuto(9)"))->trigger();
     const QString face = plainTypefaceNames(QFontDatabase::families()).value(0);
     const QString opening = QStringLiteral("<FONT  FACE=\"%1\" >").arg(face);
     QCOMPARE(editor.text(), QStringLiteral("a ") + opening + QStringLiteral("word</FONT>"));
@@ -179,7 +179,7 @@ void TestFontWizard::cancelLeavesTheDocument()
         QTest::keyClicks(control<QComboBox>(d, "cmbDimensione"), QStringLiteral("4"));
         control<QPushButton>(d, "Command1")->click();
     });
-    w.run({Command::FontWizard});
+    w.commands().action(QStringLiteral("mnuAuto(9)"))->trigger();
     QCOMPARE(editor.text(), QStringLiteral("word"));
 }
 

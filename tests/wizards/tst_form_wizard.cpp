@@ -156,9 +156,8 @@ const QString emptySubmit = QStringLiteral("<INPUT TYPE=SUBMIT NAME=\"\" VALUE=\
 void TestFormWizard::opensWithTheLoadDefaults()
 {
     WizardBench bench;
-    bench.state.PendingFormCloseTag = QStringLiteral("</FORM>"); // left by an earlier opening
     FormWizard d(bench.workspace);
-    QCOMPARE(bench.state.PendingFormCloseTag, QString());
+    QCOMPARE(d.PendingFormCloseTag(), QString());
     QCOMPARE(bench.help(), QString());
     QCOMPARE(d.windowTitle(), QStringLiteral("Form"));
     auto *tabs = control<QTabWidget>(d, "tblForm");
@@ -230,7 +229,7 @@ void TestFormWizard::insertAppendsAndResets()
     f.press(button);
     QCOMPARE(f.source()->toPlainText(), QStringLiteral("<!-- a mano -->\n") + QString(fragment).replace(crlf, "\n"));
     expectValues(f, after);
-    QCOMPARE(f.bench.state.PendingFormCloseTag, button == 0 ? QStringLiteral("</FORM>") : QString());
+    QCOMPARE(f.dialog.PendingFormCloseTag(), button == 0 ? QStringLiteral("</FORM>") : QString());
 }
 
 void TestFormWizard::insertContinuesAHandTypedLastLine()
@@ -719,6 +718,7 @@ void TestFormWizard::exampleFormInTheMainWindow()
         QTest::keyClicks(control<QLineEdit>(d, "Text7"), QStringLiteral("ok"));
         QTest::keyClicks(control<QLineEdit>(d, "Text8"), QStringLiteral("Invia"));
         control<QPushButton>(d, "Command1(11)")->click();
+        QCOMPARE(qobject_cast<FormWizard *>(&d)->PendingFormCloseTag(), QStringLiteral("</FORM>"));
         control<QPushButton>(d, "cmdOKForm")->click();
     }, QStringLiteral("frmForm"));
     tw.trigger(QStringLiteral("mnuAuto(2)"));
@@ -727,7 +727,6 @@ void TestFormWizard::exampleFormInTheMainWindow()
     const QString form = QString::fromLatin1(golden.readAll());
     QCOMPARE(editor.text(), QStringLiteral("<BODY>\r\n") + form + QStringLiteral("\r\n</BODY>"));
     QCOMPARE(editor.selStart(), 8 + int(form.size()));
-    QVERIFY(tw.window->state().PendingFormCloseTag == QStringLiteral("</FORM>"));
 }
 
 void TestFormWizard::emptyOkRemovesTheSelection()

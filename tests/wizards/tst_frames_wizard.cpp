@@ -365,7 +365,7 @@ void TestFramesWizard::cancelLeavesThePage()
     fx.start().run({Command::NewDocument});
     EditControl &page = fx.active()->editor();
     page.replaceSelection(QStringLiteral("testo"));
-    fx.window->state().DocStates[fx.active()->slot()].Modified = 0;
+    fx.window->documents().markUnmodified(*fx.active());
     whenModal([](QDialog &d) {
         control<QLineEdit>(d, "txtNome(1)")->setText(QStringLiteral("x"));
         control<QPushButton>(d, "Command3")->click();

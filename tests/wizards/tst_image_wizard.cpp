@@ -177,7 +177,7 @@ void TestImageWizard::annullaInsertsNothing()
         control<QLineEdit>(d, "txtNomeFile")->setText(QStringLiteral("x.gif"));
         control<QPushButton>(d, "Command2")->click();
     }, QStringLiteral("frmImage"));
-    w.run({Command::ImageWizard});
+    w.commands().action(QStringLiteral("mnuAuto(7)"))->trigger();
     QCOMPARE(page.text(), QStringLiteral("keep"));
     QCOMPARE(page.selLength(), 4);
 }

@@ -34,7 +34,7 @@ void TestLinkWizard::okWrapsTheSelection()
         control<QLineEdit>(d, "txtTesto")->setText(QStringLiteral("Vai"));
         control<QPushButton>(d, "Command1(0)")->click();
     });
-    tw.window->run({Command::LinkWizard});
+    tw.window->commands().action(QStringLiteral("mnuAuto(6)"))->trigger();
     const QString opening = QStringLiteral(
         "<A HREF=\"/pagine/index.html\" TARGET=\"_BLANK\" ONMOUSEOVER=\" window.status='Vai';return true;\" "
         "ONMOUSEOUT=\"window.status='';return true;\">");
@@ -48,7 +48,7 @@ void TestLinkWizard::okWithoutSelectionLeavesTheCaretInside()
     MainWindowFixture tw;
     EditControl &editor = tw.newPageWith(QStringLiteral("ab"), 1, 0);
     whenModal([](QDialog &d) { control<QPushButton>(d, "Command1(0)")->click(); });
-    tw.window->run({Command::LinkWizard});
+    tw.window->commands().action(QStringLiteral("mnuAuto(6)"))->trigger();
     QCOMPARE(editor.text(), QStringLiteral("a<A HREF=\"\"></A>b"));
     QCOMPARE(editor.selStart(), 12);
     QCOMPARE(editor.selLength(), 0);
@@ -62,7 +62,7 @@ void TestLinkWizard::cancelLeavesTheDocument()
         control<QLineEdit>(d, "txtPercorso")->setText(QStringLiteral("x.html"));
         control<QPushButton>(d, "Command1(1)")->click();
     });
-    tw.window->run({Command::LinkWizard});
+    tw.window->commands().action(QStringLiteral("mnuAuto(6)"))->trigger();
     QCOMPARE(editor.text(), QStringLiteral("Home"));
 }
 

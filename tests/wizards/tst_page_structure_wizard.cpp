@@ -77,7 +77,7 @@ void TestPageStructureWizard::okInsertsTheSkeletonAtTheCaret()
         QTest::mouseClick(control<QLabel>(d, "txtColor(0)"), Qt::LeftButton);
         control<QPushButton>(d, "Command1(0)")->click();
     });
-    w.run({Command::PageStructureWizard});
+    w.commands().action(QStringLiteral("mnuAuto(1)"))->trigger();
     QCOMPARE(editor.text(), QStringLiteral("[<HTML>\r\n<HEAD>\r\n<TITLE>Casa</TITLE>\r\n</HEAD>\r\n\r\n"
                                            "<BODY  BGCOLOR=\"#FFFFFF\"  TEXT=\"#000000\" > \r\n\r\n\r\n"
                                            "</BODY>\r\n</HTML>]"));
@@ -95,7 +95,7 @@ void TestPageStructureWizard::cancelInsertsNothing()
         control<QLineEdit>(d, "txtTitolo")->setText(QStringLiteral("Casa"));
         d.close(); // the window frame's close button
     });
-    w.run({Command::PageStructureWizard});
+    w.commands().action(QStringLiteral("mnuAuto(1)"))->trigger();
     QCOMPARE(editor.text(), QString());
 }
 

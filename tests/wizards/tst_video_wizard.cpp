@@ -66,7 +66,7 @@ void TestVideoWizard::filledDialogInsertsEveryAttribute()
         control<QCheckBox>(d, "chkCon")->setChecked(true);
         control<QPushButton>(d, "cmdOKAvi")->click();
     }, QStringLiteral("frmAvi"));
-    f.window->run({Command::VideoWizard});
+    f.window->commands().action(QStringLiteral("mnuAuto(8)"))->trigger();
     QCOMPARE(page.text(), QStringLiteral("a<IMG SRC=\"clip.gif\" DYNSRC=\"video/clip.avi\" WIDTH=\"160\" HEIGHT=\"120\" "
                                          "BORDER=\"0\" START=\"MOUSEOVER\" CONTROLS>\r\nb"));
 
@@ -83,7 +83,7 @@ void TestVideoWizard::filledDialogInsertsEveryAttribute()
         control<QComboBox>(d, "Combo3")->setEditText(QStringLiteral("250"));
         control<QPushButton>(d, "cmdOKAvi")->click();
     }, QStringLiteral("frmAvi"));
-    f.window->run({Command::VideoWizard});
+    f.window->commands().action(QStringLiteral("mnuAuto(8)"))->trigger();
     QVERIFY(page.text().startsWith(QStringLiteral(
         "<IMG SRC=\"img/alt.jpg\" DYNSRC=\"a.avi\" HSPACE=\"5\" VSPACE=\"6\" ALIGN=\"LEFT\" START=\"FILEOPEN\" "
         "DELAY=250>\r\na<IMG")));
@@ -97,7 +97,7 @@ void TestVideoWizard::annullaInsertsNothing()
         control<QLineEdit>(d, "txtNomeFilmato")->setText(QStringLiteral("a.avi"));
         control<QPushButton>(d, "Command2")->click();
     }, QStringLiteral("frmAvi"));
-    f.window->run({Command::VideoWizard});
+    f.window->commands().action(QStringLiteral("mnuAuto(8)"))->trigger();
     QCOMPARE(page.text(), QStringLiteral("ab"));
 }
 

@@ -83,7 +83,7 @@ FramesWizard::FramesWizard(Workspace &workspace, QWidget *parent)
 
     // At opening the row split is off and all three frame groups are on: the third group goes
     // off only once a two-frame layout is chosen.
-    m_frmVert->setEnabled(false);
+    m_verticalSplit->setEnabled(false);
     setSwatch(SwatchGrey);
     fixSizeAndPlace();
 }
@@ -96,17 +96,17 @@ QWidget *FramesWizard::buildLayoutChoice()
     const QString pictures[3] = {QStringLiteral(":/icons/layout-cols.png"), QStringLiteral(":/icons/layout-rows.png"),
                                  QStringLiteral(":/icons/layout-top-cols.png")};
     for (int i = 0; i < 3; ++i) {
-        m_optFrame[i] = named(new QRadioButton(choice), QStringLiteral("optFrame%1").arg(i + 1));
+        m_layoutButtons[i] = named(new QRadioButton(choice), QStringLiteral("optFrame%1").arg(i + 1));
         auto *picture = named(new QLabel(choice), QStringLiteral("Image1(%1)").arg(i));
         picture->setPixmap(QPixmap(pictures[i]));
-        grid->addWidget(m_optFrame[i], i, 0);
+        grid->addWidget(m_layoutButtons[i], i, 0);
         grid->addWidget(picture, i, 1);
     }
     // The opening state is not that of a click: all three frame groups start enabled. A click,
     // even on the option already chosen, and the arrow keys (which click) set the groups.
-    m_optFrame[0]->setChecked(true);
+    m_layoutButtons[0]->setChecked(true);
     for (int i = 0; i < 3; ++i)
-        connect(m_optFrame[i], &QRadioButton::clicked, this, [this, i] { chooseLayout(i + 1); });
+        connect(m_layoutButtons[i], &QRadioButton::clicked, this, [this, i] { chooseLayout(i + 1); });
     grid->setRowStretch(3, 1);
     return choice;
 }
@@ -114,15 +114,15 @@ QWidget *FramesWizard::buildLayoutChoice()
 QWidget *FramesWizard::buildSizesTab()
 {
     auto *page = new QWidget;
-    m_frmOrizz = named(new QGroupBox(QStringLiteral("Divisione orizzontale"), page), QStringLiteral("frmOrizz"));
-    m_slider1 = splitGroup(m_frmOrizz, QStringLiteral("Slider1"), QStringLiteral("txtLeft"), QStringLiteral("Sinistra"),
+    m_horizontalSplit = named(new QGroupBox(QStringLiteral("Divisione orizzontale"), page), QStringLiteral("frmOrizz"));
+    m_leftShare = splitGroup(m_horizontalSplit, QStringLiteral("Slider1"), QStringLiteral("txtLeft"), QStringLiteral("Sinistra"),
                            QStringLiteral("txtRight"), QStringLiteral("Destra"));
-    m_frmVert = named(new QGroupBox(QStringLiteral("Divisione verticale"), page), QStringLiteral("frmVert"));
-    m_slider2 = splitGroup(m_frmVert, QStringLiteral("Slider2"), QStringLiteral("txtSopra"), QStringLiteral("Alto"),
+    m_verticalSplit = named(new QGroupBox(QStringLiteral("Divisione verticale"), page), QStringLiteral("frmVert"));
+    m_topShare = splitGroup(m_verticalSplit, QStringLiteral("Slider2"), QStringLiteral("txtSopra"), QStringLiteral("Alto"),
                            QStringLiteral("txtSotto"), QStringLiteral("Basso"));
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(m_frmOrizz);
-    layout->addWidget(m_frmVert);
+    layout->addWidget(m_horizontalSplit);
+    layout->addWidget(m_verticalSplit);
     layout->addStretch();
     return page;
 }
@@ -135,19 +135,19 @@ QWidget *FramesWizard::buildSourcesTab()
         const int number = i + 1;
         auto *group = named(new QGroupBox(QStringLiteral("Frame n.%1").arg(number), page),
                             QStringLiteral("Frame2(%1)").arg(number));
-        m_txtNome[i] = named(new QLineEdit(group), QStringLiteral("txtNome(%1)").arg(number));
-        m_txtFile[i] = named(new QLineEdit(group), QStringLiteral("txtFile(%1)").arg(number));
-        m_txtFile[i]->setMinimumWidth(m_txtFile[i]->fontMetrics().averageCharWidth() * 28);
+        m_frameNames[i] = named(new QLineEdit(group), QStringLiteral("txtNome(%1)").arg(number));
+        m_frameFiles[i] = named(new QLineEdit(group), QStringLiteral("txtFile(%1)").arg(number));
+        m_frameFiles[i]->setMinimumWidth(m_frameFiles[i]->fontMetrics().averageCharWidth() * 28);
         auto *browseButton = named(new QPushButton(QStringLiteral("File >>"), group), QStringLiteral("cmdBrowse(%1)").arg(number));
         auto *label = new QLabel(QStringLiteral("Nome"), group);
-        label->setBuddy(m_txtNome[i]);
+        label->setBuddy(m_frameNames[i]);
         auto *grid = new QGridLayout(group);
         grid->addWidget(label, 0, 0);
-        grid->addWidget(m_txtNome[i], 0, 1);
+        grid->addWidget(m_frameNames[i], 0, 1);
         grid->addWidget(browseButton, 1, 0);
-        grid->addWidget(m_txtFile[i], 1, 1);
+        grid->addWidget(m_frameFiles[i], 1, 1);
         connect(browseButton, &QPushButton::clicked, this, [this, number] { browse(number); });
-        m_frame2[i] = group;
+        m_frameGroups[i] = group;
         layout->addWidget(group);
     }
     layout->addStretch();
@@ -161,16 +161,16 @@ QWidget *FramesWizard::buildOptionsTab()
                                  QStringLiteral("Impedisci scorrimento")};
     auto *layout = new QVBoxLayout(page);
     for (int i = 0; i < 3; ++i) {
-        m_check[i] = named(new QCheckBox(captions[i], page), QStringLiteral("Check%1").arg(i + 1));
-        layout->addWidget(m_check[i]);
+        m_frameOptions[i] = named(new QCheckBox(captions[i], page), QStringLiteral("Check%1").arg(i + 1));
+        layout->addWidget(m_frameOptions[i]);
     }
     auto *command1 = named(new QPushButton(QStringLiteral("Colore bordi >>"), page), QStringLiteral("Command1"));
-    m_txtColore = named(new QLineEdit(page), QStringLiteral("txtColore"));
-    m_txtColore->setReadOnly(true);
-    m_txtColore->setFocusPolicy(Qt::NoFocus);
+    m_borderColourSwatch = named(new QLineEdit(page), QStringLiteral("txtColore"));
+    m_borderColourSwatch->setReadOnly(true);
+    m_borderColourSwatch->setFocusPolicy(Qt::NoFocus);
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(command1);
-    colourRow->addWidget(m_txtColore, 1);
+    colourRow->addWidget(m_borderColourSwatch, 1);
     layout->addSpacing(8);
     layout->addLayout(colourRow);
     layout->addStretch();
@@ -180,22 +180,22 @@ QWidget *FramesWizard::buildOptionsTab()
 
 void FramesWizard::chooseLayout(int layout)
 {
-    m_frmOrizz->setEnabled(layout != 2);
-    m_frmVert->setEnabled(layout != 1);
-    m_frame2[2]->setEnabled(layout == 3);
+    m_horizontalSplit->setEnabled(layout != 2);
+    m_verticalSplit->setEnabled(layout != 1);
+    m_frameGroups[2]->setEnabled(layout == 3);
 }
 
 void FramesWizard::browse(int frame)
 {
     PrepareOpenHtmlDialog(cmdImg());
     if (cmdImg().showOpen())
-        m_txtFile[frame - 1]->setText(cmdImg().settings().fileTitle);
+        m_frameFiles[frame - 1]->setText(cmdImg().settings().fileTitle);
 }
 
 void FramesWizard::setSwatch(quint32 colour)
 {
     m_borderColour = colour;
-    setColourRole(m_txtColore, QPalette::Base, colour);
+    setColourRole(m_borderColourSwatch, QPalette::Base, colour);
 }
 
 void FramesWizard::chooseBorderColour()
@@ -207,16 +207,16 @@ void FramesWizard::chooseBorderColour()
 void FramesWizard::onOk()
 {
     FramesFields fields;
-    fields.layout = m_optFrame[2]->isChecked()   ? FrameLayout::TopAndColumns
-                    : m_optFrame[1]->isChecked() ? FrameLayout::Rows
+    fields.layout = m_layoutButtons[2]->isChecked()   ? FrameLayout::TopAndColumns
+                    : m_layoutButtons[1]->isChecked() ? FrameLayout::Rows
                                                  : FrameLayout::Columns;
-    fields.Slider1 = m_slider1->value();
-    fields.Slider2 = m_slider2->value();
+    fields.Slider1 = m_leftShare->value();
+    fields.Slider2 = m_topShare->value();
     for (int i = 0; i < 3; ++i)
-        fields.frames[i] = {m_txtNome[i]->text(), m_txtFile[i]->text()};
-    fields.Check1 = m_check[0]->isChecked();
-    fields.Check2 = m_check[1]->isChecked();
-    fields.Check3 = m_check[2]->isChecked();
+        fields.frames[i] = {m_frameNames[i]->text(), m_frameFiles[i]->text()};
+    fields.Check1 = m_frameOptions[0]->isChecked();
+    fields.Check2 = m_frameOptions[1]->isChecked();
+    fields.Check3 = m_frameOptions[2]->isChecked();
     fields.txtColore = m_borderColour;
     acceptWith(Insertion::insert(BuildFramesHtml(fields)));
 }

@@ -32,15 +32,15 @@ private:
     void setSwatch(quint32 colour);
     void onOk() override;
 
-    std::array<QRadioButton *, 3> m_optFrame{};
-    QGroupBox *m_frmOrizz = nullptr;
-    QGroupBox *m_frmVert = nullptr;
-    QSlider *m_slider1 = nullptr;
-    QSlider *m_slider2 = nullptr;
-    std::array<QGroupBox *, 3> m_frame2{};
-    std::array<QLineEdit *, 3> m_txtNome{};
-    std::array<QLineEdit *, 3> m_txtFile{};
-    std::array<QCheckBox *, 3> m_check{};
-    QLineEdit *m_txtColore = nullptr;
+    std::array<QRadioButton *, 3> m_layoutButtons{};
+    QGroupBox *m_horizontalSplit = nullptr;
+    QGroupBox *m_verticalSplit = nullptr;
+    QSlider *m_leftShare = nullptr;
+    QSlider *m_topShare = nullptr;
+    std::array<QGroupBox *, 3> m_frameGroups{};
+    std::array<QLineEdit *, 3> m_frameNames{};
+    std::array<QLineEdit *, 3> m_frameFiles{};
+    std::array<QCheckBox *, 3> m_frameOptions{};
+    QLineEdit *m_borderColourSwatch = nullptr;
     quint32 m_borderColour = 0;
 };

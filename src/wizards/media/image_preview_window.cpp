@@ -36,33 +36,33 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("Form1"), QStringLiteral("Anteprima immagine"), parent),
       m_roots(DriveRoots())
 {
-    m_Drive1 = named(new QComboBox(this), QStringLiteral("Drive1"));
+    m_drives = named(new QComboBox(this), QStringLiteral("Drive1"));
     for (const DriveRoot &root : m_roots)
-        m_Drive1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root.caption, root.path);
+        m_drives->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root.caption, root.path);
 
-    m_Dir1 = named(new QTreeWidget(this), QStringLiteral("Dir1"));
-    m_Dir1->setHeaderHidden(true);
-    m_Dir1->setRootIsDecorated(false);
-    m_Dir1->setIndentation(12);
-    m_Dir1->setMinimumSize(200, 220);
+    m_folders = named(new QTreeWidget(this), QStringLiteral("Dir1"));
+    m_folders->setHeaderHidden(true);
+    m_folders->setRootIsDecorated(false);
+    m_folders->setIndentation(12);
+    m_folders->setMinimumSize(200, 220);
 
-    m_File1 = named(new QListWidget(this), QStringLiteral("File1"));
-    m_File1->setMinimumSize(160, 220);
+    m_files = named(new QListWidget(this), QStringLiteral("File1"));
+    m_files->setMinimumSize(160, 220);
 
-    m_Open = named(new QLabel(this), QStringLiteral("Open"));
-    m_Open->setFixedSize(200, 200);
-    m_Open->setScaledContents(true);
-    m_Open->setFrameShape(QFrame::Box);
+    m_picture = named(new QLabel(this), QStringLiteral("Open"));
+    m_picture->setFixedSize(200, 200);
+    m_picture->setScaledContents(true);
+    m_picture->setFrameShape(QFrame::Box);
 
-    m_Label2 = named(new QLabel(this), QStringLiteral("Label2"));
-    m_Label2->setAlignment(Qt::AlignCenter);
-    m_Label2->setFrameShape(QFrame::Box);
-    m_Label2->setAutoFillBackground(true);
-    setColourRole(m_Label2, QPalette::Window, 0x00C0FFFF);
-    setColourRole(m_Label2, QPalette::WindowText, 0x000000);
-    m_Label2->setFixedWidth(200);
-    m_Label1 = named(new QLabel(this), QStringLiteral("Label1"));
-    m_Label1->hide();
+    m_pictureName = named(new QLabel(this), QStringLiteral("Label2"));
+    m_pictureName->setAlignment(Qt::AlignCenter);
+    m_pictureName->setFrameShape(QFrame::Box);
+    m_pictureName->setAutoFillBackground(true);
+    setColourRole(m_pictureName, QPalette::Window, 0x00C0FFFF);
+    setColourRole(m_pictureName, QPalette::WindowText, 0x000000);
+    m_pictureName->setFixedWidth(200);
+    m_picturePath = named(new QLabel(this), QStringLiteral("Label1"));
+    m_picturePath->hide();
 
     auto *ok = named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("Command2"));
     auto *cancel = named(new QPushButton(QStringLiteral("&Annulla"), this), QStringLiteral("Command1"));
@@ -75,20 +75,20 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
     buttons->addWidget(cancel);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(m_Drive1, 0, 0);
-    grid->addWidget(m_Dir1, 1, 0, 2, 1);
-    grid->addWidget(m_File1, 0, 1, 3, 1);
-    grid->addWidget(m_Open, 0, 2, 2, 1, Qt::AlignTop);
-    grid->addWidget(m_Label2, 2, 2, Qt::AlignTop);
+    grid->addWidget(m_drives, 0, 0);
+    grid->addWidget(m_folders, 1, 0, 2, 1);
+    grid->addWidget(m_files, 0, 1, 3, 1);
+    grid->addWidget(m_picture, 0, 2, 2, 1, Qt::AlignTop);
+    grid->addWidget(m_pictureName, 2, 2, Qt::AlignTop);
     grid->addLayout(buttons, 3, 0, 1, 3);
 
     connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_Drive1, &QComboBox::activated, this, &ImagePreviewWindow::changeDrive);
-    connect(m_Dir1, &QTreeWidget::itemActivated, this,
+    connect(m_drives, &QComboBox::activated, this, &ImagePreviewWindow::changeDrive);
+    connect(m_folders, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem *item) { changeFolder(item->data(0, PathRole).toString()); });
-    connect(m_File1, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem *> chosen = m_File1->selectedItems();
+    connect(m_files, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = m_files->selectedItems();
         if (!chosen.isEmpty())
             showFile(chosen.first()->text());
     });
@@ -100,7 +100,7 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
     // Each opening starts in the program's own folder, on the drive that holds it.
     const QString start = QDir::cleanPath(QCoreApplication::applicationDirPath());
     const int drive = DriveOfFolder(m_roots, start);
-    m_Drive1->setCurrentIndex(drive);
+    m_drives->setCurrentIndex(drive);
     m_driveRoot = drive >= 0 ? m_roots[drive].path : QDir::rootPath();
     m_folder = start;
     fillFolderTree();
@@ -113,7 +113,7 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
 
 void ImagePreviewWindow::changeDrive(int index)
 {
-    const QString root = m_Drive1->itemData(index).toString();
+    const QString root = m_drives->itemData(index).toString();
     if (!canList(root)) {
         // The drive list keeps showing the chosen drive; the folder and file lists stay.
         workspace().services().messages.show(this, QStringLiteral("Impossibile leggere dalla periferica specificata"),
@@ -142,7 +142,7 @@ bool ImagePreviewWindow::changeFolder(const QString &folder)
 
 void ImagePreviewWindow::fillFolderTree()
 {
-    m_Dir1->clear();
+    m_folders->clear();
     // The open folders from the top of the tree down to the current one, then its sub-folders.
     QStringList chain{m_folder};
     for (QString up = m_folder; up != m_driveRoot && !QDir(up).isRoot();) {
@@ -154,7 +154,7 @@ void ImagePreviewWindow::fillFolderTree()
     QTreeWidgetItem *parent = nullptr;
     for (const QString &path : chain) {
         const QString name = parent ? QFileInfo(path).fileName() : path;
-        auto *item = parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(m_Dir1, {name});
+        auto *item = parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(m_folders, {name});
         item->setIcon(0, open);
         item->setData(0, PathRole, path);
         item->setExpanded(true);
@@ -167,32 +167,32 @@ void ImagePreviewWindow::fillFolderTree()
         item->setIcon(0, closed);
         item->setData(0, PathRole, JoinFolderAndName(m_folder, child));
     }
-    m_Dir1->setCurrentItem(parent);
+    m_folders->setCurrentItem(parent);
 }
 
 void ImagePreviewWindow::fillFileList()
 {
-    m_File1->clear();
-    m_File1->addItems(QDir(m_folder).entryList(PreviewFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
+    m_files->clear();
+    m_files->addItems(QDir(m_folder).entryList(PreviewFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void ImagePreviewWindow::showFile(const QString &name)
 {
     const QString fullPath = JoinFolderAndName(m_folder, name);
-    m_Label1->setText(fullPath);
-    m_Label2->setText(name);
+    m_picturePath->setText(fullPath);
+    m_pictureName->setText(name);
     const std::optional<PicturePreview> picture = LoadPicturePreview(fullPath);
     if (!picture) {
         // Not left showing the previous file's picture; the name can still be inserted.
-        m_Open->setPixmap(QPixmap());
+        m_picture->setPixmap(QPixmap());
         ShowInvalidPictureMessage(workspace(), this);
         return;
     }
-    m_Open->setPixmap(QPixmap::fromImage(picture->preview));
+    m_picture->setPixmap(QPixmap::fromImage(picture->preview));
 }
 
 void ImagePreviewWindow::onOk()
 {
-    handToWorkspace(Insertion::insert(m_Label2->text()));
+    handToWorkspace(Insertion::insert(m_pictureName->text()));
     close();
 }

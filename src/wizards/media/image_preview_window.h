@@ -34,10 +34,10 @@ private:
     QVector<DriveRoot> m_roots;
     QString m_driveRoot;  // the top of the folder tree
     QString m_folder;
-    QComboBox *m_Drive1;
-    QTreeWidget *m_Dir1;
-    QListWidget *m_File1;
-    QLabel *m_Open;
-    QLabel *m_Label2;
-    QLabel *m_Label1;
+    QComboBox *m_drives = nullptr;
+    QTreeWidget *m_folders = nullptr;
+    QListWidget *m_files = nullptr;
+    QLabel *m_picture = nullptr;
+    QLabel *m_pictureName = nullptr;
+    QLabel *m_picturePath = nullptr;
 };

@@ -22,34 +22,34 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     m_picture = BuildPictureFrame(QStringLiteral("Percorso"), QSize(150, 150), *this);
 
     auto *frame2 = named(new QGroupBox(QStringLiteral("Dimensioni ed allineamento"), this), QStringLiteral("Frame2"));
-    m_txtWidth = named(new QLineEdit(frame2), QStringLiteral("txtWidth"));
-    m_txtHeigth = named(new QLineEdit(frame2), QStringLiteral("txtHeigth"));
-    m_lstAlign = freeTextCombo(QStringLiteral("lstAlign"),
+    m_width = named(new QLineEdit(frame2), QStringLiteral("txtWidth"));
+    m_height = named(new QLineEdit(frame2), QStringLiteral("txtHeigth"));
+    m_align = freeTextCombo(QStringLiteral("lstAlign"),
                                {QStringLiteral("BOTTOM"), QStringLiteral("LEFT"), QStringLiteral("MIDDLE"),
                                 QStringLiteral("RIGHT"), QStringLiteral("TOP")},
                                QString(), frame2);
-    m_txtHSpace = named(new QLineEdit(frame2), QStringLiteral("txtHSpace"));
-    m_txtVSpace = named(new QLineEdit(frame2), QStringLiteral("txtVSpace"));
+    m_hspace = named(new QLineEdit(frame2), QStringLiteral("txtHSpace"));
+    m_vspace = named(new QLineEdit(frame2), QStringLiteral("txtVSpace"));
     auto *sizes = new QGridLayout(frame2);
-    addCaptioned(sizes, 0, 0, QStringLiteral("Width"), QStringLiteral("Label3"), m_txtWidth);
-    addCaptioned(sizes, 0, 2, QStringLiteral("Height"), QStringLiteral("Label4"), m_txtHeigth);
-    addCaptioned(sizes, 1, 0, QStringLiteral("Alignment"), QStringLiteral("Label5"), m_lstAlign, 3);
-    addCaptioned(sizes, 2, 0, QStringLiteral("H Space"), QStringLiteral("Label6"), m_txtHSpace);
-    addCaptioned(sizes, 2, 2, QStringLiteral("V Space"), QStringLiteral("Label7"), m_txtVSpace);
+    addCaptioned(sizes, 0, 0, QStringLiteral("Width"), QStringLiteral("Label3"), m_width);
+    addCaptioned(sizes, 0, 2, QStringLiteral("Height"), QStringLiteral("Label4"), m_height);
+    addCaptioned(sizes, 1, 0, QStringLiteral("Alignment"), QStringLiteral("Label5"), m_align, 3);
+    addCaptioned(sizes, 2, 0, QStringLiteral("H Space"), QStringLiteral("Label6"), m_hspace);
+    addCaptioned(sizes, 2, 2, QStringLiteral("V Space"), QStringLiteral("Label7"), m_vspace);
 
     auto *frame3 = named(new QGroupBox(QStringLiteral("Varie"), this), QStringLiteral("Frame3"));
     QStringList borders;
     for (int width = 0; width <= 6; ++width)
         borders << QString::number(width);
-    m_lstBordo = freeTextCombo(QStringLiteral("lstBordo"), borders, QStringLiteral("0"), frame3);
-    m_Text2 = named(new QLineEdit(frame3), QStringLiteral("Text2"));
-    m_txtMappa = named(new QLineEdit(frame3), QStringLiteral("txtMappa"));
-    m_txtLowSrc = named(new QLineEdit(frame3), QStringLiteral("txtLowSrc"));
+    m_border = freeTextCombo(QStringLiteral("lstBordo"), borders, QStringLiteral("0"), frame3);
+    m_alt = named(new QLineEdit(frame3), QStringLiteral("Text2"));
+    m_imageMap = named(new QLineEdit(frame3), QStringLiteral("txtMappa"));
+    m_lowSource = named(new QLineEdit(frame3), QStringLiteral("txtLowSrc"));
     auto *misc = new QGridLayout(frame3);
-    addCaptioned(misc, 0, 0, QStringLiteral("Border"), QStringLiteral("Label8"), m_lstBordo);
-    addCaptioned(misc, 1, 0, QStringLiteral("Alt"), QStringLiteral("Label9"), m_Text2);
-    addCaptioned(misc, 2, 0, QStringLiteral("Map (CSIM)"), QStringLiteral("Label10"), m_txtMappa);
-    addCaptioned(misc, 3, 0, QStringLiteral("LowSrc"), QStringLiteral("Label11"), m_txtLowSrc);
+    addCaptioned(misc, 0, 0, QStringLiteral("Border"), QStringLiteral("Label8"), m_border);
+    addCaptioned(misc, 1, 0, QStringLiteral("Alt"), QStringLiteral("Label9"), m_alt);
+    addCaptioned(misc, 2, 0, QStringLiteral("Map (CSIM)"), QStringLiteral("Label10"), m_imageMap);
+    addCaptioned(misc, 3, 0, QStringLiteral("LowSrc"), QStringLiteral("Label11"), m_lowSource);
     misc->setColumnStretch(1, 1);
 
     auto *grid = new QGridLayout(this);
@@ -61,7 +61,7 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     grid->setColumnMinimumWidth(0, 300);
 
     connect(m_picture.imgBox, &PreviewBox::doubleClicked, this, &ImageWizard::choosePicture);
-    connect(m_lstAlign, &QComboBox::editTextChanged, this,
+    connect(m_align, &QComboBox::editTextChanged, this,
             [this] { this->workspace().showHelpText(QStringLiteral("Seleziona l'allineamento dell'immagine")); });
     QVector<HelpEntry> help = PictureFrameHelp(
         QStringLiteral("Scegli o digita l'URL dell'immagine"),
@@ -95,8 +95,8 @@ void ImageWizard::choosePicture()
     if (!picture)
         return;
     // The true size in pixels, as the picture's header gives it.
-    m_txtWidth->setText(QString::number(picture->pixelSize.width()));
-    m_txtHeigth->setText(QString::number(picture->pixelSize.height()));
+    m_width->setText(QString::number(picture->pixelSize.width()));
+    m_height->setText(QString::number(picture->pixelSize.height()));
 }
 
 void ImageWizard::onOk()
@@ -104,14 +104,14 @@ void ImageWizard::onOk()
     ImageFields fields;
     fields.lstURL = m_picture.lstURL->currentText();
     fields.txtNomeFile = m_picture.txtNomeFile->text();
-    fields.txtWidth = m_txtWidth->text();
-    fields.txtHeigth = m_txtHeigth->text();
-    fields.lstAlign = m_lstAlign->currentText();
-    fields.txtHSpace = m_txtHSpace->text();
-    fields.txtVSpace = m_txtVSpace->text();
-    fields.lstBordo = m_lstBordo->currentText();
-    fields.Text2 = m_Text2->text();
-    fields.txtMappa = m_txtMappa->text();
-    fields.txtLowSrc = m_txtLowSrc->text();
+    fields.txtWidth = m_width->text();
+    fields.txtHeigth = m_height->text();
+    fields.lstAlign = m_align->currentText();
+    fields.txtHSpace = m_hspace->text();
+    fields.txtVSpace = m_vspace->text();
+    fields.lstBordo = m_border->currentText();
+    fields.Text2 = m_alt->text();
+    fields.txtMappa = m_imageMap->text();
+    fields.txtLowSrc = m_lowSource->text();
     acceptWith(BuildImageHtml(fields));
 }

@@ -19,13 +19,13 @@ private:
     void onOk() override;
 
     PictureFrame m_picture;
-    QLineEdit *m_txtWidth;
-    QLineEdit *m_txtHeigth;
-    FreeTextCombo *m_lstAlign;
-    QLineEdit *m_txtHSpace;
-    QLineEdit *m_txtVSpace;
-    FreeTextCombo *m_lstBordo;
-    QLineEdit *m_Text2;
-    QLineEdit *m_txtMappa;
-    QLineEdit *m_txtLowSrc;
+    QLineEdit *m_width = nullptr;
+    QLineEdit *m_height = nullptr;
+    FreeTextCombo *m_align = nullptr;
+    QLineEdit *m_hspace = nullptr;
+    QLineEdit *m_vspace = nullptr;
+    FreeTextCombo *m_border = nullptr;
+    QLineEdit *m_alt = nullptr;
+    QLineEdit *m_imageMap = nullptr;
+    QLineEdit *m_lowSource = nullptr;
 };

@@ -17,39 +17,39 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmLink"), QStringLiteral("Link"), parent)
 {
     auto *frame1 = named(new QGroupBox(QStringLiteral(" URL "), this), QStringLiteral("Frame1"));
-    m_lstUrl = named(new DropDownCombo(frame1), QStringLiteral("lstUrl"));
-    m_lstUrl->setEditable(false);
-    m_lstUrl->setRefuseTyping(true);
-    m_lstUrl->addItems({QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("whois://"),
+    m_scheme = named(new DropDownCombo(frame1), QStringLiteral("lstUrl"));
+    m_scheme->setEditable(false);
+    m_scheme->setRefuseTyping(true);
+    m_scheme->addItems({QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("whois://"),
                         QStringLiteral("mailto:"), QStringLiteral("/"), LocalScheme});
-    m_lstUrl->setCurrentIndex(-1);
-    m_txtPercorso = named(new QLineEdit(frame1), QStringLiteral("txtPercorso"));
+    m_scheme->setCurrentIndex(-1);
+    m_path = named(new QLineEdit(frame1), QStringLiteral("txtPercorso"));
     auto *cmdScegli = named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli"));
     auto *urlRow = new QHBoxLayout(frame1);
-    urlRow->addWidget(m_lstUrl);
-    urlRow->addWidget(m_txtPercorso, 1);
+    urlRow->addWidget(m_scheme);
+    urlRow->addWidget(m_path, 1);
     urlRow->addWidget(cmdScegli);
 
     auto *label1 = named(new QLabel(QStringLiteral("Target"), this), QStringLiteral("Label1"));
-    m_lstTarget = named(new DropDownCombo(this), QStringLiteral("lstTarget"));
-    m_lstTarget->setEditable(true);
-    m_lstTarget->setInsertPolicy(QComboBox::NoInsert);
-    m_lstTarget->setCompleter(nullptr);  // a target typed by hand stays as typed
-    m_lstTarget->addItems({QStringLiteral("_TOP"), QStringLiteral("_SELF"), QStringLiteral("_PARENT"),
+    m_target = named(new DropDownCombo(this), QStringLiteral("lstTarget"));
+    m_target->setEditable(true);
+    m_target->setInsertPolicy(QComboBox::NoInsert);
+    m_target->setCompleter(nullptr);  // a target typed by hand stays as typed
+    m_target->addItems({QStringLiteral("_TOP"), QStringLiteral("_SELF"), QStringLiteral("_PARENT"),
                            QStringLiteral("_BLANK"), QStringLiteral("main")});
-    m_lstTarget->setCurrentIndex(-1);
-    m_lstTarget->clearEditText();
+    m_target->setCurrentIndex(-1);
+    m_target->clearEditText();
     auto *label2 = named(new QLabel(QStringLiteral("Testo visualizzato sulla barra di stato"), this), QStringLiteral("Label2"));
-    m_txtTesto = named(new QLineEdit(this), QStringLiteral("txtTesto"));
+    m_linkText = named(new QLineEdit(this), QStringLiteral("txtTesto"));
     // Room for a frame name and a sentence of status text.
-    m_lstTarget->setMinimumWidth(220);
-    m_txtTesto->setMinimumWidth(340);
+    m_target->setMinimumWidth(220);
+    m_linkText->setMinimumWidth(340);
 
     auto *form = new QGridLayout;
     form->addWidget(label1, 0, 0);
-    form->addWidget(m_lstTarget, 0, 1);
+    form->addWidget(m_target, 0, 1);
     form->addWidget(label2, 1, 0);
-    form->addWidget(m_txtTesto, 1, 1);
+    form->addWidget(m_linkText, 1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(form);
@@ -69,14 +69,14 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
 void LinkWizard::chooseFile()
 {
     const ChosenFile chosen = PickLinkFile(cmdImg());
-    if (m_lstUrl->currentText() == LocalScheme)
-        m_txtPercorso->setText(chosen.FullPath);
+    if (m_scheme->currentText() == LocalScheme)
+        m_path->setText(chosen.FullPath);
     else
-        m_txtPercorso->setText(m_txtPercorso->text() + chosen.NameOnly);
+        m_path->setText(m_path->text() + chosen.NameOnly);
 }
 
 void LinkWizard::onOk()
 {
-    acceptWith(BuildLinkHtml({m_lstUrl->currentText(), m_txtPercorso->text(), m_lstTarget->currentText(),
-                              m_txtTesto->text()}));
+    acceptWith(BuildLinkHtml({m_scheme->currentText(), m_path->text(), m_target->currentText(),
+                              m_linkText->text()}));
 }

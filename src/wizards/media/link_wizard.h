@@ -16,8 +16,8 @@ private:
     void chooseFile();
     void onOk() override;
 
-    DropDownCombo *m_lstUrl;
-    QLineEdit *m_txtPercorso;
-    DropDownCombo *m_lstTarget;
-    QLineEdit *m_txtTesto;
+    DropDownCombo *m_scheme = nullptr;
+    QLineEdit *m_path = nullptr;
+    DropDownCombo *m_target = nullptr;
+    QLineEdit *m_linkText = nullptr;
 };

@@ -71,20 +71,20 @@ QWidget *SsiWizard::buildDateTab()
     const QString captions[3] = {QStringLiteral("Solamente l'ora"), QStringLiteral("Solamente la data di sistema"),
                                  QStringLiteral("Data e ora di sistema")};
     for (int i = 0; i < 3; ++i) {
-        m_optInfo[i] = named(new QRadioButton(captions[i], frame1), QStringLiteral("optInfo(%1)").arg(i));
-        options->addWidget(m_optInfo[i]);
-        connect(m_optInfo[i], &QRadioButton::clicked, this, [this, i] { chooseInfo(i); });
+        m_infoButtons[i] = named(new QRadioButton(captions[i], frame1), QStringLiteral("optInfo(%1)").arg(i));
+        options->addWidget(m_infoButtons[i]);
+        connect(m_infoButtons[i], &QRadioButton::clicked, this, [this, i] { chooseInfo(i); });
     }
-    m_optInfo[2]->setChecked(true);
+    m_infoButtons[2]->setChecked(true);
 
     auto *frame2 = named(new QGroupBox(QStringLiteral("Scegli formato di visualizzazione"), page), QStringLiteral("Frame2"));
-    m_cmbOra = formatList(frame2, QStringLiteral("cmbOra"), TimeFormats());
-    m_cmbData = formatList(frame2, QStringLiteral("cmbData"), DateFormats());
+    m_timeFormat = formatList(frame2, QStringLiteral("cmbOra"), TimeFormats());
+    m_dateFormat = formatList(frame2, QStringLiteral("cmbData"), DateFormats());
     auto *formats = new QVBoxLayout(frame2);
     formats->addWidget(named(new QLabel(QStringLiteral("Formato dell'ora"), frame2), QStringLiteral("Label1(0)")));
-    formats->addWidget(m_cmbOra);
+    formats->addWidget(m_timeFormat);
     formats->addWidget(named(new QLabel(QStringLiteral("Formato della data"), frame2), QStringLiteral("Label1(1)")));
-    formats->addWidget(m_cmbData);
+    formats->addWidget(m_dateFormat);
     formats->addStretch();
 
     auto *frames = new QHBoxLayout;
@@ -135,29 +135,29 @@ QWidget *SsiWizard::buildIncludeTab()
 {
     auto *page = new QWidget;
     auto *frame4 = named(new QGroupBox(QStringLiteral("Informazioni relative al file"), page), QStringLiteral("Frame4"));
-    m_txtFile = named(new QLineEdit(frame4), QStringLiteral("txtFile"));
+    m_fileName = named(new QLineEdit(frame4), QStringLiteral("txtFile"));
     auto *command2 = named(new QPushButton(QStringLiteral("<< Scegli"), frame4), QStringLiteral("Command2"));
     connect(command2, &QPushButton::clicked, this, &SsiWizard::chooseFile);
     auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(m_txtFile, 1);
+    fileRow->addWidget(m_fileName, 1);
     fileRow->addWidget(command2);
 
     const QString captions[2] = {QStringLiteral("Percorso relativo"), QStringLiteral("Percorso assoluto")};
     auto *kindRow = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        m_optPercorso[i] = named(new QRadioButton(captions[i], frame4), QStringLiteral("optPercorso(%1)").arg(i));
-        kindRow->addWidget(m_optPercorso[i]);
-        connect(m_optPercorso[i], &QRadioButton::clicked, this, [this, i] { choosePath(i); });
+        m_pathKindButtons[i] = named(new QRadioButton(captions[i], frame4), QStringLiteral("optPercorso(%1)").arg(i));
+        kindRow->addWidget(m_pathKindButtons[i]);
+        connect(m_pathKindButtons[i], &QRadioButton::clicked, this, [this, i] { choosePath(i); });
     }
     kindRow->addStretch();
-    m_optPercorso[1]->setChecked(true);
+    m_pathKindButtons[1]->setChecked(true);
 
-    m_txtPath = named(new QLineEdit(frame4), QStringLiteral("txtPath"));
+    m_folder = named(new QLineEdit(frame4), QStringLiteral("txtPath"));
     auto *inner = new QVBoxLayout(frame4);
     inner->addLayout(fileRow);
     inner->addLayout(kindRow);
     inner->addWidget(named(new QLabel(QStringLiteral("Percorso del file sul server"), frame4), QStringLiteral("Label2")));
-    inner->addWidget(m_txtPath);
+    inner->addWidget(m_folder);
 
     auto *ok = named(new QPushButton(QStringLiteral("OK"), page), QStringLiteral("cmdInclude"));
     connect(ok, &QPushButton::clicked, this, &SsiWizard::insertInclude);
@@ -173,8 +173,8 @@ QWidget *SsiWizard::buildExecTab()
 {
     auto *page = new QWidget;
     auto *frame5 = named(new QGroupBox(QStringLiteral("Inserisci il comando da eseguire"), page), QStringLiteral("Frame5"));
-    m_txtComando = named(new QLineEdit(frame5), QStringLiteral("txtComando"));
-    (new QVBoxLayout(frame5))->addWidget(m_txtComando);
+    m_command = named(new QLineEdit(frame5), QStringLiteral("txtComando"));
+    (new QVBoxLayout(frame5))->addWidget(m_command);
 
     auto *ok = named(new QPushButton(QStringLiteral("OK"), page), QStringLiteral("cmdExec"));
     connect(ok, &QPushButton::clicked, this, &SsiWizard::insertExec);
@@ -197,40 +197,40 @@ void SsiWizard::showTab(int index)
 
 void SsiWizard::chooseInfo(int mode)
 {
-    m_cmbOra->setEnabled(mode != 1);
-    m_cmbData->setEnabled(mode != 0);
+    m_timeFormat->setEnabled(mode != 1);
+    m_dateFormat->setEnabled(mode != 0);
 }
 
 void SsiWizard::choosePath(int kind)
 {
     workspace().showHelpText(kPathKindHelp);
-    m_txtPath->setEnabled(kind == 1);
+    m_folder->setEnabled(kind == 1);
 }
 
 void SsiWizard::chooseFile()
 {
     PrepareOpenHtmlDialog(cmdImg());
     if (cmdImg().showOpen())
-        m_txtFile->setText(cmdImg().settings().fileTitle);
+        m_fileName->setText(cmdImg().settings().fileTitle);
 }
 
 void SsiWizard::onOk()
 {
     SsiDateFields fields;
-    fields.optInfo = m_optInfo[0]->isChecked()   ? SsiDateMode::TimeOnly
-                     : m_optInfo[1]->isChecked() ? SsiDateMode::DateOnly
+    fields.optInfo = m_infoButtons[0]->isChecked()   ? SsiDateMode::TimeOnly
+                     : m_infoButtons[1]->isChecked() ? SsiDateMode::DateOnly
                                                  : SsiDateMode::DateAndTime;
-    fields.cmbOra = m_cmbOra->currentIndex();
-    fields.cmbData = m_cmbData->currentIndex();
+    fields.cmbOra = m_timeFormat->currentIndex();
+    fields.cmbData = m_dateFormat->currentIndex();
     acceptWith(Insertion::insert(BuildSsiDateHtml(fields)));
 }
 
 void SsiWizard::insertInclude()
 {
-    acceptWith(Insertion::insert(BuildSsiIncludeHtml(m_optPercorso[0]->isChecked(), m_txtPath->text(), m_txtFile->text())));
+    acceptWith(Insertion::insert(BuildSsiIncludeHtml(m_pathKindButtons[0]->isChecked(), m_folder->text(), m_fileName->text())));
 }
 
 void SsiWizard::insertExec()
 {
-    acceptWith(Insertion::insert(BuildSsiExecHtml(m_txtComando->text())));
+    acceptWith(Insertion::insert(BuildSsiExecHtml(m_command->text())));
 }

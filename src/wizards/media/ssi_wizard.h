@@ -34,12 +34,12 @@ private:
     void onOk() override;
 
     QTabWidget *m_tabs = nullptr;
-    std::array<QRadioButton *, 3> m_optInfo{};
-    DropDownCombo *m_cmbOra = nullptr;
-    DropDownCombo *m_cmbData = nullptr;
-    QLineEdit *m_txtFile = nullptr;
-    std::array<QRadioButton *, 2> m_optPercorso{};
-    QLineEdit *m_txtPath = nullptr;
-    QLineEdit *m_txtComando = nullptr;
+    std::array<QRadioButton *, 3> m_infoButtons{};
+    DropDownCombo *m_timeFormat = nullptr;
+    DropDownCombo *m_dateFormat = nullptr;
+    QLineEdit *m_fileName = nullptr;
+    std::array<QRadioButton *, 2> m_pathKindButtons{};
+    QLineEdit *m_folder = nullptr;
+    QLineEdit *m_command = nullptr;
     std::array<QPushButton *, 4> m_okOfTab{}; // none on the page-information tab
 };

@@ -21,40 +21,40 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     m_picture = BuildPictureFrame(QStringLiteral("Immagine alternativa (solo IE)"), QSize(110, 110), *this);
 
     auto *frame3 = named(new QGroupBox(QStringLiteral(" File AVI "), this), QStringLiteral("Frame3"));
-    m_Combo1 = freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3);
-    m_txtNomeFilmato = named(new QLineEdit(frame3), QStringLiteral("txtNomeFilmato"));
+    m_url = freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3);
+    m_movieName = named(new QLineEdit(frame3), QStringLiteral("txtNomeFilmato"));
     auto *command3 = named(new QPushButton(QStringLiteral("<< Scegli"), frame3), QStringLiteral("Command3"));
     auto *movie = new QGridLayout(frame3);
-    addCaptioned(movie, 0, 0, QStringLiteral("URL"), QStringLiteral("Label3"), m_Combo1, 2);
-    addCaptioned(movie, 1, 0, QStringLiteral("Nome file"), QStringLiteral("Label4"), m_txtNomeFilmato);
+    addCaptioned(movie, 0, 0, QStringLiteral("URL"), QStringLiteral("Label3"), m_url, 2);
+    addCaptioned(movie, 1, 0, QStringLiteral("Nome file"), QStringLiteral("Label4"), m_movieName);
     movie->addWidget(command3, 1, 2);
     movie->setColumnStretch(1, 1);
 
     auto *frame2 = named(new QGroupBox(QStringLiteral("Dimensioni ed allineamento"), this), QStringLiteral("Frame2"));
-    m_txtWidth = named(new QLineEdit(frame2), QStringLiteral("txtWidth"));
-    m_txtHeigth = named(new QLineEdit(frame2), QStringLiteral("txtHeigth"));
-    m_txtHSpace = named(new QLineEdit(frame2), QStringLiteral("txtHSpace"));
-    m_txtVSpace = named(new QLineEdit(frame2), QStringLiteral("txtVSpace"));
-    m_lstAlign = freeTextCombo(QStringLiteral("lstAlign"), {}, QString(), frame2);
-    m_lstBordo = freeTextCombo(QStringLiteral("lstBordo"), {}, QStringLiteral("0"), frame2);
+    m_width = named(new QLineEdit(frame2), QStringLiteral("txtWidth"));
+    m_height = named(new QLineEdit(frame2), QStringLiteral("txtHeigth"));
+    m_hspace = named(new QLineEdit(frame2), QStringLiteral("txtHSpace"));
+    m_vspace = named(new QLineEdit(frame2), QStringLiteral("txtVSpace"));
+    m_align = freeTextCombo(QStringLiteral("lstAlign"), {}, QString(), frame2);
+    m_border = freeTextCombo(QStringLiteral("lstBordo"), {}, QStringLiteral("0"), frame2);
     auto *sizes = new QGridLayout(frame2);
-    addCaptioned(sizes, 0, 0, QStringLiteral("Width"), QStringLiteral("Label5"), m_txtWidth);
-    addCaptioned(sizes, 0, 2, QStringLiteral("Height"), QStringLiteral("Label6"), m_txtHeigth);
-    addCaptioned(sizes, 1, 0, QStringLiteral("H Space"), QStringLiteral("Label7"), m_txtHSpace);
-    addCaptioned(sizes, 1, 2, QStringLiteral("V Space"), QStringLiteral("Label8"), m_txtVSpace);
-    addCaptioned(sizes, 2, 0, QStringLiteral("Alignment"), QStringLiteral("Label9"), m_lstAlign);
-    addCaptioned(sizes, 2, 2, QStringLiteral("Border"), QStringLiteral("Label10"), m_lstBordo);
+    addCaptioned(sizes, 0, 0, QStringLiteral("Width"), QStringLiteral("Label5"), m_width);
+    addCaptioned(sizes, 0, 2, QStringLiteral("Height"), QStringLiteral("Label6"), m_height);
+    addCaptioned(sizes, 1, 0, QStringLiteral("H Space"), QStringLiteral("Label7"), m_hspace);
+    addCaptioned(sizes, 1, 2, QStringLiteral("V Space"), QStringLiteral("Label8"), m_vspace);
+    addCaptioned(sizes, 2, 0, QStringLiteral("Alignment"), QStringLiteral("Label9"), m_align);
+    addCaptioned(sizes, 2, 2, QStringLiteral("Border"), QStringLiteral("Label10"), m_border);
 
     auto *frame4 = named(new QGroupBox(QStringLiteral("Controlli anumazione (solo IE)"), this), QStringLiteral("Frame4"));
-    m_chkCon = named(new QCheckBox(QStringLiteral("Show Controls"), frame4), QStringLiteral("chkCon"));
-    m_lstStart = freeTextCombo(QStringLiteral("lstStart"), {}, QStringLiteral("MOUSEOVER"), frame4);
-    m_lstLoop = freeTextCombo(QStringLiteral("lstLoop"), {}, QStringLiteral("INFINITE"), frame4);
-    m_Combo3 = freeTextCombo(QStringLiteral("Combo3"), {}, QString(), frame4);
+    m_showControls = named(new QCheckBox(QStringLiteral("Show Controls"), frame4), QStringLiteral("chkCon"));
+    m_start = freeTextCombo(QStringLiteral("lstStart"), {}, QStringLiteral("MOUSEOVER"), frame4);
+    m_loop = freeTextCombo(QStringLiteral("lstLoop"), {}, QStringLiteral("INFINITE"), frame4);
+    m_loopDelay = freeTextCombo(QStringLiteral("Combo3"), {}, QString(), frame4);
     auto *playback = new QGridLayout(frame4);
-    playback->addWidget(m_chkCon, 0, 0, 1, 2);
-    addCaptioned(playback, 1, 0, QStringLiteral("Start"), QStringLiteral("Label11"), m_lstStart);
-    addCaptioned(playback, 2, 0, QStringLiteral("Loop"), QStringLiteral("Label12"), m_lstLoop);
-    addCaptioned(playback, 3, 0, QStringLiteral("Loop Delay"), QStringLiteral("Label13"), m_Combo3);
+    playback->addWidget(m_showControls, 0, 0, 1, 2);
+    addCaptioned(playback, 1, 0, QStringLiteral("Start"), QStringLiteral("Label11"), m_start);
+    addCaptioned(playback, 2, 0, QStringLiteral("Loop"), QStringLiteral("Label12"), m_loop);
+    addCaptioned(playback, 3, 0, QStringLiteral("Loop Delay"), QStringLiteral("Label13"), m_loopDelay);
     playback->setColumnStretch(1, 1);
 
     auto *grid = new QGridLayout(this);
@@ -68,10 +68,10 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
 
     connect(m_picture.imgBox, &PreviewBox::doubleClicked, this, &VideoWizard::choosePicture);
     connect(command3, &QPushButton::clicked, this, &VideoWizard::chooseMovie);
-    connect(m_txtHeigth, &QLineEdit::textChanged, this,
+    connect(m_height, &QLineEdit::textChanged, this,
             [this] { this->workspace().showHelpText(QStringLiteral("Imposta le dimensioni verticali del filmato")); });
     // Only what the user types counts, not the initial text.
-    connect(m_lstLoop->lineEdit(), &QLineEdit::textEdited, this, [this] { m_loopTyped = true; });
+    connect(m_loop->lineEdit(), &QLineEdit::textEdited, this, [this] { m_loopTyped = true; });
     QVector<HelpEntry> help = PictureFrameHelp(
         QStringLiteral("Inserisci l'URL dell'immagine alternativa (solo Explorer)"),
         QStringLiteral("Inserisci il nome del file dell'immagine alternativa (solo Explorer)"),
@@ -117,7 +117,7 @@ void VideoWizard::chooseMovie()
     PrepareMovieDialog(cmdImg());
     const bool chosen = cmdImg().showOpen();
     m_moviePath = chosen ? cmdImg().settings().fileName : QString();
-    m_txtNomeFilmato->setText(chosen ? cmdImg().settings().fileTitle : QString());
+    m_movieName->setText(chosen ? cmdImg().settings().fileTitle : QString());
 }
 
 void VideoWizard::onOk()
@@ -125,18 +125,18 @@ void VideoWizard::onOk()
     VideoFields fields;
     fields.lstURL = m_picture.lstURL->currentText();
     fields.txtNomeFile = m_picture.txtNomeFile->text();
-    fields.Combo1 = m_Combo1->currentText();
-    fields.txtNomeFilmato = m_txtNomeFilmato->text();
-    fields.txtWidth = m_txtWidth->text();
-    fields.txtHeigth = m_txtHeigth->text();
-    fields.txtHSpace = m_txtHSpace->text();
-    fields.txtVSpace = m_txtVSpace->text();
-    fields.lstAlign = m_lstAlign->currentText();
-    fields.lstBordo = m_lstBordo->currentText();
-    fields.lstStart = m_lstStart->currentText();
-    fields.lstLoop = m_lstLoop->currentText();
+    fields.Combo1 = m_url->currentText();
+    fields.txtNomeFilmato = m_movieName->text();
+    fields.txtWidth = m_width->text();
+    fields.txtHeigth = m_height->text();
+    fields.txtHSpace = m_hspace->text();
+    fields.txtVSpace = m_vspace->text();
+    fields.lstAlign = m_align->currentText();
+    fields.lstBordo = m_border->currentText();
+    fields.lstStart = m_start->currentText();
+    fields.lstLoop = m_loop->currentText();
     fields.lstLoopTyped = m_loopTyped;
-    fields.Combo3 = m_Combo3->currentText();
-    fields.chkCon = m_chkCon->isChecked();
+    fields.Combo3 = m_loopDelay->currentText();
+    fields.chkCon = m_showControls->isChecked();
     acceptWith(BuildVideoHtml(fields));
 }

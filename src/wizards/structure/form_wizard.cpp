@@ -6,7 +6,6 @@
 #include "wizards/digits_only.h"
 #include "wizards/structure/form_html.h"
 #include "wizards/tab_rows.h"
-#include "workspace/app_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,17 +49,15 @@ void addRow(QGridLayout *grid, int row, QLabel *label, QWidget *field)
 FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmForm"), QStringLiteral("Form"), parent)
 {
-    workspace.state().PendingFormCloseTag.clear();
-
-    m_tblForm = named(new QTabWidget(this), QStringLiteral("tblForm"));
-    m_tblForm->addTab(headerTab(), QStringLiteral("Header"));
-    m_tblForm->addTab(textBoxTab(), QStringLiteral("TextBox"));
-    m_tblForm->addTab(optionTab(), QStringLiteral("Option"));
-    m_tblForm->addTab(textAreaTab(), QStringLiteral("TextArea"));
-    m_tblForm->addTab(checkBoxTab(), QStringLiteral("CheckBox"));
-    m_tblForm->addTab(buttonsTab(), QStringLiteral("Bottoni"));
-    m_tblForm->setCurrentIndex(0);
-    connect(m_tblForm, &QTabWidget::currentChanged, this, &FormWizard::focusFirstFieldOf);
+    m_tabs = named(new QTabWidget(this), QStringLiteral("tblForm"));
+    m_tabs->addTab(headerTab(), QStringLiteral("Header"));
+    m_tabs->addTab(textBoxTab(), QStringLiteral("TextBox"));
+    m_tabs->addTab(optionTab(), QStringLiteral("Option"));
+    m_tabs->addTab(textAreaTab(), QStringLiteral("TextArea"));
+    m_tabs->addTab(checkBoxTab(), QStringLiteral("CheckBox"));
+    m_tabs->addTab(buttonsTab(), QStringLiteral("Bottoni"));
+    m_tabs->setCurrentIndex(0);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &FormWizard::focusFirstFieldOf);
 
     auto *text2 = named(new QLabel(QStringLiteral(" Sorgente"), this), QStringLiteral("Text2"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -71,23 +68,23 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     text2->setAutoFillBackground(true);
     setColourRole(text2, QPalette::Window, 0xFFFFFF);
     setColourRole(text2, QPalette::WindowText, 0xFF0000); // blue, 0x00BBGGRR
-    m_testoForm = named(new PlainTextBox(this), QStringLiteral("testoForm"));
-    m_testoForm->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_testoForm->setTabChangesFocus(true);
-    m_testoForm->setMinimumHeight(m_testoForm->fontMetrics().lineSpacing() * 8);
+    m_source = named(new PlainTextBox(this), QStringLiteral("testoForm"));
+    m_source->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_source->setTabChangesFocus(true);
+    m_source->setMinimumHeight(m_source->fontMetrics().lineSpacing() * 8);
 
     auto *tabbed = new QVBoxLayout;
     tabbed->setSpacing(0);
-    tabbed->addWidget(new TabRows(m_tblForm, 3, this)); // six tabs, three to a row
-    tabbed->addWidget(m_tblForm);
+    tabbed->addWidget(new TabRows(m_tabs, 3, this)); // six tabs, three to a row
+    tabbed->addWidget(m_tabs);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(tabbed);
     layout->addWidget(text2);
-    layout->addWidget(m_testoForm, 1);
+    layout->addWidget(m_source, 1);
     layout->addLayout(okCancelRow(QStringLiteral("cmdOKForm"), QStringLiteral("cmdAnnullaForm")));
 
-    for (QObject *watched : {static_cast<QObject *>(m_testoOpt), static_cast<QObject *>(m_valoreOpt),
-                             static_cast<QObject *>(m_lstOption)})
+    for (QObject *watched : {static_cast<QObject *>(m_optionText), static_cast<QObject *>(m_optionValue),
+                             static_cast<QObject *>(m_optionTexts)})
         watched->installEventFilter(this);
 
     setHelp(
@@ -155,29 +152,29 @@ QWidget *FormWizard::headerTab()
 {
     auto *tab = new QWidget; // the tab pages are part of tblForm
     auto *action = named(new QGroupBox(QStringLiteral("Action"), tab), QStringLiteral("Frame1(1)"));
-    m_combo1 = named(new QComboBox(action), QStringLiteral("Combo1"));
-    m_combo1->setEditable(true);
-    m_combo1->setInsertPolicy(QComboBox::NoInsert);
-    m_combo1->setCompleter(nullptr); // a prefix typed by hand stays as typed
-    m_combo1->addItems({QStringLiteral("http://"), QStringLiteral("/cgi-bin/"), QStringLiteral("mailto:")});
-    m_combo1->setMinimumContentsLength(10);
-    m_combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_combo1->setMinimumContentsLength(10);
-    m_combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_combo1->setCurrentIndex(-1);
-    m_combo1->clearEditText();
-    m_text1 = named(new QLineEdit(action), QStringLiteral("Text1"));
+    m_actionPrefix = named(new QComboBox(action), QStringLiteral("Combo1"));
+    m_actionPrefix->setEditable(true);
+    m_actionPrefix->setInsertPolicy(QComboBox::NoInsert);
+    m_actionPrefix->setCompleter(nullptr); // a prefix typed by hand stays as typed
+    m_actionPrefix->addItems({QStringLiteral("http://"), QStringLiteral("/cgi-bin/"), QStringLiteral("mailto:")});
+    m_actionPrefix->setMinimumContentsLength(10);
+    m_actionPrefix->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_actionPrefix->setMinimumContentsLength(10);
+    m_actionPrefix->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_actionPrefix->setCurrentIndex(-1);
+    m_actionPrefix->clearEditText();
+    m_actionPath = named(new QLineEdit(action), QStringLiteral("Text1"));
     auto *actionRow = new QHBoxLayout(action);
-    actionRow->addWidget(m_combo1);
-    actionRow->addWidget(m_text1, 1);
+    actionRow->addWidget(m_actionPrefix);
+    actionRow->addWidget(m_actionPath, 1);
 
     auto *method = named(new QGroupBox(QStringLiteral("Method"), tab), QStringLiteral("Frame1(0)"));
-    m_option1[0] = named(new QRadioButton(QStringLiteral("Get"), method), QStringLiteral("Option1(0)"));
-    m_option1[1] = named(new QRadioButton(QStringLiteral("Post"), method), QStringLiteral("Option1(1)"));
-    m_option1[0]->setChecked(true);
+    m_methodButtons[0] = named(new QRadioButton(QStringLiteral("Get"), method), QStringLiteral("Option1(0)"));
+    m_methodButtons[1] = named(new QRadioButton(QStringLiteral("Post"), method), QStringLiteral("Option1(1)"));
+    m_methodButtons[0]->setChecked(true);
     auto *methodRow = new QHBoxLayout(method);
-    methodRow->addWidget(m_option1[0]);
-    methodRow->addWidget(m_option1[1]);
+    methodRow->addWidget(m_methodButtons[0]);
+    methodRow->addWidget(m_methodButtons[1]);
     methodRow->addStretch();
 
     auto *layout = new QVBoxLayout(tab);
@@ -191,20 +188,20 @@ QWidget *FormWizard::headerTab()
 QWidget *FormWizard::textBoxTab()
 {
     auto *tab = new QWidget;
-    m_text3 = named(new QLineEdit(tab), QStringLiteral("Text3"));
-    m_text4 = named(new QLineEdit(tab), QStringLiteral("Text4"));
-    m_text5 = twoDigitField(named(new QLineEdit(tab), QStringLiteral("Text5")));
-    m_text6 = twoDigitField(named(new QLineEdit(tab), QStringLiteral("Text6")));
-    m_check1 = named(new QCheckBox(QStringLiteral("Hidden"), tab), QStringLiteral("Check1"));
-    for (QLineEdit *wide : {m_text3, m_text4})
+    m_textBoxName = named(new QLineEdit(tab), QStringLiteral("Text3"));
+    m_textBoxValue = named(new QLineEdit(tab), QStringLiteral("Text4"));
+    m_textBoxSize = twoDigitField(named(new QLineEdit(tab), QStringLiteral("Text5")));
+    m_textBoxMaxLength = twoDigitField(named(new QLineEdit(tab), QStringLiteral("Text6")));
+    m_textBoxHidden = named(new QCheckBox(QStringLiteral("Hidden"), tab), QStringLiteral("Check1"));
+    for (QLineEdit *wide : {m_textBoxName, m_textBoxValue})
         wide->setMinimumWidth(260);
 
     auto *grid = new QGridLayout;
-    addRow(grid, 0, named(new QLabel(QStringLiteral("Name"), tab), QStringLiteral("Label1")), m_text3);
-    addRow(grid, 1, named(new QLabel(QStringLiteral("Text"), tab), QStringLiteral("Label2")), m_text4);
-    addRow(grid, 2, named(new QLabel(QStringLiteral("Lenght"), tab), QStringLiteral("Label3")), m_text5);
-    addRow(grid, 3, named(new QLabel(QStringLiteral("Max Char"), tab), QStringLiteral("Label4")), m_text6);
-    grid->addWidget(m_check1, 4, 1);
+    addRow(grid, 0, named(new QLabel(QStringLiteral("Name"), tab), QStringLiteral("Label1")), m_textBoxName);
+    addRow(grid, 1, named(new QLabel(QStringLiteral("Text"), tab), QStringLiteral("Label2")), m_textBoxValue);
+    addRow(grid, 2, named(new QLabel(QStringLiteral("Lenght"), tab), QStringLiteral("Label3")), m_textBoxSize);
+    addRow(grid, 3, named(new QLabel(QStringLiteral("Max Char"), tab), QStringLiteral("Label4")), m_textBoxMaxLength);
+    grid->addWidget(m_textBoxHidden, 4, 1);
     grid->setColumnStretch(2, 1);
 
     auto *layout = new QVBoxLayout(tab);
@@ -218,34 +215,34 @@ QWidget *FormWizard::optionTab()
 {
     auto *tab = new QWidget;
     auto *frame2 = named(new QGroupBox(QStringLiteral("Name"), tab), QStringLiteral("Frame2"));
-    m_nomeOpt = named(new QLineEdit(frame2), QStringLiteral("NomeOpt"));
-    (new QVBoxLayout(frame2))->addWidget(m_nomeOpt);
-    m_lstOption = named(new QListWidget(tab), QStringLiteral("lstOption"));
-    m_lstOption->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_selectName = named(new QLineEdit(frame2), QStringLiteral("NomeOpt"));
+    (new QVBoxLayout(frame2))->addWidget(m_selectName);
+    m_optionTexts = named(new QListWidget(tab), QStringLiteral("lstOption"));
+    m_optionTexts->setSelectionMode(QAbstractItemView::SingleSelection);
     // The values and flags travel with the visible items in two lists the user never sees.
-    m_lstValore = named(new QListWidget(tab), QStringLiteral("lstValore"));
-    m_lstCheck = named(new QListWidget(tab), QStringLiteral("lstCheck"));
-    m_lstValore->hide();
-    m_lstCheck->hide();
+    m_optionValues = named(new QListWidget(tab), QStringLiteral("lstValore"));
+    m_optionMarks = named(new QListWidget(tab), QStringLiteral("lstCheck"));
+    m_optionValues->hide();
+    m_optionMarks->hide();
 
     auto *frame3 = named(new QGroupBox(QStringLiteral("List Items"), tab), QStringLiteral("Frame3"));
-    m_testoOpt = named(new QLineEdit(frame3), QStringLiteral("TestoOpt"));
-    m_valoreOpt = named(new QLineEdit(frame3), QStringLiteral("ValoreOpt"));
-    m_chkOption = named(new QCheckBox(QStringLiteral("Selected"), frame3), QStringLiteral("chkOption"));
+    m_optionText = named(new QLineEdit(frame3), QStringLiteral("TestoOpt"));
+    m_optionValue = named(new QLineEdit(frame3), QStringLiteral("ValoreOpt"));
+    m_optionSelected = named(new QCheckBox(QStringLiteral("Selected"), frame3), QStringLiteral("chkOption"));
     auto *cmdAddOption = named(new QPushButton(QStringLiteral("Aggiungi alla lista"), frame3),
                                QStringLiteral("cmdAddOption"));
     auto *items = new QGridLayout(frame3);
     items->addWidget(named(new QLabel(QStringLiteral("Text"), frame3), QStringLiteral("Label5")), 0, 0);
-    items->addWidget(m_testoOpt, 0, 1);
+    items->addWidget(m_optionText, 0, 1);
     items->addWidget(named(new QLabel(QStringLiteral("Value"), frame3), QStringLiteral("Label6")), 1, 0);
-    items->addWidget(m_valoreOpt, 1, 1);
-    items->addWidget(m_chkOption, 2, 1);
+    items->addWidget(m_optionValue, 1, 1);
+    items->addWidget(m_optionSelected, 2, 1);
     items->addWidget(cmdAddOption, 3, 0, 1, 2);
     items->setRowStretch(4, 1);
 
     auto *left = new QVBoxLayout;
     left->addWidget(frame2);
-    left->addWidget(m_lstOption, 1);
+    left->addWidget(m_optionTexts, 1);
     auto *columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addWidget(frame3, 1);
@@ -255,11 +252,11 @@ QWidget *FormWizard::optionTab()
 
     connect(cmdAddOption, &QPushButton::clicked, this, &FormWizard::AddOptionItem);
     // A click, or choosing an item with the keys, copies it back into the fields.
-    connect(m_lstOption, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { copyOptionBack(m_lstOption->row(item)); });
-    connect(m_lstOption, &QListWidget::itemSelectionChanged, this, [this] {
-        if (QListWidgetItem *item = m_lstOption->currentItem(); item && item->isSelected())
-            copyOptionBack(m_lstOption->row(item));
+    connect(m_optionTexts, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { copyOptionBack(m_optionTexts->row(item)); });
+    connect(m_optionTexts, &QListWidget::itemSelectionChanged, this, [this] {
+        if (QListWidgetItem *item = m_optionTexts->currentItem(); item && item->isSelected())
+            copyOptionBack(m_optionTexts->row(item));
     });
     return tab;
 }
@@ -268,23 +265,23 @@ QWidget *FormWizard::textAreaTab()
 {
     auto *tab = new QWidget;
     auto *frame4 = named(new QGroupBox(QStringLiteral("Dimensioni"), tab), QStringLiteral("Frame4"));
-    m_nomeArea = named(new QLineEdit(frame4), QStringLiteral("NomeArea"));
-    m_colArea = twoDigitField(named(new QLineEdit(frame4), QStringLiteral("ColArea")));
-    m_rowArea = twoDigitField(named(new QLineEdit(frame4), QStringLiteral("RowArea")));
+    m_textAreaName = named(new QLineEdit(frame4), QStringLiteral("NomeArea"));
+    m_textAreaColumns = twoDigitField(named(new QLineEdit(frame4), QStringLiteral("ColArea")));
+    m_textAreaRows = twoDigitField(named(new QLineEdit(frame4), QStringLiteral("RowArea")));
     auto *sizes = new QGridLayout(frame4);
     sizes->addWidget(named(new QLabel(QStringLiteral("Name"), frame4), QStringLiteral("Label9")), 0, 0);
-    sizes->addWidget(m_nomeArea, 0, 1);
+    sizes->addWidget(m_textAreaName, 0, 1);
     sizes->addWidget(named(new QLabel(QStringLiteral("Cols"), frame4), QStringLiteral("Label7")), 1, 0);
-    sizes->addWidget(m_colArea, 1, 1, Qt::AlignLeft);
+    sizes->addWidget(m_textAreaColumns, 1, 1, Qt::AlignLeft);
     sizes->addWidget(named(new QLabel(QStringLiteral("Rows"), frame4), QStringLiteral("Label8")), 2, 0);
-    sizes->addWidget(m_rowArea, 2, 1, Qt::AlignLeft);
+    sizes->addWidget(m_textAreaRows, 2, 1, Qt::AlignLeft);
     sizes->setRowStretch(3, 1);
 
     auto *frame5 = named(new QGroupBox(QStringLiteral("Testo"), tab), QStringLiteral("Frame5"));
-    m_txtArea = named(new PlainTextBox(frame5), QStringLiteral("txtArea"));
-    m_txtArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_txtArea->setTabChangesFocus(true);
-    (new QVBoxLayout(frame5))->addWidget(m_txtArea);
+    m_textAreaText = named(new PlainTextBox(frame5), QStringLiteral("txtArea"));
+    m_textAreaText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textAreaText->setTabChangesFocus(true);
+    (new QVBoxLayout(frame5))->addWidget(m_textAreaText);
 
     auto *columns = new QHBoxLayout;
     columns->addWidget(frame4);
@@ -299,26 +296,26 @@ QWidget *FormWizard::checkBoxTab()
 {
     auto *tab = new QWidget;
     auto *frame6 = named(new QGroupBox(QStringLiteral(" Tipo "), tab), QStringLiteral("Frame6"));
-    m_optRadio = named(new QRadioButton(QStringLiteral("Radio"), frame6), QStringLiteral("optRadio"));
-    m_optCheck = named(new QRadioButton(QStringLiteral("Check Box"), frame6), QStringLiteral("optCheck"));
-    m_optRadio->setChecked(true);
+    m_radioKind = named(new QRadioButton(QStringLiteral("Radio"), frame6), QStringLiteral("optRadio"));
+    m_checkBoxKind = named(new QRadioButton(QStringLiteral("Check Box"), frame6), QStringLiteral("optCheck"));
+    m_radioKind->setChecked(true);
     auto *kinds = new QVBoxLayout(frame6);
-    kinds->addWidget(m_optRadio);
-    kinds->addWidget(m_optCheck);
+    kinds->addWidget(m_radioKind);
+    kinds->addWidget(m_checkBoxKind);
     kinds->addStretch();
 
-    m_chkNome = named(new QLineEdit(tab), QStringLiteral("chkNome"));
-    m_chkTesto = named(new QLineEdit(tab), QStringLiteral("chkTesto"));
-    m_chkValore = named(new QLineEdit(tab), QStringLiteral("chkValore"));
-    m_check2 = named(new QCheckBox(QStringLiteral("Selected"), tab), QStringLiteral("Check2"));
+    m_choiceName = named(new QLineEdit(tab), QStringLiteral("chkNome"));
+    m_choiceLabel = named(new QLineEdit(tab), QStringLiteral("chkTesto"));
+    m_choiceValue = named(new QLineEdit(tab), QStringLiteral("chkValore"));
+    m_choiceSelected = named(new QCheckBox(QStringLiteral("Selected"), tab), QStringLiteral("Check2"));
     auto *grid = new QGridLayout;
     grid->addWidget(named(new QLabel(QStringLiteral("Name"), tab), QStringLiteral("Label10")), 0, 0);
-    grid->addWidget(m_chkNome, 0, 1);
+    grid->addWidget(m_choiceName, 0, 1);
     grid->addWidget(named(new QLabel(QStringLiteral("Text"), tab), QStringLiteral("Label11")), 1, 0);
-    grid->addWidget(m_chkTesto, 1, 1);
+    grid->addWidget(m_choiceLabel, 1, 1);
     grid->addWidget(named(new QLabel(QStringLiteral("Value"), tab), QStringLiteral("Label12")), 2, 0);
-    grid->addWidget(m_chkValore, 2, 1);
-    grid->addWidget(m_check2, 3, 1);
+    grid->addWidget(m_choiceValue, 2, 1);
+    grid->addWidget(m_choiceSelected, 3, 1);
     grid->setRowStretch(4, 1);
 
     auto *columns = new QHBoxLayout;
@@ -334,21 +331,21 @@ QWidget *FormWizard::buttonsTab()
 {
     auto *tab = new QWidget;
     auto *frame7 = named(new QGroupBox(QStringLiteral(" Tipo "), tab), QStringLiteral("Frame7"));
-    m_chkSubmit = named(new QRadioButton(QStringLiteral("Submit"), frame7), QStringLiteral("chkSubmit"));
-    m_chkReset = named(new QRadioButton(QStringLiteral("Reset"), frame7), QStringLiteral("ChkReset"));
-    m_chkSubmit->setChecked(true);
+    m_submitKind = named(new QRadioButton(QStringLiteral("Submit"), frame7), QStringLiteral("chkSubmit"));
+    m_resetKind = named(new QRadioButton(QStringLiteral("Reset"), frame7), QStringLiteral("ChkReset"));
+    m_submitKind->setChecked(true);
     auto *kinds = new QVBoxLayout(frame7);
-    kinds->addWidget(m_chkSubmit);
-    kinds->addWidget(m_chkReset);
+    kinds->addWidget(m_submitKind);
+    kinds->addWidget(m_resetKind);
     kinds->addStretch();
 
-    m_text7 = named(new QLineEdit(tab), QStringLiteral("Text7"));
-    m_text8 = named(new QLineEdit(tab), QStringLiteral("Text8"));
+    m_buttonName = named(new QLineEdit(tab), QStringLiteral("Text7"));
+    m_buttonText = named(new QLineEdit(tab), QStringLiteral("Text8"));
     auto *grid = new QGridLayout;
     grid->addWidget(named(new QLabel(QStringLiteral("Name"), tab), QStringLiteral("Label13")), 0, 0);
-    grid->addWidget(m_text7, 0, 1);
+    grid->addWidget(m_buttonName, 0, 1);
     grid->addWidget(named(new QLabel(QStringLiteral("Text"), tab), QStringLiteral("Label14")), 1, 0);
-    grid->addWidget(m_text8, 1, 1);
+    grid->addWidget(m_buttonText, 1, 1);
     grid->setRowStretch(2, 1);
 
     auto *columns = new QHBoxLayout;
@@ -362,7 +359,7 @@ QWidget *FormWizard::buttonsTab()
 
 void FormWizard::focusFirstFieldOf(int tab)
 {
-    QWidget *const first[] = {nullptr, m_text3, m_nomeOpt, m_nomeArea, m_optRadio, m_chkSubmit};
+    QWidget *const first[] = {nullptr, m_textBoxName, m_selectName, m_textAreaName, m_radioKind, m_submitKind};
     if (tab > 0 && tab < 6)
         first[tab]->setFocus();
 }
@@ -389,166 +386,166 @@ void FormWizard::onCommand1(int index)
 // Appends at the very end of the source box, behind any hand edit, and shows the end.
 void FormWizard::insertFragment(const QString &fragment)
 {
-    QTextCursor end(m_testoForm->document());
+    QTextCursor end(m_source->document());
     end.movePosition(QTextCursor::End);
     end.insertText(fragment);
-    m_testoForm->setTextCursor(end);
-    m_testoForm->ensureCursorVisible();
+    m_source->setTextCursor(end);
+    m_source->ensureCursorVisible();
 }
 
 void FormWizard::insertHeader()
 {
-    insertFragment(FormHeaderFragment({m_option1[1]->isChecked(), m_combo1->currentText(), m_text1->text()}));
-    workspace().state().PendingFormCloseTag = FormCloseTag;
+    insertFragment(FormHeaderFragment({m_methodButtons[1]->isChecked(), m_actionPrefix->currentText(), m_actionPath->text()}));
+    m_pendingFormCloseTag = FormCloseTag;
 }
 
 void FormWizard::insertTextBox()
 {
     insertFragment(FormTextBoxFragment(
-        {m_text3->text(), m_text4->text(), m_text5->text(), m_text6->text(), m_check1->isChecked()}));
-    for (QLineEdit *field : {m_text3, m_text4, m_text5, m_text6})
+        {m_textBoxName->text(), m_textBoxValue->text(), m_textBoxSize->text(), m_textBoxMaxLength->text(), m_textBoxHidden->isChecked()}));
+    for (QLineEdit *field : {m_textBoxName, m_textBoxValue, m_textBoxSize, m_textBoxMaxLength})
         field->clear();
-    m_check1->setChecked(false);
+    m_textBoxHidden->setChecked(false);
 }
 
 void FormWizard::insertSelect()
 {
-    insertFragment(FormSelectFragment(m_nomeOpt->text(), m_options));
-    m_nomeOpt->clear();
+    insertFragment(FormSelectFragment(m_selectName->text(), m_options));
+    m_selectName->clear();
 }
 
 void FormWizard::insertTextArea()
 {
-    insertFragment(FormTextAreaFragment({m_nomeArea->text(), m_colArea->text(), m_rowArea->text(),
-                                         textAsTyped(*m_txtArea)}));
-    for (QLineEdit *field : {m_nomeArea, m_colArea, m_rowArea})
+    insertFragment(FormTextAreaFragment({m_textAreaName->text(), m_textAreaColumns->text(), m_textAreaRows->text(),
+                                         textAsTyped(*m_textAreaText)}));
+    for (QLineEdit *field : {m_textAreaName, m_textAreaColumns, m_textAreaRows})
         field->clear();
-    m_txtArea->clear();
+    m_textAreaText->clear();
 }
 
 void FormWizard::insertCheckBox()
 {
-    insertFragment(FormCheckBoxFragment({m_optCheck->isChecked(), m_chkNome->text(), m_chkTesto->text(),
-                                         m_chkValore->text(), m_check2->isChecked()}));
-    for (QLineEdit *field : {m_chkNome, m_chkTesto, m_chkValore})
+    insertFragment(FormCheckBoxFragment({m_checkBoxKind->isChecked(), m_choiceName->text(), m_choiceLabel->text(),
+                                         m_choiceValue->text(), m_choiceSelected->isChecked()}));
+    for (QLineEdit *field : {m_choiceName, m_choiceLabel, m_choiceValue})
         field->clear();
-    m_check2->setChecked(false);
+    m_choiceSelected->setChecked(false);
 }
 
 void FormWizard::insertButton()
 {
-    insertFragment(FormButtonFragment({m_chkReset->isChecked(), m_text7->text(), m_text8->text()}));
-    m_text7->clear();
-    m_text8->clear();
+    insertFragment(FormButtonFragment({m_resetKind->isChecked(), m_buttonName->text(), m_buttonText->text()}));
+    m_buttonName->clear();
+    m_buttonText->clear();
 }
 
 void FormWizard::clearHeader()
 {
-    m_text1->clear();
-    m_option1[0]->setChecked(true);
-    m_combo1->setCurrentIndex(0);
-    m_combo1->setFocus();
+    m_actionPath->clear();
+    m_methodButtons[0]->setChecked(true);
+    m_actionPrefix->setCurrentIndex(0);
+    m_actionPrefix->setFocus();
 }
 
 void FormWizard::clearTextBox()
 {
-    for (QLineEdit *field : {m_text3, m_text4, m_text5, m_text6})
+    for (QLineEdit *field : {m_textBoxName, m_textBoxValue, m_textBoxSize, m_textBoxMaxLength})
         field->clear();
-    m_check1->setChecked(false);
-    m_text3->setFocus();
+    m_textBoxHidden->setChecked(false);
+    m_textBoxName->setFocus();
 }
 
 void FormWizard::clearOptionTab()
 {
-    for (QLineEdit *field : {m_nomeOpt, m_testoOpt, m_valoreOpt})
+    for (QLineEdit *field : {m_selectName, m_optionText, m_optionValue})
         field->clear();
     m_options.clear();
     showOptionList();
-    m_chkOption->setChecked(false);
-    m_nomeOpt->setFocus();
+    m_optionSelected->setChecked(false);
+    m_selectName->setFocus();
 }
 
 void FormWizard::clearTextArea()
 {
-    for (QLineEdit *field : {m_nomeArea, m_colArea, m_rowArea})
+    for (QLineEdit *field : {m_textAreaName, m_textAreaColumns, m_textAreaRows})
         field->clear();
-    m_txtArea->clear();
-    m_nomeArea->setFocus();
+    m_textAreaText->clear();
+    m_textAreaName->setFocus();
 }
 
 void FormWizard::clearCheckBox()
 {
-    m_optRadio->setChecked(true);
-    m_check2->setChecked(false);
-    for (QLineEdit *field : {m_chkNome, m_chkTesto, m_chkValore})
+    m_radioKind->setChecked(true);
+    m_choiceSelected->setChecked(false);
+    for (QLineEdit *field : {m_choiceName, m_choiceLabel, m_choiceValue})
         field->clear();
-    m_optRadio->setFocus();
+    m_radioKind->setFocus();
 }
 
 void FormWizard::clearButtons()
 {
-    m_chkSubmit->setChecked(true);
-    m_text7->clear();
-    m_text8->clear();
-    m_chkSubmit->setFocus();
+    m_submitKind->setChecked(true);
+    m_buttonName->clear();
+    m_buttonText->clear();
+    m_submitKind->setFocus();
 }
 
 void FormWizard::AddOptionItem()
 {
-    if (!m_options.add(m_testoOpt->text(), m_valoreOpt->text(), m_chkOption->isChecked()))
+    if (!m_options.add(m_optionText->text(), m_optionValue->text(), m_optionSelected->isChecked()))
         return;
     showOptionList();
-    m_testoOpt->clear();
-    m_valoreOpt->clear();
-    m_chkOption->setChecked(false);
-    m_testoOpt->setFocus();
+    m_optionText->clear();
+    m_optionValue->clear();
+    m_optionSelected->setChecked(false);
+    m_optionText->setFocus();
 }
 
 void FormWizard::copyOptionBack(int row)
 {
     if (row < 0 || row >= m_options.size())
         return;
-    m_testoOpt->setText(m_options.texts().at(row));
-    m_valoreOpt->setText(m_options.values().at(row));
-    m_chkOption->setChecked(m_options.isSelected(row));
+    m_optionText->setText(m_options.texts().at(row));
+    m_optionValue->setText(m_options.values().at(row));
+    m_optionSelected->setChecked(m_options.isSelected(row));
 }
 
 void FormWizard::removeSelectedOption()
 {
-    QListWidgetItem *item = m_lstOption->currentItem();
+    QListWidgetItem *item = m_optionTexts->currentItem();
     if (!item || !item->isSelected())
         return;
-    m_options.remove(m_lstOption->row(item));
+    m_options.remove(m_optionTexts->row(item));
     showOptionList();
-    m_testoOpt->clear();
-    m_valoreOpt->clear();
-    m_chkOption->setChecked(false);
+    m_optionText->clear();
+    m_optionValue->clear();
+    m_optionSelected->setChecked(false);
 }
 
 // The three lists show the option list again; afterwards no item is selected, so a second
 // Delete removes nothing until an item is chosen again.
 void FormWizard::showOptionList()
 {
-    m_lstOption->clear();
-    m_lstOption->addItems(m_options.texts());
-    m_lstValore->clear();
-    m_lstValore->addItems(m_options.values());
-    m_lstCheck->clear();
-    m_lstCheck->addItems(m_options.flags());
+    m_optionTexts->clear();
+    m_optionTexts->addItems(m_options.texts());
+    m_optionValues->clear();
+    m_optionValues->addItems(m_options.values());
+    m_optionMarks->clear();
+    m_optionMarks->addItems(m_options.flags());
 }
 
 bool FormWizard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == m_testoOpt || watched == m_valoreOpt)) {
+    if (event->type() == QEvent::KeyPress && (watched == m_optionText || watched == m_optionValue)) {
         if (!isEnter(static_cast<QKeyEvent *>(event)))
             return false;
-        if (watched == m_testoOpt)
-            m_valoreOpt->setFocus();
+        if (watched == m_optionText)
+            m_optionValue->setFocus();
         else
             AddOptionItem();
         return true; // the Enter presses no button
     }
-    if (event->type() == QEvent::KeyRelease && watched == m_lstOption) {
+    if (event->type() == QEvent::KeyRelease && watched == m_optionTexts) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete && !key->isAutoRepeat())
             removeSelectedOption();
@@ -558,6 +555,5 @@ bool FormWizard::eventFilter(QObject *watched, QEvent *event)
 
 void FormWizard::onOk()
 {
-    acceptWith(Insertion::insert(
-        FormOkText(textAsTyped(*m_testoForm), workspace().state().PendingFormCloseTag)));
+    acceptWith(Insertion::insert(FormOkText(textAsTyped(*m_source), m_pendingFormCloseTag)));
 }

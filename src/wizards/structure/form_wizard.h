@@ -23,6 +23,9 @@ class FormWizard : public WizardDialog {
 public:
     explicit FormWizard(Workspace &workspace, QWidget *parent = nullptr);
 
+    // The "</FORM>" OK owes once a FORM header was inserted in this opening; empty before.
+    const QString &PendingFormCloseTag() const { return m_pendingFormCloseTag; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -59,29 +62,44 @@ private:
 
     void onOk() override;
 
-    QTabWidget *m_tblForm;
+    QTabWidget *m_tabs = nullptr;
     // Header
-    QComboBox *m_combo1;
-    QLineEdit *m_text1;
-    std::array<QRadioButton *, 2> m_option1{};
+    QComboBox *m_actionPrefix = nullptr;
+    QLineEdit *m_actionPath = nullptr;
+    std::array<QRadioButton *, 2> m_methodButtons{};
     // TextBox
-    QLineEdit *m_text3, *m_text4, *m_text5, *m_text6;
-    QCheckBox *m_check1;
+    QLineEdit *m_textBoxName = nullptr;
+    QLineEdit *m_textBoxValue = nullptr;
+    QLineEdit *m_textBoxSize = nullptr;
+    QLineEdit *m_textBoxMaxLength = nullptr;
+    QCheckBox *m_textBoxHidden = nullptr;
     // Option
-    QLineEdit *m_nomeOpt, *m_testoOpt, *m_valoreOpt;
-    QListWidget *m_lstOption, *m_lstValore, *m_lstCheck;
-    QCheckBox *m_chkOption;
+    QLineEdit *m_selectName = nullptr;
+    QLineEdit *m_optionText = nullptr;
+    QLineEdit *m_optionValue = nullptr;
+    QListWidget *m_optionTexts = nullptr;
+    QListWidget *m_optionValues = nullptr;
+    QListWidget *m_optionMarks = nullptr;
+    QCheckBox *m_optionSelected = nullptr;
     OptionList m_options;
     // TextArea
-    QLineEdit *m_nomeArea, *m_colArea, *m_rowArea;
-    QPlainTextEdit *m_txtArea;
+    QLineEdit *m_textAreaName = nullptr;
+    QLineEdit *m_textAreaColumns = nullptr;
+    QLineEdit *m_textAreaRows = nullptr;
+    QPlainTextEdit *m_textAreaText = nullptr;
     // CheckBox
-    QRadioButton *m_optRadio, *m_optCheck;
-    QLineEdit *m_chkNome, *m_chkTesto, *m_chkValore;
-    QCheckBox *m_check2;
+    QRadioButton *m_radioKind = nullptr;
+    QRadioButton *m_checkBoxKind = nullptr;
+    QLineEdit *m_choiceName = nullptr;
+    QLineEdit *m_choiceLabel = nullptr;
+    QLineEdit *m_choiceValue = nullptr;
+    QCheckBox *m_choiceSelected = nullptr;
     // Bottoni
-    QRadioButton *m_chkSubmit, *m_chkReset;
-    QLineEdit *m_text7, *m_text8;
+    QRadioButton *m_submitKind = nullptr;
+    QRadioButton *m_resetKind = nullptr;
+    QLineEdit *m_buttonName = nullptr;
+    QLineEdit *m_buttonText = nullptr;
 
-    QPlainTextEdit *m_testoForm;
+    QPlainTextEdit *m_source = nullptr;
+    QString m_pendingFormCloseTag;
 };

@@ -21,31 +21,31 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmList"), QStringLiteral("Creazione Liste"), parent)
 {
     auto *label11 = named(new QLabel(QStringLiteral("Nuovo elemento"), this), QStringLiteral("Label1(1)"));
-    m_testo = named(new PlainTextBox(this), QStringLiteral("Testo"));
-    m_testo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_testo->setTabChangesFocus(true);
-    m_testo->setFixedHeight(m_testo->fontMetrics().lineSpacing() * 3 + 12);
+    m_newItem = named(new PlainTextBox(this), QStringLiteral("Testo"));
+    m_newItem->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_newItem->setTabChangesFocus(true);
+    m_newItem->setFixedHeight(m_newItem->fontMetrics().lineSpacing() * 3 + 12);
     auto *add = named(new QPushButton(QStringLiteral("Inserisci elemento"), this), QStringLiteral("Ok(0)"));
 
     auto *label10 = named(new QLabel(QStringLiteral("Elementi della lista"), this), QStringLiteral("Label1(0)"));
-    m_lista = named(new QListWidget(this), QStringLiteral("Lista"));
-    m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_items = named(new QListWidget(this), QStringLiteral("Lista"));
+    m_items->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *frame1 = named(new QGroupBox(QStringLiteral("Tipo lista"), this), QStringLiteral("Frame1"));
-    m_option1[0] = named(new QRadioButton(QStringLiteral("Unordered"), frame1), QStringLiteral("Option1(0)"));
-    m_option1[1] = named(new QRadioButton(QStringLiteral("Ordered"), frame1), QStringLiteral("Option1(1)"));
-    m_option1[0]->setChecked(true);
-    m_combo1 = named(new QComboBox(frame1), QStringLiteral("Combo1"));
-    m_combo1->setEditable(true);
-    m_combo1->setInsertPolicy(QComboBox::NoInsert);
-    m_combo1->setCompleter(nullptr); // a typed text stays as typed
-    m_combo1->addItem(ListMarkerAtLoad);
-    m_combo1->setMinimumContentsLength(24);
-    m_combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_kindButtons[0] = named(new QRadioButton(QStringLiteral("Unordered"), frame1), QStringLiteral("Option1(0)"));
+    m_kindButtons[1] = named(new QRadioButton(QStringLiteral("Ordered"), frame1), QStringLiteral("Option1(1)"));
+    m_kindButtons[0]->setChecked(true);
+    m_marker = named(new QComboBox(frame1), QStringLiteral("Combo1"));
+    m_marker->setEditable(true);
+    m_marker->setInsertPolicy(QComboBox::NoInsert);
+    m_marker->setCompleter(nullptr); // a typed text stays as typed
+    m_marker->addItem(ListMarkerAtLoad);
+    m_marker->setMinimumContentsLength(24);
+    m_marker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto *kinds = new QVBoxLayout(frame1);
-    kinds->addWidget(m_option1[0]);
-    kinds->addWidget(m_option1[1]);
-    kinds->addWidget(m_combo1);
+    kinds->addWidget(m_kindButtons[0]);
+    kinds->addWidget(m_kindButtons[1]);
+    kinds->addWidget(m_marker);
     kinds->addStretch();
 
     auto *clearList = named(new QPushButton(QStringLiteral("Cancella lista"), this), QStringLiteral("Command2(1)"));
@@ -54,25 +54,25 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(label11, 0, 0);
-    grid->addWidget(m_testo, 1, 0);
+    grid->addWidget(m_newItem, 1, 0);
     grid->addWidget(add, 1, 1, Qt::AlignTop);
     grid->addWidget(label10, 2, 0);
-    grid->addWidget(m_lista, 3, 0);
+    grid->addWidget(m_items, 3, 0);
     grid->addWidget(frame1, 3, 1);
     grid->addLayout(buttons, 4, 0, 1, 2);
 
-    m_testo->installEventFilter(this);
-    m_lista->installEventFilter(this);
+    m_newItem->installEventFilter(this);
+    m_items->installEventFilter(this);
     connect(add, &QPushButton::clicked, this, &ListWizard::AddListItem);
     // A click, or choosing an item with the keys, copies it into the item box.
-    connect(m_lista, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { m_testo->setPlainText(item->text()); });
-    connect(m_lista, &QListWidget::itemSelectionChanged, this, [this] {
-        if (QListWidgetItem *item = m_lista->currentItem(); item && item->isSelected())
-            m_testo->setPlainText(item->text());
+    connect(m_items, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { m_newItem->setPlainText(item->text()); });
+    connect(m_items, &QListWidget::itemSelectionChanged, this, [this] {
+        if (QListWidgetItem *item = m_items->currentItem(); item && item->isSelected())
+            m_newItem->setPlainText(item->text());
     });
     for (int kind = 0; kind < 2; ++kind)
-        connect(m_option1[kind], &QRadioButton::clicked, this, [this, kind] { showMarkersOf(kind); });
-    connect(clearList, &QPushButton::clicked, m_lista, &QListWidget::clear);
+        connect(m_kindButtons[kind], &QRadioButton::clicked, this, [this, kind] { showMarkersOf(kind); });
+    connect(clearList, &QPushButton::clicked, m_items, &QListWidget::clear);
 
     setHelp(
         {{QStringLiteral("Testo"), QStringLiteral("Digita il testo di un elemento e premi <ENTER> per inserirlo nella lista")},
@@ -89,41 +89,41 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
 
 void ListWizard::AddListItem()
 {
-    const QString item = textAsTyped(*m_testo); // line breaks of a pasted item already CR LF
+    const QString item = textAsTyped(*m_newItem); // line breaks of a pasted item already CR LF
     if (item.isEmpty())
         return;
-    m_lista->addItem(item);
-    m_testo->clear();
+    m_items->addItem(item);
+    m_newItem->clear();
 }
 
 void ListWizard::removeSelectedItem()
 {
-    QListWidgetItem *item = m_lista->currentItem();
+    QListWidgetItem *item = m_items->currentItem();
     if (!item || !item->isSelected())
         return;
     delete item;
     // No item stays selected, so a second Delete removes nothing until one is chosen again.
-    m_lista->setCurrentRow(-1);
-    m_testo->clear();
+    m_items->setCurrentRow(-1);
+    m_newItem->clear();
 }
 
 void ListWizard::showMarkersOf(int kind)
 {
-    m_combo1->clear();
-    m_combo1->addItems(ListMarkerItems(kind == 0 ? ListKind::Unordered : ListKind::Ordered));
-    m_combo1->setCurrentIndex(0);
+    m_marker->clear();
+    m_marker->addItems(ListMarkerItems(kind == 0 ? ListKind::Unordered : ListKind::Ordered));
+    m_marker->setCurrentIndex(0);
 }
 
 bool ListWizard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_testo && event->type() == QEvent::KeyPress) {
+    if (watched == m_newItem && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             AddListItem();
             return true; // no line break in the item, no button pressed
         }
     }
-    if (watched == m_lista && event->type() == QEvent::KeyRelease) {
+    if (watched == m_items && event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Delete && !key->isAutoRepeat())
             removeSelectedItem();
@@ -134,10 +134,10 @@ bool ListWizard::eventFilter(QObject *watched, QEvent *event)
 void ListWizard::onOk()
 {
     ListFields fields;
-    for (int i = 0; i < m_lista->count(); ++i)
-        fields.Lista.append(m_lista->item(i)->text());
-    fields.kind = m_option1[1]->isChecked() ? ListKind::Ordered : ListKind::Unordered;
+    for (int i = 0; i < m_items->count(); ++i)
+        fields.Lista.append(m_items->item(i)->text());
+    fields.kind = m_kindButtons[1]->isChecked() ? ListKind::Ordered : ListKind::Unordered;
     // The edit text is the choice: an item's text chooses that item, anything else none.
-    fields.marker = m_combo1->findText(m_combo1->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    fields.marker = m_marker->findText(m_marker->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     acceptWith(BuildListHtml(fields));
 }

@@ -26,8 +26,8 @@ private:
     void showMarkersOf(int kind);
     void onOk() override;
 
-    QPlainTextEdit *m_testo;
-    QListWidget *m_lista;
-    std::array<QRadioButton *, 2> m_option1{};
-    QComboBox *m_combo1;
+    QPlainTextEdit *m_newItem = nullptr;
+    QListWidget *m_items = nullptr;
+    std::array<QRadioButton *, 2> m_kindButtons{};
+    QComboBox *m_marker = nullptr;
 };

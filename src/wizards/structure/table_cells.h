@@ -45,7 +45,7 @@ CellEditorValues EditorValuesFor(const TableCell &cell);
 // The cells of the table: columns 1..columns() and rows 1..rows(), every cell empty at first.
 class TableCells {
 public:
-    TableCells(int columns = 1, int rows = 1);
+    explicit TableCells(int columns = 1, int rows = 1);
 
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }

@@ -79,14 +79,14 @@ QString editorCaption(int column, int row)
 TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmtabella"), QStringLiteral("Autocostruzione tabella"), parent)
 {
-    m_tblTable = named(new QTabWidget(this), QStringLiteral("tblTable"));
-    m_tblTable->addTab(optionsTab(), QStringLiteral("Opzioni tabella"));
-    m_tblTable->addTab(constructionTab(), QStringLiteral("&Costruzione Tabella"));
-    m_tblTable->setCurrentIndex(0);
-    connect(m_tblTable, &QTabWidget::currentChanged, this, &TableWizard::onTabChanged);
+    m_tabs = named(new QTabWidget(this), QStringLiteral("tblTable"));
+    m_tabs->addTab(optionsTab(), QStringLiteral("Opzioni tabella"));
+    m_tabs->addTab(constructionTab(), QStringLiteral("&Costruzione Tabella"));
+    m_tabs->setCurrentIndex(0);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TableWizard::onTabChanged);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_tblTable);
+    layout->addWidget(m_tabs);
     layout->addLayout(okCancelRow(QStringLiteral("Command4(0)"), QStringLiteral("Command4(1)")));
 
     const auto naming = [this](const char *prefix) {
@@ -120,7 +120,7 @@ TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
               naming("Seleziona l'allineamento verticale della cella in riga ")},
              // The tabbed control's own surface clears the line, as the dialog's does.
              {QStringLiteral("tblTable"), QString()}});
-    m_txtRighe->setFocus(); // the dimensions are typed first
+    m_rowCount->setFocus(); // the dimensions are typed first
     fixSizeAndPlace();
 }
 
@@ -129,49 +129,49 @@ QWidget *TableWizard::optionsTab()
     auto *page = new QWidget;
 
     auto *frame1 = named(new QGroupBox(QStringLiteral(" Dimensioni "), page), QStringLiteral("Frame1"));
-    m_txtRighe = numberField("txtRighe", QStringLiteral("1"), frame1);
-    m_txtColonne = numberField("txtColonne", QStringLiteral("1"), frame1);
-    m_Larghezza = numberField("Larghezza", QString(), frame1);
-    m_Relativa = named(new QCheckBox(QStringLiteral("%"), frame1), QStringLiteral("Relativa"));
-    m_Relativa->setChecked(true);
+    m_rowCount = numberField("txtRighe", QStringLiteral("1"), frame1);
+    m_columnCount = numberField("txtColonne", QStringLiteral("1"), frame1);
+    m_tableWidth = numberField("Larghezza", QString(), frame1);
+    m_tableWidthRelative = named(new QCheckBox(QStringLiteral("%"), frame1), QStringLiteral("Relativa"));
+    m_tableWidthRelative->setChecked(true);
     auto *dimensions = new QGridLayout(frame1);
     dimensions->addWidget(label("Label1", QStringLiteral("Righe"), frame1), 0, 0);
-    dimensions->addWidget(m_txtRighe, 0, 1);
+    dimensions->addWidget(m_rowCount, 0, 1);
     dimensions->addWidget(label("Label2", QStringLiteral("Colonne"), frame1), 1, 0);
-    dimensions->addWidget(m_txtColonne, 1, 1);
+    dimensions->addWidget(m_columnCount, 1, 1);
     dimensions->addWidget(label("Label3", QStringLiteral("Larghezza"), frame1), 2, 0);
-    dimensions->addWidget(m_Larghezza, 2, 1);
-    dimensions->addWidget(m_Relativa, 2, 2);
+    dimensions->addWidget(m_tableWidth, 2, 1);
+    dimensions->addWidget(m_tableWidthRelative, 2, 2);
     dimensions->setRowStretch(3, 1);
 
     auto *frame2 = named(new QGroupBox(QStringLiteral(" Opzioni "), page), QStringLiteral("Frame2"));
-    m_Titolo = named(new QLineEdit(frame2), QStringLiteral("Titolo"));
-    m_Bordo = numberField("Bordo", QStringLiteral("1"), frame2);
+    m_caption = named(new QLineEdit(frame2), QStringLiteral("Titolo"));
+    m_border = numberField("Bordo", QStringLiteral("1"), frame2);
     auto *command1 = named(new QPushButton(QStringLiteral("Colore >>"), frame2), QStringLiteral("Command1"));
-    m_Colore = named(new QLineEdit(frame2), QStringLiteral("Colore"));
-    m_Colore->setReadOnly(true);
-    m_Colore->setFocusPolicy(Qt::NoFocus);
-    m_Colore->setMaximumWidth(numberFieldWidth);
+    m_tableColourSwatch = named(new QLineEdit(frame2), QStringLiteral("Colore"));
+    m_tableColourSwatch->setReadOnly(true);
+    m_tableColourSwatch->setFocusPolicy(Qt::NoFocus);
+    m_tableColourSwatch->setMaximumWidth(numberFieldWidth);
     setTableColour(SwatchGrey);
-    m_Padding = numberField("Padding", QString(), frame2);
-    m_lsttbAlign = alignmentList("lsttbAlign", {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP")},
+    m_padding = numberField("Padding", QString(), frame2);
+    m_tableAlign = alignmentList("lsttbAlign", {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP")},
                                  frame2);
-    m_Spacing = numberField("Spacing", QString(), frame2);
-    m_Wrap = named(new QCheckBox(QStringLiteral("Impedisci Wrapping"), frame2), QStringLiteral("Wrap"));
+    m_spacing = numberField("Spacing", QString(), frame2);
+    m_noWrap = named(new QCheckBox(QStringLiteral("Impedisci Wrapping"), frame2), QStringLiteral("Wrap"));
     auto *optionsGrid = new QGridLayout(frame2);
     optionsGrid->addWidget(label("Label4", QStringLiteral("Titolo"), frame2), 0, 0);
-    optionsGrid->addWidget(m_Titolo, 0, 1, 1, 4);
+    optionsGrid->addWidget(m_caption, 0, 1, 1, 4);
     optionsGrid->addWidget(label("Label5", QStringLiteral("Spessore Bordo"), frame2), 1, 0);
-    optionsGrid->addWidget(m_Bordo, 1, 1);
+    optionsGrid->addWidget(m_border, 1, 1);
     optionsGrid->addWidget(command1, 1, 3);
-    optionsGrid->addWidget(m_Colore, 1, 4);
+    optionsGrid->addWidget(m_tableColourSwatch, 1, 4);
     optionsGrid->addWidget(label("Label6", QStringLiteral("Distanza Testo/Cella"), frame2), 2, 0);
-    optionsGrid->addWidget(m_Padding, 2, 1);
+    optionsGrid->addWidget(m_padding, 2, 1);
     optionsGrid->addWidget(label("Label12", QStringLiteral("Allineamento"), frame2), 2, 3);
-    optionsGrid->addWidget(m_lsttbAlign, 2, 4);
+    optionsGrid->addWidget(m_tableAlign, 2, 4);
     optionsGrid->addWidget(label("Label7", QStringLiteral("Distanza Cella/Cella"), frame2), 3, 0);
-    optionsGrid->addWidget(m_Spacing, 3, 1);
-    optionsGrid->addWidget(m_Wrap, 3, 3, 1, 2);
+    optionsGrid->addWidget(m_spacing, 3, 1);
+    optionsGrid->addWidget(m_noWrap, 3, 3, 1, 2);
     optionsGrid->setColumnMinimumWidth(2, 16);
     optionsGrid->setRowStretch(4, 1);
 
@@ -188,71 +188,71 @@ QWidget *TableWizard::constructionTab()
     auto *page = new QWidget;
 
     m_gridTexts = new GridTextModel(this);
-    m_grdTabella = named(new QTableView(page), QStringLiteral("grdTabella"));
-    m_grdTabella->setModel(m_gridTexts);
-    m_grdTabella->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grdTabella->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_grdTabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grdTabella->setTabKeyNavigation(false);
-    m_grdTabella->setWordWrap(false);
-    m_grdTabella->setCornerButtonEnabled(false);
+    m_grid = named(new QTableView(page), QStringLiteral("grdTabella"));
+    m_grid->setModel(m_gridTexts);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setWordWrap(false);
+    m_grid->setCornerButtonEnabled(false);
     // The header row and column are fixed, blank cells: they neither select nor resize.
-    for (QHeaderView *header : {m_grdTabella->horizontalHeader(), m_grdTabella->verticalHeader()}) {
+    for (QHeaderView *header : {m_grid->horizontalHeader(), m_grid->verticalHeader()}) {
         header->setSectionsClickable(false);
         header->setHighlightSections(false);
     }
     auto *lines = new GridLinesFromPalette;
-    lines->setParent(m_grdTabella);
-    m_grdTabella->setStyle(lines);
-    m_grdTabella->horizontalHeader()->setDefaultSectionSize(72);
-    m_grdTabella->verticalHeader()->setFixedWidth(24);
-    m_grdTabella->setMinimumSize(520, 170);
+    lines->setParent(m_grid);
+    m_grid->setStyle(lines);
+    m_grid->horizontalHeader()->setDefaultSectionSize(72);
+    m_grid->verticalHeader()->setFixedWidth(24);
+    m_grid->setMinimumSize(520, 170);
     m_sizingGrid = true;
-    m_grdTabella->setCurrentIndex(m_gridTexts->index(0, 0));
+    m_grid->setCurrentIndex(m_gridTexts->index(0, 0));
     m_sizingGrid = false;
-    connect(m_grdTabella->selectionModel(), &QItemSelectionModel::currentChanged, this, &TableWizard::ChangeCell);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TableWizard::ChangeCell);
 
-    m_Frame3 = named(new QGroupBox(editorCaption(1, 1), page), QStringLiteral("Frame3"));
-    m_txtTesto = named(new PlainTextBox(m_Frame3), QStringLiteral("txtTesto"));
-    m_txtTesto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txtTesto->setMinimumWidth(220);
-    m_txtTesto->installEventFilter(this);
-    m_lstAlign = alignmentList("lstAlign", {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")},
-                               m_Frame3);
-    m_lstValign = alignmentList("lstValign", {QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM")},
-                                m_Frame3);
-    m_txtCellWidth = numberField("txtCellWidth", QString(), m_Frame3);
-    m_chkCellRel = named(new QCheckBox(QStringLiteral("%"), m_Frame3), QStringLiteral("chkCellRel"));
-    auto *command3 = named(new QPushButton(QStringLiteral("<< Colore del Testo"), m_Frame3), QStringLiteral("Command3"));
-    auto *command2 = named(new QPushButton(QStringLiteral("<< Colore Di Sfondo "), m_Frame3), QStringLiteral("Command2"));
+    m_cellFrame = named(new QGroupBox(editorCaption(1, 1), page), QStringLiteral("Frame3"));
+    m_cellText = named(new PlainTextBox(m_cellFrame), QStringLiteral("txtTesto"));
+    m_cellText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_cellText->setMinimumWidth(220);
+    m_cellText->installEventFilter(this);
+    m_cellAlign = alignmentList("lstAlign", {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")},
+                               m_cellFrame);
+    m_cellValign = alignmentList("lstValign", {QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM")},
+                                m_cellFrame);
+    m_cellWidth = numberField("txtCellWidth", QString(), m_cellFrame);
+    m_cellWidthRelative = named(new QCheckBox(QStringLiteral("%"), m_cellFrame), QStringLiteral("chkCellRel"));
+    auto *command3 = named(new QPushButton(QStringLiteral("<< Colore del Testo"), m_cellFrame), QStringLiteral("Command3"));
+    auto *command2 = named(new QPushButton(QStringLiteral("<< Colore Di Sfondo "), m_cellFrame), QStringLiteral("Command2"));
     setCellColours(SwatchGrey, 0);
 
     auto *width = new QHBoxLayout;
-    width->addWidget(m_txtCellWidth);
-    width->addWidget(m_chkCellRel);
+    width->addWidget(m_cellWidth);
+    width->addWidget(m_cellWidthRelative);
     width->addStretch();
     auto *colourButtons = new QHBoxLayout;
     colourButtons->addWidget(command3);
     colourButtons->addWidget(command2);
-    auto *editor = new QGridLayout(m_Frame3);
-    editor->addWidget(label("Label8", QStringLiteral("Testo"), m_Frame3), 0, 0);
-    editor->addWidget(m_txtTesto, 1, 0, 4, 1);
-    editor->addWidget(label("Label9", QStringLiteral("Allineamento Orizzontale"), m_Frame3), 1, 1);
-    editor->addWidget(m_lstAlign, 1, 2);
-    editor->addWidget(label("Label10", QStringLiteral("Allineamento Verticale"), m_Frame3), 2, 1);
-    editor->addWidget(m_lstValign, 2, 2);
-    editor->addWidget(label("Label11", QStringLiteral("Larghezza Cella"), m_Frame3), 3, 1);
+    auto *editor = new QGridLayout(m_cellFrame);
+    editor->addWidget(label("Label8", QStringLiteral("Testo"), m_cellFrame), 0, 0);
+    editor->addWidget(m_cellText, 1, 0, 4, 1);
+    editor->addWidget(label("Label9", QStringLiteral("Allineamento Orizzontale"), m_cellFrame), 1, 1);
+    editor->addWidget(m_cellAlign, 1, 2);
+    editor->addWidget(label("Label10", QStringLiteral("Allineamento Verticale"), m_cellFrame), 2, 1);
+    editor->addWidget(m_cellValign, 2, 2);
+    editor->addWidget(label("Label11", QStringLiteral("Larghezza Cella"), m_cellFrame), 3, 1);
     editor->addLayout(width, 3, 2);
     editor->addLayout(colourButtons, 4, 1, 1, 2);
     editor->setColumnStretch(0, 1);
 
-    connect(m_txtTesto, &QPlainTextEdit::textChanged, this, &TableWizard::echoCellText);
+    connect(m_cellText, &QPlainTextEdit::textChanged, this, &TableWizard::echoCellText);
     connect(command2, &QPushButton::clicked, this, &TableWizard::chooseCellBackColour);
     connect(command3, &QPushButton::clicked, this, &TableWizard::chooseCellTextColour);
 
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(m_grdTabella, 1);
-    layout->addWidget(m_Frame3);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_cellFrame);
     return page;
 }
 
@@ -267,16 +267,16 @@ void TableWizard::onTabChanged(int index)
 void TableWizard::startConstruction()
 {
     m_constructing = true;
-    m_tblTable->setTabEnabled(0, false);
-    const int columns = TableDimension(m_txtColonne->text());
-    const int rows = TableDimension(m_txtRighe->text());
-    m_txtColonne->setText(QString::number(columns));
-    m_txtRighe->setText(QString::number(rows));
-    m_TableCells = TableCells(columns, rows);
+    m_tabs->setTabEnabled(0, false);
+    const int columns = TableDimension(m_columnCount->text());
+    const int rows = TableDimension(m_rowCount->text());
+    m_columnCount->setText(QString::number(columns));
+    m_rowCount->setText(QString::number(rows));
+    m_cells = TableCells(columns, rows);
     // The grid keeps (1, 1) current, as the editor does: nothing is stored or loaded.
     m_sizingGrid = true;
     m_gridTexts->resizeBlank(columns, rows);
-    m_grdTabella->setCurrentIndex(m_gridTexts->index(0, 0));
+    m_grid->setCurrentIndex(m_gridTexts->index(0, 0));
     m_sizingGrid = false;
     echoCellText();
 }
@@ -289,9 +289,9 @@ void TableWizard::ChangeCell(const QModelIndex &current)
     const int row = current.row() + 1;
     // The caption changes at every step. A frame of fixed size keeps that change from laying the
     // whole dialog out again, which on a large grid costs more than the step itself.
-    if (m_Frame3->isVisible() && m_Frame3->minimumSize() != m_Frame3->maximumSize())
-        m_Frame3->setFixedSize(m_Frame3->size());
-    m_Frame3->setTitle(editorCaption(column, row));
+    if (m_cellFrame->isVisible() && m_cellFrame->minimumSize() != m_cellFrame->maximumSize())
+        m_cellFrame->setFixedSize(m_cellFrame->size());
+    m_cellFrame->setTitle(editorCaption(column, row));
     StoreCellEditor();
     LoadCellEditor(column, row);
     m_currentColumn = column;
@@ -301,43 +301,43 @@ void TableWizard::ChangeCell(const QModelIndex &current)
 CellEditorValues TableWizard::cellEditor() const
 {
     CellEditorValues values;
-    values.text = textAsTyped(*m_txtTesto);
+    values.text = textAsTyped(*m_cellText);
     values.backColor = m_cellBackColour;
     values.textColor = m_cellTextColour;
-    values.align = m_lstAlign->currentText();
-    values.valign = m_lstValign->currentText();
-    values.width = m_txtCellWidth->text();
-    values.widthPercent = m_chkCellRel->isChecked();
+    values.align = m_cellAlign->currentText();
+    values.valign = m_cellValign->currentText();
+    values.width = m_cellWidth->text();
+    values.widthPercent = m_cellWidthRelative->isChecked();
     return values;
 }
 
-void TableWizard::StoreCellEditor() { m_TableCells.at(m_currentColumn, m_currentRow) = StoredCell(cellEditor()); }
+void TableWizard::StoreCellEditor() { m_cells.at(m_currentColumn, m_currentRow) = StoredCell(cellEditor()); }
 
 void TableWizard::LoadCellEditor(int column, int row)
 {
-    const CellEditorValues values = EditorValuesFor(m_TableCells.at(column, row));
-    m_txtTesto->setPlainText(values.text);
+    const CellEditorValues values = EditorValuesFor(m_cells.at(column, row));
+    m_cellText->setPlainText(values.text);
     setCellColours(values.backColor, values.textColor);
-    showInList(m_lstAlign, values.align);
-    showInList(m_lstValign, values.valign);
-    m_txtCellWidth->setText(values.width);
-    m_chkCellRel->setChecked(values.widthPercent);
+    showInList(m_cellAlign, values.align);
+    showInList(m_cellValign, values.valign);
+    m_cellWidth->setText(values.width);
+    m_cellWidthRelative->setChecked(values.widthPercent);
 }
 
 void TableWizard::setCellColours(ColorRef back, ColorRef text)
 {
     m_cellBackColour = back;
     m_cellTextColour = text;
-    QPalette palette = m_txtTesto->palette();
+    QPalette palette = m_cellText->palette();
     palette.setColor(QPalette::Base, qColorOf(back));
     palette.setColor(QPalette::Text, qColorOf(text));
-    m_txtTesto->setPalette(palette);
+    m_cellText->setPalette(palette);
 }
 
 void TableWizard::setTableColour(ColorRef colour)
 {
     m_tableColour = colour;
-    setColourRole(m_Colore, QPalette::Base, colour);
+    setColourRole(m_tableColourSwatch, QPalette::Base, colour);
 }
 
 void TableWizard::chooseTableColour()
@@ -358,11 +358,11 @@ void TableWizard::chooseCellTextColour()
         setCellColours(m_cellBackColour, *colour);
 }
 
-void TableWizard::echoCellText() { m_gridTexts->setText(m_grdTabella->currentIndex(), textAsTyped(*m_txtTesto)); }
+void TableWizard::echoCellText() { m_gridTexts->setText(m_grid->currentIndex(), textAsTyped(*m_cellText)); }
 
 QString TableWizard::namingCurrentCell(const QString &prefix) const
 {
-    const QModelIndex current = m_grdTabella->currentIndex();
+    const QModelIndex current = m_grid->currentIndex();
     const int row = current.isValid() ? current.row() + 1 : m_currentRow;
     const int column = current.isValid() ? current.column() + 1 : m_currentColumn;
     return prefix + QString::number(row) + QStringLiteral(" e colonna ") + QString::number(column);
@@ -370,7 +370,7 @@ QString TableWizard::namingCurrentCell(const QString &prefix) const
 
 bool TableWizard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_txtTesto && event->type() == QEvent::KeyPress) {
+    if (watched == m_cellText && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true; // Enter adds no line to a cell's text, and does not press OK either
@@ -381,15 +381,15 @@ bool TableWizard::eventFilter(QObject *watched, QEvent *event)
 TableOptions TableWizard::options() const
 {
     TableOptions options;
-    options.Bordo = m_Bordo->text();
-    options.Larghezza = m_Larghezza->text();
-    options.Relativa = m_Relativa->isChecked();
-    options.lsttbAlign = m_lsttbAlign->currentText();
-    options.Titolo = m_Titolo->text();
+    options.Bordo = m_border->text();
+    options.Larghezza = m_tableWidth->text();
+    options.Relativa = m_tableWidthRelative->isChecked();
+    options.lsttbAlign = m_tableAlign->currentText();
+    options.Titolo = m_caption->text();
     options.Colore = m_tableColour;
-    options.Padding = m_Padding->text();
-    options.Spacing = m_Spacing->text();
-    options.Wrap = m_Wrap->isChecked();
+    options.Padding = m_padding->text();
+    options.Spacing = m_spacing->text();
+    options.Wrap = m_noWrap->isChecked();
     return options;
 }
 
@@ -399,5 +399,5 @@ void TableWizard::onOk()
     if (!m_constructing)
         startConstruction();
     StoreCellEditor();
-    acceptWith(BuildTableHtml(options(), m_TableCells));
+    acceptWith(BuildTableHtml(options(), m_cells));
 }

@@ -46,28 +46,28 @@ private:
     TableOptions options() const;
     void onOk() override;
 
-    QTabWidget *m_tblTable = nullptr;
-    QLineEdit *m_txtRighe = nullptr;
-    QLineEdit *m_txtColonne = nullptr;
-    QLineEdit *m_Larghezza = nullptr;
-    QCheckBox *m_Relativa = nullptr;
-    QLineEdit *m_Titolo = nullptr;
-    QLineEdit *m_Bordo = nullptr;
-    QLineEdit *m_Colore = nullptr;
-    QLineEdit *m_Padding = nullptr;
-    DropDownCombo *m_lsttbAlign = nullptr;
-    QLineEdit *m_Spacing = nullptr;
-    QCheckBox *m_Wrap = nullptr;
-    QTableView *m_grdTabella = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QLineEdit *m_rowCount = nullptr;
+    QLineEdit *m_columnCount = nullptr;
+    QLineEdit *m_tableWidth = nullptr;
+    QCheckBox *m_tableWidthRelative = nullptr;
+    QLineEdit *m_caption = nullptr;
+    QLineEdit *m_border = nullptr;
+    QLineEdit *m_tableColourSwatch = nullptr;
+    QLineEdit *m_padding = nullptr;
+    DropDownCombo *m_tableAlign = nullptr;
+    QLineEdit *m_spacing = nullptr;
+    QCheckBox *m_noWrap = nullptr;
+    QTableView *m_grid = nullptr;
     GridTextModel *m_gridTexts = nullptr;
-    QGroupBox *m_Frame3 = nullptr;
-    QPlainTextEdit *m_txtTesto = nullptr;
-    DropDownCombo *m_lstAlign = nullptr;
-    DropDownCombo *m_lstValign = nullptr;
-    QLineEdit *m_txtCellWidth = nullptr;
-    QCheckBox *m_chkCellRel = nullptr;
+    QGroupBox *m_cellFrame = nullptr;
+    QPlainTextEdit *m_cellText = nullptr;
+    DropDownCombo *m_cellAlign = nullptr;
+    DropDownCombo *m_cellValign = nullptr;
+    QLineEdit *m_cellWidth = nullptr;
+    QCheckBox *m_cellWidthRelative = nullptr;
 
-    TableCells m_TableCells;
+    TableCells m_cells;
     int m_currentColumn = 1; // CurrentCell
     int m_currentRow = 1;
     ColorRef m_tableColour = SwatchGrey;

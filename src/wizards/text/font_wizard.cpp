@@ -22,45 +22,45 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("FrmFonte"), QStringLiteral("Carattere"), parent)
 {
 
-    m_txtColore = named(new QLineEdit(this), QStringLiteral("txtColore"));
-    m_txtColore->setReadOnly(true);
-    m_txtColore->setFocusPolicy(Qt::NoFocus);
+    m_colourSwatch = named(new QLineEdit(this), QStringLiteral("txtColore"));
+    m_colourSwatch->setReadOnly(true);
+    m_colourSwatch->setFocusPolicy(Qt::NoFocus);
     setSwatch(SwatchGrey);
     auto *cmdColore = named(new QPushButton(QStringLiteral("<< Colore testo >>"), this), QStringLiteral("cmdColore"));
 
     auto *label1 = named(new QLabel(QStringLiteral("Dimensione"), this), QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_cmbDimensione = named(new DropDownCombo(this), QStringLiteral("cmbDimensione"));
-    m_cmbDimensione->setEditable(true);
-    m_cmbDimensione->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbDimensione->setCompleter(nullptr);  // a typed size stays as typed
+    m_size = named(new DropDownCombo(this), QStringLiteral("cmbDimensione"));
+    m_size->setEditable(true);
+    m_size->setInsertPolicy(QComboBox::NoInsert);
+    m_size->setCompleter(nullptr);  // a typed size stays as typed
     for (int size = 1; size <= 7; ++size)
-        m_cmbDimensione->addItem(QString::number(size));
-    m_cmbDimensione->setCurrentIndex(-1);
-    m_cmbDimensione->clearEditText();
+        m_size->addItem(QString::number(size));
+    m_size->setCurrentIndex(-1);
+    m_size->clearEditText();
 
     auto *frame1 = named(new QGroupBox(QStringLiteral("Stili"), this), QStringLiteral("Frame1"));
     makeBold(frame1);
     auto *styles = new QVBoxLayout(frame1);
     const QStringList captions{QStringLiteral("Bold"), QStringLiteral("Italic"), QStringLiteral("Underlined")};
     for (int i = 0; i < 3; ++i) {
-        m_chkStile[i] = named(new QCheckBox(captions[i], frame1), QStringLiteral("chkStile(%1)").arg(i));
-        notBold(m_chkStile[i]); // the frame's caption alone is bold
-        styles->addWidget(m_chkStile[i]);
+        m_styleBoxes[i] = named(new QCheckBox(captions[i], frame1), QStringLiteral("chkStile(%1)").arg(i));
+        notBold(m_styleBoxes[i]); // the frame's caption alone is bold
+        styles->addWidget(m_styleBoxes[i]);
     }
 
     auto *frame2 = named(new QGroupBox(QStringLiteral(" Aspetto "), this), QStringLiteral("Frame2"));
     makeBold(frame2);
-    m_lstAspetto = named(new QListWidget(frame2), QStringLiteral("lstAspetto"));
-    notBold(m_lstAspetto);
-    m_lstAspetto->addItems(plainTypefaceNames(QFontDatabase::families()));
-    (new QVBoxLayout(frame2))->addWidget(m_lstAspetto);
+    m_typefaces = named(new QListWidget(frame2), QStringLiteral("lstAspetto"));
+    notBold(m_typefaces);
+    m_typefaces->addItems(plainTypefaceNames(QFontDatabase::families()));
+    (new QVBoxLayout(frame2))->addWidget(m_typefaces);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(m_txtColore, 0, 0, 1, 2);
+    grid->addWidget(m_colourSwatch, 0, 0, 1, 2);
     grid->addWidget(cmdColore, 1, 0, 1, 2);
     grid->addWidget(label1, 2, 0);
-    grid->addWidget(m_cmbDimensione, 2, 1);
+    grid->addWidget(m_size, 2, 1);
     grid->addWidget(frame1, 3, 0);
     grid->addWidget(frame2, 3, 1);
     grid->addLayout(okCancelRow(QStringLiteral("cmdOK"), QStringLiteral("Command1")), 4, 0, 1, 2);
@@ -78,7 +78,7 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
 void FontWizard::setSwatch(quint32 colour)
 {
     m_swatch = colour;
-    setColourRole(m_txtColore, QPalette::Base, colour);
+    setColourRole(m_colourSwatch, QPalette::Base, colour);
 }
 
 void FontWizard::chooseColour()
@@ -91,11 +91,11 @@ void FontWizard::onOk()
 {
     FontFields fields;
     fields.txtColore = m_swatch;
-    fields.cmbDimensione = m_cmbDimensione->currentText();
-    if (QListWidgetItem *item = m_lstAspetto->currentItem(); item && item->isSelected())
+    fields.cmbDimensione = m_size->currentText();
+    if (QListWidgetItem *item = m_typefaces->currentItem(); item && item->isSelected())
         fields.lstAspetto = item->text();
     for (int i = 0; i < 3; ++i)
-        fields.chkStile[i] = m_chkStile[i]->isChecked();
+        fields.chkStile[i] = m_styleBoxes[i]->isChecked();
     if (!FontHasChoice(fields))
         return;
     acceptWith(BuildFontHtml(fields));

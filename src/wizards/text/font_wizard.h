@@ -25,9 +25,9 @@ private:
     void setSwatch(quint32 colour);
     void onOk() override;
 
-    QLineEdit *m_txtColore;
-    DropDownCombo *m_cmbDimensione;
-    std::array<QCheckBox *, 3> m_chkStile{};
-    QListWidget *m_lstAspetto;
+    QLineEdit *m_colourSwatch = nullptr;
+    DropDownCombo *m_size = nullptr;
+    std::array<QCheckBox *, 3> m_styleBoxes{};
+    QListWidget *m_typefaces = nullptr;
     quint32 m_swatch = 0;
 };

@@ -33,19 +33,19 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
     m_tabs = named(new QTabWidget(this), QStringLiteral("SSTab1"));
 
     auto *head = new QWidget; // the tab pages are part of SSTab1
-    m_txtTitolo = named(new QLineEdit(head), QStringLiteral("txtTitolo"));
-    m_txtDescrizione = named(new PlainTextBox(head), QStringLiteral("txtDescrizione"));
-    m_txtKeywords = named(new PlainTextBox(head), QStringLiteral("txtKeywords"));
+    m_title = named(new QLineEdit(head), QStringLiteral("txtTitolo"));
+    m_description = named(new PlainTextBox(head), QStringLiteral("txtDescrizione"));
+    m_keywords = named(new PlainTextBox(head), QStringLiteral("txtKeywords"));
     auto *headLayout = new QVBoxLayout(head);
     headLayout->addWidget(named(new QLabel(QStringLiteral("Titolo"), head), QStringLiteral("Label1")));
-    headLayout->addWidget(m_txtTitolo);
+    headLayout->addWidget(m_title);
     headLayout->addWidget(named(new QLabel(QStringLiteral("Descrizione (per motori di ricerca)"), head),
                                 QStringLiteral("Label2")));
-    headLayout->addWidget(m_txtDescrizione);
+    headLayout->addWidget(m_description);
     headLayout->addWidget(named(new QLabel(QStringLiteral("Keywords  (per motori di ricerca)"), head),
                                 QStringLiteral("Label3")));
-    headLayout->addWidget(m_txtKeywords);
-    for (QPlainTextEdit *box : {m_txtDescrizione, m_txtKeywords}) {
+    headLayout->addWidget(m_keywords);
+    for (QPlainTextEdit *box : {m_description, m_keywords}) {
         box->installEventFilter(this);
         box->setTabChangesFocus(true);
     }
@@ -57,14 +57,14 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
                             QStringLiteral("Command2(1)"));
     auto *imgPage = named(new QFrame(colours), QStringLiteral("imgPage"));
     imgPage->setFrameStyle(QFrame::Box | QFrame::Plain);  // an edge also while the page is white
-    m_imgPage = imgPage;
-    m_imgPage->setFixedSize(previewSize);
-    m_imgPage->setAutoFillBackground(true);
-    setColourRole(m_imgPage, QPalette::Window, 0xFFFFFF);
-    m_imgSfondo = named(new QLabel(m_imgPage), QStringLiteral("imgSfondo"));
-    m_imgSfondo->setGeometry(imgPage->contentsRect());
-    m_imgSfondo->setScaledContents(true);
-    auto *labels = new QVBoxLayout(m_imgPage);
+    m_pagePreview = imgPage;
+    m_pagePreview->setFixedSize(previewSize);
+    m_pagePreview->setAutoFillBackground(true);
+    setColourRole(m_pagePreview, QPalette::Window, 0xFFFFFF);
+    m_backgroundPreview = named(new QLabel(m_pagePreview), QStringLiteral("imgSfondo"));
+    m_backgroundPreview->setGeometry(imgPage->contentsRect());
+    m_backgroundPreview->setScaledContents(true);
+    auto *labels = new QVBoxLayout(m_pagePreview);
     const QStringList captions{QStringLiteral("Colore testo"), QStringLiteral("Colore link"),
                                QStringLiteral("Colore link attivi"), QStringLiteral("Colore link visitati")};
     const std::array<quint32, 4> startColours{0x000000, 0xFF0000, 0x0000FF, 0xFF00FF};
@@ -72,7 +72,7 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
     serif.setStyleHint(QFont::Serif);
     serif.setPointSizeF(15.75);
     for (int i = 0; i < 4; ++i) {
-        QLabel *label = named(new QLabel(captions[i], m_imgPage), QStringLiteral("txtColor(%1)").arg(i));
+        QLabel *label = named(new QLabel(captions[i], m_pagePreview), QStringLiteral("txtColor(%1)").arg(i));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(serif);
         label->setCursor(Qt::PointingHandCursor);
@@ -80,12 +80,12 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
         setColourRole(label, QPalette::WindowText, startColours[i]);
         label->installEventFilter(this);
         labels->addWidget(label);
-        m_txtColor[i] = label;
+        m_colourSwatches[i] = label;
     }
     auto *coloursLayout = new QGridLayout(colours);
     coloursLayout->addWidget(command20, 0, 0);
     coloursLayout->addWidget(command21, 0, 1);
-    coloursLayout->addWidget(m_imgPage, 1, 0, 1, 2, Qt::AlignCenter);
+    coloursLayout->addWidget(m_pagePreview, 1, 0, 1, 2, Qt::AlignCenter);
 
     m_tabs->addTab(head, QStringLiteral("Head"));
     m_tabs->addTab(colours, QStringLiteral("Colori e sfondo"));
@@ -113,14 +113,14 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
                      QStringLiteral("Un click per scegliere il colore dei link visitati")},
                     {QStringLiteral("imgSfondo"), QString()},
                     {QStringLiteral("SSTab1"), QString()}});
-    m_txtTitolo->setFocus();  // the title is typed first
+    m_title->setFocus();  // the title is typed first
     fixSizeAndPlace(Placement::CentredOnFrameSize);
 }
 
 bool PageStructureWizard::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress
-        && (watched == m_txtDescrizione || watched == m_txtKeywords)) {
+        && (watched == m_description || watched == m_keywords)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true; // no line break, and OK is not pressed either
@@ -128,7 +128,7 @@ bool PageStructureWizard::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 4; ++i) {
-            if (watched == m_txtColor[i]) {
+            if (watched == m_colourSwatches[i]) {
                 chooseLabelColour(i);
                 return true;
             }
@@ -145,7 +145,7 @@ void PageStructureWizard::chooseLabelColour(int index)
     std::optional<quint32> *stored[] = {&m_fields.TextColor, &m_fields.LinkColor,
                                         &m_fields.ActiveLinkColor, &m_fields.VisitedLinkColor};
     *stored[index] = colour;
-    setColourRole(m_txtColor[index], QPalette::WindowText, *colour);
+    setColourRole(m_colourSwatches[index], QPalette::WindowText, *colour);
 }
 
 void PageStructureWizard::chooseBackgroundColour()
@@ -153,7 +153,7 @@ void PageStructureWizard::chooseBackgroundColour()
     // A cancel removes a background colour chosen before; the preview keeps showing it.
     m_fields.BackgroundColor = ChooseColor(cmdImg(), QStringLiteral("Colore di Sfondo"));
     if (m_fields.BackgroundColor)
-        setColourRole(m_imgPage, QPalette::Window, *m_fields.BackgroundColor);
+        setColourRole(m_pagePreview, QPalette::Window, *m_fields.BackgroundColor);
 }
 
 void PageStructureWizard::chooseBackgroundPicture()
@@ -165,14 +165,14 @@ void PageStructureWizard::chooseBackgroundPicture()
     if (!m_backgroundImagePath.isEmpty()) {
         // A file that is no picture leaves the preview as it is.
         if (const std::optional<PicturePreview> picture = LoadPicturePreview(m_backgroundImagePath))
-            m_imgSfondo->setPixmap(QPixmap::fromImage(picture->preview));
+            m_backgroundPreview->setPixmap(QPixmap::fromImage(picture->preview));
     }
 }
 
 void PageStructureWizard::onOk()
 {
-    m_fields.txtTitolo = m_txtTitolo->text();
-    m_fields.txtDescrizione = textAsTyped(*m_txtDescrizione);
-    m_fields.txtKeywords = textAsTyped(*m_txtKeywords);
+    m_fields.txtTitolo = m_title->text();
+    m_fields.txtDescrizione = textAsTyped(*m_description);
+    m_fields.txtKeywords = textAsTyped(*m_keywords);
     acceptWith(BuildPageStructureHtml(m_fields));
 }

@@ -27,13 +27,13 @@ private:
     void chooseBackgroundPicture();
     void onOk() override;
 
-    QTabWidget *m_tabs;
-    QLineEdit *m_txtTitolo;
-    QPlainTextEdit *m_txtDescrizione;
-    QPlainTextEdit *m_txtKeywords;
-    QWidget *m_imgPage;
-    QLabel *m_imgSfondo;
-    std::array<QLabel *, 4> m_txtColor{};
+    QTabWidget *m_tabs = nullptr;
+    QLineEdit *m_title = nullptr;
+    QPlainTextEdit *m_description = nullptr;
+    QPlainTextEdit *m_keywords = nullptr;
+    QWidget *m_pagePreview = nullptr;
+    QLabel *m_backgroundPreview = nullptr;
+    std::array<QLabel *, 4> m_colourSwatches{};
     PageStructureFields m_fields;      // the colours and the picture name chosen so far
     QString m_backgroundImagePath;     // only shown in the preview
 };

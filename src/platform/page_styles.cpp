@@ -1,12 +1,10 @@
-#include "platform/edit_control.h"
+#include "platform/page_styles.h"
 
-#include "platform/page_scintilla.h"
+#include "platform/scintilla_messages.h"
 
 #include <algorithm>
 #include <optional>
-
-// The edit control's colours: one style per colour, its twin for the pieces of long lines
-// (long_line_pieces.h), and the measure cache those pieces are kept in.
+#include <utility>
 
 namespace {
 
@@ -33,37 +31,42 @@ static_assert(ColourStylePool::kLast < kTwinStyleBit, "a colour's style and its 
 
 } // namespace
 
-void EditControl::applyFirstStyles()
+PageStyles::PageStyles(const ScintillaMessages &messages, QString fontFamily)
+    : m_messages(messages), m_fontFamily(std::move(fontFamily))
+{
+}
+
+void PageStyles::applyFirstStyles()
 {
     applyStyleLook(QsciScintillaBase::STYLE_DEFAULT);
     applyStyleLook(kTypingStyle);
     setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(m_typingColour));
 }
 
-void EditControl::setStyleAttribute(unsigned int msg, int style, long value)
+void PageStyles::setStyleAttribute(unsigned int msg, int style, long value)
 {
-    send(msg, static_cast<unsigned long>(style), value);
-    send(msg, static_cast<unsigned long>(style | kTwinStyleBit), value);
+    m_messages.send(msg, static_cast<unsigned long>(style), value);
+    m_messages.send(msg, static_cast<unsigned long>(style | kTwinStyleBit), value);
 }
 
-void EditControl::setOnEveryStyle(unsigned int msg, long value)
+void PageStyles::setOnEveryStyle(unsigned int msg, long value)
 {
-    send(msg, QsciScintillaBase::STYLE_DEFAULT, value);
+    m_messages.send(msg, QsciScintillaBase::STYLE_DEFAULT, value);
     setStyleAttribute(msg, kTypingStyle, value);
     for (int style : m_styles.inUse())
         setStyleAttribute(msg, style, value);
 }
 
-void EditControl::applyStyleLook(int style)
+void PageStyles::applyStyleLook(int style)
 {
     const QByteArray family = m_fontFamily.toUtf8();
     for (int number : {style, style | kTwinStyleBit})
-        m_sci->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, static_cast<uintptr_t>(number), family.constData());
+        m_messages.sendBytes(QsciScintillaBase::SCI_STYLESETFONT, static_cast<unsigned long>(number), family.constData());
     setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
     setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
 }
 
-int EditControl::styleFor(quint32 colour)
+int PageStyles::styleFor(quint32 colour)
 {
     colour &= 0xFFFFFF;
     if (colour == m_typingColour)
@@ -76,15 +79,15 @@ int EditControl::styleFor(quint32 colour)
     return style.number;
 }
 
-void EditControl::rewriteStyles(const StyleRewrite &rewrite)
+void PageStyles::rewriteStyles(const StyleRewrite &rewrite)
 {
-    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long length = m_messages.send(QsciScintillaBase::SCI_GETLENGTH);
     const QList<LineSpan> longLines = longLinesIn(0, length);
     growMeasureCache(longLines);
     rewriteStyleRange(0, length, rewrite, longLines);
 }
 
-void EditControl::cutLongLines(long from, long to)
+void PageStyles::cutLongLines(long from, long to)
 {
     const QList<LineSpan> longLines = longLinesIn(from, to);
     growMeasureCache(longLines);
@@ -92,24 +95,24 @@ void EditControl::cutLongLines(long from, long to)
         rewriteStyleRange(std::max<long>(from, line.start), std::min<long>(to, line.end), {}, {line});
 }
 
-QList<LineSpan> EditControl::longLinesIn(long from, long to) const
+QList<LineSpan> PageStyles::longLinesIn(long from, long to) const
 {
     // A large range is read whole anyway: its lines are found in the bytes, which is quicker
     // than asking for each of them.
     if (to - from > kShortestCutLine)
-        return longLinesOverlapping(pageView(), from, to);
+        return longLinesOverlapping(m_messages.pageView(), from, to);
     QList<LineSpan> lines;
-    const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
-    for (long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from)); line <= lastLine; ++line) {
-        const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-        const long end = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const long lastLine = m_messages.send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
+    for (long line = m_messages.send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from)); line <= lastLine; ++line) {
+        const long start = m_messages.send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        const long end = m_messages.send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
         if (end - start > kShortestCutLine && end > from && start < to)
             lines.append({start, end});
     }
     return lines;
 }
 
-void EditControl::growMeasureCache(const QList<LineSpan> &longLines)
+void PageStyles::growMeasureCache(const QList<LineSpan> &longLines)
 {
     qsizetype longBytes = 0;
     for (const LineSpan &line : longLines)
@@ -120,13 +123,13 @@ void EditControl::growMeasureCache(const QList<LineSpan> &longLines)
         setMeasureCacheSize(wanted);
 }
 
-void EditControl::setMeasureCacheSize(long entries)
+void PageStyles::setMeasureCacheSize(long entries)
 {
-    send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(entries));
+    m_messages.send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(entries));
     m_measureCacheSize = entries;
 }
 
-void EditControl::rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines)
+void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines)
 {
     QByteArray cells(2 * std::min(kStyleSlice, to - from) + 2, Qt::Uninitialized);
     QByteArray styles;
@@ -134,7 +137,7 @@ void EditControl::rewriteStyleRange(long from, long to, const StyleRewrite &rewr
     std::optional<PieceCutter> cutter;  // of *line, from its first part on
     for (long sliceStart = from; sliceStart < to; sliceStart += kStyleSlice) {
         const long sliceEnd = std::min(sliceStart + kStyleSlice, to);
-        m_sci->SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, sliceStart, sliceEnd, cells.data());
+        m_messages.fill(QsciScintillaBase::SCI_GETSTYLEDTEXT, sliceStart, sliceEnd, cells.data());
         styles.resize(sliceEnd - sliceStart);
         for (qsizetype i = 0; i < styles.size(); ++i)
             styles[i] = cells.at(2 * i + 1);
@@ -149,11 +152,11 @@ void EditControl::rewriteStyleRange(long from, long to, const StyleRewrite &rewr
             const long partEnd = std::min<long>(line->end, sliceEnd);
             if (!cutter) {
                 const bool midLine = partStart > line->start;
-                const char styleBefore = midLine ? char(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(partStart - 1))) : char(0);
-                cutter.emplace(styleBefore, wrapsLines() ? PieceCutter::Ends::AtWrapPoints : PieceCutter::Ends::Anywhere);
+                const char styleBefore = midLine ? char(m_messages.send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(partStart - 1))) : char(0);
+                cutter.emplace(styleBefore, m_messages.wrapsLines() ? PieceCutter::Ends::AtWrapPoints : PieceCutter::Ends::Anywhere);
             }
             if (partEnd > partStart) {
-                const auto *bytes = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER,
+                const auto *bytes = reinterpret_cast<const char *>(m_messages.send(QsciScintillaBase::SCI_GETRANGEPOINTER,
                                                                         static_cast<unsigned long>(partStart), partEnd - partStart));
                 cutter->cut(bytes, styles.data() + (partStart - sliceStart), partEnd - partStart);
             }
@@ -169,20 +172,20 @@ void EditControl::rewriteStyleRange(long from, long to, const StyleRewrite &rewr
         qsizetype last = styles.size() - 1;
         while (styles.at(last) == before.at(last))
             --last;
-        send(QsciScintillaBase::SCI_STARTSTYLING, sliceStart + first, 0xFF);
-        m_sci->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(last + 1 - first),
+        m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, sliceStart + first, 0xFF);
+        m_messages.sendBytes(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(last + 1 - first),
                              styles.constData() + first);
     }
 }
 
-void EditControl::restyleRuns(int from, int to)
+void PageStyles::restyleRuns(int from, int to)
 {
     rewriteStyles([from, to](long, QByteArray &styles) {
         std::replace(styles.begin(), styles.end(), char(from), char(to));
     });
 }
 
-void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun)
+void PageStyles::paintRuns(const std::function<bool(ColourRun &)> &nextRun)
 {
     ColourRun run;
     bool more = nextRun(run);
@@ -200,34 +203,23 @@ void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun)
     });
 }
 
-void EditControl::styleRange(long startPos, long endPos, int style)
+void PageStyles::styleRange(long startPos, long endPos, int style)
 {
     if (endPos <= startPos)
         return;
-    send(QsciScintillaBase::SCI_STARTSTYLING, startPos, 0xFF);
-    send(QsciScintillaBase::SCI_SETSTYLING, endPos - startPos, style);
+    m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, startPos, 0xFF);
+    m_messages.send(QsciScintillaBase::SCI_SETSTYLING, endPos - startPos, style);
     cutLongLines(startPos, endPos);
 }
 
-void EditControl::setSelectionColour(quint32 colour)
-{
-    styleRange(send(QsciScintillaBase::SCI_GETSELECTIONSTART),
-               send(QsciScintillaBase::SCI_GETSELECTIONEND), styleFor(colour));
-}
-
-void EditControl::setRangeColour(int start, int length, quint32 colour)
-{
-    styleRange(toPos(start), toPos(start + length), styleFor(colour));
-}
-
-quint32 EditControl::colourAt(int offset) const
+quint32 PageStyles::colourAt(long pos) const
 {
     // Scintilla answers with a signed byte: a twin's number comes back negative.
-    const auto style = static_cast<unsigned char>(send(QsciScintillaBase::SCI_GETSTYLEAT, toPos(offset)));
-    return static_cast<quint32>(send(QsciScintillaBase::SCI_STYLEGETFORE, style)) & 0xFFFFFF;
+    const auto style = static_cast<unsigned char>(m_messages.send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
+    return static_cast<quint32>(m_messages.send(QsciScintillaBase::SCI_STYLEGETFORE, style)) & 0xFFFFFF;
 }
 
-void EditControl::setTypingColour(quint32 colour)
+void PageStyles::setTypingColour(quint32 colour)
 {
     colour &= 0xFFFFFF;
     if (colour == m_typingColour)
@@ -239,21 +231,19 @@ void EditControl::setTypingColour(quint32 colour)
     setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(colour));
 }
 
-void EditControl::setBackgroundColour(quint32 colour)
+void PageStyles::setBackgroundColour(quint32 colour)
 {
     m_backgroundColour = colour & 0xFFFFFF;
     setOnEveryStyle(QsciScintillaBase::SCI_STYLESETBACK, scintillaColour(m_backgroundColour));
 }
 
-int EditControl::fontSize() const { return m_fontSize; }
-
-void EditControl::setFontSize(int points)
+void PageStyles::setFontSize(int points)
 {
     m_fontSize = std::max(points, kPointsFloor);
     setOnEveryStyle(QsciScintillaBase::SCI_STYLESETSIZE, m_fontSize);
 }
 
-void EditControl::resetMeasureCache()
+void PageStyles::resetMeasureCache()
 {
     if (m_measureCacheSize != kDefaultMeasureCache)
         setMeasureCacheSize(kDefaultMeasureCache);
@@ -261,10 +251,10 @@ void EditControl::resetMeasureCache()
 
 // Inserted text takes the typing style in one run: where it went into a long line, it is cut
 // into pieces with a little of what lies around it.
-void EditControl::cutInsertedText(long from, long to)
+void PageStyles::cutInsertedText(long from, long to)
 {
     if (to - from <= kLongestUncutInsertion)
         return;
-    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long length = m_messages.send(QsciScintillaBase::SCI_GETLENGTH);
     cutLongLines(std::max(0L, from - kRecutReach), std::min(length, to + kRecutReach));
 }

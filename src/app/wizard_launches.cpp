@@ -1,0 +1,36 @@
+#include "app/wizard_launches.h"
+
+#include "wizards/media/frames_wizard.h"
+#include "wizards/media/image_wizard.h"
+#include "wizards/media/link_wizard.h"
+#include "wizards/media/ssi_wizard.h"
+#include "wizards/media/video_wizard.h"
+#include "wizards/structure/form_wizard.h"
+#include "wizards/structure/list_wizard.h"
+#include "wizards/structure/table_wizard.h"
+#include "wizards/text/font_wizard.h"
+#include "wizards/text/page_structure_wizard.h"
+
+const QVector<WizardLaunch> &wizardLaunches()
+{
+    static const QVector<WizardLaunch> launches = {
+        {"Struttura &nuova pagina", "F1", "body", "Struttura nuova pagina", RunWizard<PageStructureWizard>},
+        {"&Elementi di form", "F2", "form", "Elementi di Form", RunWizard<FormWizard>, true},
+        {"L&iste", "F3", "list", "Costruzione lista", RunWizard<ListWizard>},
+        {"&Tabelle", "F4", "table", "Costruzione tabella", RunWizard<TableWizard>},
+        {"F&rames", "F5", "frames", "Impostazioni frames", RunWizard<FramesWizard>},
+        {"&Link", "F6", "link", "Link", RunWizard<LinkWizard>, true},
+        {"&Immagine", "F7", "image", "Inserimento immagine", RunWizard<ImageWizard>, true},
+        {"&Video", "F8", "video", "Inserimento file AVI", RunWizard<VideoWizard>},
+        {"F&ont", "F9", "font", "Proprietà testo", RunWizard<FontWizard>},
+        {"Comandi &SSI", "F11", "ssi", "Inserimento comandi SSI", RunWizard<SsiWizard>, true},
+    };
+    return launches;
+}
+
+void RunWizardLaunch(Workspace &workspace, int row)
+{
+    const QVector<WizardLaunch> &launches = wizardLaunches();
+    if (row >= 0 && row < launches.size())
+        launches.at(row).run(workspace);
+}

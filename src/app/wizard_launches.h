@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class Workspace;
+
+// One wizard, one row: its Tools menu entry mnuAuto(row + 1), its button on the wizard toolbar
+// tlbforms and the function that runs it. A new wizard is a new row.
+struct WizardLaunch {
+    QString menuCaption;
+    QString shortcut;  // portable key text, e.g. "F4"
+    QString key;       // the toolbar button's key and the name of its picture
+    QString toolTip;
+    void (*run)(Workspace &workspace);
+    bool separatorBefore = false;  // on the toolbar
+};
+
+// The wizards in the order of the Tools menu and the toolbar; Command::RunWizard carries a row.
+const QVector<WizardLaunch> &wizardLaunches();
+// Runs the wizard of `row`; nothing for a row the table does not have.
+void RunWizardLaunch(Workspace &workspace, int row);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/file_names.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QKeyEvent;
+class QPoint;
+
+// What the page's Scintilla widget asks of the edit control that holds it. The widget calls
+// only these; the control never hands the widget its own members.
+class PageHost {
+public:
+    // Whether the key is left to the program's commands rather than typed.
+    virtual bool isProgramKey(const QKeyEvent *key) const = 0;
+    virtual bool isUtf8() const = 0;
+    // The bytes the control holds for `text`: in an 8-bit page, with references for what it
+    // cannot hold.
+    virtual QByteArray bytesFor(const QString &text) const = 0;
+    // Types `text` over the selection, as one undo step, with references where they are due.
+    virtual void typeText(const QString &text) = 0;
+    // After each event of the widget: a change of the text, a move of the caret or selection.
+    virtual void reportChange() = 0;
+    virtual void notifyIfMoved() = 0;
+    virtual void reportRightButton(const QPoint &globalPos) = 0;
+    virtual void reportFilesDropped(const QList<NamedFile> &files) = 0;
+
+protected:
+    ~PageHost() = default;
+};

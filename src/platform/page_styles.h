@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/colour_run.h"
+#include "platform/colour_style_pool.h"
+#include "platform/long_line_pieces.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class ScintillaMessages;
+
+// The page's colours and looks as Scintilla styles: one style per colour and its twin for the
+// pieces of long lines (long_line_pieces.h), the typing style, the font and background every
+// style shares, and the measure cache the pieces are kept in. Positions are the widget's bytes.
+class PageStyles {
+public:
+    PageStyles(const ScintillaMessages &messages, QString fontFamily);
+
+    // The looks of the default and the typing style, as the control is made.
+    void applyFirstStyles();
+    // The style of a colour, made when it is new.
+    int styleFor(quint32 colour);
+
+    quint32 typingColour() const { return m_typingColour; }
+    // Text already in the typing style keeps its colour under a style of its own.
+    void setTypingColour(quint32 colour);
+    quint32 backgroundColour() const { return m_backgroundColour; }
+    void setBackgroundColour(quint32 colour);
+    int fontSize() const { return m_fontSize; }
+    void setFontSize(int points);
+    // The foreground of the style at `pos`.
+    quint32 colourAt(long pos) const;
+
+    // Gives [startPos, endPos) one style, cutting what lies in long lines into pieces.
+    void styleRange(long startPos, long endPos, int style);
+    // Paints the runs `nextRun` gives, in order, until it returns false, in one pass over the page.
+    void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
+    // Cuts [from, to), just inserted, into pieces where it lies in a long line and is long.
+    void cutInsertedText(long from, long to);
+    // Back to Scintilla's own measure cache, for a page about to be loaded.
+    void resetMeasureCache();
+
+private:
+    // Sets a look of `style` and of its twin alike.
+    void setStyleAttribute(unsigned int msg, int style, long value);
+    // The same for the default style, the typing style and every colour's style.
+    void setOnEveryStyle(unsigned int msg, long value);
+    void applyStyleLook(int style);
+    // Gives every character of style `from` the style `to`.
+    void restyleRuns(int from, int to);
+    using StyleRewrite = std::function<void(long sliceStart, QByteArray &styles)>;
+    // Hands the styles of the whole text to `rewrite` a slice at a time (its first position and
+    // one style byte per position, twin bits taken off) and stores what it leaves there, with
+    // the long lines cut into pieces.
+    void rewriteStyles(const StyleRewrite &rewrite);
+    // The same over [from, to), whose long lines are `longLines`; `rewrite` may be empty.
+    void rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines);
+    // Cuts the parts of long lines within [from, to) into pieces.
+    void cutLongLines(long from, long to);
+    QList<LineSpan> longLinesIn(long from, long to) const;
+    // The measure cache holds a slot for every few bytes of the long lines it has to keep.
+    void growMeasureCache(const QList<LineSpan> &longLines);
+    void setMeasureCacheSize(long entries);
+
+    const ScintillaMessages &m_messages;
+    ColourStylePool m_styles;
+    // Scintilla's own number of entries in its measure cache.
+    static constexpr long kDefaultMeasureCache = 1024;
+    long m_measureCacheSize = kDefaultMeasureCache;
+    quint32 m_typingColour = 0;
+    quint32 m_backgroundColour = 0xFFFFFF;
+    int m_fontSize = 10;
+    QString m_fontFamily;
+};
