@@ -41,7 +41,7 @@ MenuEntrySpec hidden(MenuEntrySpec e)
     return e;
 }
 
-// The Tools menu: one entry per row of the wizard launch table.
+// The Tools menu: one entry per row of the wizard launch table, then the page check.
 QVector<MenuEntrySpec> toolsEntries()
 {
     QVector<MenuEntrySpec> entries;
@@ -51,6 +51,10 @@ QVector<MenuEntrySpec> toolsEntries()
         entries.append(entry(QStringLiteral("mnuAuto"), row + 1, launch.menuCaption, {Command::RunWizard, row},
                              launch.shortcut));
     }
+    // The program's own check of the page, after the wizards.
+    entries.append(separator(QStringLiteral("mnuVerifica"), 0));
+    entries.append(entry(QStringLiteral("mnuVerifica"), 1, QStringLiteral("Verifica pagina"), {Command::CheckPage},
+                         QStringLiteral("F12")));
     return entries;
 }
 

@@ -6,6 +6,7 @@
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page_check_panel.h"
 #include "documents/file_drops.h"
 #include "documents/opening_saving.h"
 #include "documents/recovery_keeper.h"
@@ -55,6 +56,9 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     setStatusBar(m_status);
+    m_pageCheck = new PageCheckPanel(*m_documents, this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck);
+    m_pageCheck->hide();
     resize(1024, 720);
 
     initialize();
@@ -235,6 +239,7 @@ void MainWindow::routeFrameCommands()
                            Command::ToggleQuickToolbar, Command::ToggleHelpLine})
         m_router.handle(toggle, [this, toggle] { toggleBar(toggle); });
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
+    m_router.handle(Command::CheckPage, [this] { m_pageCheck->checkActivePage(); });
     routeWorkspaceCommands(m_router, *m_workspace, m_commands);
 }
 

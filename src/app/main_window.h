@@ -12,6 +12,7 @@ class CommonDialog;
 class DocumentWindow;
 class DocumentWindows;
 class HelpLine;
+class PageCheckPanel;
 class QActionGroup;
 class QMdiArea;
 class QToolBar;
@@ -77,6 +78,7 @@ private:
     DocumentWindows *m_documents = nullptr;
     StatusPanels *m_status = nullptr;
     HelpLine *m_bar = nullptr;
+    PageCheckPanel *m_pageCheck = nullptr;
     Workspace *m_workspace = nullptr;
     QToolBar *m_fileToolbar = nullptr;
     QToolBar *m_wizardToolbar = nullptr;

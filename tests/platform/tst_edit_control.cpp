@@ -550,6 +550,30 @@ private slots:
         QCOMPARE(sci.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION), gap);
         QCOMPARE(copy, editor.pageBytes().mid(start, length));
     }
+
+    // Offsets count a CR LF as two and "è" as one, as QString does.
+    void caretGoesToALineAndColumn_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("start of the page") << 1 << 1 << 0;
+        QTest::newRow("after an accented letter") << 2 << 4 << 7;
+        QTest::newRow("past the line's end") << 2 << 99 << 7;
+        QTest::newRow("past the last line") << 9 << 1 << 8;
+        QTest::newRow("line 0") << 0 << 2 << 1;
+    }
+    void caretGoesToALineAndColumn()
+    {
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(int, offset);
+        EditControl control;
+        control.setPageBytes("ab\r\ncd\xC3\xA8\nxy", true);
+        control.moveCaretTo(line, column);
+        QCOMPARE(control.selStart(), offset);
+        QCOMPARE(control.selLength(), 0);
+    }
 };
 
 QTEST_MAIN(TestEditControl)
