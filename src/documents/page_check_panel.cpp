@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -85,6 +86,12 @@ PageCheckPanel::PageCheckPanel(DocumentWindows &documents, QWidget *parent)
     m_list->header()->resizeSection(PageFindingsModel::LineColumn, 60);
     m_list->header()->resizeSection(PageFindingsModel::KindColumn, 110);
     connect(m_list, &QTreeView::activated, this, &PageCheckPanel::goTo);
+    // Escape in the list goes back to the page, as Enter on a row does.
+    auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), m_list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(back, &QShortcut::activated, this, [this] {
+        if (m_page)
+            m_page->editor().setFocus();
+    });
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->addWidget(m_state);
@@ -116,6 +123,8 @@ void PageCheckPanel::checkActivePage()
     ++m_running;
     show();
     raise();
+    // The keyboard goes to the findings at once, so arrows and Enter reach them and not the page.
+    m_list->setFocus();
     QPointer<PageCheckPanel> self(this);
     m_worker.start([self, generation, caption, path, text = std::move(text)] {
         QList<PageFinding> findings = CheckPage(text, path);

@@ -14,7 +14,8 @@ class QModelIndex;
 class QTreeView;
 
 // frmVerifica: the findings of "Verifica pagina", one row each (line, kind, message; the
-// checker's own words in the tool tip). Enter or a double click on a row puts the caret there.
+// checker's own words in the tool tip). The keyboard goes to the list when a check starts; Enter
+// or a double click on a row puts the caret there, Escape goes back to the page.
 // The check runs off the window's thread, on a copy of the page, so typing goes on meanwhile;
 // a page changed since its check says its findings may be out of date.
 class PageCheckPanel : public QDockWidget {

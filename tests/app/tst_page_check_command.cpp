@@ -72,14 +72,17 @@ private slots:
         QCOMPARE(rows.at(2).line, QStringLiteral("5"));
         QVERIFY(rows.at(2).message.contains(QStringLiteral("</TABLE>")));
 
-        // Enter on a row: the caret goes to its line, in the page.
-        list->setFocus();
-        list->setCurrentIndex(list->model()->index(1, 0));
+        // The keys reach the list: Down to the second row, Enter puts the caret on its line.
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
         EditControl &editor = page->editor();
         QCOMPARE(editor.lineFromOffset(editor.selStart()) + 1, 4);  // lines counted from 0 there
         QCOMPARE(f.modified(page), qint16(0));
         QCOMPARE(f.readFile(QStringLiteral("page.html")), bytes);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), editor.focusProxy() ? editor.focusProxy() : &editor);
 
         // Typed into afterwards: the findings are said to be out of date.
         editor.replaceSelection(QStringLiteral("x"));
