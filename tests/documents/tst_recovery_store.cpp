@@ -1,3 +1,4 @@
+#include "dead_process.h"
 #include "documents/recovery_store.h"
 
 #include "documents/page_file.h"
@@ -12,20 +13,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// The number of a process that has ended.
-pid_t deadProcess()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {

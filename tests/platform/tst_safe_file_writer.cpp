@@ -1,3 +1,4 @@
+#include "dead_process.h"
 #include "failing_file_calls.h"
 #include "platform/file_checks.h"
 #include "platform/safe_file_writer.h"
@@ -12,20 +13,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// The number of a process that has ended.
-pid_t deadProcess()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 
 using Call = FailingFileCalls::Call;
 
