@@ -138,6 +138,20 @@ public:
     // `realName` gets the path as it is on disk, from the first name of another case on.
     Found find(const QString &path, QString *realName)
     {
+        // A page names the same few files over and over: each path is looked up once.
+        const auto known = m_found.constFind(path);
+        if (known != m_found.cend()) {
+            *realName = known->second;
+            return known->first;
+        }
+        const Found found = lookUp(path, realName);
+        m_found.insert(path, {found, *realName});
+        return found;
+    }
+
+private:
+    Found lookUp(const QString &path, QString *realName)
+    {
         const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         QString folder = QStringLiteral("/");
         bool otherCase = false;
@@ -162,7 +176,6 @@ public:
         return otherCase ? Found::OtherCase : Found::Exactly;
     }
 
-private:
     const QStringList &entriesOf(const QString &folder)
     {
         auto it = m_entries.find(folder);
@@ -173,6 +186,7 @@ private:
     }
 
     QHash<QString, QStringList> m_entries;
+    QHash<QString, std::pair<Found, QString>> m_found;
 };
 
 bool isRemote(const QString &value)
