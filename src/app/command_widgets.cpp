@@ -69,6 +69,10 @@ QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
         if (button.needsDocument)
             m_documentActions.append(action);
         bar->addAction(action);
+        // Read aloud by its tooltip, not by its key; reached with Tab once the focus is on a bar.
+        QWidget *widget = bar->widgetForAction(action);
+        widget->setAccessibleName(button.toolTip);
+        widget->setFocusPolicy(Qt::TabFocus);
     }
     return bar;
 }

@@ -37,14 +37,16 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
     m_description = named(new PlainTextBox(head), QStringLiteral("txtDescrizione"));
     m_keywords = named(new PlainTextBox(head), QStringLiteral("txtKeywords"));
     auto *headLayout = new QVBoxLayout(head);
-    headLayout->addWidget(named(new QLabel(QStringLiteral("Titolo"), head), QStringLiteral("Label1")));
-    headLayout->addWidget(m_title);
-    headLayout->addWidget(named(new QLabel(QStringLiteral("Descrizione (per motori di ricerca)"), head),
-                                QStringLiteral("Label2")));
-    headLayout->addWidget(m_description);
-    headLayout->addWidget(named(new QLabel(QStringLiteral("Keywords  (per motori di ricerca)"), head),
-                                QStringLiteral("Label3")));
-    headLayout->addWidget(m_keywords);
+    const std::array<std::pair<QString, QWidget *>, 3> headFields{
+        {{QStringLiteral("Titolo"), m_title},
+         {QStringLiteral("Descrizione (per motori di ricerca)"), m_description},
+         {QStringLiteral("Keywords  (per motori di ricerca)"), m_keywords}}};
+    for (int i = 0; i < 3; ++i) {
+        QLabel *caption = named(new QLabel(headFields[i].first, head), QStringLiteral("Label%1").arg(i + 1));
+        caption->setBuddy(headFields[i].second);
+        headLayout->addWidget(caption);
+        headLayout->addWidget(headFields[i].second);
+    }
     for (QPlainTextEdit *box : {m_description, m_keywords}) {
         box->installEventFilter(this);
         box->setTabChangesFocus(true);
