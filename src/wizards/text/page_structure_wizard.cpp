@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QSize previewSize(320, 200);
@@ -78,6 +80,7 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
         label->setAlignment(Qt::AlignCenter);
         label->setFont(serif);
         label->setCursor(Qt::PointingHandCursor);
+        label->setFocusPolicy(Qt::StrongFocus);  // Space or Enter chooses its colour, as a click does
         label->setAttribute(Qt::WA_TranslucentBackground);
         setColourRole(label, QPalette::WindowText, startColours[i]);
         label->installEventFilter(this);
@@ -127,14 +130,30 @@ bool PageStructureWizard::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true; // no line break, and OK is not pressed either
     }
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 4; ++i) {
-            if (watched == m_colourSwatches[i]) {
-                chooseLabelColour(i);
-                return true;
-            }
-        }
+    const auto swatch = std::find(m_colourSwatches.begin(), m_colourSwatches.end(), watched);
+    if (swatch == m_colourSwatches.end())
+        return QDialog::eventFilter(watched, event);
+    const int index = int(swatch - m_colourSwatches.begin());
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            break;
+        chooseLabelColour(index);
+        return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+            break;
+        chooseLabelColour(index);
+        return true; // Enter chooses the colour; it does not press OK
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // The caption is framed while it has the focus.
+        (*swatch)->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
