@@ -69,10 +69,8 @@ QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
         if (button.needsDocument)
             m_documentActions.append(action);
         bar->addAction(action);
-        // Read aloud by its tooltip, not by its key; reached with Tab once the focus is on a bar.
-        QWidget *widget = bar->widgetForAction(action);
-        widget->setAccessibleName(button.toolTip);
-        widget->setFocusPolicy(Qt::TabFocus);
+        // Read aloud by its tooltip, not by its key.
+        bar->widgetForAction(action)->setAccessibleName(button.toolTip);
     }
     return bar;
 }

@@ -4,6 +4,7 @@
 #include "app/help_line.h"
 #include "app/recent_files_menu.h"
 #include "app/status_panels.h"
+#include "app/toolbar_focus.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/file_drops.h"
@@ -11,6 +12,7 @@
 #include "documents/recovery_keeper.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
+#include "platform/edit_control.h"
 #include "platform/palette_icon.h"
 #include "tags/quick_tags.h"
 #include "workspace/workspace.h"
@@ -217,6 +219,10 @@ void MainWindow::buildToolbars()
     addToolBar(Qt::BottomToolBarArea, m_bar);
     m_quickToolbar->setVisible(false);
     m_bar->setVisible(false);
+    new ToolbarFocus(*this, {m_fileToolbar, m_wizardToolbar, m_formatToolbar, m_quickToolbar}, [this]() -> QWidget * {
+        DocumentWindow *page = m_documents->active();
+        return page ? &page->editor() : nullptr;
+    });
 }
 
 void MainWindow::routeFrameCommands()
