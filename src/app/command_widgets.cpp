@@ -69,6 +69,8 @@ QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
         if (button.needsDocument)
             m_documentActions.append(action);
         bar->addAction(action);
+        // Read aloud by its tooltip, not by its key.
+        bar->widgetForAction(action)->setAccessibleName(button.toolTip);
     }
     return bar;
 }

@@ -4,6 +4,7 @@
 #include "app/help_line.h"
 #include "app/recent_files_menu.h"
 #include "app/status_panels.h"
+#include "app/toolbar_focus.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/page_check_panel.h"
@@ -12,6 +13,7 @@
 #include "documents/recovery_keeper.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
+#include "platform/edit_control.h"
 #include "platform/palette_icon.h"
 #include "tags/quick_tags.h"
 #include "workspace/workspace.h"
@@ -221,6 +223,10 @@ void MainWindow::buildToolbars()
     addToolBar(Qt::BottomToolBarArea, m_bar);
     m_quickToolbar->setVisible(false);
     m_bar->setVisible(false);
+    new ToolbarFocus(*this, {m_fileToolbar, m_wizardToolbar, m_formatToolbar, m_quickToolbar}, [this]() -> QWidget * {
+        DocumentWindow *page = m_documents->active();
+        return page ? &page->editor() : nullptr;
+    });
 }
 
 void MainWindow::routeFrameCommands()

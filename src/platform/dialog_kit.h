@@ -3,18 +3,47 @@
 // Small helpers shared by the program's dialogs.
 
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
+
+#include <type_traits>
 
 // Gives a new widget its control name and hands it back, so a control is made and named at once.
 template <typename Widget>
 Widget *named(Widget *widget, const QString &objectName)
 {
     widget->setObjectName(objectName);
+    return widget;
+}
+
+// Ties a caption to the field beside it: assistive technology reads the caption as the field's
+// name. Hands the caption back.
+template <typename Label>
+Label *captioning(Label *caption, QWidget *field)
+{
+    caption->setBuddy(field);
+    return caption;
+}
+
+// The name assistive technology reads for a control that has no caption of its own beside it,
+// or one that several controls share.
+template <typename Widget>
+Widget *spoken(Widget *widget, const QString &name)
+{
+    widget->setAccessibleName(name);
+    if constexpr (std::is_base_of_v<QComboBox, Widget>) {
+        // On X11 a list box is read by its value, its name set aside: the caption tied to it
+        // names it. One that shows no caption is given an unseen one.
+        auto *caption = new QLabel(name, widget->parentWidget());
+        caption->hide();
+        caption->setBuddy(widget);
+    }
     return widget;
 }
 

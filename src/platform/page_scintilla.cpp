@@ -23,6 +23,14 @@ bool isRectangularSelectionKey(const QKeyEvent *e)
         && std::find(std::begin(movementKeys), std::end(movementKeys), e->key()) != std::end(movementKeys);
 }
 
+// The keys that open the quick-tag pop-up at the caret, as the right button does at the pointer.
+bool isPopupKey(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
+    return (e->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (e->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
 // The same mouse event without Ctrl and Alt: QScintilla starts a rectangular selection with
 // Ctrl (Alt on macOS), and Ctrl+click would add a second selection.
 QMouseEvent plainMouse(const QMouseEvent *e)
@@ -83,6 +91,12 @@ bool PageScintilla::event(QEvent *e)
 
 void PageScintilla::keyPressEvent(QKeyEvent *e)
 {
+    // Before the program's keys, which take every function key: no command has Shift+F10.
+    if (isPopupKey(e)) {
+        m_host.reportRightButton(caretPopupPoint());
+        e->accept();
+        return;
+    }
     if (m_host.isProgramKey(e)) {
         e->ignore();
         return;
@@ -118,6 +132,18 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
         QsciScintilla::keyPressEvent(e);
     }
     m_host.notifyIfMoved();
+}
+
+QPoint PageScintilla::caretPopupPoint()
+{
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, caret));
+    const int top = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, caret));
+    const int lineHeight = int(SendScintilla(SCI_TEXTHEIGHT, SendScintilla(SCI_LINEFROMPOSITION, caret)));
+    // Under the caret's line; a caret scrolled out of sight gives the nearest edge of the text.
+    const QRect visible = viewport()->rect();
+    return viewport()->mapToGlobal(QPoint(std::clamp(x, visible.left(), visible.right()),
+                                          std::clamp(top + lineHeight, visible.top(), visible.bottom())));
 }
 
 void PageScintilla::inputMethodEvent(QInputMethodEvent *e)

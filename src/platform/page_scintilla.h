@@ -51,6 +51,8 @@ protected:
 
 private:
     bool needsReference(const QString &text) const;
+    // Where a pop-up opened from the keyboard shows: just under the caret, on the screen.
+    QPoint caretPopupPoint();
     // What a key adds to the keys gathered, or None when it is carried out at once (keys with
     // Ctrl or Alt, overtyping, a selection to delete, a line that is not long).
     enum class GatheredKind { None, Text, Backspaces, Deletes };

@@ -20,6 +20,8 @@ private slots:
     void pickingAPictureFillsNameAndSize_data();
     void pickingAPictureFillsNameAndSize();
     void cancelledChooserChangesNothing();
+    void theKeyboardPicksAPictureFromThePreview_data();
+    void theKeyboardPicksAPictureFromThePreview();
     void undecodablePictureSaysSoAndKeepsTheBoxes_data();
     void undecodablePictureSaysSoAndKeepsTheBoxes();
     void startsFromTheDesignDefaults();
@@ -72,6 +74,37 @@ void TestImageWizard::pickingAPictureFillsNameAndSize()
     QCOMPARE(lineText(d, "txtHeigth"), QString::number(size.height()));
     QVERIFY(previewShowsAPicture(d));
     QVERIFY(bench.messages.calls().isEmpty());
+}
+
+void TestImageWizard::theKeyboardPicksAPictureFromThePreview_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestImageWizard::theKeyboardPicksAPictureFromThePreview()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WizardBench bench;
+    ImageWizard d(bench.workspace);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    control<QLineEdit>(d, "txtNomeFile")->setFocus();
+    QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(d.focusWidget(), control<QWidget>(d, "imgBox"));
+    bench.dialogs.enqueueFile(picture("png", QSize(30, 20)));
+    QTest::keyClick(d.focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(bench.dialogs.calls().size(), 1);
+    QCOMPARE(lineText(d, "txtWidth"), QStringLiteral("30"));
+    QVERIFY(previewShowsAPicture(d));
+    QVERIFY2(d.isVisible(), "the key pressed OK as well");
+    // Other keys leave the chooser shut.
+    QTest::keyClick(d.focusWidget(), Qt::Key_A);
+    QCOMPARE(bench.dialogs.calls().size(), 1);
 }
 
 void TestImageWizard::cancelledChooserChangesNothing()

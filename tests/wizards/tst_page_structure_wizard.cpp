@@ -22,6 +22,8 @@ private slots:
     void cancelInsertsNothing();
     void opensOnTheHeadTabAndClearsTheHelp();
     void labelColoursKeepTheFirstChoiceOnCancel();
+    void labelColoursAreChosenWithTheKeyboard_data();
+    void labelColoursAreChosenWithTheKeyboard();
     void cancelledBackgroundColourIsDropped();
     void cancelledPictureIsDropped();
     void enterIsRefusedAndTextKeptInTheMultiLineBoxes_data();
@@ -118,6 +120,39 @@ void TestPageStructureWizard::labelColoursKeepTheFirstChoiceOnCancel()
     const QLabel *link = control<QLabel>(f.dialog, "txtColor(1)");
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 255, 0));
     QVERIFY(f.okText().contains(QStringLiteral("<BODY  LINK=\"#00FF00\" > ")));
+}
+
+void TestPageStructureWizard::labelColoursAreChosenWithTheKeyboard_data()
+{
+    QTest::addColumn<int>("tabs"); // Tab presses from the background picture button
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("text, Space") << 1 << int(Qt::Key_Space) << QStringLiteral(" TEXT=");
+    QTest::newRow("link, Return") << 2 << int(Qt::Key_Return) << QStringLiteral(" LINK=");
+    QTest::newRow("active link, Enter") << 3 << int(Qt::Key_Enter) << QStringLiteral(" ALINK=");
+    QTest::newRow("visited link, Space") << 4 << int(Qt::Key_Space) << QStringLiteral(" VLINK=");
+}
+
+void TestPageStructureWizard::labelColoursAreChosenWithTheKeyboard()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, attribute);
+    Fixture f;
+    f.dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+    control<QTabWidget>(f.dialog, "SSTab1")->setCurrentIndex(1);
+    control<QPushButton>(f.dialog, "Command2(1)")->setFocus();
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(f.dialog.focusWidget(), Qt::Key_Tab);
+    QWidget *label = f.dialog.focusWidget();
+    QCOMPARE(label, control<QLabel>(f.dialog, QStringLiteral("txtColor(%1)").arg(tabs - 1).toLatin1().constData()));
+    f.dialogs.enqueueColor(0x00FF00);
+    QTest::keyClick(label, Qt::Key(key));
+    QCOMPARE(f.dialogs.calls().size(), 1);
+    QCOMPARE(f.dialogs.calls().at(0).kind, ScriptedDialogs::Kind::Color);
+    QVERIFY2(f.dialog.isVisible(), "the key pressed OK as well");
+    QVERIFY(f.okText().contains(attribute + QStringLiteral("\"#00FF00\"")));
 }
 
 void TestPageStructureWizard::cancelledBackgroundColourIsDropped()

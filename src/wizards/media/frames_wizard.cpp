@@ -52,10 +52,10 @@ QSlider *splitGroup(QGroupBox *group, const QString &sliderName, const QString &
     });
 
     auto *shares = new QHBoxLayout;
-    shares->addWidget(new QLabel(firstCaption, group));
+    shares->addWidget(captioning(new QLabel(firstCaption, group), first));
     shares->addWidget(first);
     shares->addStretch();
-    shares->addWidget(new QLabel(secondCaption, group));
+    shares->addWidget(captioning(new QLabel(secondCaption, group), second));
     shares->addWidget(second);
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(slider);
@@ -95,8 +95,11 @@ QWidget *FramesWizard::buildLayoutChoice()
     grid->setContentsMargins(0, 0, 0, 0);
     const QString pictures[3] = {QStringLiteral(":/icons/layout-cols.png"), QStringLiteral(":/icons/layout-rows.png"),
                                  QStringLiteral(":/icons/layout-top-cols.png")};
+    // The buttons have no caption but their picture: they are read aloud as what it shows.
+    const QString shown[3] = {QStringLiteral("Due frame verticali"), QStringLiteral("Due frame orizzontali"),
+                              QStringLiteral("Un frame in alto, due in basso")};
     for (int i = 0; i < 3; ++i) {
-        m_layoutButtons[i] = named(new QRadioButton(choice), QStringLiteral("optFrame%1").arg(i + 1));
+        m_layoutButtons[i] = spoken(named(new QRadioButton(choice), QStringLiteral("optFrame%1").arg(i + 1)), shown[i]);
         auto *picture = named(new QLabel(choice), QStringLiteral("Image1(%1)").arg(i));
         picture->setPixmap(QPixmap(pictures[i]));
         grid->addWidget(m_layoutButtons[i], i, 0);
@@ -140,7 +143,11 @@ QWidget *FramesWizard::buildSourcesTab()
         m_frameFiles[i]->setMinimumWidth(m_frameFiles[i]->fontMetrics().averageCharWidth() * 28);
         auto *browseButton = named(new QPushButton(QStringLiteral("File >>"), group), QStringLiteral("cmdBrowse(%1)").arg(number));
         auto *label = new QLabel(QStringLiteral("Nome"), group);
-        label->setBuddy(m_frameNames[i]);
+        // Three groups hold the same captions: each field is told by its group too.
+        const QString ofGroup = QStringLiteral(" (%1)").arg(group->title());
+        spoken(m_frameNames[i], label->text() + ofGroup);
+        spoken(m_frameFiles[i], QStringLiteral("File") + ofGroup);
+        spoken(browseButton, browseButton->text() + ofGroup);
         auto *grid = new QGridLayout(group);
         grid->addWidget(label, 0, 0);
         grid->addWidget(m_frameNames[i], 0, 1);

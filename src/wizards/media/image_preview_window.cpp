@@ -36,17 +36,17 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("Form1"), QStringLiteral("Anteprima immagine"), parent),
       m_roots(DriveRoots())
 {
-    m_drives = named(new QComboBox(this), QStringLiteral("Drive1"));
+    m_drives = spoken(named(new QComboBox(this), QStringLiteral("Drive1")), QStringLiteral("Unità"));
     for (const DriveRoot &root : m_roots)
         m_drives->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root.caption, root.path);
 
-    m_folders = named(new QTreeWidget(this), QStringLiteral("Dir1"));
+    m_folders = spoken(named(new QTreeWidget(this), QStringLiteral("Dir1")), QStringLiteral("Directory"));
     m_folders->setHeaderHidden(true);
     m_folders->setRootIsDecorated(false);
     m_folders->setIndentation(12);
     m_folders->setMinimumSize(200, 220);
 
-    m_files = named(new QListWidget(this), QStringLiteral("File1"));
+    m_files = spoken(named(new QListWidget(this), QStringLiteral("File1")), QStringLiteral("File"));
     m_files->setMinimumSize(160, 220);
 
     m_picture = named(new QLabel(this), QStringLiteral("Open"));

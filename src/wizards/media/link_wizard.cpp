@@ -17,14 +17,15 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmLink"), QStringLiteral("Link"), parent)
 {
     auto *frame1 = named(new QGroupBox(QStringLiteral(" URL "), this), QStringLiteral("Frame1"));
-    m_scheme = named(new DropDownCombo(frame1), QStringLiteral("lstUrl"));
+    m_scheme = spoken(named(new DropDownCombo(frame1), QStringLiteral("lstUrl")), QStringLiteral("URL"));
     m_scheme->setEditable(false);
     m_scheme->setRefuseTyping(true);
     m_scheme->addItems({QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("whois://"),
                         QStringLiteral("mailto:"), QStringLiteral("/"), LocalScheme});
     m_scheme->setCurrentIndex(-1);
-    m_path = named(new QLineEdit(frame1), QStringLiteral("txtPercorso"));
-    auto *cmdScegli = named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli"));
+    m_path = spoken(named(new QLineEdit(frame1), QStringLiteral("txtPercorso")), QStringLiteral("Percorso"));
+    auto *cmdScegli = spoken(named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli")),
+                           QStringLiteral("Scegli il file da linkare"));
     auto *urlRow = new QHBoxLayout(frame1);
     urlRow->addWidget(m_scheme);
     urlRow->addWidget(m_path, 1);
@@ -44,6 +45,9 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     // Room for a frame name and a sentence of status text.
     m_target->setMinimumWidth(220);
     m_linkText->setMinimumWidth(340);
+
+    label1->setBuddy(m_target);
+    label2->setBuddy(m_linkText);
 
     auto *form = new QGridLayout;
     form->addWidget(label1, 0, 0);

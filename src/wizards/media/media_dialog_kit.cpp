@@ -19,7 +19,9 @@
 void addCaptioned(QGridLayout *grid, int row, int column, const QString &text, const QString &captionName,
                   QWidget *field, int fieldColumns)
 {
-    grid->addWidget(named(new QLabel(text, grid->parentWidget()), captionName), row, column);
+    auto *caption = named(new QLabel(text, grid->parentWidget()), captionName);
+    caption->setBuddy(field);
+    grid->addWidget(caption, row, column);
     grid->addWidget(field, row, column + 1, 1, fieldColumns);
 }
 

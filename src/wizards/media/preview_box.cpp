@@ -2,6 +2,7 @@
 
 #include "wizards/media/picture_preview.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -13,6 +14,8 @@ PreviewBox::PreviewBox(const QString &objectName, QSize size, QWidget *parent) :
     setFrameShape(QFrame::Box);  // an empty box still shows where to double-click
     const QPixmap hand(QStringLiteral(":/icons/hand-pointer.png"));
     setCursor(hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 12, 2));
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Anteprima"));
 }
 
 void PreviewBox::showPicture(const PicturePreview &picture) { setPixmap(QPixmap::fromImage(picture.preview)); }
@@ -26,4 +29,28 @@ void PreviewBox::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void PreviewBox::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() == Qt::NoModifier || (key == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier)) {
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit doubleClicked();
+            return;  // Enter picks a picture; it does not press OK
+        }
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void PreviewBox::focusInEvent(QFocusEvent *event)
+{
+    setLineWidth(2);  // a thicker edge while the box has the focus
+    QLabel::focusInEvent(event);
+}
+
+void PreviewBox::focusOutEvent(QFocusEvent *event)
+{
+    setLineWidth(1);
+    QLabel::focusOutEvent(event);
 }

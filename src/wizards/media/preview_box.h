@@ -5,7 +5,8 @@
 struct PicturePreview;
 
 // A picture box that stretches its picture to its own size, shows the hand pointer and reports a
-// double-click: the preview of the image and video wizards (imgBox).
+// double-click, or Space or Enter while it has the focus: the preview of the image and video
+// wizards (imgBox).
 class PreviewBox : public QLabel {
     Q_OBJECT
 public:
@@ -20,4 +21,7 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };

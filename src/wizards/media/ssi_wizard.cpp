@@ -81,9 +81,11 @@ QWidget *SsiWizard::buildDateTab()
     m_timeFormat = formatList(frame2, QStringLiteral("cmbOra"), TimeFormats());
     m_dateFormat = formatList(frame2, QStringLiteral("cmbData"), DateFormats());
     auto *formats = new QVBoxLayout(frame2);
-    formats->addWidget(named(new QLabel(QStringLiteral("Formato dell'ora"), frame2), QStringLiteral("Label1(0)")));
+    formats->addWidget(captioning(named(new QLabel(QStringLiteral("Formato dell'ora"), frame2), QStringLiteral("Label1(0)")),
+                                  m_timeFormat));
     formats->addWidget(m_timeFormat);
-    formats->addWidget(named(new QLabel(QStringLiteral("Formato della data"), frame2), QStringLiteral("Label1(1)")));
+    formats->addWidget(captioning(named(new QLabel(QStringLiteral("Formato della data"), frame2), QStringLiteral("Label1(1)")),
+                                  m_dateFormat));
     formats->addWidget(m_dateFormat);
     formats->addStretch();
 
@@ -135,7 +137,7 @@ QWidget *SsiWizard::buildIncludeTab()
 {
     auto *page = new QWidget;
     auto *frame4 = named(new QGroupBox(QStringLiteral("Informazioni relative al file"), page), QStringLiteral("Frame4"));
-    m_fileName = named(new QLineEdit(frame4), QStringLiteral("txtFile"));
+    m_fileName = spoken(named(new QLineEdit(frame4), QStringLiteral("txtFile")), QStringLiteral("File da includere"));
     auto *command2 = named(new QPushButton(QStringLiteral("<< Scegli"), frame4), QStringLiteral("Command2"));
     connect(command2, &QPushButton::clicked, this, &SsiWizard::chooseFile);
     auto *fileRow = new QHBoxLayout;
@@ -156,7 +158,8 @@ QWidget *SsiWizard::buildIncludeTab()
     auto *inner = new QVBoxLayout(frame4);
     inner->addLayout(fileRow);
     inner->addLayout(kindRow);
-    inner->addWidget(named(new QLabel(QStringLiteral("Percorso del file sul server"), frame4), QStringLiteral("Label2")));
+    inner->addWidget(captioning(named(new QLabel(QStringLiteral("Percorso del file sul server"), frame4), QStringLiteral("Label2")),
+                                m_folder));
     inner->addWidget(m_folder);
 
     auto *ok = named(new QPushButton(QStringLiteral("OK"), page), QStringLiteral("cmdInclude"));

@@ -21,8 +21,8 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     m_picture = BuildPictureFrame(QStringLiteral("Immagine alternativa (solo IE)"), QSize(110, 110), *this);
 
     auto *frame3 = named(new QGroupBox(QStringLiteral(" File AVI "), this), QStringLiteral("Frame3"));
-    m_url = freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3);
-    m_movieName = named(new QLineEdit(frame3), QStringLiteral("txtNomeFilmato"));
+    m_url = spoken(freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3), QStringLiteral("URL del file AVI"));
+    m_movieName = spoken(named(new QLineEdit(frame3), QStringLiteral("txtNomeFilmato")), QStringLiteral("Nome del file AVI"));
     auto *command3 = named(new QPushButton(QStringLiteral("<< Scegli"), frame3), QStringLiteral("Command3"));
     auto *movie = new QGridLayout(frame3);
     addCaptioned(movie, 0, 0, QStringLiteral("URL"), QStringLiteral("Label3"), m_url, 2);

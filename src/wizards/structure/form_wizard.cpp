@@ -40,7 +40,7 @@ QLineEdit *twoDigitField(QLineEdit *field)
 // Label and field side by side in row `row` of a grid.
 void addRow(QGridLayout *grid, int row, QLabel *label, QWidget *field)
 {
-    grid->addWidget(label, row, 0);
+    grid->addWidget(captioning(label, field), row, 0);
     grid->addWidget(field, row, 1, Qt::AlignLeft);
 }
 
@@ -69,6 +69,7 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     setColourRole(text2, QPalette::Window, 0xFFFFFF);
     setColourRole(text2, QPalette::WindowText, 0xFF0000); // blue, 0x00BBGGRR
     m_source = named(new PlainTextBox(this), QStringLiteral("testoForm"));
+    spoken(m_source, text2->text().trimmed());
     m_source->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_source->setTabChangesFocus(true);
     m_source->setMinimumHeight(m_source->fontMetrics().lineSpacing() * 8);
@@ -144,6 +145,7 @@ QPushButton *FormWizard::command1(int index, QWidget *tab)
     const bool inserts = index == 0 || index == 3 || index == 4 || index == 7 || index == 8 || index == 11;
     auto *button = named(new QPushButton(inserts ? QStringLiteral("Inserisci ") : QStringLiteral("Cancella"), tab),
                          QStringLiteral("Command1(%1)").arg(index));
+    spoken(button, button->text().trimmed());
     connect(button, &QPushButton::clicked, this, [this, index] { onCommand1(index); });
     return button;
 }
@@ -152,7 +154,7 @@ QWidget *FormWizard::headerTab()
 {
     auto *tab = new QWidget; // the tab pages are part of tblForm
     auto *action = named(new QGroupBox(QStringLiteral("Action"), tab), QStringLiteral("Frame1(1)"));
-    m_actionPrefix = named(new QComboBox(action), QStringLiteral("Combo1"));
+    m_actionPrefix = spoken(named(new QComboBox(action), QStringLiteral("Combo1")), QStringLiteral("URL dell'azione"));
     m_actionPrefix->setEditable(true);
     m_actionPrefix->setInsertPolicy(QComboBox::NoInsert);
     m_actionPrefix->setCompleter(nullptr); // a prefix typed by hand stays as typed
@@ -163,7 +165,8 @@ QWidget *FormWizard::headerTab()
     m_actionPrefix->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_actionPrefix->setCurrentIndex(-1);
     m_actionPrefix->clearEditText();
-    m_actionPath = named(new QLineEdit(action), QStringLiteral("Text1"));
+    m_actionPath = spoken(named(new QLineEdit(action), QStringLiteral("Text1")),
+                          QStringLiteral("Documento a cui punta la form"));
     auto *actionRow = new QHBoxLayout(action);
     actionRow->addWidget(m_actionPrefix);
     actionRow->addWidget(m_actionPath, 1);
@@ -217,7 +220,7 @@ QWidget *FormWizard::optionTab()
     auto *frame2 = named(new QGroupBox(QStringLiteral("Name"), tab), QStringLiteral("Frame2"));
     m_selectName = named(new QLineEdit(frame2), QStringLiteral("NomeOpt"));
     (new QVBoxLayout(frame2))->addWidget(m_selectName);
-    m_optionTexts = named(new QListWidget(tab), QStringLiteral("lstOption"));
+    m_optionTexts = spoken(named(new QListWidget(tab), QStringLiteral("lstOption")), QStringLiteral("Elementi della lista"));
     m_optionTexts->setSelectionMode(QAbstractItemView::SingleSelection);
     // The values and flags travel with the visible items in two lists the user never sees.
     m_optionValues = named(new QListWidget(tab), QStringLiteral("lstValore"));
@@ -232,9 +235,9 @@ QWidget *FormWizard::optionTab()
     auto *cmdAddOption = named(new QPushButton(QStringLiteral("Aggiungi alla lista"), frame3),
                                QStringLiteral("cmdAddOption"));
     auto *items = new QGridLayout(frame3);
-    items->addWidget(named(new QLabel(QStringLiteral("Text"), frame3), QStringLiteral("Label5")), 0, 0);
+    items->addWidget(captioning(named(new QLabel(QStringLiteral("Text"), frame3), QStringLiteral("Label5")), m_optionText), 0, 0);
     items->addWidget(m_optionText, 0, 1);
-    items->addWidget(named(new QLabel(QStringLiteral("Value"), frame3), QStringLiteral("Label6")), 1, 0);
+    items->addWidget(captioning(named(new QLabel(QStringLiteral("Value"), frame3), QStringLiteral("Label6")), m_optionValue), 1, 0);
     items->addWidget(m_optionValue, 1, 1);
     items->addWidget(m_optionSelected, 2, 1);
     items->addWidget(cmdAddOption, 3, 0, 1, 2);
@@ -269,11 +272,11 @@ QWidget *FormWizard::textAreaTab()
     m_textAreaColumns = twoDigitField(named(new QLineEdit(frame4), QStringLiteral("ColArea")));
     m_textAreaRows = twoDigitField(named(new QLineEdit(frame4), QStringLiteral("RowArea")));
     auto *sizes = new QGridLayout(frame4);
-    sizes->addWidget(named(new QLabel(QStringLiteral("Name"), frame4), QStringLiteral("Label9")), 0, 0);
+    sizes->addWidget(captioning(named(new QLabel(QStringLiteral("Name"), frame4), QStringLiteral("Label9")), m_textAreaName), 0, 0);
     sizes->addWidget(m_textAreaName, 0, 1);
-    sizes->addWidget(named(new QLabel(QStringLiteral("Cols"), frame4), QStringLiteral("Label7")), 1, 0);
+    sizes->addWidget(captioning(named(new QLabel(QStringLiteral("Cols"), frame4), QStringLiteral("Label7")), m_textAreaColumns), 1, 0);
     sizes->addWidget(m_textAreaColumns, 1, 1, Qt::AlignLeft);
-    sizes->addWidget(named(new QLabel(QStringLiteral("Rows"), frame4), QStringLiteral("Label8")), 2, 0);
+    sizes->addWidget(captioning(named(new QLabel(QStringLiteral("Rows"), frame4), QStringLiteral("Label8")), m_textAreaRows), 2, 0);
     sizes->addWidget(m_textAreaRows, 2, 1, Qt::AlignLeft);
     sizes->setRowStretch(3, 1);
 
@@ -309,11 +312,11 @@ QWidget *FormWizard::checkBoxTab()
     m_choiceValue = named(new QLineEdit(tab), QStringLiteral("chkValore"));
     m_choiceSelected = named(new QCheckBox(QStringLiteral("Selected"), tab), QStringLiteral("Check2"));
     auto *grid = new QGridLayout;
-    grid->addWidget(named(new QLabel(QStringLiteral("Name"), tab), QStringLiteral("Label10")), 0, 0);
+    grid->addWidget(captioning(named(new QLabel(QStringLiteral("Name"), tab), QStringLiteral("Label10")), m_choiceName), 0, 0);
     grid->addWidget(m_choiceName, 0, 1);
-    grid->addWidget(named(new QLabel(QStringLiteral("Text"), tab), QStringLiteral("Label11")), 1, 0);
+    grid->addWidget(captioning(named(new QLabel(QStringLiteral("Text"), tab), QStringLiteral("Label11")), m_choiceLabel), 1, 0);
     grid->addWidget(m_choiceLabel, 1, 1);
-    grid->addWidget(named(new QLabel(QStringLiteral("Value"), tab), QStringLiteral("Label12")), 2, 0);
+    grid->addWidget(captioning(named(new QLabel(QStringLiteral("Value"), tab), QStringLiteral("Label12")), m_choiceValue), 2, 0);
     grid->addWidget(m_choiceValue, 2, 1);
     grid->addWidget(m_choiceSelected, 3, 1);
     grid->setRowStretch(4, 1);
@@ -342,9 +345,9 @@ QWidget *FormWizard::buttonsTab()
     m_buttonName = named(new QLineEdit(tab), QStringLiteral("Text7"));
     m_buttonText = named(new QLineEdit(tab), QStringLiteral("Text8"));
     auto *grid = new QGridLayout;
-    grid->addWidget(named(new QLabel(QStringLiteral("Name"), tab), QStringLiteral("Label13")), 0, 0);
+    grid->addWidget(captioning(named(new QLabel(QStringLiteral("Name"), tab), QStringLiteral("Label13")), m_buttonName), 0, 0);
     grid->addWidget(m_buttonName, 0, 1);
-    grid->addWidget(named(new QLabel(QStringLiteral("Text"), tab), QStringLiteral("Label14")), 1, 0);
+    grid->addWidget(captioning(named(new QLabel(QStringLiteral("Text"), tab), QStringLiteral("Label14")), m_buttonText), 1, 0);
     grid->addWidget(m_buttonText, 1, 1);
     grid->setRowStretch(2, 1);
 

@@ -28,14 +28,14 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
     auto *add = named(new QPushButton(QStringLiteral("Inserisci elemento"), this), QStringLiteral("Ok(0)"));
 
     auto *label10 = named(new QLabel(QStringLiteral("Elementi della lista"), this), QStringLiteral("Label1(0)"));
-    m_items = named(new QListWidget(this), QStringLiteral("Lista"));
+    m_items = spoken(named(new QListWidget(this), QStringLiteral("Lista")), QStringLiteral("Elementi della lista"));
     m_items->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *frame1 = named(new QGroupBox(QStringLiteral("Tipo lista"), this), QStringLiteral("Frame1"));
     m_kindButtons[0] = named(new QRadioButton(QStringLiteral("Unordered"), frame1), QStringLiteral("Option1(0)"));
     m_kindButtons[1] = named(new QRadioButton(QStringLiteral("Ordered"), frame1), QStringLiteral("Option1(1)"));
     m_kindButtons[0]->setChecked(true);
-    m_marker = named(new QComboBox(frame1), QStringLiteral("Combo1"));
+    m_marker = spoken(named(new QComboBox(frame1), QStringLiteral("Combo1")), QStringLiteral("Marcatori della lista"));
     m_marker->setEditable(true);
     m_marker->setInsertPolicy(QComboBox::NoInsert);
     m_marker->setCompleter(nullptr); // a typed text stays as typed
@@ -51,6 +51,8 @@ ListWizard::ListWizard(Workspace &workspace, QWidget *parent)
     auto *clearList = named(new QPushButton(QStringLiteral("Cancella lista"), this), QStringLiteral("Command2(1)"));
     QHBoxLayout *buttons = okCancelRow(QStringLiteral("Command2(0)"), QStringLiteral("Command2(2)"));
     buttons->insertWidget(2, clearList); // between OK and Annulla
+
+    label11->setBuddy(m_newItem);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(label11, 0, 0);

@@ -27,9 +27,10 @@ namespace {
 
 const int numberFieldWidth = 56;
 
-QLabel *label(const char *name, const QString &caption, QWidget *parent)
+// A caption that names the field beside it.
+QLabel *label(const char *name, const QString &caption, QWidget *parent, QWidget *field)
 {
-    return named(new QLabel(caption, parent), QLatin1String(name));
+    return captioning(named(new QLabel(caption, parent), QLatin1String(name)), field);
 }
 
 QLineEdit *numberField(const char *name, const QString &text, QWidget *parent)
@@ -132,14 +133,15 @@ QWidget *TableWizard::optionsTab()
     m_rowCount = numberField("txtRighe", QStringLiteral("1"), frame1);
     m_columnCount = numberField("txtColonne", QStringLiteral("1"), frame1);
     m_tableWidth = numberField("Larghezza", QString(), frame1);
-    m_tableWidthRelative = named(new QCheckBox(QStringLiteral("%"), frame1), QStringLiteral("Relativa"));
+    m_tableWidthRelative = spoken(named(new QCheckBox(QStringLiteral("%"), frame1), QStringLiteral("Relativa")),
+                                  QStringLiteral("Larghezza in percentuale"));
     m_tableWidthRelative->setChecked(true);
     auto *dimensions = new QGridLayout(frame1);
-    dimensions->addWidget(label("Label1", QStringLiteral("Righe"), frame1), 0, 0);
+    dimensions->addWidget(label("Label1", QStringLiteral("Righe"), frame1, m_rowCount), 0, 0);
     dimensions->addWidget(m_rowCount, 0, 1);
-    dimensions->addWidget(label("Label2", QStringLiteral("Colonne"), frame1), 1, 0);
+    dimensions->addWidget(label("Label2", QStringLiteral("Colonne"), frame1, m_columnCount), 1, 0);
     dimensions->addWidget(m_columnCount, 1, 1);
-    dimensions->addWidget(label("Label3", QStringLiteral("Larghezza"), frame1), 2, 0);
+    dimensions->addWidget(label("Label3", QStringLiteral("Larghezza"), frame1, m_tableWidth), 2, 0);
     dimensions->addWidget(m_tableWidth, 2, 1);
     dimensions->addWidget(m_tableWidthRelative, 2, 2);
     dimensions->setRowStretch(3, 1);
@@ -159,17 +161,17 @@ QWidget *TableWizard::optionsTab()
     m_spacing = numberField("Spacing", QString(), frame2);
     m_noWrap = named(new QCheckBox(QStringLiteral("Impedisci Wrapping"), frame2), QStringLiteral("Wrap"));
     auto *optionsGrid = new QGridLayout(frame2);
-    optionsGrid->addWidget(label("Label4", QStringLiteral("Titolo"), frame2), 0, 0);
+    optionsGrid->addWidget(label("Label4", QStringLiteral("Titolo"), frame2, m_caption), 0, 0);
     optionsGrid->addWidget(m_caption, 0, 1, 1, 4);
-    optionsGrid->addWidget(label("Label5", QStringLiteral("Spessore Bordo"), frame2), 1, 0);
+    optionsGrid->addWidget(label("Label5", QStringLiteral("Spessore Bordo"), frame2, m_border), 1, 0);
     optionsGrid->addWidget(m_border, 1, 1);
     optionsGrid->addWidget(command1, 1, 3);
     optionsGrid->addWidget(m_tableColourSwatch, 1, 4);
-    optionsGrid->addWidget(label("Label6", QStringLiteral("Distanza Testo/Cella"), frame2), 2, 0);
+    optionsGrid->addWidget(label("Label6", QStringLiteral("Distanza Testo/Cella"), frame2, m_padding), 2, 0);
     optionsGrid->addWidget(m_padding, 2, 1);
-    optionsGrid->addWidget(label("Label12", QStringLiteral("Allineamento"), frame2), 2, 3);
+    optionsGrid->addWidget(label("Label12", QStringLiteral("Allineamento"), frame2, m_tableAlign), 2, 3);
     optionsGrid->addWidget(m_tableAlign, 2, 4);
-    optionsGrid->addWidget(label("Label7", QStringLiteral("Distanza Cella/Cella"), frame2), 3, 0);
+    optionsGrid->addWidget(label("Label7", QStringLiteral("Distanza Cella/Cella"), frame2, m_spacing), 3, 0);
     optionsGrid->addWidget(m_spacing, 3, 1);
     optionsGrid->addWidget(m_noWrap, 3, 3, 1, 2);
     optionsGrid->setColumnMinimumWidth(2, 16);
@@ -188,7 +190,7 @@ QWidget *TableWizard::constructionTab()
     auto *page = new QWidget;
 
     m_gridTexts = new GridTextModel(this);
-    m_grid = named(new QTableView(page), QStringLiteral("grdTabella"));
+    m_grid = spoken(named(new QTableView(page), QStringLiteral("grdTabella")), QStringLiteral("Celle della tabella"));
     m_grid->setModel(m_gridTexts);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -222,9 +224,11 @@ QWidget *TableWizard::constructionTab()
     m_cellValign = alignmentList("lstValign", {QStringLiteral("TOP"), QStringLiteral("MIDDLE"), QStringLiteral("BOTTOM")},
                                 m_cellFrame);
     m_cellWidth = numberField("txtCellWidth", QString(), m_cellFrame);
-    m_cellWidthRelative = named(new QCheckBox(QStringLiteral("%"), m_cellFrame), QStringLiteral("chkCellRel"));
+    m_cellWidthRelative = spoken(named(new QCheckBox(QStringLiteral("%"), m_cellFrame), QStringLiteral("chkCellRel")),
+                                 QStringLiteral("Larghezza cella in percentuale"));
     auto *command3 = named(new QPushButton(QStringLiteral("<< Colore del Testo"), m_cellFrame), QStringLiteral("Command3"));
     auto *command2 = named(new QPushButton(QStringLiteral("<< Colore Di Sfondo "), m_cellFrame), QStringLiteral("Command2"));
+    spoken(command2, command2->text().trimmed());
     setCellColours(SwatchGrey, 0);
 
     auto *width = new QHBoxLayout;
@@ -235,13 +239,13 @@ QWidget *TableWizard::constructionTab()
     colourButtons->addWidget(command3);
     colourButtons->addWidget(command2);
     auto *editor = new QGridLayout(m_cellFrame);
-    editor->addWidget(label("Label8", QStringLiteral("Testo"), m_cellFrame), 0, 0);
+    editor->addWidget(label("Label8", QStringLiteral("Testo"), m_cellFrame, m_cellText), 0, 0);
     editor->addWidget(m_cellText, 1, 0, 4, 1);
-    editor->addWidget(label("Label9", QStringLiteral("Allineamento Orizzontale"), m_cellFrame), 1, 1);
+    editor->addWidget(label("Label9", QStringLiteral("Allineamento Orizzontale"), m_cellFrame, m_cellAlign), 1, 1);
     editor->addWidget(m_cellAlign, 1, 2);
-    editor->addWidget(label("Label10", QStringLiteral("Allineamento Verticale"), m_cellFrame), 2, 1);
+    editor->addWidget(label("Label10", QStringLiteral("Allineamento Verticale"), m_cellFrame, m_cellValign), 2, 1);
     editor->addWidget(m_cellValign, 2, 2);
-    editor->addWidget(label("Label11", QStringLiteral("Larghezza Cella"), m_cellFrame), 3, 1);
+    editor->addWidget(label("Label11", QStringLiteral("Larghezza Cella"), m_cellFrame, m_cellWidth), 3, 1);
     editor->addLayout(width, 3, 2);
     editor->addLayout(colourButtons, 4, 1, 1, 2);
     editor->setColumnStretch(0, 1);

@@ -31,6 +31,7 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     auto *label1 = named(new QLabel(QStringLiteral("Dimensione"), this), QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_size = named(new DropDownCombo(this), QStringLiteral("cmbDimensione"));
+    label1->setBuddy(m_size);
     m_size->setEditable(true);
     m_size->setInsertPolicy(QComboBox::NoInsert);
     m_size->setCompleter(nullptr);  // a typed size stays as typed
@@ -51,7 +52,7 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
 
     auto *frame2 = named(new QGroupBox(QStringLiteral(" Aspetto "), this), QStringLiteral("Frame2"));
     makeBold(frame2);
-    m_typefaces = named(new QListWidget(frame2), QStringLiteral("lstAspetto"));
+    m_typefaces = spoken(named(new QListWidget(frame2), QStringLiteral("lstAspetto")), QStringLiteral("Aspetto"));
     notBold(m_typefaces);
     m_typefaces->addItems(plainTypefaceNames(QFontDatabase::families()));
     (new QVBoxLayout(frame2))->addWidget(m_typefaces);

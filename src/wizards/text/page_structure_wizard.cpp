@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QSize previewSize(320, 200);
@@ -37,14 +39,16 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
     m_description = named(new PlainTextBox(head), QStringLiteral("txtDescrizione"));
     m_keywords = named(new PlainTextBox(head), QStringLiteral("txtKeywords"));
     auto *headLayout = new QVBoxLayout(head);
-    headLayout->addWidget(named(new QLabel(QStringLiteral("Titolo"), head), QStringLiteral("Label1")));
-    headLayout->addWidget(m_title);
-    headLayout->addWidget(named(new QLabel(QStringLiteral("Descrizione (per motori di ricerca)"), head),
-                                QStringLiteral("Label2")));
-    headLayout->addWidget(m_description);
-    headLayout->addWidget(named(new QLabel(QStringLiteral("Keywords  (per motori di ricerca)"), head),
-                                QStringLiteral("Label3")));
-    headLayout->addWidget(m_keywords);
+    const std::array<std::pair<QString, QWidget *>, 3> headFields{
+        {{QStringLiteral("Titolo"), m_title},
+         {QStringLiteral("Descrizione (per motori di ricerca)"), m_description},
+         {QStringLiteral("Keywords  (per motori di ricerca)"), m_keywords}}};
+    for (int i = 0; i < 3; ++i) {
+        QLabel *caption = named(new QLabel(headFields[i].first, head), QStringLiteral("Label%1").arg(i + 1));
+        caption->setBuddy(headFields[i].second);
+        headLayout->addWidget(caption);
+        headLayout->addWidget(headFields[i].second);
+    }
     for (QPlainTextEdit *box : {m_description, m_keywords}) {
         box->installEventFilter(this);
         box->setTabChangesFocus(true);
@@ -76,6 +80,7 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
         label->setAlignment(Qt::AlignCenter);
         label->setFont(serif);
         label->setCursor(Qt::PointingHandCursor);
+        label->setFocusPolicy(Qt::StrongFocus);  // Space or Enter chooses its colour, as a click does
         label->setAttribute(Qt::WA_TranslucentBackground);
         setColourRole(label, QPalette::WindowText, startColours[i]);
         label->installEventFilter(this);
@@ -125,14 +130,30 @@ bool PageStructureWizard::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true; // no line break, and OK is not pressed either
     }
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 4; ++i) {
-            if (watched == m_colourSwatches[i]) {
-                chooseLabelColour(i);
-                return true;
-            }
-        }
+    const auto swatch = std::find(m_colourSwatches.begin(), m_colourSwatches.end(), watched);
+    if (swatch == m_colourSwatches.end())
+        return QDialog::eventFilter(watched, event);
+    const int index = int(swatch - m_colourSwatches.begin());
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            break;
+        chooseLabelColour(index);
+        return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+            break;
+        chooseLabelColour(index);
+        return true; // Enter chooses the colour; it does not press OK
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // The caption is framed while it has the focus.
+        (*swatch)->setFrameStyle(event->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        break;
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
