@@ -92,7 +92,10 @@ QVector<MenuSpec> buildMainMenus()
           entry(sel, 5, QStringLiteral("Seleziona &tutto"), {Command::SelectAllText})}},
         {QStringLiteral("mnuFun(3)"), QStringLiteral("&Trova"), true,
          {entry(find, 1, QStringLiteral("&Trova stringa"), {Command::ShowFind}),
-          entry(find, 2, QStringLiteral("&Ripeti trova"), {Command::FindAgain})}},
+          entry(find, 2, QStringLiteral("&Ripeti trova"), {Command::FindAgain}),
+          // Entries of this program's own, after the find commands.
+          separator(find, 3),
+          entry(find, 4, QStringLiteral("Vai alla riga..."), {Command::GoToLine}, QStringLiteral("Ctrl+G"))}},
         {QStringLiteral("mnuFun(4)"), QStringLiteral("St&rumenti"), true, toolsEntries()},
         // mnuFun(5) "&QuickTags" is made from the quick-tag groups.
         {QStringLiteral("mnuFun(6)"), QStringLiteral("&Opzioni"), true,

@@ -6,6 +6,7 @@
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/edit_commands.h"
 #include "documents/file_drops.h"
 #include "documents/opening_saving.h"
 #include "documents/recovery_keeper.h"
@@ -28,6 +29,10 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
+
+namespace {
+const QString kNoFurtherMatch = QStringLiteral("Nessun'altra occorrenza");
+}
 
 MainWindow::MainWindow(PlatformServices services, StartPage startPage, QWidget *parent)
     : MainWindow(services, startPage, systemRecoveryOptions(), parent)
@@ -72,6 +77,20 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
             m_status->clearCaret();
     });
     connect(m_documents, &DocumentWindows::caretMoved, m_status, &StatusPanels::showCaret);
+    // Once the caret moves, the end the last "Ripeti trova" reached is behind the user.
+    connect(m_documents, &DocumentWindows::caretMoved, this, [this] {
+        m_state.findAgainFromTop = false;
+        if (m_status->notice() == kNoFurtherMatch)
+            m_status->clearNotice();
+    });
+    const auto showModified = [this] {
+        const DocumentWindow *window = m_documents->active();
+        m_status->showModified(window && m_documents->isModified(*window));
+    };
+    connect(m_documents, &DocumentWindows::pageChanged, m_status, showModified);
+    connect(m_documents, &DocumentWindows::pageUnmodified, m_status, showModified);
+    connect(m_documents, &DocumentWindows::documentCommandsNeeded, m_status, showModified);
+    connect(m_area, &QMdiArea::subWindowActivated, m_status, showModified);
     connect(m_documents, &DocumentWindows::overtypeChanged, m_status, &StatusPanels::setOvertype);
     connect(m_documents, &DocumentWindows::rightButtonPressed, this,
             [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
@@ -236,6 +255,11 @@ void MainWindow::routeFrameCommands()
         m_router.handle(toggle, [this, toggle] { toggleBar(toggle); });
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
     routeWorkspaceCommands(m_router, *m_workspace, m_commands);
+    // Routed here, where the status bar is, to tell that the page's end was reached.
+    m_router.handle(Command::FindAgain, [this] {
+        if (!FindAgainInActivePage(*m_workspace))
+            m_status->showNotice(kNoFurtherMatch);
+    });
 }
 
 void MainWindow::EnableDocumentCommands(bool enabled)

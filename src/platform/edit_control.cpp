@@ -302,6 +302,26 @@ int EditControl::lineFromOffset(int offset) const
     return static_cast<int>(send(QsciScintillaBase::SCI_LINEFROMPOSITION, toPos(offset)));
 }
 
+void EditControl::moveCaretTo(int line, int column)
+{
+    const long lastLine = send(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+    const long target = std::clamp<long>(line - 1, 0, lastLine);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(target));
+    const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(target));
+    const long units = std::max(column, 1) - 1;
+    // Counted in the units of a QString, as every offset of this control is; a count that runs
+    // past the text answers 0, which can only mean past the line's end here.
+    long pos = units == 0 ? lineStart
+                          : send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart), units);
+    if (pos <= lineStart && units > 0)
+        pos = lineEnd;
+    pos = std::min(pos, lineEnd);
+    send(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+    notifyIfMoved();
+}
+
+int EditControl::lineCount() const { return static_cast<int>(send(QsciScintillaBase::SCI_GETLINECOUNT)); }
+
 void EditControl::setRightMargin(int pixels) { send(QsciScintillaBase::SCI_SETMARGINRIGHT, 0, pixels); }
 
 bool EditControl::overtype() const { return m_sci->overwriteMode(); }

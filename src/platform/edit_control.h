@@ -78,6 +78,10 @@ public:
     // Moves the selection's end forward (or its start backward) over characters not in `set`.
     void extendSelectionOverCharsNotIn(const QString &set, bool forward);
     int lineFromOffset(int offset) const;
+    // Puts a bare caret at character `column` of line `line` (both from 1) and scrolls it into
+    // view; past the last line it goes to the last line, past a line's end to that end.
+    void moveCaretTo(int line, int column);
+    int lineCount() const;
     void setRightMargin(int pixels);
     bool overtype() const;
 

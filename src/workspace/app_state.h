@@ -14,4 +14,6 @@ struct AppState {
     qint16 CurrentQuickMenu = 0;
     std::array<QString, 9> QuickMenuCaptions;  // indexed 1 to 8
     std::optional<QString> SearchText;
+    // "Ripeti trova" found nothing more: the next one searches from the top of the page.
+    bool findAgainFromTop = false;
 };
