@@ -17,6 +17,7 @@ enum class Command {
     ColorTags, UncolorTags,
     ToggleFileToolbar, ToggleWizardToolbar, ToggleFormatToolbar, ToggleQuickToolbar, ToggleHelpLine,
     ShowPreferences,
+    ToggleLineNumbers,
     TileWindows, CascadeWindows,
 };
 

@@ -108,7 +108,10 @@ QVector<MenuSpec> buildMainMenus()
           toggle(opt, 7, QStringLiteral("Mostra il menu Quick Tags"), Command::ToggleQuickToolbar, false),
           toggle(opt, 8, QStringLiteral("Mostra aiuto contestuale"), Command::ToggleHelpLine, false),
           separator(opt, 9),
-          entry(opt, 10, QStringLiteral("Preferenze"), {Command::ShowPreferences})}},
+          entry(opt, 10, QStringLiteral("Preferenze"), {Command::ShowPreferences}),
+          // Options of this program's own; their ticks come from the settings at start.
+          separator(opt, 11),
+          toggle(opt, 12, QStringLiteral("Numeri di riga"), Command::ToggleLineNumbers, false)}},
         {QStringLiteral("mnuFun(7)"), QStringLiteral("&Finestre"), true,
          {entry(win, 1, QStringLiteral("Disponi a pila"), {Command::TileWindows}),
           entry(win, 2, QStringLiteral("Disponi a cascata"), {Command::CascadeWindows})}},

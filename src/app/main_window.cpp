@@ -12,6 +12,7 @@
 #include "documents/recovery_keeper.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
+#include "platform/edit_control.h"
 #include "platform/palette_icon.h"
 #include "tags/quick_tags.h"
 #include "workspace/workspace.h"
@@ -141,6 +142,8 @@ void MainWindow::initialize()
 void MainWindow::load(StartPage startPage)
 {
     m_state.Preferences = LoadPreferences(m_services.settings);
+    m_state.viewOptions = LoadViewOptions(m_services.settings);
+    m_commands.action(QStringLiteral("mnuOpz(12)"))->setChecked(m_state.viewOptions.lineNumbers);
     if (m_state.Preferences.PaginaAvvio && startPage == StartPage::AsPreferred) {
         m_documents->NewDocument();
         EnableDocumentCommands(true);
@@ -253,6 +256,12 @@ void MainWindow::routeFrameCommands()
     for (Command toggle : {Command::ToggleFileToolbar, Command::ToggleWizardToolbar, Command::ToggleFormatToolbar,
                            Command::ToggleQuickToolbar, Command::ToggleHelpLine})
         m_router.handle(toggle, [this, toggle] { toggleBar(toggle); });
+    m_router.handle(Command::ToggleLineNumbers, [this] {
+        m_state.viewOptions.lineNumbers = m_commands.action(QStringLiteral("mnuOpz(12)"))->isChecked();
+        StoreViewOptions(m_services.settings, m_state.viewOptions);
+        for (DocumentWindow *window : m_documents->openWindows())
+            window->editor().setLineNumbers(m_state.viewOptions.lineNumbers);
+    });
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
     routeWorkspaceCommands(m_router, *m_workspace, m_commands);
     // Routed here, where the status bar is, to tell that the page's end was reached.

@@ -322,6 +322,38 @@ void EditControl::moveCaretTo(int line, int column)
 
 int EditControl::lineCount() const { return static_cast<int>(send(QsciScintillaBase::SCI_GETLINECOUNT)); }
 
+void EditControl::setLineNumbers(bool shown)
+{
+    m_lineNumbers = shown;
+    m_lineNumberDigits = 0;
+    if (shown) {
+        send(QsciScintillaBase::SCI_SETMARGINTYPEN, 0, QsciScintillaBase::SC_MARGIN_NUMBER);
+        fitLineNumberMargin();
+    } else {
+        send(QsciScintillaBase::SCI_SETMARGINWIDTHN, 0, 0);
+    }
+}
+
+void EditControl::setLineNumberColour(quint32 colour)
+{
+    send(QsciScintillaBase::SCI_STYLESETFORE, QsciScintillaBase::STYLE_LINENUMBER, static_cast<long>(colour));
+}
+
+void EditControl::fitLineNumberMargin()
+{
+    if (!m_lineNumbers)
+        return;
+    // The line count is kept by Scintilla, so this costs a keystroke nothing that grows with the page.
+    const int digits = std::max<int>(2, static_cast<int>(QString::number(send(QsciScintillaBase::SCI_GETLINECOUNT)).size()));
+    if (digits == m_lineNumberDigits)
+        return;
+    m_lineNumberDigits = digits;
+    const QByteArray widest(digits, '9');
+    const long width = m_sci->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER),
+                                            widest.constData());
+    send(QsciScintillaBase::SCI_SETMARGINWIDTHN, 0, width + 8);
+}
+
 void EditControl::setRightMargin(int pixels) { send(QsciScintillaBase::SCI_SETMARGINRIGHT, 0, pixels); }
 
 bool EditControl::overtype() const { return m_sci->overwriteMode(); }
@@ -420,6 +452,7 @@ void EditControl::reportChange()
         m_styles->cutInsertedText(m_insertedFrom, m_insertedTo);
     m_insertedFrom = -1;
     m_insertedTo = -1;
+    fitLineNumberMargin();
     emit textChanged();
 }
 
@@ -473,7 +506,12 @@ void EditControl::setBackgroundColour(quint32 colour) { m_styles->setBackgroundC
 quint32 EditControl::backgroundColour() const { return m_styles->backgroundColour(); }
 void EditControl::prepareColour(quint32 colour) { m_styles->styleFor(colour); }
 int EditControl::fontSize() const { return m_styles->fontSize(); }
-void EditControl::setFontSize(int points) { m_styles->setFontSize(points); }
+void EditControl::setFontSize(int points)
+{
+    m_styles->setFontSize(points);
+    if (m_lineNumbers)
+        setLineNumbers(true);  // measured again in the new size
+}
 void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { m_styles->paintRuns(nextRun); }
 
 bool EditControl::isProgramKey(const QKeyEvent *key) const

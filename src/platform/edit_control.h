@@ -83,6 +83,10 @@ public:
     void moveCaretTo(int line, int column);
     int lineCount() const;
     void setRightMargin(int pixels);
+    // A margin at the left with the line numbers, as wide as the page's line count needs.
+    void setLineNumbers(bool shown);
+    bool showsLineNumbers() const { return m_lineNumbers; }
+    void setLineNumberColour(quint32 colour);
     bool overtype() const;
 
     // The page's bytes as the file holds them after its byte-order mark: UTF-8 text, or 8-bit
@@ -140,6 +144,8 @@ private:
     void reportRightButton(const QPoint &globalPos) override { emit rightButtonPressed(globalPos); }
     void reportFilesDropped(const QList<NamedFile> &files) override { emit filesDropped(files); }
     void setWrapping(bool wrap);
+    // Widens or narrows the line-number margin when the line count gains or loses a digit.
+    void fitLineNumberMargin();
     void blinkCaretUnlessLineIsLong();
     const char *rawBytes() const;
     QString textOfBytes(const char *bytes, long length) const;
@@ -167,4 +173,6 @@ private:
     // back into bytes when written.
     bool m_eightBitPage = false;
     QList<QKeyCombination> m_programShortcuts;
+    bool m_lineNumbers = false;
+    int m_lineNumberDigits = 0;  // that the margin is sized for; 0 while it is hidden
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -162,6 +163,34 @@ private slots:
         fx.trigger("mnuFile(8)");
         QCOMPARE(fx.window->documents().table().DocumentCount, qint16(0));
         QCOMPARE(status.modifiedMark(), QString());
+    }
+
+    void lineNumbersAreAnOptionRememberedAcrossARestart()
+    {
+        const auto margin = [](EditControl &page) { return page.findChild<QsciScintilla *>()->marginWidth(0); };
+        MainWindowFixture fx;
+        fx.start();
+        QAction *entry = fx.window->commands().action("mnuOpz(12)");
+        QCOMPARE(entry->text(), QStringLiteral("Numeri di riga"));
+        QVERIFY(entry->isCheckable() && !entry->isChecked());
+        EditControl &first = pageWith(fx, "a\r\nb");
+        QCOMPARE(margin(first), 0);
+        entry->trigger();
+        QVERIFY(margin(first) > 0);
+        QVERIFY(margin(pageWith(fx, "c")) > 0);
+        QCOMPARE(fx.settings.read("Preferenze", "NumeriDiRiga"), QStringLiteral("1"));
+        // A first-run preference stays as it was: the option has a key of its own.
+        QCOMPARE(fx.settings.read("Preferenze", "ColText"), QStringLiteral("0"));
+
+        fx.restart();
+        QVERIFY(fx.window->commands().action("mnuOpz(12)")->isChecked());
+        EditControl &again = pageWith(fx, "d");
+        QVERIFY(margin(again) > 0);
+        fx.window->commands().action("mnuOpz(12)")->trigger();
+        QCOMPARE(margin(again), 0);
+        fx.restart();
+        QVERIFY(!fx.window->commands().action("mnuOpz(12)")->isChecked());
+        QCOMPARE(margin(pageWith(fx, "e")), 0);
     }
 
     void clipboardAndViewSizeFromTheMenus()

@@ -580,6 +580,32 @@ private slots:
         QVERIFY2(first <= 399 && 399 < first + shown, qPrintable(QString::number(first)));
     }
 
+    void theLineNumberMarginFitsTheLineCount()
+    {
+        EditControl editor;
+        auto *sci = editor.findChild<QsciScintilla *>();
+        QVERIFY(sci);
+        editor.setPageBytes("a\nb\nc", true);
+        QCOMPARE(sci->marginWidth(0), 0);
+        editor.setLineNumbers(true);
+        QCOMPARE(sci->marginType(0), QsciScintilla::NumberMargin);
+        const int small = sci->marginWidth(0);
+        QVERIFY(small > 0);
+        editor.setSelection(editor.textLength(), 0);
+        editor.replaceSelection(QString("\nx").repeated(20000));  // five digits now
+        const int wide = sci->marginWidth(0);
+        QVERIFY2(wide > small, qPrintable(QStringLiteral("%1 %2").arg(small).arg(wide)));
+        editor.setSelection(5, editor.textLength());
+        editor.replaceSelection(QString());
+        QCOMPARE(sci->marginWidth(0), small);
+        editor.setPageBytes(QByteArray("\n").repeated(150), true);
+        QVERIFY(sci->marginWidth(0) > small);
+        editor.setLineNumberColour(0x0000AA);
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::STYLE_LINENUMBER), 0x0000AAL);
+        editor.setLineNumbers(false);
+        QCOMPARE(sci->marginWidth(0), 0);
+    }
+
     void copiesOfHeldBytesLeaveTheGapAlone_data()
     {
         QTest::addColumn<qsizetype>("start");
