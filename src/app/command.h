@@ -6,7 +6,7 @@ enum class Command {
     NewDocument, OpenDocument, SaveDocument, SaveDocumentAs, SaveAllDocuments, ExitProgram,
     OpenRecentFile,  // argument: the entry 1..4
     Cut, CopySelection, PasteText, SelectAllText,
-    ShowFind, FindAgain, GoToLine,
+    ShowFind, FindAgain, GoToLine, ShowReplace,
     EnlargeText, ShrinkText,
     ShowAbout,
     RunWizard,  // argument: the row of the wizard launch table

@@ -53,6 +53,7 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
     router.handle(Command::ShrinkText, onActivePage(workspace, shrink));
     router.handle(Command::ShowFind, [w] { ShowFind(*w); });
     router.handle(Command::GoToLine, [w] { ShowGoToLine(*w); });
+    router.handle(Command::ShowReplace, [w] { ShowReplace(*w); });
 
     router.handle(Command::QuickTagEntry, [w](int argument) { RunQuickTagEntry(*w, argument / 100, argument % 100); });
     router.handle(Command::FormatButton, [w](int index) {

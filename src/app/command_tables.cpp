@@ -95,7 +95,8 @@ QVector<MenuSpec> buildMainMenus()
           entry(find, 2, QStringLiteral("&Ripeti trova"), {Command::FindAgain}),
           // Entries of this program's own, after the find commands.
           separator(find, 3),
-          entry(find, 4, QStringLiteral("Vai alla riga..."), {Command::GoToLine}, QStringLiteral("Ctrl+G"))}},
+          entry(find, 4, QStringLiteral("Vai alla riga..."), {Command::GoToLine}, QStringLiteral("Ctrl+G")),
+          entry(find, 5, QStringLiteral("&Sostituisci..."), {Command::ShowReplace})}},
         {QStringLiteral("mnuFun(4)"), QStringLiteral("St&rumenti"), true, toolsEntries()},
         // mnuFun(5) "&QuickTags" is made from the quick-tag groups.
         {QStringLiteral("mnuFun(6)"), QStringLiteral("&Opzioni"), true,

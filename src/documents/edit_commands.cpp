@@ -4,6 +4,7 @@
 #include "documents/find_clipboard.h"
 #include "documents/find_dialog.h"
 #include "documents/go_to_line_dialog.h"
+#include "documents/replace_dialog.h"
 #include "platform/edit_control.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
@@ -52,4 +53,22 @@ void ShowGoToLine(Workspace &workspace)
     }
     if (line)
         page->moveCaretTo(*line, 1);
+}
+
+void ShowReplace(Workspace &workspace)
+{
+    EditControl *page = activePage(workspace);
+    if (!page)
+        return;
+    AppState &state = workspace.state();
+    std::optional<QString> sought;
+    {
+        ReplaceDialog dialog(*page, state.SearchText, &workspace.frame());
+        dialog.exec();
+        sought = dialog.searchText();
+    }
+    if (sought) {
+        state.SearchText = sought;
+        state.findAgainFromTop = false;
+    }
 }

@@ -14,3 +14,6 @@ bool FindAgainInActivePage(Workspace &workspace);
 // "Vai alla riga...": asks for a line number and puts the caret at the start of that line of
 // the active page (the last line when the page has fewer), scrolled into view.
 void ShowGoToLine(Workspace &workspace);
+// "&Sostituisci...": the replace dialog on the active page; the text it last sought becomes the
+// search text of "Ripeti trova".
+void ShowReplace(Workspace &workspace);

@@ -271,6 +271,69 @@ bool EditControl::findText(const QString &text, int from)
     return false;
 }
 
+int EditControl::replaceAll(const QString &text, const QString &with)
+{
+    if (text.isEmpty())
+        return 0;
+    // Searched a slice at a time as findText does. The matches of a slice are replaced from its
+    // last to its first, so those before stay where they were found, and the buffer's gap stays
+    // behind the next slice, which is read where it lies without moving the page's bytes.
+    const QString needle = isUtf8() ? text : eightBitStoredText(text);
+    const QByteArray replacement = bytesFor(with);
+    const long overlap = 4 * needle.size();
+    const long sliceBytes = std::max(kSearchSlice, 4 * overlap);
+    const auto boundary = [this](long pos) { return send(QsciScintillaBase::SCI_POSITIONBEFORE, pos + 1); };
+    const auto advance = [this](long pos, qsizetype units) {
+        return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, pos, units);
+    };
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    long caretShift = 0;
+    int count = 0;
+    QVector<std::pair<long, long>> matches;
+    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    for (long start = 0, length = send(QsciScintillaBase::SCI_GETLENGTH); start < length;) {
+        const long end = start + sliceBytes < length ? boundary(start + sliceBytes) : length;
+        const auto *bytes = reinterpret_cast<const char *>(
+            send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+        const QString slice = textOfBytes(bytes, end - start);
+        matches.clear();
+        qsizetype lastUnits = 0;
+        long lastPos = start;
+        for (qsizetype found = slice.indexOf(needle, 0, Qt::CaseInsensitive); found >= 0;
+             found = slice.indexOf(needle, found + needle.size(), Qt::CaseInsensitive)) {
+            const long matchStart = advance(lastPos, found - lastUnits);
+            const long matchEnd = advance(matchStart, needle.size());
+            matches.append({matchStart, matchEnd});
+            lastUnits = found + needle.size();
+            lastPos = matchEnd;
+        }
+        const long next = end >= length ? length : std::max(boundary(end - overlap), lastPos);
+        long delta = 0;
+        for (auto m = matches.crbegin(); m != matches.crend(); ++m) {
+            send(QsciScintillaBase::SCI_SETTARGETRANGE, m->first, m->second);
+            m_messages->sendBytes(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(replacement.size()),
+                                  replacement.constData());
+            const long grown = static_cast<long>(replacement.size()) - (m->second - m->first);
+            delta += grown;
+            if (m->second <= caret)
+                caretShift += grown;
+        }
+        count += static_cast<int>(matches.size());
+        length += delta;
+        start = next + delta;
+        if (end + delta >= length)
+            break;
+    }
+    send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    if (count > 0) {
+        const long at = std::clamp(caret + caretShift, 0L, send(QsciScintillaBase::SCI_GETLENGTH));
+        send(QsciScintillaBase::SCI_SETSEL, at, at);
+    }
+    reportChange();
+    notifyIfMoved();
+    return count;
+}
+
 void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward)
 {
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);

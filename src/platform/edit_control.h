@@ -75,6 +75,9 @@ public:
 
     // Case-insensitive search from `from` to the end; a match becomes the selection.
     bool findText(const QString &text, int from);
+    // Replaces every match of `text` (case-insensitive, as findText) with `with`, as one undo
+    // step, and answers how many. Only the matches change: the rest keeps its bytes and colours.
+    int replaceAll(const QString &text, const QString &with);
     // Moves the selection's end forward (or its start backward) over characters not in `set`.
     void extendSelectionOverCharsNotIn(const QString &set, bool forward);
     int lineFromOffset(int offset) const;
