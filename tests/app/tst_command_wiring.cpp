@@ -193,6 +193,28 @@ private slots:
         QCOMPARE(margin(pageWith(fx, "e")), 0);
     }
 
+    void replaceFromTheMenuThenFindAgain()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        EditControl &page = pageWith(fx, "<I>a</I> <i>b</i>");
+        QAction *entry = fx.window->commands().action("mnuTrova(5)");
+        QCOMPARE(entry->text(), QStringLiteral("&Sostituisci..."));
+        QString told;
+        whenModal([&told](QDialog &dialog) {
+            control<QLineEdit>(dialog, "txtTrova")->setText("<i>");
+            control<QLineEdit>(dialog, "txtSostituisci")->setText("<EM>");
+            control<QPushButton>(dialog, "cmdSostituisciTutto")->click();
+            told = dialog.findChild<QLabel *>("lblEsito")->text();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }, "frmSostituisci");
+        entry->trigger();
+        QCOMPARE(told, QStringLiteral("2 sostituzioni"));
+        QCOMPARE(page.text(), QStringLiteral("<EM>a</I> <EM>b</i>"));
+        QCOMPARE(fx.window->state().SearchText, std::optional<QString>("<i>"));
+        QVERIFY(fx.active()->editor().canUndo());
+    }
+
     void clipboardAndViewSizeFromTheMenus()
     {
         MainWindowFixture fx;
