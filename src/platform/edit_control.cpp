@@ -379,6 +379,12 @@ void EditControl::moveCaretTo(int line, int column)
     if (pos <= lineStart && units > 0)
         pos = lineEnd;
     pos = std::min(pos, lineEnd);
+    // A line out of sight is brought to the middle of the view, with the lines around it.
+    const long shownLine = send(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(target));
+    const long firstShown = send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    const long linesShown = send(QsciScintillaBase::SCI_LINESONSCREEN);
+    if (shownLine < firstShown || shownLine >= firstShown + linesShown)
+        send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, shownLine - linesShown / 2)));
     send(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(pos));
     notifyIfMoved();
 }
