@@ -6,7 +6,7 @@ enum class Command {
     NewDocument, OpenDocument, SaveDocument, SaveDocumentAs, SaveAllDocuments, ExitProgram,
     OpenRecentFile,  // argument: the entry 1..4
     Cut, CopySelection, PasteText, SelectAllText,
-    ShowFind, FindAgain,
+    ShowFind, FindAgain, GoToLine, ShowReplace,
     EnlargeText, ShrinkText,
     ShowAbout,
     RunWizard,  // argument: the row of the wizard launch table
@@ -17,6 +17,7 @@ enum class Command {
     ColorTags, UncolorTags,
     ToggleFileToolbar, ToggleWizardToolbar, ToggleFormatToolbar, ToggleQuickToolbar, ToggleHelpLine,
     ShowPreferences,
+    ToggleLineNumbers,
     TileWindows, CascadeWindows,
     CheckPage,
 };

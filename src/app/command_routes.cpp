@@ -52,7 +52,8 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
     router.handle(Command::EnlargeText, onActivePage(workspace, enlarge));
     router.handle(Command::ShrinkText, onActivePage(workspace, shrink));
     router.handle(Command::ShowFind, [w] { ShowFind(*w); });
-    router.handle(Command::FindAgain, [w] { FindAgainInActivePage(*w); });
+    router.handle(Command::GoToLine, [w] { ShowGoToLine(*w); });
+    router.handle(Command::ShowReplace, [w] { ShowReplace(*w); });
 
     router.handle(Command::QuickTagEntry, [w](int argument) { RunQuickTagEntry(*w, argument / 100, argument % 100); });
     router.handle(Command::FormatButton, [w](int index) {

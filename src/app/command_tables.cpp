@@ -96,7 +96,11 @@ QVector<MenuSpec> buildMainMenus()
           entry(sel, 5, QStringLiteral("Seleziona &tutto"), {Command::SelectAllText})}},
         {QStringLiteral("mnuFun(3)"), QStringLiteral("&Trova"), true,
          {entry(find, 1, QStringLiteral("&Trova stringa"), {Command::ShowFind}),
-          entry(find, 2, QStringLiteral("&Ripeti trova"), {Command::FindAgain})}},
+          entry(find, 2, QStringLiteral("&Ripeti trova"), {Command::FindAgain}),
+          // Entries of this program's own, after the find commands.
+          separator(find, 3),
+          entry(find, 4, QStringLiteral("Vai alla riga..."), {Command::GoToLine}, QStringLiteral("Ctrl+G")),
+          entry(find, 5, QStringLiteral("&Sostituisci..."), {Command::ShowReplace})}},
         {QStringLiteral("mnuFun(4)"), QStringLiteral("St&rumenti"), true, toolsEntries()},
         // mnuFun(5) "&QuickTags" is made from the quick-tag groups.
         {QStringLiteral("mnuFun(6)"), QStringLiteral("&Opzioni"), true,
@@ -109,7 +113,10 @@ QVector<MenuSpec> buildMainMenus()
           toggle(opt, 7, QStringLiteral("Mostra il menu Quick Tags"), Command::ToggleQuickToolbar, false),
           toggle(opt, 8, QStringLiteral("Mostra aiuto contestuale"), Command::ToggleHelpLine, false),
           separator(opt, 9),
-          entry(opt, 10, QStringLiteral("Preferenze"), {Command::ShowPreferences})}},
+          entry(opt, 10, QStringLiteral("Preferenze"), {Command::ShowPreferences}),
+          // Options of this program's own; their ticks come from the settings at start.
+          separator(opt, 11),
+          toggle(opt, 12, QStringLiteral("Numeri di riga"), Command::ToggleLineNumbers, false)}},
         {QStringLiteral("mnuFun(7)"), QStringLiteral("&Finestre"), true,
          {entry(win, 1, QStringLiteral("Disponi a pila"), {Command::TileWindows}),
           entry(win, 2, QStringLiteral("Disponi a cascata"), {Command::CascadeWindows})}},

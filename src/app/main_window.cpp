@@ -7,9 +7,10 @@
 #include "app/toolbar_focus.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "documents/page_check_panel.h"
+#include "documents/edit_commands.h"
 #include "documents/file_drops.h"
 #include "documents/opening_saving.h"
+#include "documents/page_check_panel.h"
 #include "documents/recovery_keeper.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
@@ -31,6 +32,10 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
+
+namespace {
+const QString kNoFurtherMatch = QStringLiteral("Nessun'altra occorrenza");
+}
 
 MainWindow::MainWindow(PlatformServices services, StartPage startPage, QWidget *parent)
     : MainWindow(services, startPage, systemRecoveryOptions(), parent)
@@ -78,6 +83,20 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
             m_status->clearCaret();
     });
     connect(m_documents, &DocumentWindows::caretMoved, m_status, &StatusPanels::showCaret);
+    // Once the caret moves, the end the last "Ripeti trova" reached is behind the user.
+    connect(m_documents, &DocumentWindows::caretMoved, this, [this] {
+        m_state.findAgainFromTop = false;
+        if (m_status->notice() == kNoFurtherMatch)
+            m_status->clearNotice();
+    });
+    const auto showModified = [this] {
+        const DocumentWindow *window = m_documents->active();
+        m_status->showModified(window && m_documents->isModified(*window));
+    };
+    connect(m_documents, &DocumentWindows::pageChanged, m_status, showModified);
+    connect(m_documents, &DocumentWindows::pageUnmodified, m_status, showModified);
+    connect(m_documents, &DocumentWindows::documentCommandsNeeded, m_status, showModified);
+    connect(m_area, &QMdiArea::subWindowActivated, m_status, showModified);
     connect(m_documents, &DocumentWindows::overtypeChanged, m_status, &StatusPanels::setOvertype);
     connect(m_documents, &DocumentWindows::rightButtonPressed, this,
             [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
@@ -128,6 +147,8 @@ void MainWindow::initialize()
 void MainWindow::load(StartPage startPage)
 {
     m_state.Preferences = LoadPreferences(m_services.settings);
+    m_state.viewOptions = LoadViewOptions(m_services.settings);
+    m_commands.action(QStringLiteral("mnuOpz(12)"))->setChecked(m_state.viewOptions.lineNumbers);
     if (m_state.Preferences.PaginaAvvio && startPage == StartPage::AsPreferred) {
         m_documents->NewDocument();
         EnableDocumentCommands(true);
@@ -244,9 +265,20 @@ void MainWindow::routeFrameCommands()
     for (Command toggle : {Command::ToggleFileToolbar, Command::ToggleWizardToolbar, Command::ToggleFormatToolbar,
                            Command::ToggleQuickToolbar, Command::ToggleHelpLine})
         m_router.handle(toggle, [this, toggle] { toggleBar(toggle); });
+    m_router.handle(Command::ToggleLineNumbers, [this] {
+        m_state.viewOptions.lineNumbers = m_commands.action(QStringLiteral("mnuOpz(12)"))->isChecked();
+        StoreViewOptions(m_services.settings, m_state.viewOptions);
+        for (DocumentWindow *window : m_documents->openWindows())
+            window->editor().setLineNumbers(m_state.viewOptions.lineNumbers);
+    });
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
     m_router.handle(Command::CheckPage, [this] { m_pageCheck->checkActivePage(); });
     routeWorkspaceCommands(m_router, *m_workspace, m_commands);
+    // Routed here, where the status bar is, to tell that the page's end was reached.
+    m_router.handle(Command::FindAgain, [this] {
+        if (!FindAgainInActivePage(*m_workspace))
+            m_status->showNotice(kNoFurtherMatch);
+    });
 }
 
 void MainWindow::EnableDocumentCommands(bool enabled)

@@ -46,6 +46,15 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     }
     for (int i = 4; i <= 6; ++i)
         setIndicator(i, false);
+    m_modified = new QLabel(this);
+    m_modified->setObjectName(QStringLiteral("pnlModificato"));
+    m_modified->setAccessibleName(QStringLiteral("Stato della pagina"));
+    m_modified->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_modified->setContentsMargins(4, 0, 4, 0);
+    m_modified->setAlignment(Qt::AlignCenter);
+    // As wide when empty as when marked, so the panels beside it never move.
+    m_modified->setMinimumWidth(m_modified->fontMetrics().horizontalAdvance(QStringLiteral("Modificato")) + 12);
+    addPermanentWidget(m_modified);
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("lblAvviso"));
     m_notice->setContentsMargins(4, 0, 4, 0);
@@ -63,6 +72,13 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
         readLockKeys();
     }
 }
+
+void StatusPanels::showModified(bool modified)
+{
+    m_modified->setText(modified ? QStringLiteral("Modificato") : QString());
+}
+
+QString StatusPanels::modifiedMark() const { return m_modified->text(); }
 
 void StatusPanels::readLockKeys()
 {

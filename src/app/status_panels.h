@@ -25,6 +25,10 @@ public:
     void setCapsLock(bool on) { setIndicator(4, on); }
     void setNumLock(bool on) { setIndicator(5, on); }
     void setOvertype(bool on) { setIndicator(6, on); }
+    // A panel of this program's own after the indicators: "Modificato" while the active page has
+    // unsaved changes, empty otherwise.
+    void showModified(bool modified);
+    QString modifiedMark() const;
     // A notice at the left of the panels (lblAvviso), shown until it is cleared; shortened to
     // fit (fittedNotice), whole in its tool tip.
     void showNotice(const QString &text);
@@ -40,4 +44,5 @@ private:
     void readLockKeys();
     QLabel *m_panels[7] = {};
     QLabel *m_notice = nullptr;
+    QLabel *m_modified = nullptr;
 };

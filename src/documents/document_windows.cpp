@@ -65,6 +65,7 @@ DocumentWindow &DocumentWindows::NewDocument()
 
     window->setCaption(UntitledCaption(k));
     ApplyPageColours(editor, m_state.Preferences);
+    editor.setLineNumbers(m_state.viewOptions.lineNumbers);
     m_table.DocStates[k] = DocState{};
     reportCaret(*window);
     return *window;

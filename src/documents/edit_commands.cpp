@@ -3,8 +3,13 @@
 #include "documents/active_page.h"
 #include "documents/find_clipboard.h"
 #include "documents/find_dialog.h"
+#include "documents/go_to_line_dialog.h"
+#include "documents/replace_dialog.h"
+#include "platform/edit_control.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
+
+#include <utility>
 
 void ShowFind(Workspace &workspace)
 {
@@ -18,12 +23,52 @@ void ShowFind(Workspace &workspace)
     if (!searchText)
         return;
     state.SearchText = searchText;
+    state.findAgainFromTop = false;
     if (EditControl *page = activePage(workspace))
         FindText(*page, *searchText, 0);
 }
 
-void FindAgainInActivePage(Workspace &workspace)
+bool FindAgainInActivePage(Workspace &workspace)
 {
-    if (EditControl *page = activePage(workspace))
-        FindAgain(*page, workspace.state().SearchText);
+    EditControl *page = activePage(workspace);
+    AppState &state = workspace.state();
+    if (!page || !state.SearchText)
+        return true;
+    const bool fromTop = std::exchange(state.findAgainFromTop, false);
+    const bool found = fromTop ? FindText(*page, *state.SearchText, 0) : FindAgain(*page, state.SearchText);
+    state.findAgainFromTop = !found;
+    return found;
+}
+
+void ShowGoToLine(Workspace &workspace)
+{
+    EditControl *page = activePage(workspace);
+    if (!page)
+        return;
+    std::optional<int> line;
+    {
+        GoToLineDialog dialog(page->lineFromOffset(page->selStart()) + 1, page->lineCount(), &workspace.frame());
+        dialog.exec();
+        line = dialog.line();
+    }
+    if (line)
+        page->moveCaretTo(*line, 1);
+}
+
+void ShowReplace(Workspace &workspace)
+{
+    EditControl *page = activePage(workspace);
+    if (!page)
+        return;
+    AppState &state = workspace.state();
+    std::optional<QString> sought;
+    {
+        ReplaceDialog dialog(*page, state.SearchText, &workspace.frame());
+        dialog.exec();
+        sought = dialog.searchText();
+    }
+    if (sought) {
+        state.SearchText = sought;
+        state.findAgainFromTop = false;
+    }
 }

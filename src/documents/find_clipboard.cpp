@@ -14,11 +14,11 @@ bool FindText(EditControl &editor, const QString &text, int start)
     return editor.findText(text, start);
 }
 
-void FindAgain(EditControl &editor, const std::optional<QString> &searchText)
+bool FindAgain(EditControl &editor, const std::optional<QString> &searchText)
 {
     if (!searchText)
-        return;
-    FindText(editor, *searchText, editor.selStart() + editor.selLength());
+        return false;
+    return FindText(editor, *searchText, editor.selStart() + editor.selLength());
 }
 
 void CutSelection(EditControl &editor)

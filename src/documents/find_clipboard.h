@@ -10,8 +10,8 @@ class EditControl;
 // selection and the answer is true. Without a match nothing changes. There is no wrap-around.
 bool FindText(EditControl &editor, const QString &text, int start);
 // Searches `searchText` again from the end of the selection. Before any search (no text) it does
-// nothing; after the last match the selection stays where it is.
-void FindAgain(EditControl &editor, const std::optional<QString> &searchText);
+// nothing; after the last match the selection stays where it is. True when it found a match.
+bool FindAgain(EditControl &editor, const std::optional<QString> &searchText);
 
 // Copies the selection, then removes it.
 void CutSelection(EditControl &editor);

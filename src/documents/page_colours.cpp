@@ -8,4 +8,5 @@ void ApplyPageColours(EditControl &editor, const Preferences &preferences)
     editor.setTypingColour(preferences.ColText);
     editor.setBackgroundColour(preferences.ColSfondo);
     editor.prepareColour(preferences.ColTags);
+    editor.setLineNumberColour(preferences.ColText);
 }

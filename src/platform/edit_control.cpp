@@ -236,20 +236,6 @@ void EditControl::copyHeldBytes(qsizetype start, qsizetype length, char *to) con
     copyRun(split, start + length - split);
 }
 
-void EditControl::moveCaretTo(int line, int column)
-{
-    const long lastLine = send(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
-    const long index = std::clamp<long>(line - 1, 0, std::max<long>(lastLine, 0));
-    const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, index);
-    const long end = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, index);
-    // Scintilla answers 0 for a place past the page's end.
-    long pos = column > 1 ? send(QsciScintillaBase::SCI_POSITIONRELATIVE, start, column - 1) : start;
-    if (pos < start || pos > end)
-        pos = end;
-    send(QsciScintillaBase::SCI_GOTOPOS, pos);
-    notifyIfMoved();
-}
-
 bool EditControl::findText(const QString &text, int from)
 {
     if (text.isEmpty())
@@ -285,6 +271,69 @@ bool EditControl::findText(const QString &text, int from)
     return false;
 }
 
+int EditControl::replaceAll(const QString &text, const QString &with)
+{
+    if (text.isEmpty())
+        return 0;
+    // Searched a slice at a time as findText does. The matches of a slice are replaced from its
+    // last to its first, so those before stay where they were found, and the buffer's gap stays
+    // behind the next slice, which is read where it lies without moving the page's bytes.
+    const QString needle = isUtf8() ? text : eightBitStoredText(text);
+    const QByteArray replacement = bytesFor(with);
+    const long overlap = 4 * needle.size();
+    const long sliceBytes = std::max(kSearchSlice, 4 * overlap);
+    const auto boundary = [this](long pos) { return send(QsciScintillaBase::SCI_POSITIONBEFORE, pos + 1); };
+    const auto advance = [this](long pos, qsizetype units) {
+        return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, pos, units);
+    };
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    long caretShift = 0;
+    int count = 0;
+    QVector<std::pair<long, long>> matches;
+    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    for (long start = 0, length = send(QsciScintillaBase::SCI_GETLENGTH); start < length;) {
+        const long end = start + sliceBytes < length ? boundary(start + sliceBytes) : length;
+        const auto *bytes = reinterpret_cast<const char *>(
+            send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+        const QString slice = textOfBytes(bytes, end - start);
+        matches.clear();
+        qsizetype lastUnits = 0;
+        long lastPos = start;
+        for (qsizetype found = slice.indexOf(needle, 0, Qt::CaseInsensitive); found >= 0;
+             found = slice.indexOf(needle, found + needle.size(), Qt::CaseInsensitive)) {
+            const long matchStart = advance(lastPos, found - lastUnits);
+            const long matchEnd = advance(matchStart, needle.size());
+            matches.append({matchStart, matchEnd});
+            lastUnits = found + needle.size();
+            lastPos = matchEnd;
+        }
+        const long next = end >= length ? length : std::max(boundary(end - overlap), lastPos);
+        long delta = 0;
+        for (auto m = matches.crbegin(); m != matches.crend(); ++m) {
+            send(QsciScintillaBase::SCI_SETTARGETRANGE, m->first, m->second);
+            m_messages->sendBytes(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(replacement.size()),
+                                  replacement.constData());
+            const long grown = static_cast<long>(replacement.size()) - (m->second - m->first);
+            delta += grown;
+            if (m->second <= caret)
+                caretShift += grown;
+        }
+        count += static_cast<int>(matches.size());
+        length += delta;
+        start = next + delta;
+        if (end + delta >= length)
+            break;
+    }
+    send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    if (count > 0) {
+        const long at = std::clamp(caret + caretShift, 0L, send(QsciScintillaBase::SCI_GETLENGTH));
+        send(QsciScintillaBase::SCI_SETSEL, at, at);
+    }
+    reportChange();
+    notifyIfMoved();
+    return count;
+}
+
 void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward)
 {
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
@@ -314,6 +363,64 @@ void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward
 int EditControl::lineFromOffset(int offset) const
 {
     return static_cast<int>(send(QsciScintillaBase::SCI_LINEFROMPOSITION, toPos(offset)));
+}
+
+void EditControl::moveCaretTo(int line, int column)
+{
+    const long lastLine = send(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+    const long target = std::clamp<long>(line - 1, 0, lastLine);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(target));
+    const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(target));
+    const long units = std::max(column, 1) - 1;
+    // Counted in the units of a QString, as every offset of this control is; a count that runs
+    // past the text answers 0, which can only mean past the line's end here.
+    long pos = units == 0 ? lineStart
+                          : send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart), units);
+    if (pos <= lineStart && units > 0)
+        pos = lineEnd;
+    pos = std::min(pos, lineEnd);
+    // A line out of sight is brought to the middle of the view, with the lines around it.
+    const long shownLine = send(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(target));
+    const long firstShown = send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+    const long linesShown = send(QsciScintillaBase::SCI_LINESONSCREEN);
+    if (shownLine < firstShown || shownLine >= firstShown + linesShown)
+        send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, shownLine - linesShown / 2)));
+    send(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+    notifyIfMoved();
+}
+
+int EditControl::lineCount() const { return static_cast<int>(send(QsciScintillaBase::SCI_GETLINECOUNT)); }
+
+void EditControl::setLineNumbers(bool shown)
+{
+    m_lineNumbers = shown;
+    m_lineNumberDigits = 0;
+    if (shown) {
+        send(QsciScintillaBase::SCI_SETMARGINTYPEN, 0, QsciScintillaBase::SC_MARGIN_NUMBER);
+        fitLineNumberMargin();
+    } else {
+        send(QsciScintillaBase::SCI_SETMARGINWIDTHN, 0, 0);
+    }
+}
+
+void EditControl::setLineNumberColour(quint32 colour)
+{
+    send(QsciScintillaBase::SCI_STYLESETFORE, QsciScintillaBase::STYLE_LINENUMBER, static_cast<long>(colour));
+}
+
+void EditControl::fitLineNumberMargin()
+{
+    if (!m_lineNumbers)
+        return;
+    // The line count is kept by Scintilla, so this costs a keystroke nothing that grows with the page.
+    const int digits = std::max<int>(2, static_cast<int>(QString::number(send(QsciScintillaBase::SCI_GETLINECOUNT)).size()));
+    if (digits == m_lineNumberDigits)
+        return;
+    m_lineNumberDigits = digits;
+    const QByteArray widest(digits, '9');
+    const long width = m_sci->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER),
+                                            widest.constData());
+    send(QsciScintillaBase::SCI_SETMARGINWIDTHN, 0, width + 8);
 }
 
 void EditControl::setRightMargin(int pixels) { send(QsciScintillaBase::SCI_SETMARGINRIGHT, 0, pixels); }
@@ -414,6 +521,7 @@ void EditControl::reportChange()
         m_styles->cutInsertedText(m_insertedFrom, m_insertedTo);
     m_insertedFrom = -1;
     m_insertedTo = -1;
+    fitLineNumberMargin();
     emit textChanged();
 }
 
@@ -467,7 +575,12 @@ void EditControl::setBackgroundColour(quint32 colour) { m_styles->setBackgroundC
 quint32 EditControl::backgroundColour() const { return m_styles->backgroundColour(); }
 void EditControl::prepareColour(quint32 colour) { m_styles->styleFor(colour); }
 int EditControl::fontSize() const { return m_styles->fontSize(); }
-void EditControl::setFontSize(int points) { m_styles->setFontSize(points); }
+void EditControl::setFontSize(int points)
+{
+    m_styles->setFontSize(points);
+    if (m_lineNumbers)
+        setLineNumbers(true);  // measured again in the new size
+}
 void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { m_styles->paintRuns(nextRun); }
 
 bool EditControl::isProgramKey(const QKeyEvent *key) const

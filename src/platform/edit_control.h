@@ -75,13 +75,21 @@ public:
 
     // Case-insensitive search from `from` to the end; a match becomes the selection.
     bool findText(const QString &text, int from);
+    // Replaces every match of `text` (case-insensitive, as findText) with `with`, as one undo
+    // step, and answers how many. Only the matches change: the rest keeps its bytes and colours.
+    int replaceAll(const QString &text, const QString &with);
     // Moves the selection's end forward (or its start backward) over characters not in `set`.
     void extendSelectionOverCharsNotIn(const QString &set, bool forward);
     int lineFromOffset(int offset) const;
-    // Puts the caret at character `column` of line `line` (both from 1) and scrolls it into view;
-    // past the last line or the line's end, at the last.
+    // Puts a bare caret at character `column` of line `line` (both from 1) and scrolls it into
+    // view; past the last line it goes to the last line, past a line's end to that end.
     void moveCaretTo(int line, int column);
+    int lineCount() const;
     void setRightMargin(int pixels);
+    // A margin at the left with the line numbers, as wide as the page's line count needs.
+    void setLineNumbers(bool shown);
+    bool showsLineNumbers() const { return m_lineNumbers; }
+    void setLineNumberColour(quint32 colour);
     bool overtype() const;
 
     // The page's bytes as the file holds them after its byte-order mark: UTF-8 text, or 8-bit
@@ -139,6 +147,8 @@ private:
     void reportRightButton(const QPoint &globalPos) override { emit rightButtonPressed(globalPos); }
     void reportFilesDropped(const QList<NamedFile> &files) override { emit filesDropped(files); }
     void setWrapping(bool wrap);
+    // Widens or narrows the line-number margin when the line count gains or loses a digit.
+    void fitLineNumberMargin();
     void blinkCaretUnlessLineIsLong();
     const char *rawBytes() const;
     QString textOfBytes(const char *bytes, long length) const;
@@ -166,4 +176,6 @@ private:
     // back into bytes when written.
     bool m_eightBitPage = false;
     QList<QKeyCombination> m_programShortcuts;
+    bool m_lineNumbers = false;
+    int m_lineNumberDigits = 0;  // that the margin is sized for; 0 while it is hidden
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workspace/preferences.h"
+#include "workspace/view_options.h"
 
 #include <QString>
 
@@ -11,7 +12,10 @@
 // document table is the document windows' own (DocumentWindows::table()).
 struct AppState {
     ::Preferences Preferences;
+    ViewOptions viewOptions;
     qint16 CurrentQuickMenu = 0;
     std::array<QString, 9> QuickMenuCaptions;  // indexed 1 to 8
     std::optional<QString> SearchText;
+    // "Ripeti trova" found nothing more: the next one searches from the top of the page.
+    bool findAgainFromTop = false;
 };

@@ -2,6 +2,7 @@
 // about commands and act on the active page.
 #include "main_window_fixture.h"
 #include "modal.h"
+#include "app/status_panels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,9 +10,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -45,6 +49,170 @@ private slots:
         QCOMPARE(page.selStart(), 10);
         fx.trigger("mnuTrova(2)");
         QCOMPARE(page.selStart(), 10);  // no wrap-around
+    }
+
+    void findAgainTellsAtTheEndThenStartsFromTheTop()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        EditControl &page = pageWith(fx, "ab x AB");
+        whenModal([](QDialog &dialog) {
+            control<QLineEdit>(dialog, "txtStringa")->setText("ab");
+            control<QPushButton>(dialog, "cmdOK")->click();
+        }, "frmTrova");
+        fx.trigger("mnuTrova(1)");
+        StatusPanels &status = fx.window->statusPanels();
+        const QString told = QStringLiteral("Nessun'altra occorrenza");
+        const QStringList steps[] = {{"5", ""}, {"5", told}, {"0", ""}, {"5", ""}, {"5", told}};
+        for (const QStringList &step : steps) {
+            fx.trigger("mnuTrova(2)");
+            QCOMPARE(QString::number(page.selStart()), step.at(0));
+            QCOMPARE(status.notice(), step.at(1));
+        }
+        // Moving the caret after the end was reached searches on from the caret again.
+        page.setSelection(1, 0);
+        QCOMPARE(status.notice(), QString());
+        fx.trigger("mnuTrova(2)");
+        QCOMPARE(page.selStart(), 5);
+    }
+
+    void findAgainWithNothingMoreToFindTellsEveryTime()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        EditControl &page = pageWith(fx, "abc");
+        fx.window->state().SearchText = QStringLiteral("zz");
+        for (int i = 0; i < 3; ++i) {
+            fx.trigger("mnuTrova(2)");
+            QCOMPARE(fx.window->statusPanels().notice(), QStringLiteral("Nessun'altra occorrenza"));
+            QCOMPARE(page.selStart(), 3);
+        }
+    }
+
+    void goToLine_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("line");  // of the caret after, from 1; 0: where it was
+
+        QTest::newRow("line 100") << "100" << int(Qt::Key_Return) << 100;
+        QTest::newRow("letters are not taken") << "1x0a0" << int(Qt::Key_Enter) << 100;
+        QTest::newRow("past the last line goes to the last") << "9999" << int(Qt::Key_Return) << 150;
+        QTest::newRow("Escape cancels") << "100" << int(Qt::Key_Escape) << 0;
+    }
+
+    void goToLine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, line);
+
+        MainWindowFixture fx;
+        fx.start();
+        QString text;
+        for (int i = 1; i <= 150; ++i)
+            text += QStringLiteral("riga %1\r\n").arg(i);
+        text.chop(2);
+        EditControl &page = pageWith(fx, text);
+        page.setSelection(12, 3);
+        QAction *entry = fx.window->commands().action("mnuTrova(4)");
+        QCOMPARE(entry->text(), QStringLiteral("Vai alla riga..."));
+        QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+        QString offered;
+        whenModal([&](QDialog &dialog) {
+            auto *number = control<QLineEdit>(dialog, "txtRiga");
+            offered = number->selectedText();
+            QTest::keyClicks(number, typed);
+            QTest::keyClick(number, Qt::Key(key));
+        }, "frmVaiRiga");
+        entry->trigger();
+        QCOMPARE(offered, QStringLiteral("2"));  // the caret's line, ready to be typed over
+        if (line == 0) {
+            QCOMPARE(page.selStart(), 12);
+            QCOMPARE(page.selLength(), 3);
+            return;
+        }
+        QCOMPARE(page.selLength(), 0);
+        QCOMPARE(page.lineFromOffset(page.selStart()) + 1, line);
+        QCOMPARE(page.text().mid(page.selStart(), 5), QStringLiteral("riga "));
+        QCOMPARE(fx.window->statusPanels().panelText(1), QStringLiteral("LINEA: %1").arg(line));
+    }
+
+    void theModifiedPanelFollowsTheActivePage()
+    {
+        MainWindowFixture fx;
+        fx.start(MainWindow::StartPage::NamedPages);
+        StatusPanels &status = fx.window->statusPanels();
+        QCOMPARE(status.modifiedMark(), QString());
+        pageWith(fx, "<P>uno");
+        DocumentWindow *first = fx.active();
+        QCOMPARE(status.modifiedMark(), QStringLiteral("Modificato"));
+        fx.trigger("mnuFile(1)");
+        QCOMPARE(status.modifiedMark(), QString());
+        auto *area = fx.window->findChild<QMdiArea *>("mdiArea");
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(first->parentWidget()));
+        QCOMPARE(fx.active(), first);
+        QCOMPARE(status.modifiedMark(), QStringLiteral("Modificato"));
+        fx.dialogs.enqueueFile(fx.path("uno.html"));
+        fx.trigger("mnuFile(4)");
+        QCOMPARE(fx.readFile("uno.html"), QByteArray("<P>uno"));
+        QCOMPARE(status.modifiedMark(), QString());
+        first->editor().replaceSelection("!");
+        QCOMPARE(status.modifiedMark(), QStringLiteral("Modificato"));
+        fx.messages.enqueue(MessageAnswer::No);
+        fx.trigger("mnuFile(8)");
+        QCOMPARE(fx.window->documents().table().DocumentCount, qint16(0));
+        QCOMPARE(status.modifiedMark(), QString());
+    }
+
+    void lineNumbersAreAnOptionRememberedAcrossARestart()
+    {
+        const auto margin = [](EditControl &page) { return page.findChild<QsciScintilla *>()->marginWidth(0); };
+        MainWindowFixture fx;
+        fx.start();
+        QAction *entry = fx.window->commands().action("mnuOpz(12)");
+        QCOMPARE(entry->text(), QStringLiteral("Numeri di riga"));
+        QVERIFY(entry->isCheckable() && !entry->isChecked());
+        EditControl &first = pageWith(fx, "a\r\nb");
+        QCOMPARE(margin(first), 0);
+        entry->trigger();
+        QVERIFY(margin(first) > 0);
+        QVERIFY(margin(pageWith(fx, "c")) > 0);
+        QCOMPARE(fx.settings.read("Preferenze", "NumeriDiRiga"), QStringLiteral("1"));
+        // A first-run preference stays as it was: the option has a key of its own.
+        QCOMPARE(fx.settings.read("Preferenze", "ColText"), QStringLiteral("0"));
+
+        fx.restart();
+        QVERIFY(fx.window->commands().action("mnuOpz(12)")->isChecked());
+        EditControl &again = pageWith(fx, "d");
+        QVERIFY(margin(again) > 0);
+        fx.window->commands().action("mnuOpz(12)")->trigger();
+        QCOMPARE(margin(again), 0);
+        fx.restart();
+        QVERIFY(!fx.window->commands().action("mnuOpz(12)")->isChecked());
+        QCOMPARE(margin(pageWith(fx, "e")), 0);
+    }
+
+    void replaceFromTheMenuThenFindAgain()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        EditControl &page = pageWith(fx, "<I>a</I> <i>b</i>");
+        QAction *entry = fx.window->commands().action("mnuTrova(5)");
+        QCOMPARE(entry->text(), QStringLiteral("&Sostituisci..."));
+        QString told;
+        whenModal([&told](QDialog &dialog) {
+            control<QLineEdit>(dialog, "txtTrova")->setText("<i>");
+            control<QLineEdit>(dialog, "txtSostituisci")->setText("<EM>");
+            control<QPushButton>(dialog, "cmdSostituisciTutto")->click();
+            told = dialog.findChild<QLabel *>("lblEsito")->text();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }, "frmSostituisci");
+        entry->trigger();
+        QCOMPARE(told, QStringLiteral("2 sostituzioni"));
+        QCOMPARE(page.text(), QStringLiteral("<EM>a</I> <EM>b</i>"));
+        QCOMPARE(fx.window->state().SearchText, std::optional<QString>("<i>"));
+        QVERIFY(fx.active()->editor().canUndo());
     }
 
     void clipboardAndViewSizeFromTheMenus()

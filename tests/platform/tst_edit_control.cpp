@@ -522,6 +522,90 @@ private slots:
 
     // A copy of any range, across the buffer's gap or not, is the page's bytes there, and taking
     // it leaves the gap where typing put it.
+    void movingTheCaretToALineAndColumn_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("offset");  // where the bare caret ends
+
+        const QByteArray crLf("uno\r\ndue\r\ntre");
+        QTest::newRow("start of a middle line, CR LF counting two") << crLf << true << 2 << 1 << 5;
+        QTest::newRow("inside a line") << crLf << true << 3 << 2 << 11;
+        QTest::newRow("past a line's end stops before its break") << crLf << true << 2 << 40 << 8;
+        QTest::newRow("past the last line goes to the last") << crLf << true << 99 << 1 << 10;
+        QTest::newRow("past the last line and its end") << crLf << true << 99 << 99 << 13;
+        QTest::newRow("line and column below 1 are the first") << crLf << true << 0 << -3 << 0;
+        QTest::newRow("LF-only page") << QByteArray("a\nbb\nccc") << true << 3 << 3 << 7;
+        QTest::newRow("characters of several bytes count one")
+            << QByteArray("x\nci\xc3\xa0 \xe2\x82\xac!") << true << 2 << 6 << 7;
+        QTest::newRow("a character beyond 16 bits counts two, as in a QString")
+            << QByteArray("\xf0\x9f\x98\x80z\nq") << true << 1 << 3 << 2;
+        QTest::newRow("8-bit page") << QByteArray("\xe8\xe0\r\n\xe9x") << false << 2 << 2 << 5;
+    }
+
+    void movingTheCaretToALineAndColumn()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(int, offset);
+
+        EditControl editor;
+        editor.setPageBytes(bytes, utf8);
+        editor.setSelection(1, 1);
+        QSignalSpy moved(&editor, &EditControl::selectionChanged);
+        editor.moveCaretTo(line, column);
+        QCOMPARE(editor.selStart(), offset);
+        QCOMPARE(editor.selLength(), 0);
+        QCOMPARE(moved.size(), 1);
+    }
+
+    void movingTheCaretToALineScrollsItIntoView()
+    {
+        EditControl editor;
+        editor.resize(300, 200);
+        editor.show();
+        QByteArray page;
+        for (int i = 1; i <= 500; ++i)
+            page += "riga " + QByteArray::number(i) + "\n";
+        editor.setPageBytes(page, true);
+        auto *sci = editor.findChild<QsciScintilla *>();
+        QVERIFY(sci);
+        editor.moveCaretTo(400, 1);
+        const long first = sci->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+        const long shown = sci->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+        QVERIFY2(first <= 399 && 399 < first + shown, qPrintable(QString::number(first)));
+    }
+
+    void theLineNumberMarginFitsTheLineCount()
+    {
+        EditControl editor;
+        auto *sci = editor.findChild<QsciScintilla *>();
+        QVERIFY(sci);
+        editor.setPageBytes("a\nb\nc", true);
+        QCOMPARE(sci->marginWidth(0), 0);
+        editor.setLineNumbers(true);
+        QCOMPARE(sci->marginType(0), QsciScintilla::NumberMargin);
+        const int small = sci->marginWidth(0);
+        QVERIFY(small > 0);
+        editor.setSelection(editor.textLength(), 0);
+        editor.replaceSelection(QString("\nx").repeated(20000));  // five digits now
+        const int wide = sci->marginWidth(0);
+        QVERIFY2(wide > small, qPrintable(QStringLiteral("%1 %2").arg(small).arg(wide)));
+        editor.setSelection(5, editor.textLength());
+        editor.replaceSelection(QString());
+        QCOMPARE(sci->marginWidth(0), small);
+        editor.setPageBytes(QByteArray("\n").repeated(150), true);
+        QVERIFY(sci->marginWidth(0) > small);
+        editor.setLineNumberColour(0x0000AA);
+        QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::STYLE_LINENUMBER), 0x0000AAL);
+        editor.setLineNumbers(false);
+        QCOMPARE(sci->marginWidth(0), 0);
+    }
+
     void copiesOfHeldBytesLeaveTheGapAlone_data()
     {
         QTest::addColumn<qsizetype>("start");
@@ -549,30 +633,6 @@ private slots:
         editor.copyHeldBytes(start, length, copy.data());
         QCOMPARE(sci.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION), gap);
         QCOMPARE(copy, editor.pageBytes().mid(start, length));
-    }
-
-    // Offsets count a CR LF as two and "è" as one, as QString does.
-    void caretGoesToALineAndColumn_data()
-    {
-        QTest::addColumn<int>("line");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("offset");
-        QTest::newRow("start of the page") << 1 << 1 << 0;
-        QTest::newRow("after an accented letter") << 2 << 4 << 7;
-        QTest::newRow("past the line's end") << 2 << 99 << 7;
-        QTest::newRow("past the last line") << 9 << 1 << 8;
-        QTest::newRow("line 0") << 0 << 2 << 1;
-    }
-    void caretGoesToALineAndColumn()
-    {
-        QFETCH(int, line);
-        QFETCH(int, column);
-        QFETCH(int, offset);
-        EditControl control;
-        control.setPageBytes("ab\r\ncd\xC3\xA8\nxy", true);
-        control.moveCaretTo(line, column);
-        QCOMPARE(control.selStart(), offset);
-        QCOMPARE(control.selLength(), 0);
     }
 };
 
