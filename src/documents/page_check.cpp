@@ -202,9 +202,10 @@ QString localPathOf(const QString &value, const QString &pageFolder, bool *needs
     QString path = value;
     if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         path = QUrl(path).toLocalFile();
-    const qsizetype cut = std::min(path.indexOf(QLatin1Char('#')) < 0 ? path.size() : path.indexOf(QLatin1Char('#')),
-                                   path.indexOf(QLatin1Char('?')) < 0 ? path.size() : path.indexOf(QLatin1Char('?')));
-    path = QUrl::fromPercentEncoding(path.left(cut).toUtf8());
+    // The query and the anchor name no file.
+    const auto cut = std::find_if(path.cbegin(), path.cend(),
+                                  [](QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('?'); });
+    path = QUrl::fromPercentEncoding(path.left(cut - path.cbegin()).toUtf8());
     if (path.isEmpty())
         return QString();
     if (QDir::isAbsolutePath(path)) {

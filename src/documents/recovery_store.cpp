@@ -90,14 +90,11 @@ bool ownedByUser(const struct stat &info) { return info.st_uid == ::geteuid(); }
 
 // Why `path` is not a real folder of the user's own, or empty when it is one. A link is never
 // taken for the folder it leads to.
-QString ownFolderProblem(const QString &path, int *error = nullptr)
+QString ownFolderProblem(const QString &path)
 {
     struct stat info {};
-    if (::lstat(bytesOf(path).constData(), &info) != 0) {
-        if (error)
-            *error = errno;
+    if (::lstat(bytesOf(path).constData(), &info) != 0)
         return systemReason(errno);
-    }
     if (S_ISLNK(info.st_mode))
         return QStringLiteral("la cartella è un collegamento simbolico e non viene usata: \"%1\"").arg(shown(path));
     if (!S_ISDIR(info.st_mode))
@@ -108,21 +105,21 @@ QString ownFolderProblem(const QString &path, int *error = nullptr)
 }
 
 // The entries of a real folder of the user's, opened without following a link; `visit` gets the
-// folder's descriptor and each name. False when the folder is not such a folder.
-bool forEachEntry(const QString &folder, const std::function<void(int, const QByteArray &)> &visit)
+// folder's descriptor and each name. Nothing for any other folder.
+void forEachEntry(const QString &folder, const std::function<void(int, const QByteArray &)> &visit)
 {
     const int fd = ::open(bytesOf(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !ownedByUser(info)) {
         ::close(fd);
-        return false;
+        return;
     }
     DIR *dir = ::fdopendir(fd);
     if (!dir) {
         ::close(fd);
-        return false;
+        return;
     }
     QList<QByteArray> names;
     while (const dirent *entry = ::readdir(dir))
@@ -133,7 +130,6 @@ bool forEachEntry(const QString &folder, const std::function<void(int, const QBy
             visit(::dirfd(dir), name);
     }
     ::closedir(dir);
-    return true;
 }
 
 // A regular file of the user's in the open folder, as lstat sees it.
