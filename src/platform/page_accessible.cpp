@@ -141,9 +141,11 @@ PageAccessible::Span PageAccessible::lineAt(long pos) const
     const auto boundary = [&](long at) {
         return at >= end ? end : send(QsciScintillaBase::SCI_POSITIONBEFORE, static_cast<unsigned long>(at + 1));
     };
-    const long part = (pos - start) / kLongestSpokenLine;
+    // At the page's end, the part holding its last character.
+    const long at = std::min(pos, end - 1);
+    const long part = (at - start) / kLongestSpokenLine;
     Span span{boundary(start + part * kLongestSpokenLine), boundary(start + (part + 1) * kLongestSpokenLine)};
-    if (pos >= span.end)
+    if (at >= span.end)
         span = {span.end, boundary(start + (part + 2) * kLongestSpokenLine)};
     return span;
 }

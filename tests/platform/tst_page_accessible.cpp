@@ -211,6 +211,13 @@ private slots:
             next = part.end;
         }
         QCOMPARE(joined, line + QStringLiteral("\n"));
+
+        // A page that is one long line: at its end, the last part.
+        editor.setPageBytes(line.toUtf8(), true);
+        const Unit last = unit(page, Where::At, int(line.size()), QAccessible::LineBoundary);
+        QVERIFY(!last.text.isEmpty());
+        QCOMPARE(last.end, int(line.size()));
+        QCOMPARE(last.text, line.mid(last.start));
     }
 
     void aReaderIsToldOfEachChangeAndCaretMove()
