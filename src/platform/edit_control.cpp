@@ -155,9 +155,9 @@ void EditControl::keepConversionsAcross(long position, long length, bool inserti
     if (m_cachedLength >= 0 && !inserting)
         m_cachedLength -= static_cast<int>(send(QsciScintillaBase::SCI_COUNTCODEUNITS,
                                                 static_cast<unsigned long>(position), position + length));
-    if (std::abs(position - m_hintPos) <= kHintReach) {
-        toOffset(position);  // remembered where the change starts
-    } else if (m_hintPos > position) {
+    // A conversion after the change is forgotten. A reader's questions move it to where the
+    // change starts before this (noteRemoved, settleInsertion), so typing keeps it.
+    if (m_hintPos > position) {
         m_hintPos = 0;
         m_hintOffset = 0;
     }
