@@ -3,6 +3,7 @@
 #include "platform/accessible_changes.h"
 #include "platform/eight_bit_text.h"
 #include "platform/line_wrapping.h"
+#include "platform/page_accessible.h"
 #include "platform/page_scintilla.h"
 #include "platform/page_styles.h"
 #include "platform/scintilla_messages.h"
@@ -45,6 +46,12 @@ EditControl::EditControl(QWidget *parent)
       m_styles(std::make_unique<PageStyles>(*m_messages, pageFontFamily())), m_wrapNote(new QLabel(this)),
       m_accessibleChanges(std::make_unique<AccessibleChanges>(*m_sci))
 {
+    // QScintilla's own accessible text answers every caret move and every change with a count
+    // of the characters from the start of the page, which makes each keystroke in a large page
+    // wait for a walk over all of it. Installed after QScintilla's own (made with the first of
+    // its widgets, above), so asked first.
+    static const bool accessibleInstalled = (QAccessible::installFactory(PageAccessible::make), true);
+    Q_UNUSED(accessibleInstalled);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

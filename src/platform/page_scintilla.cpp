@@ -2,7 +2,6 @@
 
 #include "platform/dropped_files.h"
 #include "platform/eight_bit_text.h"
-#include "platform/page_accessible.h"
 
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -55,12 +54,6 @@ QList<NamedFile> takeFileDrag(QDropEvent *e)
 PageScintilla::PageScintilla(PageHost &host, QWidget *parent)
     : QsciScintilla(parent), m_host(host), m_programWatch(makeProgramWatch())
 {
-    // QScintilla's own accessible text answers every caret move and every change with a count
-    // of the characters from the start of the page, which makes each keystroke in a large page
-    // wait for a walk over all of it. Installed after QScintilla's own (made with the first of
-    // its widgets), so asked first.
-    static const bool accessibleInstalled = (QAccessible::installFactory(PageAccessible::make), true);
-    Q_UNUSED(accessibleInstalled);
     setContextMenuPolicy(Qt::NoContextMenu);
     SendScintilla(SCI_USEPOPUP, 0UL);
     // One plain selection: Ctrl+click does not add a selection, and typing goes to one place.
