@@ -7,6 +7,8 @@
 // Pages: ordinary HTML of 1, 5 and 50 MB with CR LF lines, the same HTML minified to a single
 // line of 1 and 10 MB, and a single line of 10 MB of words in which nothing repeats. Memory is
 // the peak growth while opening the 50 MB page and the 10 MB lines, in bytes per page byte.
+// The "reader-" figures type and move the caret with a screen reader listening, beside the same
+// with none.
 
 #include "bare_page.h"
 #include "bench_main.h"
@@ -25,7 +27,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -329,6 +335,69 @@ void registerFigures()
         3);
 }
 
+// ---- a screen reader listening -----------------------------------------------------------
+
+// A reader as Orca is one: after every change and caret move it asks where the caret is and for
+// the line around it. Turned on through the platform's own switch, as a bus client turns it on.
+void askAsAReaderDoes(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextCaretMoved:
+        break;
+    default:
+        return;
+    }
+    QAccessibleTextInterface *text = event->accessibleInterface()->textInterface();
+    int start = 0;
+    int end = 0;
+    benchmark::DoNotOptimize(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end));
+}
+
+struct ReaderListening {
+    explicit ReaderListening(bool on) : m_on(on)
+    {
+        if (!m_on)
+            return;
+        QAccessible::installUpdateHandler(askAsAReaderDoes);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~ReaderListening()
+    {
+        if (!m_on)
+            return;
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    bool m_on;
+};
+
+// A keystroke and a caret move in the middle of the page with a reader listening; the floor is
+// the same with none.
+void registerReaderFigures()
+{
+    const auto withReader = [](bool listening, int key, const QString &text) {
+        return [listening, key, text](const PageKind &kind) -> Measure {
+            auto page = std::shared_ptr<ShownPage>(openedPage(kind));
+            page->editor->setSelection(page->editor->textLength() / 2, 0);
+            runUntilIdle();
+            return [page, listening, key, text] {
+                ReaderListening reader(listening);
+                runUntilIdle();
+                return millisecondsToIdle([&] { page->key(key, Qt::NoModifier, text); });
+            };
+        };
+    };
+    const auto hugePages = [](const PageKind &kind) {
+        return qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "line-10MB") == 0;
+    };
+    registerPair("reader-keystroke", withReader(true, Qt::Key_A, QStringLiteral("a")),
+                 withReader(false, Qt::Key_A, QStringLiteral("a")), 20, hugePages);
+    registerPair("reader-caret-move", withReader(true, Qt::Key_Right, QString()),
+                 withReader(false, Qt::Key_Right, QString()), 20, hugePages);
+}
+
 // ---- memory -------------------------------------------------------------------------------
 
 qint64 statusKilobytes(const char *field)
@@ -445,6 +514,7 @@ int main(int argc, char **argv)
         if (!qEnvironmentVariableIsSet("ZELTO_BENCH_NO_MEMORY"))
             measureMemory();
         registerFigures();
+        registerReaderFigures();
         FloorTableReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
     });

@@ -19,6 +19,7 @@ DocumentWindow::DocumentWindow(int slot, QWidget *parent)
 void DocumentWindow::setCaption(const QString &caption)
 {
     setWindowTitle(caption);
+    m_editor->setPageName(caption);
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         frame->setWindowTitle(caption);
 }

@@ -1,7 +1,9 @@
 #include "platform/edit_control.h"
 
+#include "platform/accessible_changes.h"
 #include "platform/eight_bit_text.h"
 #include "platform/line_wrapping.h"
+#include "platform/page_accessible.h"
 #include "platform/page_scintilla.h"
 #include "platform/page_styles.h"
 #include "platform/scintilla_messages.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -20,8 +23,8 @@ constexpr unsigned long kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_U
 // Text is searched this many bytes at a time, so a match near the start is found without
 // reading the rest of the page.
 constexpr long kSearchSlice = 1 << 16;
-// How far (in characters) an offset may lie past the last one converted for the conversion to
-// walk on from there instead of looking up its line.
+// How far (in characters, or bytes) an offset or a position may lie from the last one converted
+// for the conversion to walk from there instead of from the start of its line.
 constexpr int kHintReach = 4096;
 
 // Spare room in the buffers after a load, in bytes: enough for a long session of typing.
@@ -40,8 +43,15 @@ QString pageFontFamily()
 
 EditControl::EditControl(QWidget *parent)
     : QWidget(parent), m_sci(new PageScintilla(*this, this)), m_messages(std::make_unique<ScintillaMessages>(*m_sci)),
-      m_styles(std::make_unique<PageStyles>(*m_messages, pageFontFamily())), m_wrapNote(new QLabel(this))
+      m_styles(std::make_unique<PageStyles>(*m_messages, pageFontFamily())), m_wrapNote(new QLabel(this)),
+      m_accessibleChanges(std::make_unique<AccessibleChanges>(*m_sci))
 {
+    // QScintilla's own accessible text answers every caret move and every change with a count
+    // of the characters from the start of the page, which makes each keystroke in a large page
+    // wait for a walk over all of it. Installed after QScintilla's own (made with the first of
+    // its widgets, above), so asked first.
+    static const bool accessibleInstalled = (QAccessible::installFactory(PageAccessible::make), true);
+    Q_UNUSED(accessibleInstalled);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -71,7 +81,8 @@ EditControl::EditControl(QWidget *parent)
     // made with work that grows with the page (it counts the characters up to the change from
     // the start of a UTF-8 page), which would make typing in a large page crawl. The change is
     // reported once it is made (reportChange). Inserted text takes style 0, the typing style,
-    // by itself.
+    // by itself. The offset conversions are kept true through these notices: a change the
+    // control did not hear of would leave them wrong.
     send(QsciScintillaBase::SCI_SETMODEVENTMASK,
          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -93,16 +104,19 @@ bool EditControl::isUtf8() const { return !m_eightBitPage; }
 
 long EditControl::toPos(int offset) const
 {
+    settleInsertion();
     const long length = send(QsciScintillaBase::SCI_GETLENGTH);
     if (offset <= 0)
         return 0;
     if (offset >= textLength())
         return length;
     long pos;
-    if (offset >= m_hintOffset && offset - m_hintOffset <= kHintReach) {
-        // Callers walk forward through the page (colouring one tag after the other): going on
-        // from the last answer spares the line lookups.
-        pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, m_hintPos, offset - m_hintOffset);
+    if (std::abs(offset - m_hintOffset) <= kHintReach) {
+        // Callers walk through the page (colouring one tag after the other) or ask around the
+        // caret: going on from the last answer spares the line lookups, and the walk from the
+        // start of a long line.
+        pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(m_hintPos),
+                   offset - m_hintOffset);
     } else {
         const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
                                static_cast<unsigned long>(offset), static_cast<long>(kUtf16Index));
@@ -111,24 +125,75 @@ long EditControl::toPos(int offset) const
                                     static_cast<long>(kUtf16Index));
         pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineIndex);
     }
-    if (pos >= 0) {
-        m_hintOffset = offset;
-        m_hintPos = pos;
-    }
+    // No position lies between the two halves of a character beyond 16 bits: Scintilla answers
+    // 0, and the offset stands for the character's start.
+    if (pos <= 0)
+        return toPos(offset - 1);
+    m_hintOffset = offset;
+    m_hintPos = pos;
     return pos;
 }
 
 int EditControl::toOffset(long pos) const
 {
-    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
-    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
-                                static_cast<long>(kUtf16Index));
-    return static_cast<int>(lineIndex + send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
+    settleInsertion();
+    long offset;
+    if (pos >= m_hintPos && pos - m_hintPos <= kHintReach) {
+        offset = m_hintOffset + send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(m_hintPos), pos);
+    } else if (pos < m_hintPos && m_hintPos - pos <= kHintReach) {
+        offset = m_hintOffset - send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(pos), m_hintPos);
+    } else {
+        const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
+        const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                    static_cast<long>(kUtf16Index));
+        offset = lineIndex + send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos);
+    }
+    m_hintPos = pos;
+    m_hintOffset = static_cast<int>(offset);
+    return static_cast<int>(offset);
+}
+
+// The bytes before a change stay as they were: a conversion remembered there stays true, and the
+// count of characters moves by what is inserted or removed. Inserted text is counted once it is
+// in the page (settleInsertion), as Scintilla counts it.
+void EditControl::keepConversionsAcross(long position, long length, bool inserting)
+{
+    if (m_cachedLength >= 0 && !inserting)
+        m_cachedLength -= static_cast<int>(send(QsciScintillaBase::SCI_COUNTCODEUNITS,
+                                                static_cast<unsigned long>(position), position + length));
+    // A conversion after the change is forgotten. A reader's questions move it to where the
+    // change starts before this (noteRemoved, settleInsertion), so typing keeps it.
+    if (m_hintPos > position) {
+        m_hintPos = 0;
+        m_hintOffset = 0;
+    }
+    if (inserting)
+        m_unsettled = {position, length, AccessibleChanges::listening()};
+}
+
+void EditControl::settleInsertion() const
+{
+    if (m_unsettled.pos < 0)
+        return;
+    const Insertion inserted = std::exchange(m_unsettled, Insertion{});
+    const long end = inserted.pos + inserted.length;
+    if (m_cachedLength >= 0)
+        m_cachedLength += static_cast<int>(send(QsciScintillaBase::SCI_COUNTCODEUNITS,
+                                                static_cast<unsigned long>(inserted.pos), end));
+    if (inserted.told)
+        m_accessibleChanges->noteInserted(toOffset(inserted.pos), textOfBytes(rangeOf(inserted.pos, end), inserted.length));
+}
+
+const char *EditControl::rangeOf(long start, long end) const
+{
+    return reinterpret_cast<const char *>(
+        send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
 }
 
 void EditControl::forgetConversions()
 {
+    m_unsettled = Insertion{};
     m_cachedLength = -1;
     m_hintOffset = 0;
     m_hintPos = 0;
@@ -148,8 +213,15 @@ const char *EditControl::rawBytes() const
 // Read straight from the buffer: a NUL byte is a character of the page like any other.
 QString EditControl::text() const { return textOfBytes(rawBytes(), send(QsciScintillaBase::SCI_GETLENGTH)); }
 
+int EditControl::characterCount() const { return textLength(); }
+int EditControl::offsetOfPosition(long pos) const { return toOffset(pos); }
+long EditControl::positionOfOffset(int offset) const { return toPos(offset); }
+
+void EditControl::setPageName(const QString &name) { m_sci->setAccessibleName(name); }
+
 int EditControl::textLength() const
 {
+    settleInsertion();
     if (m_cachedLength < 0)
         m_cachedLength = toOffset(send(QsciScintillaBase::SCI_GETLENGTH));
     return m_cachedLength;
@@ -449,6 +521,7 @@ void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
 
 void EditControl::beginPageLoad(qint64 expectedBytes)
 {
+    m_loading = true;
     forgetConversions();
     send(QsciScintillaBase::SCI_CLEARALL);
     m_styles->resetMeasureCache();
@@ -471,6 +544,7 @@ void EditControl::appendPageBytes(QByteArrayView bytes)
 
 void EditControl::endPageLoad(bool utf8)
 {
+    m_loading = false;
     m_eightBitPage = !utf8;
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     const bool wrap = shouldWrapLines(send(QsciScintillaBase::SCI_GETLENGTH));
@@ -501,14 +575,22 @@ bool EditControl::canUndo() const { return send(QsciScintillaBase::SCI_CANUNDO) 
 
 void EditControl::onModified(int modificationType, long position, long length)
 {
-    if (modificationType & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
-        forgetConversions();
-        m_changePending = true;
-    }
-    if (modificationType & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
+    const bool inserting = modificationType & QsciScintillaBase::SC_MOD_BEFOREINSERT;
+    if (!inserting && !(modificationType & QsciScintillaBase::SC_MOD_BEFOREDELETE))
+        return;
+    m_changePending = true;
+    if (inserting) {
         m_insertedFrom = m_insertedFrom < 0 ? position : std::min(m_insertedFrom, position);
         m_insertedTo = std::max(m_insertedTo, position + length);
     }
+    if (m_loading) {
+        forgetConversions();
+        return;
+    }
+    settleInsertion();
+    if (!inserting && AccessibleChanges::listening())
+        m_accessibleChanges->noteRemoved(toOffset(position), textOfBytes(rangeOf(position, position + length), length));
+    keepConversionsAcross(position, length, inserting);
 }
 
 void EditControl::reportChange()
@@ -516,12 +598,13 @@ void EditControl::reportChange()
     if (!m_changePending)
         return;
     m_changePending = false;
-    forgetConversions();
     if (m_insertedFrom >= 0)
         m_styles->cutInsertedText(m_insertedFrom, m_insertedTo);
     m_insertedFrom = -1;
     m_insertedTo = -1;
     fitLineNumberMargin();
+    settleInsertion();
+    m_accessibleChanges->tellChanges();
     emit textChanged();
 }
 
@@ -547,6 +630,15 @@ void EditControl::notifyIfMoved()
     if (start != m_lastStart || end != m_lastEnd) {
         m_lastStart = start;
         m_lastEnd = end;
+        if (AccessibleChanges::listening()) {
+            // A reader hears of a change before the caret move it caused.
+            settleInsertion();
+            m_accessibleChanges->tellChanges();
+            const int startOffset = toOffset(start);
+            const int endOffset = toOffset(end);
+            const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+            m_accessibleChanges->tellCaret(caret == start ? startOffset : endOffset, startOffset, endOffset);
+        }
         emit selectionChanged();
     }
     if (overtype() != m_lastOvertype) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class AccessibleChanges;
 class PageScintilla;
 class PageStyles;
 class QKeyEvent;
@@ -109,6 +110,8 @@ public:
     bool isLineFeedOnly() const;
 
     bool canUndo() const;
+    // What assistive technology calls the page: its document window's caption.
+    void setPageName(const QString &name);
     // Whether long lines wrap at the window's edge: they do unless the loaded page is larger than
     // kLargestWrappedPage, and then a note under the text says so. Each load decides afresh.
     bool wrapsLines() const;
@@ -137,6 +140,9 @@ private:
     long toPos(int offset) const;
     int toOffset(long pos) const;
     void forgetConversions();
+    void keepConversionsAcross(long position, long length, bool inserting);
+    void settleInsertion() const;
+    const char *rangeOf(long start, long end) const;
     void onModified(int modificationType, long position, long length);
     // Emits textChanged when the text changed since the last report; called after every event
     // of the page and every change the control makes itself.
@@ -146,6 +152,9 @@ private:
     void typeText(const QString &text) override { replaceSelection(text); }
     void reportRightButton(const QPoint &globalPos) override { emit rightButtonPressed(globalPos); }
     void reportFilesDropped(const QList<NamedFile> &files) override { emit filesDropped(files); }
+    int characterCount() const override;
+    int offsetOfPosition(long pos) const override;
+    long positionOfOffset(int offset) const override;
     void setWrapping(bool wrap);
     // Widens or narrows the line-number margin when the line count gains or loses a digit.
     void fitLineNumberMargin();
@@ -159,6 +168,8 @@ private:
     // Shown under the text while the page is too large to wrap, so lines running past the edge
     // are no surprise.
     QLabel *m_wrapNote = nullptr;
+    std::unique_ptr<AccessibleChanges> m_accessibleChanges;
+    bool m_loading = false;
     bool m_changePending = false;
     // What was inserted since the change was last reported, or -1.
     long m_insertedFrom = -1;
@@ -167,9 +178,17 @@ private:
     long m_lastEnd = -1;
     bool m_lastOvertype = false;
     int m_caretPeriod = 500;  // the platform's blink, in ms
-    // Remembered offset conversions of a UTF-8 page, forgotten at every change of the text:
-    // its length in characters (-1 unknown) and the last offset converted with its position.
+    // Remembered offset conversions of the page, kept true through its changes: its length in
+    // characters (-1 unknown) and the last offset converted with its position.
     mutable int m_cachedLength = -1;
+    // An insertion noted before it was made, not yet counted (pos -1: none); told to a reader
+    // once counted if one listened when it was noted.
+    struct Insertion {
+        long pos = -1;
+        long length = 0;
+        bool told = false;
+    };
+    mutable Insertion m_unsettled;
     mutable int m_hintOffset = 0;
     mutable long m_hintPos = 0;
     // The control holds every page as UTF-8; an 8-bit page is turned into text when loaded and

@@ -26,6 +26,13 @@ public:
     virtual void notifyIfMoved() = 0;
     virtual void reportRightButton(const QPoint &globalPos) = 0;
     virtual void reportFilesDropped(const QList<NamedFile> &files) = 0;
+    // The page in character offsets (QString units, a CR LF two), as its accessible text
+    // counts: how many, and the offset of a byte position and back. Each costs a walk from the
+    // nearest known place (the last one converted, or the line's start), never from the
+    // page's start.
+    virtual int characterCount() const = 0;
+    virtual int offsetOfPosition(long pos) const = 0;
+    virtual long positionOfOffset(int offset) const = 0;
 
 protected:
     ~PageHost() = default;

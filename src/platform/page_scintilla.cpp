@@ -3,7 +3,6 @@
 #include "platform/dropped_files.h"
 #include "platform/eight_bit_text.h"
 
-#include <QAccessibleWidget>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -39,16 +38,6 @@ QMouseEvent plainMouse(const QMouseEvent *e)
                        e->buttons(), e->modifiers() & ~(Qt::AltModifier | Qt::ControlModifier), e->pointingDevice());
 }
 
-// QScintilla's own accessible text answers every caret move and every change with a count of
-// the characters from the start of the page, which makes each keystroke in a large page wait
-// for a walk over all of it. The page is described as an editable text widget without it.
-QAccessibleInterface *pageAccessible(const QString &, QObject *object)
-{
-    if (auto *page = dynamic_cast<PageScintilla *>(object))
-        return new QAccessibleWidget(page, QAccessible::EditableText);
-    return nullptr;
-}
-
 // The files a drag carries; when it carries any, the drag is taken as a copy.
 QList<NamedFile> takeFileDrag(QDropEvent *e)
 {
@@ -65,9 +54,6 @@ QList<NamedFile> takeFileDrag(QDropEvent *e)
 PageScintilla::PageScintilla(PageHost &host, QWidget *parent)
     : QsciScintilla(parent), m_host(host), m_programWatch(makeProgramWatch())
 {
-    // Installed after QScintilla's own (made with the first of its widgets), so asked first.
-    static const bool accessibleInstalled = (QAccessible::installFactory(pageAccessible), true);
-    Q_UNUSED(accessibleInstalled);
     setContextMenuPolicy(Qt::NoContextMenu);
     SendScintilla(SCI_USEPOPUP, 0UL);
     // One plain selection: Ctrl+click does not add a selection, and typing goes to one place.

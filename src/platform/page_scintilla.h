@@ -26,6 +26,8 @@ public:
     PageScintilla(PageHost &host, QWidget *parent);
     ~PageScintilla() override;
 
+    PageHost &host() const { return m_host; }
+
     // Carries out the keys gathered so far, if there are any.
     void applyGatheredKeys()
     {

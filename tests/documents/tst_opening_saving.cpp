@@ -5,6 +5,7 @@
 #include "documents/page_file.h"
 #include "platform/app_identity.h"
 
+#include <QAccessible>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QInputMethodEvent>
@@ -111,6 +112,9 @@ private slots:
         QCOMPARE(call.settings.fileName, QString());
 
         QCOMPARE(window->caption(), fx.path("a.html"));
+        // A screen reader calls the page by its caption.
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->editor().focusProxy())->text(QAccessible::Name),
+                 fx.path("a.html"));
         QCOMPARE(window->editor().text(), QStringLiteral("<P>uno</P>\r\n"));
         QCOMPARE(fx.modified(window), qint16(0));
         QCOMPARE(fx.settings.read("Files Recenti", "RecentFile1"), fx.path("a.html"));

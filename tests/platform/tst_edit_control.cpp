@@ -108,6 +108,66 @@ private slots:
         QCOMPARE(editor.selStart(), int(text.indexOf("</b>")));  // a miss leaves the selection
     }
 
+    // Offsets are converted from the nearest place known, which is kept through every change:
+    // after any mix of typing, deleting, undoing and redoing they still count as a QString does.
+    void offsetsStayTrueThroughEveryKindOfChange()
+    {
+        const QStringList pieces = {QStringLiteral("<b>"), QString::fromUtf8("città "), QString::fromUtf8("😀"),
+                                    QStringLiteral("\r\n"), QStringLiteral("x"), QString::fromUtf8("€\r\n😀😀")};
+        QString line;
+        for (int i = 0; line.size() < 12000; ++i)
+            line += pieces.at(i % pieces.size()).trimmed() + QStringLiteral("a");
+        EditControl editor;
+        editor.setPageBytes((QStringLiteral("inizio\r\n") + line + QStringLiteral("\r\nfine")).toUtf8(), true);
+        QWidget *page = editor.focusProxy();
+        QRandomGenerator random(29);
+        // A random offset that does not fall between the halves of a character beyond 16 bits.
+        const auto boundaryIn = [&](const QString &text) {
+            int offset = int(random.bounded(text.size() + 1));
+            if (offset > 0 && offset < text.size() && text.at(offset).isLowSurrogate())
+                --offset;
+            return offset;
+        };
+        for (int step = 0; step < 300; ++step) {
+            const QString before = editor.text();
+            const int at = boundaryIn(before);
+            switch (random.bounded(5)) {
+            case 0:
+                editor.setSelection(at, 0);
+                editor.replaceSelection(pieces.at(random.bounded(pieces.size())));
+                break;
+            case 1: {
+                const int end = std::min(int(before.size()), boundaryIn(before.mid(at)) + at);
+                editor.setSelection(at, end - at);
+                editor.replaceSelection(QString());
+                break;
+            }
+            case 2:
+                editor.setSelection(at, 0);
+                QTest::keyClick(page, Qt::Key_Backspace);
+                break;
+            case 3:
+                QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+                break;
+            default:
+                QTest::keyClick(page, Qt::Key_Y, Qt::ControlModifier);
+                break;
+            }
+            const QString text = editor.text();
+            QCOMPARE(editor.textLength(), int(text.size()));
+            for (int probe = 0; probe < 4; ++probe) {
+                const int offset = boundaryIn(text);
+                int end = std::min(offset + 3, int(text.size()));
+                if (end < text.size() && text.at(end).isLowSurrogate())
+                    ++end;
+                const int length = end - offset;
+                editor.setSelection(offset, length);
+                QCOMPARE(editor.selStart(), offset);
+                QCOMPARE(editor.selectedText(), text.mid(offset, length));
+            }
+        }
+    }
+
     void replacingIsOneUndoStepAndCharactersAnEightBitPageCannotHoldBecomeReferences()
     {
         EditControl editor;

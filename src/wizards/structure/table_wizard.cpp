@@ -150,7 +150,7 @@ QWidget *TableWizard::optionsTab()
     m_caption = named(new QLineEdit(frame2), QStringLiteral("Titolo"));
     m_border = numberField("Bordo", QStringLiteral("1"), frame2);
     auto *command1 = named(new QPushButton(QStringLiteral("Colore >>"), frame2), QStringLiteral("Command1"));
-    m_tableColourSwatch = named(new QLineEdit(frame2), QStringLiteral("Colore"));
+    m_tableColourSwatch = spoken(named(new QLineEdit(frame2), QStringLiteral("Colore")), QStringLiteral("Colore della tabella"));
     m_tableColourSwatch->setReadOnly(true);
     m_tableColourSwatch->setFocusPolicy(Qt::NoFocus);
     m_tableColourSwatch->setMaximumWidth(numberFieldWidth);
