@@ -1,5 +1,6 @@
 #include "app/wizard_launches.h"
 
+#include "wizards/element_launch.h"
 #include "wizards/media/frames_wizard.h"
 #include "wizards/media/image_wizard.h"
 #include "wizards/media/link_wizard.h"
@@ -17,7 +18,7 @@ const QVector<WizardLaunch> &wizardLaunches()
         {"Struttura &nuova pagina", "F1", "body", "Struttura nuova pagina", RunWizard<PageStructureWizard>},
         {"&Elementi di form", "F2", "form", "Elementi di Form", RunWizard<FormWizard>, true},
         {"L&iste", "F3", "list", "Costruzione lista", RunWizard<ListWizard>},
-        {"&Tabelle", "F4", "table", "Costruzione tabella", RunWizard<TableWizard>},
+        {"&Tabelle", "F4", "table", "Costruzione tabella", RunReEditingWizard<TableWizard>},
         {"F&rames", "F5", "frames", "Impostazioni frames", RunWizard<FramesWizard>},
         {"&Link", "F6", "link", "Link", RunWizard<LinkWizard>, true},
         {"&Immagine", "F7", "image", "Inserimento immagine", RunWizard<ImageWizard>, true},
