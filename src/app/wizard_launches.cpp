@@ -21,7 +21,7 @@ const QVector<WizardLaunch> &wizardLaunches()
         {"&Tabelle", "F4", "table", "Costruzione tabella", RunReEditingWizard<TableWizard>},
         {"F&rames", "F5", "frames", "Impostazioni frames", RunWizard<FramesWizard>},
         {"&Link", "F6", "link", "Link", RunWizard<LinkWizard>, true},
-        {"&Immagine", "F7", "image", "Inserimento immagine", RunWizard<ImageWizard>, true},
+        {"&Immagine", "F7", "image", "Inserimento immagine", RunReEditingWizard<ImageWizard>, true},
         {"&Video", "F8", "video", "Inserimento file AVI", RunWizard<VideoWizard>},
         {"F&ont", "F9", "font", "Proprietà testo", RunWizard<FontWizard>},
         {"Comandi &SSI", "F11", "ssi", "Inserimento comandi SSI", RunWizard<SsiWizard>, true},

@@ -94,7 +94,10 @@ bool isWritten(const GumboNode *node)
 
 class Converter {
 public:
-    Converter(const QByteArray &bytes, const OffsetMap &map) : m_base(bytes.constData()), m_map(map) {}
+    Converter(const QByteArray &bytes, const OffsetMap &map)
+        : m_base(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_map(map)
+    {
+    }
 
     int at(const char *byte) const { return m_map.at(byte - m_base); }
 
@@ -130,7 +133,11 @@ public:
                     raw = raw.mid(1);
                 written.value = QString::fromUtf8(raw);
             } else {
-                written.end = at(nameEnd);
+                // "BORDER=" before ">" has an empty value, its '=' still part of it.
+                const char *after = nameEnd;
+                while (after < m_end && QChar::isSpace(static_cast<unsigned char>(*after)))
+                    ++after;
+                written.end = at(after < m_end && *after == '=' ? after + 1 : nameEnd);
             }
             source.attributes.push_back(written);
         }
@@ -170,6 +177,7 @@ private:
     }
 
     const char *m_base;
+    const char *m_end;
     const OffsetMap &m_map;
 };
 

@@ -76,7 +76,7 @@ void TestElementFinder::findsTheInnermostNamedElement()
 
 void TestElementFinder::attributesKeepTheirSource()
 {
-    const MarkedPage page(QStringLiteral("<TABLE  Border='2' id=x nowrap onclick=\"a>b\"><tr><td>|</td></tr></table>"));
+    const MarkedPage page(QStringLiteral("<TABLE  Border='2' id=x nowrap onclick=\"a>b\" title=><tr><td>|</td></tr></table>"));
     const auto found = page.find({QStringLiteral("table")});
     QVERIFY(found);
     const EditedElement &table = found->edited;
@@ -86,10 +86,11 @@ void TestElementFinder::attributesKeepTheirSource()
         values << attribute.value;
         sources << table.source.mid(attribute.start, attribute.end - attribute.start);
     }
-    QCOMPARE(names, QStringList({"border", "id", "nowrap", "onclick"}));
-    QCOMPARE(values, QStringList({"2", "x", "", "a>b"}));
-    QCOMPARE(sources, QStringList({"Border='2'", "id=x", "nowrap", "onclick=\"a>b\""}));
-    QCOMPARE(table.source.left(table.element.startTagEnd), QStringLiteral("<TABLE  Border='2' id=x nowrap onclick=\"a>b\">"));
+    QCOMPARE(names, QStringList({"border", "id", "nowrap", "onclick", "title"}));
+    QCOMPARE(values, QStringList({"2", "x", "", "a>b", ""}));
+    QCOMPARE(sources, QStringList({"Border='2'", "id=x", "nowrap", "onclick=\"a>b\"", "title="}));
+    QCOMPARE(table.source.left(table.element.startTagEnd),
+             QStringLiteral("<TABLE  Border='2' id=x nowrap onclick=\"a>b\" title=>"));
     const SourceElement &row = table.element.children.at(0); // under the implied TBODY
     QCOMPARE(row.tag, QStringLiteral("tr"));
     QCOMPARE(table.source.mid(row.start, row.end - row.start), QStringLiteral("<tr><td></td></tr>"));
