@@ -20,7 +20,7 @@ const QVector<WizardLaunch> &wizardLaunches()
         {"L&iste", "F3", "list", "Costruzione lista", RunWizard<ListWizard>},
         {"&Tabelle", "F4", "table", "Costruzione tabella", RunReEditingWizard<TableWizard>},
         {"F&rames", "F5", "frames", "Impostazioni frames", RunWizard<FramesWizard>},
-        {"&Link", "F6", "link", "Link", RunWizard<LinkWizard>, true},
+        {"&Link", "F6", "link", "Link", RunReEditingWizard<LinkWizard>, true},
         {"&Immagine", "F7", "image", "Inserimento immagine", RunReEditingWizard<ImageWizard>, true},
         {"&Video", "F8", "video", "Inserimento file AVI", RunWizard<VideoWizard>},
         {"F&ont", "F9", "font", "Proprietà testo", RunWizard<FontWizard>},
