@@ -23,7 +23,7 @@ const QVector<WizardLaunch> &wizardLaunches()
         {"&Link", "F6", "link", "Link", RunReEditingWizard<LinkWizard>, true},
         {"&Immagine", "F7", "image", "Inserimento immagine", RunReEditingWizard<ImageWizard>, true},
         {"&Video", "F8", "video", "Inserimento file AVI", RunWizard<VideoWizard>},
-        {"F&ont", "F9", "font", "Proprietà testo", RunWizard<FontWizard>},
+        {"F&ont", "F9", "font", "Proprietà testo", RunReEditingWizard<FontWizard>},
         {"Comandi &SSI", "F11", "ssi", "Inserimento comandi SSI", RunWizard<SsiWizard>, true},
     };
     return launches;

@@ -102,17 +102,19 @@ public:
     int at(const char *byte) const { return m_map.at(byte - m_base); }
 
     // The source range of a written element, without converting it.
-    std::pair<int, int> rangeOf(const GumboElement &element) const
+    // `parentEnd`: where the element's parent stops, the end of one left open whose close the
+    // parser did not place.
+    std::pair<int, int> rangeOf(const GumboElement &element, int parentEnd) const
     {
         SourceElement source;
-        placeTags(element, source);
+        placeTags(element, source, parentEnd);
         return {source.start, source.end};
     }
 
-    SourceElement convert(const GumboElement &element) const
+    SourceElement convert(const GumboElement &element, int parentEnd) const
     {
         SourceElement source;
-        placeTags(element, source);
+        placeTags(element, source, parentEnd);
         const auto &attributes = element.attributes;
         for (unsigned i = 0; i < attributes.length; ++i) {
             const auto *attribute = static_cast<const GumboAttribute *>(attributes.data[i]);
@@ -141,12 +143,12 @@ public:
             }
             source.attributes.push_back(written);
         }
-        appendChildren(element.children, source.children);
+        appendChildren(element.children, source.children, source.end);
         return source;
     }
 
 private:
-    void placeTags(const GumboElement &element, SourceElement &source) const
+    void placeTags(const GumboElement &element, SourceElement &source, int parentEnd) const
     {
         source.tag = tagNameIn(element.original_tag);
         source.start = at(m_base + element.start_pos.offset);
@@ -159,20 +161,21 @@ private:
         } else if (isVoidTag(source.tag)) {
             source.end = source.startTagEnd;
         } else {
-            source.end = std::max(source.startTagEnd, at(m_base + element.end_pos.offset));
+            const int closed = at(m_base + element.end_pos.offset);
+            source.end = closed > source.startTagEnd ? closed : std::max(source.startTagEnd, parentEnd);
         }
     }
 
-    void appendChildren(const GumboVector &children, QVector<SourceElement> &into) const
+    void appendChildren(const GumboVector &children, QVector<SourceElement> &into, int parentEnd) const
     {
         for (unsigned i = 0; i < children.length; ++i) {
             const auto *child = static_cast<const GumboNode *>(children.data[i]);
             if (!isElement(child))
                 continue;
             if (isWritten(child))
-                into.push_back(convert(child->v.element));
+                into.push_back(convert(child->v.element, parentEnd));
             else
-                appendChildren(child->v.element.children, into);
+                appendChildren(child->v.element.children, into, parentEnd);
         }
     }
 
@@ -210,27 +213,36 @@ std::optional<SourceElement> FindElementAround(QStringView text, int selStart, i
         return caret ? start < selStart && selStart < end : start <= selStart && selEnd <= end;
     };
     // Down the tree through the elements that hold the selection; the last one named wins.
+    struct Pending {
+        const GumboNode *node;
+        int parentEnd;
+    };
     const GumboElement *innermost = nullptr;
-    QVector<const GumboNode *> pending = {output->root};
+    int innermostParentEnd = 0;
+    QVector<Pending> pending = {{output->root, static_cast<int>(text.size())}};
     while (!pending.isEmpty()) {
-        const GumboNode *node = pending.takeLast();
+        const auto [node, parentEnd] = pending.takeLast();
         const GumboElement &element = node->v.element;
+        int end = parentEnd;
         if (isWritten(node)) {
-            const auto [start, end] = converter.rangeOf(element);
-            if (!holds(start, end))
+            const auto range = converter.rangeOf(element, parentEnd);
+            if (!holds(range.first, range.second))
                 continue;
-            if (tags.contains(tagNameIn(element.original_tag)))
+            end = range.second;
+            if (tags.contains(tagNameIn(element.original_tag))) {
                 innermost = &element;
+                innermostParentEnd = parentEnd;
+            }
         }
         for (unsigned i = 0; i < element.children.length; ++i) {
             const auto *child = static_cast<const GumboNode *>(element.children.data[i]);
             if (isElement(child))
-                pending.push_back(child);
+                pending.push_back({child, end});
         }
     }
     if (!innermost)
         return std::nullopt;
-    return converter.convert(*innermost);
+    return converter.convert(*innermost, innermostParentEnd);
 }
 
 SourceElement ShiftedElement(SourceElement element, int delta)
