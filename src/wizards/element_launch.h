@@ -34,6 +34,8 @@ void RunReEditingWizard(Workspace &workspace)
             return;
         result = dialog.result();
     }
+    if (result.isNothing())
+        return;
     if (element)
         ReplaceElement(workspace, *element, result.text);
     else
