@@ -22,7 +22,7 @@ const QVector<WizardLaunch> &wizardLaunches()
         {"F&rames", "F5", "frames", "Impostazioni frames", RunWizard<FramesWizard>},
         {"&Link", "F6", "link", "Link", RunReEditingWizard<LinkWizard>, true},
         {"&Immagine", "F7", "image", "Inserimento immagine", RunReEditingWizard<ImageWizard>, true},
-        {"&Video", "F8", "video", "Inserimento file AVI", RunWizard<VideoWizard>},
+        {"&Video", "F8", "video", "Inserimento file AVI", RunReEditingWizard<VideoWizard>},
         {"F&ont", "F9", "font", "Proprietà testo", RunReEditingWizard<FontWizard>},
         {"Comandi &SSI", "F11", "ssi", "Inserimento comandi SSI", RunWizard<SsiWizard>, true},
     };

@@ -86,6 +86,13 @@ void TestWizardReEdit::theWizardOpensOnTheElementAndRewritesIt_data()
     QTest::newRow("list, untouched") << int(Qt::Key_F3) << "frmList" << list << listShows << "" << list;
     QTest::newRow("list, ordered") << int(Qt::Key_F3) << "frmList" << list << listShows << "Option1(1)="
                                    << QString(list).replace("<UL>", "<OL type=A>").replace("</UL>", "</OL>");
+    const QString video = QStringLiteral("<P><IMG DYNSRC=\"film/mare.avi\" WIDTH=\"320\" LOOP=\"2\" CONTROLS></P>\r\n");
+    const QStringList videoShows = {"Combo1=film/", "txtNomeFilmato=mare.avi", "txtWidth=320", "lstLoop=2", "chkCon=1",
+                                    "lstStart="};
+    const QString marked = QString(video).insert(6, QLatin1Char('|'));
+    QTest::newRow("video, untouched") << int(Qt::Key_F8) << "frmAvi" << marked << videoShows << "" << video;
+    QTest::newRow("video, no controls") << int(Qt::Key_F8) << "frmAvi" << marked << videoShows << "chkCon="
+                                        << QString(video).replace(" CONTROLS", "");
 }
 
 void TestWizardReEdit::theWizardOpensOnTheElementAndRewritesIt()
