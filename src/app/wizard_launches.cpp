@@ -16,7 +16,7 @@ const QVector<WizardLaunch> &wizardLaunches()
 {
     static const QVector<WizardLaunch> launches = {
         {"Struttura &nuova pagina", "F1", "body", "Struttura nuova pagina", RunWizard<PageStructureWizard>},
-        {"&Elementi di form", "F2", "form", "Elementi di Form", RunWizard<FormWizard>, true},
+        {"&Elementi di form", "F2", "form", "Elementi di Form", RunReEditingWizard<FormWizard>, true},
         {"L&iste", "F3", "list", "Costruzione lista", RunReEditingWizard<ListWizard>},
         {"&Tabelle", "F4", "table", "Costruzione tabella", RunReEditingWizard<TableWizard>},
         {"F&rames", "F5", "frames", "Impostazioni frames", RunWizard<FramesWizard>},

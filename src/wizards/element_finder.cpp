@@ -160,10 +160,36 @@ private:
             source.end = at(element.original_end_tag.data + element.original_end_tag.length);
         } else if (isVoidTag(source.tag)) {
             source.end = source.startTagEnd;
+        } else if (const auto close = formEndTag(element, source, parentEnd)) {
+            source.endTagStart = close->first;
+            source.end = close->second;
         } else {
             const int closed = at(m_base + element.end_pos.offset);
             source.end = closed > source.startTagEnd ? closed : std::max(source.startTagEnd, parentEnd);
         }
+    }
+
+    // The parser takes a FORM off its stack at "</FORM>" without telling where that stood. A FORM
+    // holds no FORM, so its end tag is the first "</FORM>" after its start tag, within its parent.
+    std::optional<std::pair<int, int>> formEndTag(const GumboElement &element, const SourceElement &source,
+                                                  int parentEnd) const
+    {
+        if (source.tag != QLatin1String("form"))
+            return std::nullopt;
+        for (const char *p = element.original_tag.data + element.original_tag.length; p + 6 <= m_end; ++p) {
+            if (p[0] != '<' || p[1] != '/' || qstrnicmp(p + 2, 4, "form", 4) != 0)
+                continue;
+            const char *after = p + 6;
+            while (after < m_end && QChar::isSpace(static_cast<unsigned char>(*after)))
+                ++after;
+            if (after >= m_end || *after != '>')
+                continue; // "</formula>" closes no FORM
+            const int start = at(p);
+            if (start >= parentEnd)
+                return std::nullopt;
+            return std::pair{start, at(after + 1)};
+        }
+        return std::nullopt;
     }
 
     void appendChildren(const GumboVector &children, QVector<SourceElement> &into, int parentEnd) const

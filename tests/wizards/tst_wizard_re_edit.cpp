@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -28,6 +29,8 @@ QString shown(QWidget *control)
             items << list->item(i)->text();
         return items.join(QLatin1Char('|'));
     }
+    if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+        return box->toPlainText();
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     return QStringLiteral("<unknown control>");
@@ -40,6 +43,8 @@ void change(QWidget *control, const QString &value)
         line->setText(value);
     else if (auto *combo = qobject_cast<QComboBox *>(control))
         combo->setEditText(value);
+    else if (auto *box = qobject_cast<QPlainTextEdit *>(control))
+        box->setPlainText(value);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         button->click();
 }
@@ -93,6 +98,13 @@ void TestWizardReEdit::theWizardOpensOnTheElementAndRewritesIt_data()
     QTest::newRow("video, untouched") << int(Qt::Key_F8) << "frmAvi" << marked << videoShows << "" << video;
     QTest::newRow("video, no controls") << int(Qt::Key_F8) << "frmAvi" << marked << videoShows << "chkCon="
                                         << QString(video).replace(" CONTROLS", "");
+    const QString form = QStringLiteral("<P>\n<form action=\"invia.pl\">\n<INPUT NAME=a>\n</form>\n</P>");
+    const QString formMarked = QString(form).replace("NAME=a", "NAME=|a");
+    const QStringList formShows = {"testoForm=<form action=\"invia.pl\">\n<INPUT NAME=a>\n"};
+    QTest::newRow("form, untouched") << int(Qt::Key_F2) << "frmForm" << formMarked << formShows << "" << form;
+    QTest::newRow("form, edited by hand")
+        << int(Qt::Key_F2) << "frmForm" << formMarked << formShows << "testoForm=<form action=\"altro.pl\">\n"
+        << QString(form).replace("<form action=\"invia.pl\">\n<INPUT NAME=a>\n", "<form action=\"altro.pl\">\r\n");
 }
 
 void TestWizardReEdit::theWizardOpensOnTheElementAndRewritesIt()
