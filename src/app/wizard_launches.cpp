@@ -19,7 +19,7 @@ const QVector<WizardLaunch> &wizardLaunches()
         {"&Elementi di form", "F2", "form", "Elementi di Form", RunReEditingWizard<FormWizard>, true},
         {"L&iste", "F3", "list", "Costruzione lista", RunReEditingWizard<ListWizard>},
         {"&Tabelle", "F4", "table", "Costruzione tabella", RunReEditingWizard<TableWizard>},
-        {"F&rames", "F5", "frames", "Impostazioni frames", RunWizard<FramesWizard>},
+        {"F&rames", "F5", "frames", "Impostazioni frames", RunReEditingWizard<FramesWizard>},
         {"&Link", "F6", "link", "Link", RunReEditingWizard<LinkWizard>, true},
         {"&Immagine", "F7", "image", "Inserimento immagine", RunReEditingWizard<ImageWizard>, true},
         {"&Video", "F8", "video", "Inserimento file AVI", RunReEditingWizard<VideoWizard>},

@@ -105,6 +105,13 @@ void TestWizardReEdit::theWizardOpensOnTheElementAndRewritesIt_data()
     QTest::newRow("form, edited by hand")
         << int(Qt::Key_F2) << "frmForm" << formMarked << formShows << "testoForm=<form action=\"altro.pl\">\n"
         << QString(form).replace("<form action=\"invia.pl\">\n<INPUT NAME=a>\n", "<form action=\"altro.pl\">\r\n");
+    const QString frames = QStringLiteral("<HTML>\r\n<FRAMESET COLS=\"30%,70%\">\r\n<FRAME NAME=\"menu\" SRC=\"menu.html\">\r\n"
+                                          "<FRAME NAME=\"main\" SRC=\"home.html\">\r\n</FRAMESET>\r\n</HTML>\r\n");
+    const QString framesMarked = QString(frames).replace("<FRAME NAME=\"menu\"", "<FRAME |NAME=\"menu\"");
+    const QStringList framesShows = {"optFrame1=1", "txtLeft=30", "txtNome(1)=menu", "txtFile(2)=home.html", "Check3=0"};
+    QTest::newRow("frames, untouched") << int(Qt::Key_F5) << "frmFinestre" << framesMarked << framesShows << "" << frames;
+    QTest::newRow("frames, another name") << int(Qt::Key_F5) << "frmFinestre" << framesMarked << framesShows
+                                          << "txtNome(2)=corpo" << QString(frames).replace("\"main\"", "\"corpo\"");
 }
 
 void TestWizardReEdit::theWizardOpensOnTheElementAndRewritesIt()
