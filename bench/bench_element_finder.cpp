@@ -12,7 +12,7 @@
 #include "generated_page.h"
 
 #include "platform/edit_control.h"
-#include "wizards/element_finder.h"
+#include "tags/element_finder.h"
 
 #include <benchmark/benchmark.h>
 

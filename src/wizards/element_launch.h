@@ -1,17 +1,10 @@
 #pragma once
 
-#include "wizards/element_finder.h"
+#include "tags/element_at_caret.h"
 #include "wizards/element_reading.h"
 #include "wizards/wizard_dialog.h"
 
 #include <optional>
-
-// The element named in `tags` around the selection of the active page; nothing without a page
-// or such an element.
-std::optional<PageElement> ElementAroundSelection(const Workspace &workspace, const QStringList &tags);
-// Puts `text` in the place of `element` on the active page, as one undo step; a text equal to
-// the element's leaves the page, its modified mark and its undo list alone.
-void ReplaceElement(const Workspace &workspace, const PageElement &element, const QString &text);
 
 // Runs a wizard that can also edit the element under the caret. When the selection lies inside
 // one of Wizard::editedTags(), the wizard first reads it with fillFrom(), which answers why it

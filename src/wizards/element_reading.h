@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tags/colours.h"
-#include "wizards/element_finder.h"
+#include "tags/element_finder.h"
 
 #include <QString>
 #include <QStringView>

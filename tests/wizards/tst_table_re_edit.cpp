@@ -5,7 +5,7 @@
 #include "modal.h"
 #include "platform/edit_control.h"
 #include "wizard_bench.h"
-#include "wizards/element_finder.h"
+#include "tags/element_finder.h"
 #include "wizards/structure/table_wizard.h"
 
 #include <QLineEdit>

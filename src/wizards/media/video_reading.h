@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizards/element_finder.h"
+#include "tags/element_finder.h"
 #include "wizards/element_reading.h"
 #include "wizards/media/video_html.h"
 

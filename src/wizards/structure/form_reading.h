@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizards/element_finder.h"
+#include "tags/element_finder.h"
 #include "wizards/element_reading.h"
 
 // A FORM of the page as the form wizard shows it: the source box holds the form's source up to

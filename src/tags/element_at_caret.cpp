@@ -1,7 +1,8 @@
-#include "wizards/element_launch.h"
+#include "tags/element_at_caret.h"
 
 #include "documents/active_page.h"
 #include "platform/edit_control.h"
+#include "tags/insertion.h"
 
 std::optional<PageElement> ElementAroundSelection(const Workspace &workspace, const QStringList &tags)
 {

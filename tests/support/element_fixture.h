@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizards/element_finder.h"
+#include "tags/element_finder.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "element_fixture.h"
-#include "wizards/element_finder.h"
+#include "tags/element_finder.h"
 
 #include <QtTest>
 

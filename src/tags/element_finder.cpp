@@ -1,4 +1,4 @@
-#include "wizards/element_finder.h"
+#include "tags/element_finder.h"
 
 #include <gumbo.h>
 
