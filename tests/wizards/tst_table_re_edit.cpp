@@ -93,6 +93,7 @@ private slots:
     void aRowMoreReplacesOnlyTheTableAndUndoes();
     void untouchedOkAndAnnullaLeaveThePage_data();
     void untouchedOkAndAnnullaLeaveThePage();
+    void aPageOfLineFeedsKeepsThem();
     void aSmallerSizeAsksFirst();
     void aTableItCannotShowOpensANewOne();
     void theCaretBesideTheTableInsertsANewOne();
@@ -153,6 +154,21 @@ void TestTableReEdit::untouchedOkAndAnnullaLeaveThePage()
     QCOMPARE(run.editor->text(), page);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(run.notice(), QString());
+}
+
+// The rows a wizard adds break their lines as the page does.
+void TestTableReEdit::aPageOfLineFeedsKeepsThem()
+{
+    const QString table = QString(threeByTwo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString page = QStringLiteral("<P>prima</P>\n") + table + QStringLiteral("\n<P>dopo</P>\n");
+    PageRun run(page, static_cast<int>(page.indexOf(QLatin1String("Uno")) + 1));
+    run.editor->setLineFeedOnly(true);
+    run.f4([](QDialog &d) {
+        control<QLineEdit>(d, "txtColonne")->setText(QStringLiteral("3"));
+        control<QPushButton>(d, "Command4(0)")->click();
+    });
+    QCOMPARE(run.editor->text(), QString(page).replace(QStringLiteral("</TD>\n</TR>"),
+                                                       QStringLiteral("</TD>\n<TD></TD>\n</TR>")));
 }
 
 void TestTableReEdit::aSmallerSizeAsksFirst()
