@@ -102,6 +102,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
             [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
     connect(m_workspace, &Workspace::fileOpened, this,
             [this](const QString &path) { AddRecentFile(m_services.settings, m_commands, path); });
+    connect(m_workspace, &Workspace::noticeRequested, m_status, &StatusPanels::showNotice);
     new FileDrops(*this, *m_documents, *m_workspace);
     m_documents->setConfirmSaveOnClose(
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });

@@ -1,5 +1,6 @@
 #include "app/wizard_launches.h"
 
+#include "wizards/element_launch.h"
 #include "wizards/media/frames_wizard.h"
 #include "wizards/media/image_wizard.h"
 #include "wizards/media/link_wizard.h"
@@ -15,14 +16,14 @@ const QVector<WizardLaunch> &wizardLaunches()
 {
     static const QVector<WizardLaunch> launches = {
         {"Struttura &nuova pagina", "F1", "body", "Struttura nuova pagina", RunWizard<PageStructureWizard>},
-        {"&Elementi di form", "F2", "form", "Elementi di Form", RunWizard<FormWizard>, true},
-        {"L&iste", "F3", "list", "Costruzione lista", RunWizard<ListWizard>},
-        {"&Tabelle", "F4", "table", "Costruzione tabella", RunWizard<TableWizard>},
-        {"F&rames", "F5", "frames", "Impostazioni frames", RunWizard<FramesWizard>},
-        {"&Link", "F6", "link", "Link", RunWizard<LinkWizard>, true},
-        {"&Immagine", "F7", "image", "Inserimento immagine", RunWizard<ImageWizard>, true},
-        {"&Video", "F8", "video", "Inserimento file AVI", RunWizard<VideoWizard>},
-        {"F&ont", "F9", "font", "Proprietà testo", RunWizard<FontWizard>},
+        {"&Elementi di form", "F2", "form", "Elementi di Form", RunReEditingWizard<FormWizard>, true},
+        {"L&iste", "F3", "list", "Costruzione lista", RunReEditingWizard<ListWizard>},
+        {"&Tabelle", "F4", "table", "Costruzione tabella", RunReEditingWizard<TableWizard>},
+        {"F&rames", "F5", "frames", "Impostazioni frames", RunReEditingWizard<FramesWizard>},
+        {"&Link", "F6", "link", "Link", RunReEditingWizard<LinkWizard>, true},
+        {"&Immagine", "F7", "image", "Inserimento immagine", RunReEditingWizard<ImageWizard>, true},
+        {"&Video", "F8", "video", "Inserimento file AVI", RunReEditingWizard<VideoWizard>},
+        {"F&ont", "F9", "font", "Proprietà testo", RunReEditingWizard<FontWizard>},
         {"Comandi &SSI", "F11", "ssi", "Inserimento comandi SSI", RunWizard<SsiWizard>, true},
     };
     return launches;

@@ -227,6 +227,15 @@ int EditControl::textLength() const
     return m_cachedLength;
 }
 
+QString EditControl::textBetween(int start, int end) const
+{
+    const long from = toPos(start);
+    const long to = toPos(std::max(start, end));
+    QByteArray bytes(to - from, Qt::Uninitialized);
+    copyHeldBytes(from, to - from, bytes.data());
+    return textOfBytes(bytes.constData(), to - from);
+}
+
 QString EditControl::selectedText() const
 {
     const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);

@@ -32,6 +32,8 @@ public:
 
     QString text() const;
     int textLength() const;
+    // The text of [start, end), read where it lies without closing the buffer's gap.
+    QString textBetween(int start, int end) const;
 
     QString selectedText() const;
     // Replaces the selection as one undo step; the caret then stands after the new text.

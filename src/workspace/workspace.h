@@ -33,6 +33,8 @@ signals:
     // A page file was opened (from the File menu or a recent entry) or written under `path`.
     void fileOpened(const QString &path);
     void fileSaved(const QString &path);
+    // A notice for the status bar, such as why a wizard could not edit the element at the caret.
+    void noticeRequested(const QString &text);
 
 private:
     QWidget &m_frame;

@@ -211,12 +211,36 @@ void FramesWizard::chooseBorderColour()
         setSwatch(*colour);
 }
 
-void FramesWizard::onOk()
+QString FramesWizard::fillFrom(const EditedElement &frameset)
+{
+    const ElementReading<FramesFields> reading = ReadFrames(frameset);
+    if (!reading.fields)
+        return reading.refusal;
+    const FramesFields &f = *reading.fields;
+    const int layout = static_cast<int>(f.layout);
+    m_layoutButtons[layout - 1]->setChecked(true);
+    chooseLayout(layout);
+    m_leftShare->setValue(f.Slider1);
+    m_topShare->setValue(f.Slider2);
+    for (int i = 0; i < 3; ++i) {
+        m_frameNames[i]->setText(f.frames[i].txtNome);
+        m_frameFiles[i]->setText(f.frames[i].txtFile);
+    }
+    m_frameOptions[0]->setChecked(f.Check1);
+    m_frameOptions[1]->setChecked(f.Check2);
+    m_frameOptions[2]->setChecked(f.Check3);
+    setSwatch(f.txtColore);
+    m_edited = frameset;
+    m_read = f;
+    return QString();
+}
+
+FramesFields FramesWizard::fields() const
 {
     FramesFields fields;
     fields.layout = m_layoutButtons[2]->isChecked()   ? FrameLayout::TopAndColumns
                     : m_layoutButtons[1]->isChecked() ? FrameLayout::Rows
-                                                 : FrameLayout::Columns;
+                                                      : FrameLayout::Columns;
     fields.Slider1 = m_leftShare->value();
     fields.Slider2 = m_topShare->value();
     for (int i = 0; i < 3; ++i)
@@ -225,5 +249,13 @@ void FramesWizard::onOk()
     fields.Check2 = m_frameOptions[1]->isChecked();
     fields.Check3 = m_frameOptions[2]->isChecked();
     fields.txtColore = m_borderColour;
-    acceptWith(Insertion::insert(BuildFramesHtml(fields)));
+    return fields;
+}
+
+void FramesWizard::onOk()
+{
+    if (m_edited)
+        acceptWith(Insertion::insert(RewriteFrames(*m_edited, m_read, fields())));
+    else
+        acceptWith(Insertion::insert(BuildFramesHtml(fields())));
 }

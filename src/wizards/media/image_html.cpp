@@ -1,30 +1,47 @@
 #include "wizards/media/image_html.h"
 
+#include "wizards/source_edits.h"
+
 namespace {
 
 QString quoted(const QString &value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
 
+std::optional<QString> bare(const char *name, const QString &value)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    return QLatin1String(name) + QLatin1Char('=') + value;
+}
+
+std::optional<QString> inQuotes(const char *name, const QString &value)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    return QLatin1String(name) + QLatin1Char('=') + quoted(value);
+}
+
 } // namespace
+
+AttributeTexts ImageAttributes(const ImageFields &f)
+{
+    const bool map = !f.txtMappa.isEmpty();
+    return {
+        {QStringLiteral("src"), QStringLiteral("SRC=") + quoted(f.lstURL + f.txtNomeFile)},
+        {QStringLiteral("align"), bare("ALIGN", f.lstAlign)},
+        {QStringLiteral("width"), bare("WIDTH", f.txtWidth)},
+        {QStringLiteral("height"), bare("HEIGHT", f.txtHeigth)},
+        {QStringLiteral("border"), QStringLiteral("BORDER=") + f.lstBordo},
+        {QStringLiteral("alt"), inQuotes("ALT", f.Text2)},
+        {QStringLiteral("hspace"), bare("HSPACE", f.txtHSpace)},
+        {QStringLiteral("vspace"), bare("VSPACE", f.txtVSpace)},
+        {QStringLiteral("lowsrc"), inQuotes("LOWSRC", f.txtLowSrc)},
+        {QStringLiteral("usemap"), map ? std::optional<QString>(QStringLiteral("USEMAP=") + quoted(QLatin1Char('#') + f.txtMappa))
+                                       : std::nullopt},
+        {QStringLiteral("csim"), map ? std::optional<QString>(QStringLiteral("CSIM")) : std::nullopt},
+    };
+}
 
 Insertion BuildImageHtml(const ImageFields &f)
 {
-    QString tag = QStringLiteral("<IMG SRC=") + quoted(f.lstURL + f.txtNomeFile);
-    const auto bare = [&tag](const char *name, const QString &value) {
-        if (!value.isEmpty())
-            tag += QLatin1String(name) + value;
-    };
-    bare(" ALIGN=", f.lstAlign);
-    bare(" WIDTH=", f.txtWidth);
-    bare(" HEIGHT=", f.txtHeigth);
-    tag += QStringLiteral(" BORDER=") + f.lstBordo;
-    if (!f.Text2.isEmpty())
-        tag += QStringLiteral(" ALT=") + quoted(f.Text2);
-    bare(" HSPACE=", f.txtHSpace);
-    bare(" VSPACE=", f.txtVSpace);
-    if (!f.txtLowSrc.isEmpty())
-        tag += QStringLiteral(" LOWSRC=") + quoted(f.txtLowSrc);
-    if (!f.txtMappa.isEmpty())
-        tag += QStringLiteral(" USEMAP=") + quoted(QLatin1Char('#') + f.txtMappa) + QStringLiteral(" CSIM");
-    tag += QLatin1Char('>');
-    return Insertion::insert(tag);
+    return Insertion::insert(StartTagText(QStringLiteral("IMG"), ImageAttributes(f)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tags/insertion_value.h"
+#include "wizards/element_reading.h"
 
 #include <QString>
 
@@ -22,3 +23,6 @@ struct ImageFields {
 // The IMG tag of OK, one line without a line break, inserted at the caret. SRC, ALT, LOWSRC and
 // USEMAP values are quoted, the others are not; nothing is escaped or checked.
 Insertion BuildImageHtml(const ImageFields &fields);
+
+// The attributes of that tag in the order they are written, for rewriting an IMG of the page.
+AttributeTexts ImageAttributes(const ImageFields &fields);

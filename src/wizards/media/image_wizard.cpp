@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
@@ -99,7 +100,31 @@ void ImageWizard::choosePicture()
     m_height->setText(QString::number(picture->pixelSize.height()));
 }
 
-void ImageWizard::onOk()
+QString ImageWizard::fillFrom(const EditedElement &image)
+{
+    const ElementReading<ImageFields> reading = ReadImage(image);
+    if (!reading.fields)
+        return reading.refusal;
+    const ImageFields &f = *reading.fields;
+    // Filling is no choice of the user's: the alignment's help text stays unwritten.
+    const QSignalBlocker quietAlign(m_align);
+    m_picture.lstURL->setCurrentText(f.lstURL);
+    m_picture.txtNomeFile->setText(f.txtNomeFile);
+    m_width->setText(f.txtWidth);
+    m_height->setText(f.txtHeigth);
+    m_align->setCurrentText(f.lstAlign);
+    m_hspace->setText(f.txtHSpace);
+    m_vspace->setText(f.txtVSpace);
+    m_border->setCurrentText(f.lstBordo);
+    m_alt->setText(f.Text2);
+    m_imageMap->setText(f.txtMappa);
+    m_lowSource->setText(f.txtLowSrc);
+    m_edited = image;
+    m_read = f;
+    return QString();
+}
+
+ImageFields ImageWizard::fields() const
 {
     ImageFields fields;
     fields.lstURL = m_picture.lstURL->currentText();
@@ -113,5 +138,13 @@ void ImageWizard::onOk()
     fields.Text2 = m_alt->text();
     fields.txtMappa = m_imageMap->text();
     fields.txtLowSrc = m_lowSource->text();
-    acceptWith(BuildImageHtml(fields));
+    return fields;
+}
+
+void ImageWizard::onOk()
+{
+    if (m_edited)
+        acceptWith(Insertion::insert(RewriteImage(*m_edited, m_read, fields())));
+    else
+        acceptWith(BuildImageHtml(fields()));
 }

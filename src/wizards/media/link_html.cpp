@@ -1,5 +1,29 @@
 #include "wizards/media/link_html.h"
 
+const QStringList &LinkSchemes()
+{
+    static const QStringList schemes = {QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("whois://"),
+                                        QStringLiteral("mailto:"),  QStringLiteral("/"),       LocalScheme};
+    return schemes;
+}
+
+AttributeTexts LinkAttributes(const LinkFields &fields)
+{
+    const QString scheme = fields.lstUrl == LocalScheme ? QString() : fields.lstUrl;
+    const auto when = [](bool condition, const QString &text) {
+        return condition ? std::optional<QString>(text) : std::nullopt;
+    };
+    const bool status = !fields.txtTesto.isEmpty();
+    return {
+        {QStringLiteral("href"), QStringLiteral("HREF=\"") + scheme + fields.txtPercorso + QLatin1Char('"')},
+        {QStringLiteral("target"),
+         when(!fields.lstTarget.isEmpty(), QStringLiteral("TARGET=\"") + fields.lstTarget + QLatin1Char('"'))},
+        {QStringLiteral("onmouseover"), when(status, QStringLiteral("ONMOUSEOVER=\" window.status='") + fields.txtTesto +
+                                                         QStringLiteral("';return true;\""))},
+        {QStringLiteral("onmouseout"), when(status, QStringLiteral("ONMOUSEOUT=\"window.status='';return true;\""))},
+    };
+}
+
 Insertion BuildLinkHtml(const LinkFields &fields)
 {
     QString opening = QStringLiteral("<A ");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tags/insertion_value.h"
+#include "wizards/element_reading.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -19,3 +20,9 @@ inline constexpr QLatin1String LocalScheme("(locale)");
 // Builds the A tag for OK: always a Wrap with the opening A tag and the closing text "</A>".
 // Every field is written exactly as typed, without escaping; empty fields are valid.
 Insertion BuildLinkHtml(const LinkFields &fields);
+
+// The schemes of the list lstUrl, in its order; LocalScheme is the last.
+const QStringList &LinkSchemes();
+// The attributes of the opening A tag in the order they are written, for rewriting an A of the
+// page.
+AttributeTexts LinkAttributes(const LinkFields &fields);

@@ -20,8 +20,7 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     m_scheme = spoken(named(new DropDownCombo(frame1), QStringLiteral("lstUrl")), QStringLiteral("URL"));
     m_scheme->setEditable(false);
     m_scheme->setRefuseTyping(true);
-    m_scheme->addItems({QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("whois://"),
-                        QStringLiteral("mailto:"), QStringLiteral("/"), LocalScheme});
+    m_scheme->addItems(LinkSchemes());
     m_scheme->setCurrentIndex(-1);
     m_path = spoken(named(new QLineEdit(frame1), QStringLiteral("txtPercorso")), QStringLiteral("Percorso"));
     auto *cmdScegli = spoken(named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli")),
@@ -79,8 +78,29 @@ void LinkWizard::chooseFile()
         m_path->setText(m_path->text() + chosen.NameOnly);
 }
 
+QString LinkWizard::fillFrom(const EditedElement &link)
+{
+    const ElementReading<LinkFields> reading = ReadLink(link);
+    if (!reading.fields)
+        return reading.refusal;
+    m_scheme->setCurrentIndex(m_scheme->findText(reading.fields->lstUrl));
+    m_path->setText(reading.fields->txtPercorso);
+    m_target->setEditText(reading.fields->lstTarget);
+    m_linkText->setText(reading.fields->txtTesto);
+    m_edited = link;
+    m_read = *reading.fields;
+    return QString();
+}
+
+LinkFields LinkWizard::fields() const
+{
+    return {m_scheme->currentText(), m_path->text(), m_target->currentText(), m_linkText->text()};
+}
+
 void LinkWizard::onOk()
 {
-    acceptWith(BuildLinkHtml({m_scheme->currentText(), m_path->text(), m_target->currentText(),
-                              m_linkText->text()}));
+    if (m_edited)
+        acceptWith(Insertion::insert(RewriteLink(*m_edited, m_read, fields())));
+    else
+        acceptWith(BuildLinkHtml(fields()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tags/insertion_value.h"
+#include "wizards/element_reading.h"
 
 #include <QString>
 
@@ -28,3 +29,6 @@ struct VideoFields {
 // The IMG tag with DYNSRC of OK, followed by CR LF, inserted at the caret. Nothing is escaped or
 // checked.
 Insertion BuildVideoHtml(const VideoFields &fields);
+
+// The attributes of that tag in the order they are written, for rewriting a video of the page.
+AttributeTexts VideoAttributes(const VideoFields &fields);

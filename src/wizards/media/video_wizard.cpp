@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmAvi"), QStringLiteral("Inserisci Video"), parent)
@@ -120,7 +121,35 @@ void VideoWizard::chooseMovie()
     m_movieName->setText(chosen ? cmdImg().settings().fileTitle : QString());
 }
 
-void VideoWizard::onOk()
+QString VideoWizard::fillFrom(const EditedElement &video)
+{
+    const ElementReading<VideoFields> reading = ReadVideo(video);
+    if (!reading.fields)
+        return reading.refusal;
+    const VideoFields &f = *reading.fields;
+    // Filling is no typing of the user's: the height's help text stays unwritten.
+    const QSignalBlocker quietHeight(m_height);
+    m_picture.lstURL->setCurrentText(f.lstURL);
+    m_picture.txtNomeFile->setText(f.txtNomeFile);
+    m_url->setCurrentText(f.Combo1);
+    m_movieName->setText(f.txtNomeFilmato);
+    m_width->setText(f.txtWidth);
+    m_height->setText(f.txtHeigth);
+    m_hspace->setText(f.txtHSpace);
+    m_vspace->setText(f.txtVSpace);
+    m_align->setCurrentText(f.lstAlign);
+    m_border->setCurrentText(f.lstBordo);
+    m_start->setCurrentText(f.lstStart);
+    m_loop->setCurrentText(f.lstLoop);
+    m_loopTyped = f.lstLoopTyped;
+    m_loopDelay->setCurrentText(f.Combo3);
+    m_showControls->setChecked(f.chkCon);
+    m_edited = video;
+    m_read = f;
+    return QString();
+}
+
+VideoFields VideoWizard::fields() const
 {
     VideoFields fields;
     fields.lstURL = m_picture.lstURL->currentText();
@@ -138,5 +167,13 @@ void VideoWizard::onOk()
     fields.lstLoopTyped = m_loopTyped;
     fields.Combo3 = m_loopDelay->currentText();
     fields.chkCon = m_showControls->isChecked();
-    acceptWith(BuildVideoHtml(fields));
+    return fields;
+}
+
+void VideoWizard::onOk()
+{
+    if (m_edited)
+        acceptWith(Insertion::insert(RewriteVideo(*m_edited, m_read, fields())));
+    else
+        acceptWith(BuildVideoHtml(fields()));
 }

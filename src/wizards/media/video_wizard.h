@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wizards/media/media_dialog_kit.h"
+#include "wizards/media/video_reading.h"
 #include "wizards/wizard_dialog.h"
 
 class FreeTextCombo;
@@ -9,10 +10,15 @@ class QLineEdit;
 
 // frmAvi "Inserisci Video": a movie, an alternative picture for browsers that cannot play it,
 // size, spacing, alignment, border and playback options become one IMG tag with DYNSRC.
+// Filled from such an IMG of the page, OK gives it with only the changed attributes rewritten.
 class VideoWizard : public WizardDialog {
     Q_OBJECT
 public:
     explicit VideoWizard(Workspace &workspace, QWidget *parent = nullptr);
+
+    static QStringList editedTags() { return {QStringLiteral("img")}; }
+    // Shows `video`; when it cannot, changes nothing and answers why.
+    QString fillFrom(const EditedElement &video);
 
     // The full path of the movie last picked with "<< Scegli"; not written into the tag.
     QString moviePath() const { return m_moviePath; }
@@ -20,6 +26,7 @@ public:
 private:
     void choosePicture();
     void chooseMovie();
+    VideoFields fields() const;
     void onOk() override;
 
     PictureFrame m_picture;
@@ -37,4 +44,6 @@ private:
     bool m_loopTyped = false;
     FreeTextCombo *m_loopDelay = nullptr;
     QString m_moviePath;
+    std::optional<EditedElement> m_edited; // the IMG of the page being edited, if any
+    VideoFields m_read;                    // what was read from it
 };

@@ -556,7 +556,19 @@ bool FormWizard::eventFilter(QObject *watched, QEvent *event)
     return WizardDialog::eventFilter(watched, event);
 }
 
+QString FormWizard::fillFrom(const EditedElement &form)
+{
+    const ElementReading<FormReading> reading = ReadForm(form);
+    if (!reading.fields)
+        return reading.refusal;
+    m_source->setPlainText(reading.fields->sourceBox);
+    m_pendingFormCloseTag = reading.fields->closeTag;
+    m_edited = form;
+    return QString();
+}
+
 void FormWizard::onOk()
 {
-    acceptWith(Insertion::insert(FormOkText(textAsTyped(*m_source), m_pendingFormCloseTag)));
+    const QString text = FormOkText(textAsTyped(*m_source), m_pendingFormCloseTag);
+    acceptWith(Insertion::insert(m_edited ? RewriteForm(*m_edited, text) : text));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wizards/structure/form_reading.h"
 #include "wizards/structure/option_list.h"
 #include "wizards/wizard_dialog.h"
 
@@ -22,6 +23,11 @@ class FormWizard : public WizardDialog {
     Q_OBJECT
 public:
     explicit FormWizard(Workspace &workspace, QWidget *parent = nullptr);
+
+    static QStringList editedTags() { return {QStringLiteral("form")}; }
+    // Shows `form` in the source box, up to its end tag, which OK then owes; when it cannot,
+    // changes nothing and answers why.
+    QString fillFrom(const EditedElement &form);
 
     // The "</FORM>" OK owes once a FORM header was inserted in this opening; empty before.
     const QString &PendingFormCloseTag() const { return m_pendingFormCloseTag; }
@@ -102,4 +108,5 @@ private:
 
     QPlainTextEdit *m_source = nullptr;
     QString m_pendingFormCloseTag;
+    std::optional<EditedElement> m_edited; // the FORM of the page being edited, if any
 };

@@ -133,7 +133,24 @@ bool ListWizard::eventFilter(QObject *watched, QEvent *event)
     return WizardDialog::eventFilter(watched, event);
 }
 
-void ListWizard::onOk()
+QString ListWizard::fillFrom(const EditedElement &list)
+{
+    const ElementReading<ListFields> reading = ReadList(list);
+    if (!reading.fields)
+        return reading.refusal;
+    const int kind = reading.fields->kind == ListKind::Ordered ? 1 : 0;
+    m_kindButtons[kind]->setChecked(true);
+    if (kind == 1) {
+        showMarkersOf(kind);
+        m_marker->setCurrentIndex(reading.fields->marker);
+    }
+    m_items->addItems(reading.fields->Lista);
+    m_edited = list;
+    m_read = *reading.fields;
+    return QString();
+}
+
+ListFields ListWizard::fields() const
 {
     ListFields fields;
     for (int i = 0; i < m_items->count(); ++i)
@@ -141,5 +158,17 @@ void ListWizard::onOk()
     fields.kind = m_kindButtons[1]->isChecked() ? ListKind::Ordered : ListKind::Unordered;
     // The edit text is the choice: an item's text chooses that item, anything else none.
     fields.marker = m_marker->findText(m_marker->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    acceptWith(BuildListHtml(fields));
+    return fields;
+}
+
+void ListWizard::onOk()
+{
+    const ListFields chosen = fields();
+    // A list emptied of its items is left as it was, as an empty new list inserts nothing.
+    if (m_edited && !chosen.Lista.isEmpty())
+        acceptWith(Insertion::insert(RewriteList(*m_edited, m_read, chosen)));
+    else if (m_edited)
+        acceptWith(Insertion());
+    else
+        acceptWith(BuildListHtml(chosen));
 }

@@ -36,6 +36,15 @@ TableCell &TableCells::at(int column, int row) { return m_cells[indexOf(column, 
 
 const TableCell &TableCells::at(int column, int row) const { return m_cells.at(indexOf(column, row)); }
 
+TableCells ResizedCells(const TableCells &cells, int columns, int rows)
+{
+    TableCells resized(columns, rows);
+    for (int row = 1; row <= qMin(rows, cells.rows()); ++row)
+        for (int column = 1; column <= qMin(columns, cells.columns()); ++column)
+            resized.at(column, row) = cells.at(column, row);
+    return resized;
+}
+
 int TableDimension(const QString &field)
 {
     int value = 0;

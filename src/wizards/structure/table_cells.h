@@ -61,6 +61,9 @@ private:
     QVector<TableCell> m_cells;
 };
 
+// `cells` at a new size: the cells both sizes share keep their records, new ones are empty.
+TableCells ResizedCells(const TableCells &cells, int columns, int rows);
+
 // The most rows, and the most columns, the construction grid is given.
 inline constexpr int MaxTableDimension = 200;
 

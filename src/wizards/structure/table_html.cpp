@@ -1,76 +1,88 @@
 #include "wizards/structure/table_html.h"
 
+#include "wizards/source_edits.h"
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-// A text box's line breaks (LF, or CR LF already) as the CR LF of generated HTML.
-QString withCrLf(QString text)
+QString colourAttribute(ColorRef colour)
+{
+    return QStringLiteral("BGCOLOR=\"#") + ColorToHex(colour) + QLatin1Char('"');
+}
+
+// `text` when `condition` holds, else nothing.
+std::optional<QString> when(bool condition, const QString &text)
+{
+    return condition ? std::optional<QString>(text) : std::nullopt;
+}
+
+} // namespace
+
+QString TableWithCrLf(QString text)
 {
     text.replace(crlf, QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), crlf);
     return text;
 }
 
-QString colourAttribute(ColorRef colour)
+AttributeTexts TableAttributes(const TableOptions &options)
 {
-    return QStringLiteral(" BGCOLOR=\"#") + ColorToHex(colour) + QLatin1Char('"');
+    const QString percent = options.Relativa ? QStringLiteral("%") : QString();
+    return {
+        {QStringLiteral("border"), when(!options.Bordo.isEmpty(), QStringLiteral("BORDER=") + options.Bordo)},
+        {QStringLiteral("width"), when(!options.Larghezza.isEmpty(), QStringLiteral("WIDTH=") + options.Larghezza + percent)},
+        {QStringLiteral("align"), when(!options.lsttbAlign.isEmpty(), QStringLiteral("ALIGN=") + options.lsttbAlign)},
+        {QStringLiteral("caption"),
+         when(!options.Titolo.isEmpty(), QStringLiteral("CAPTION=\"") + options.Titolo + QLatin1Char('"'))},
+        {QStringLiteral("bgcolor"), when(options.Colore != SwatchGrey, colourAttribute(options.Colore))},
+        {QStringLiteral("cellpadding"), when(!options.Padding.isEmpty(), QStringLiteral("CELLPADDING=") + options.Padding)},
+        {QStringLiteral("cellspacing"), when(!options.Spacing.isEmpty(), QStringLiteral("CELLSPACING=") + options.Spacing)},
+        {QStringLiteral("nowrap"), when(options.Wrap, QStringLiteral("NOWRAP"))},
+    };
 }
 
-QString tableTag(const TableOptions &options)
+AttributeTexts TableCellAttributes(const TableCell &cell)
 {
-    QString tag = QStringLiteral("<TABLE");
-    if (!options.Bordo.isEmpty())
-        tag += QStringLiteral(" BORDER=") + options.Bordo;
-    if (!options.Larghezza.isEmpty())
-        tag += QStringLiteral(" WIDTH=") + options.Larghezza + (options.Relativa ? QStringLiteral("%") : QString());
-    if (!options.lsttbAlign.isEmpty())
-        tag += QStringLiteral(" ALIGN=") + options.lsttbAlign;
-    if (!options.Titolo.isEmpty())
-        tag += QStringLiteral(" CAPTION=\"") + options.Titolo + QLatin1Char('"');
-    if (options.Colore != SwatchGrey)
-        tag += colourAttribute(options.Colore);
-    if (!options.Padding.isEmpty())
-        tag += QStringLiteral(" CELLPADDING=") + options.Padding;
-    if (!options.Spacing.isEmpty())
-        tag += QStringLiteral(" CELLSPACING=") + options.Spacing;
-    if (options.Wrap)
-        tag += QStringLiteral(" NOWRAP");
-    return tag + QLatin1Char('>') + crlf;
+    const QString percent = cell.CellWidthPercent ? QStringLiteral("%") : QString();
+    const bool coloured = cell.CellBackColor && *cell.CellBackColor != SwatchGrey;
+    return {
+        {QStringLiteral("align"), when(!cell.CellAlign.isEmpty(), QStringLiteral("ALIGN=") + cell.CellAlign)},
+        {QStringLiteral("valign"), when(!cell.CellVAlign.isEmpty(), QStringLiteral("VALIGN=") + cell.CellVAlign)},
+        {QStringLiteral("width"), when(!cell.CellWidth.isEmpty(), QStringLiteral("WIDTH=") + cell.CellWidth + percent)},
+        {QStringLiteral("bgcolor"), when(coloured, colourAttribute(cell.CellBackColor.value_or(SwatchGrey)))},
+    };
 }
 
-void appendCell(QString &html, const TableCell &cell)
+bool HasTextColour(const TableCell &cell) { return cell.CellTextColor && *cell.CellTextColor != 0; }
+
+QString TableCellContent(const TableCell &cell)
 {
-    html += QStringLiteral("<TD");
-    if (!cell.CellAlign.isEmpty())
-        html += QStringLiteral(" ALIGN=") + cell.CellAlign;
-    if (!cell.CellVAlign.isEmpty())
-        html += QStringLiteral(" VALIGN=") + cell.CellVAlign;
-    if (!cell.CellWidth.isEmpty())
-        html += QStringLiteral(" WIDTH=") + cell.CellWidth + (cell.CellWidthPercent ? QStringLiteral("%") : QString());
-    if (cell.CellBackColor && *cell.CellBackColor != SwatchGrey)
-        html += colourAttribute(*cell.CellBackColor);
-    html += QLatin1Char('>');
-    const bool coloured = cell.CellTextColor && *cell.CellTextColor != 0;
-    if (coloured)
-        html += QStringLiteral("<FONT COLOR=\"#") + ColorToHex(*cell.CellTextColor) + QStringLiteral("\">");
-    html += withCrLf(cell.CellText);
-    if (coloured)
-        html += QStringLiteral("</FONT>") + crlf;
-    html += QStringLiteral("</TD>") + crlf;
+    if (!HasTextColour(cell))
+        return TableWithCrLf(cell.CellText);
+    return QStringLiteral("<FONT COLOR=\"#") + ColorToHex(*cell.CellTextColor) + QStringLiteral("\">") +
+           TableWithCrLf(cell.CellText) + QStringLiteral("</FONT>") + crlf;
 }
 
-} // namespace
+QString BuildTableCellHtml(const TableCell &cell)
+{
+    return StartTagText(QStringLiteral("TD"), TableCellAttributes(cell)) + TableCellContent(cell) +
+           QStringLiteral("</TD>") + crlf;
+}
+
+QString BuildTableRowHtml(const TableCells &cells, int row)
+{
+    QString html = QStringLiteral("<TR>") + crlf;
+    for (int column = 1; column <= cells.columns(); ++column)
+        html += BuildTableCellHtml(cells.at(column, row));
+    return html + QStringLiteral("</TR>") + crlf;
+}
 
 Insertion BuildTableHtml(const TableOptions &options, const TableCells &cells)
 {
-    QString html = tableTag(options);
-    for (int row = 1; row <= cells.rows(); ++row) {
-        html += QStringLiteral("<TR>") + crlf;
-        for (int column = 1; column <= cells.columns(); ++column)
-            appendCell(html, cells.at(column, row));
-        html += QStringLiteral("</TR>") + crlf;
-    }
+    QString html = StartTagText(QStringLiteral("TABLE"), TableAttributes(options)) + crlf;
+    for (int row = 1; row <= cells.rows(); ++row)
+        html += BuildTableRowHtml(cells, row);
     html += QStringLiteral("</TABLE>") + crlf;
     return Insertion::insert(html);
 }

@@ -2,6 +2,7 @@
 
 #include "tags/colours.h"
 #include "tags/insertion_value.h"
+#include "wizards/element_reading.h"
 #include "wizards/structure/table_cells.h"
 
 #include <QString>
@@ -26,3 +27,17 @@ struct TableOptions {
 // element. Texts are written as typed, their line breaks as CR LF. The caller stores the cell
 // being edited into `cells` first, so that it counts with its latest values.
 Insertion BuildTableHtml(const TableOptions &options, const TableCells &cells);
+
+// The pieces BuildTableHtml is made of, for rewriting a table already on the page.
+// The attributes of the TABLE tag and of a TD tag, in the order they are written.
+AttributeTexts TableAttributes(const TableOptions &options);
+AttributeTexts TableCellAttributes(const TableCell &cell);
+// A text colour other than black puts the cell's text in a FONT element.
+bool HasTextColour(const TableCell &cell);
+// What goes between "<TD...>" and "</TD>".
+QString TableCellContent(const TableCell &cell);
+// One cell, and one TR block of the row `row`, each ending in CR LF.
+QString BuildTableCellHtml(const TableCell &cell);
+QString BuildTableRowHtml(const TableCells &cells, int row);
+// A text box's line breaks (LF, or CR LF already) as the CR LF of generated HTML.
+QString TableWithCrLf(QString text);

@@ -2,6 +2,8 @@
 
 #include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
+#include "platform/message_service.h"
+#include "platform/platform_services.h"
 #include "platform/plain_text_box.h"
 #include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
@@ -260,6 +262,29 @@ QWidget *TableWizard::constructionTab()
     return page;
 }
 
+QString TableWizard::fillFrom(const EditedElement &table)
+{
+    const ElementReading<TableReading> reading = ReadTable(table);
+    if (!reading.fields)
+        return reading.refusal;
+    const TableOptions &options = reading.fields->options;
+    m_rowCount->setText(QString::number(reading.fields->cells.rows()));
+    m_columnCount->setText(QString::number(reading.fields->cells.columns()));
+    m_tableWidth->setText(options.Larghezza);
+    m_tableWidthRelative->setChecked(options.Relativa);
+    m_caption->setText(options.Titolo);
+    m_border->setText(options.Bordo);
+    setTableColour(options.Colore);
+    m_padding->setText(options.Padding);
+    showInList(m_tableAlign, options.lsttbAlign);
+    m_spacing->setText(options.Spacing);
+    m_noWrap->setChecked(options.Wrap);
+    m_cells = reading.fields->cells;
+    m_edited = table;
+    m_reading = reading.fields;
+    return QString();
+}
+
 void TableWizard::onTabChanged(int index)
 {
     if (index == 1 && !m_constructing)
@@ -268,21 +293,43 @@ void TableWizard::onTabChanged(int index)
 
 // The dimensions are read once, when the construction tab is first shown; the options tab is
 // closed from then on, so they cannot change under the grid.
-void TableWizard::startConstruction()
+bool TableWizard::startConstruction()
 {
-    m_constructing = true;
-    m_tabs->setTabEnabled(0, false);
     const int columns = TableDimension(m_columnCount->text());
     const int rows = TableDimension(m_rowCount->text());
+    if (m_reading && (columns < m_cells.columns() || rows < m_cells.rows())) {
+        const MessageAnswer answer = workspace().services().messages.show(
+            this, QStringLiteral("Le celle oltre la nuova dimensione andranno perse. Continuo?"), QString(),
+            MessageButtons::YesNo, MessageIcon::Warning);
+        if (answer != MessageAnswer::Yes) {
+            m_tabs->setCurrentIndex(0);
+            return false;
+        }
+    }
+    m_constructing = true;
+    m_tabs->setTabEnabled(0, false);
     m_columnCount->setText(QString::number(columns));
     m_rowCount->setText(QString::number(rows));
-    m_cells = TableCells(columns, rows);
-    // The grid keeps (1, 1) current, as the editor does: nothing is stored or loaded.
+    // A table of the page keeps the cells that its new size still holds.
+    m_cells = m_reading ? ResizedCells(m_cells, columns, rows) : TableCells(columns, rows);
+    // The grid keeps (1, 1) current, as the editor does.
     m_sizingGrid = true;
     m_gridTexts->resizeBlank(columns, rows);
     m_grid->setCurrentIndex(m_gridTexts->index(0, 0));
     m_sizingGrid = false;
+    if (m_reading) {
+        showAllCellTexts();
+        LoadCellEditor(m_currentColumn, m_currentRow);
+    }
     echoCellText();
+    return true;
+}
+
+void TableWizard::showAllCellTexts()
+{
+    for (int row = 1; row <= m_cells.rows(); ++row)
+        for (int column = 1; column <= m_cells.columns(); ++column)
+            m_gridTexts->setText(m_gridTexts->index(row - 1, column - 1), m_cells.at(column, row).CellText);
 }
 
 void TableWizard::ChangeCell(const QModelIndex &current)
@@ -400,8 +447,11 @@ TableOptions TableWizard::options() const
 void TableWizard::onOk()
 {
     // The rows and columns typed on the options tab count even if the grid was never shown.
-    if (!m_constructing)
-        startConstruction();
+    if (!m_constructing && !startConstruction())
+        return;
     StoreCellEditor();
-    acceptWith(BuildTableHtml(options(), m_cells));
+    if (m_edited)
+        acceptWith(Insertion::insert(RewriteTable(*m_edited, *m_reading, options(), m_cells)));
+    else
+        acceptWith(BuildTableHtml(options(), m_cells));
 }

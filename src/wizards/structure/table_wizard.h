@@ -2,6 +2,7 @@
 
 #include "wizards/structure/table_cells.h"
 #include "wizards/structure/table_html.h"
+#include "wizards/structure/table_reading.h"
 #include "wizards/wizard_dialog.h"
 
 class DropDownCombo;
@@ -18,10 +19,16 @@ class QTableView;
 // grid of the cells and a cell editor for the current one. Showing the second tab fixes the
 // dimensions for good. OK inserts the TABLE fragment, of the typed size with empty cells when
 // the grid was never shown.
+// Filled from a table of the page, it starts from that table's options, size and cells; a size
+// made smaller loses cells only once the user agrees, and OK gives the table rewritten.
 class TableWizard : public WizardDialog {
     Q_OBJECT
 public:
     explicit TableWizard(Workspace &workspace, QWidget *parent = nullptr);
+
+    static QStringList editedTags() { return {QStringLiteral("table")}; }
+    // Shows `table`; when it cannot, changes nothing and answers why.
+    QString fillFrom(const EditedElement &table);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,7 +37,9 @@ private:
     QWidget *optionsTab();
     QWidget *constructionTab();
     void onTabChanged(int index);
-    void startConstruction();
+    // False when the user would rather not lose the cells a smaller size leaves out.
+    bool startConstruction();
+    void showAllCellTexts();
     void ChangeCell(const QModelIndex &current);
     void StoreCellEditor();
     void LoadCellEditor(int column, int row);
@@ -75,4 +84,6 @@ private:
     ColorRef m_cellTextColour = 0;
     bool m_constructing = false; // the construction tab has been shown
     bool m_sizingGrid = false;   // the grid's current cell moves while it takes its size
+    std::optional<EditedElement> m_edited; // the table of the page being edited, if any
+    std::optional<TableReading> m_reading; // what was read from it
 };

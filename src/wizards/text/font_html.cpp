@@ -8,6 +8,20 @@ bool FontHasChoice(const FontFields &fields)
            || !fields.lstAspetto.isEmpty();
 }
 
+AttributeTexts FontAttributes(const FontFields &fields)
+{
+    const auto when = [](bool condition, const QString &text) {
+        return condition ? std::optional<QString>(text) : std::nullopt;
+    };
+    return {
+        {QStringLiteral("size"), when(!fields.cmbDimensione.isEmpty(), QStringLiteral("SIZE=") + fields.cmbDimensione)},
+        {QStringLiteral("face"),
+         when(!fields.lstAspetto.isEmpty(), QStringLiteral("FACE=\"") + fields.lstAspetto + QLatin1Char('"'))},
+        {QStringLiteral("color"),
+         when(fields.txtColore != SwatchGrey, QStringLiteral("COLOR=\"#") + ColorToHex(fields.txtColore) + QLatin1Char('"'))},
+    };
+}
+
 Insertion BuildFontHtml(const FontFields &fields)
 {
     // The parts are joined without separators of their own except the one blank before the

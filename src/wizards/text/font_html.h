@@ -2,6 +2,7 @@
 
 #include "tags/colours.h"
 #include "tags/insertion_value.h"
+#include "wizards/element_reading.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -24,3 +25,7 @@ bool FontHasChoice(const FontFields &fields);
 // (underline outermost). The dialog calls it only when FontHasChoice holds; for other fields the
 // result is still well defined (an attribute-less "<FONT  >").
 Insertion BuildFontHtml(const FontFields &fields);
+
+// The attributes of the FONT tag in the order they are written, for rewriting a FONT of the
+// page (the style boxes are not among them: their tags stand around the FONT element).
+AttributeTexts FontAttributes(const FontFields &fields);

@@ -88,7 +88,30 @@ void FontWizard::chooseColour()
         setSwatch(*colour);
 }
 
-void FontWizard::onOk()
+QString FontWizard::fillFrom(const EditedElement &font)
+{
+    const ElementReading<FontFields> reading = ReadFont(font);
+    if (!reading.fields)
+        return reading.refusal;
+    const FontFields &f = *reading.fields;
+    setSwatch(f.txtColore);
+    m_size->setEditText(f.cmbDimensione);
+    if (!f.lstAspetto.isEmpty()) {
+        QList<QListWidgetItem *> found = m_typefaces->findItems(f.lstAspetto, Qt::MatchFixedString);
+        QListWidgetItem *item = found.isEmpty() ? nullptr : found.first();
+        if (!item || item->text() != f.lstAspetto) {
+            m_typefaces->insertItem(0, f.lstAspetto);
+            item = m_typefaces->item(0);
+        }
+        m_typefaces->setCurrentItem(item);
+        m_typefaces->scrollToItem(item);
+    }
+    m_edited = font;
+    m_read = f;
+    return QString();
+}
+
+FontFields FontWizard::fields() const
 {
     FontFields fields;
     fields.txtColore = m_swatch;
@@ -97,7 +120,16 @@ void FontWizard::onOk()
         fields.lstAspetto = item->text();
     for (int i = 0; i < 3; ++i)
         fields.chkStile[i] = m_styleBoxes[i]->isChecked();
-    if (!FontHasChoice(fields))
+    return fields;
+}
+
+void FontWizard::onOk()
+{
+    const FontFields chosen = fields();
+    if (!FontHasChoice(chosen))
         return;
-    acceptWith(BuildFontHtml(fields));
+    if (m_edited)
+        acceptWith(Insertion::insert(RewriteFont(*m_edited, m_read, chosen)));
+    else
+        acceptWith(BuildFontHtml(chosen));
 }

@@ -1,0 +1,352 @@
+#include "tags/element_finder.h"
+
+#include <gumbo.h>
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Byte offsets of the UTF-8 text given to the parser as character offsets of the QString it came
+// from: a count kept every 256 bytes, and the bytes after it counted on demand.
+class OffsetMap {
+public:
+    explicit OffsetMap(const QByteArray &bytes) : m_bytes(bytes)
+    {
+        m_marks.reserve(bytes.size() / kStep + 2);
+        int units = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (i % kStep == 0)
+                m_marks.push_back(units);
+            units += unitsOf(static_cast<unsigned char>(bytes[i]));
+        }
+        m_marks.push_back(units);
+        m_total = units;
+    }
+
+    int at(qsizetype byte) const
+    {
+        if (byte >= m_bytes.size())
+            return m_total;
+        if (byte <= 0)
+            return 0;
+        const qsizetype mark = byte / kStep;
+        int units = m_marks[mark];
+        for (qsizetype i = mark * kStep; i < byte; ++i)
+            units += unitsOf(static_cast<unsigned char>(m_bytes[i]));
+        return units;
+    }
+
+private:
+    static constexpr qsizetype kStep = 256;
+    // A lead byte starts one UTF-16 unit, or two for a four-byte character; follow bytes none.
+    static int unitsOf(unsigned char byte)
+    {
+        if ((byte & 0xC0) == 0x80)
+            return 0;
+        return byte >= 0xF0 ? 2 : 1;
+    }
+
+    const QByteArray &m_bytes;
+    QVector<int> m_marks;
+    int m_total = 0;
+};
+
+bool isVoidTag(const QString &tag)
+{
+    static const QStringList voids = {
+        QStringLiteral("area"),  QStringLiteral("base"),   QStringLiteral("br"),    QStringLiteral("col"),
+        QStringLiteral("embed"), QStringLiteral("hr"),     QStringLiteral("img"),   QStringLiteral("input"),
+        QStringLiteral("link"),  QStringLiteral("meta"),   QStringLiteral("param"), QStringLiteral("source"),
+        QStringLiteral("track"), QStringLiteral("wbr"),    QStringLiteral("frame"), QStringLiteral("basefont"),
+        QStringLiteral("isindex"), QStringLiteral("keygen")};
+    return voids.contains(tag);
+}
+
+// The name a start or end tag's source gives, lower case: "<TD ALIGN=x>" and "</td >" both "td".
+QString tagNameIn(const GumboStringPiece &tag)
+{
+    qsizetype i = 0;
+    const auto length = static_cast<qsizetype>(tag.length);
+    while (i < length && (tag.data[i] == '<' || tag.data[i] == '/'))
+        ++i;
+    const qsizetype from = i;
+    while (i < length && !QChar::isSpace(static_cast<unsigned char>(tag.data[i])) && tag.data[i] != '/' &&
+           tag.data[i] != '>')
+        ++i;
+    return QString::fromUtf8(tag.data + from, i - from).toLower();
+}
+
+bool isElement(const GumboNode *node)
+{
+    return node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE;
+}
+
+// Written in the source with a tag of its own, rather than supplied or copied by the parser.
+bool isWritten(const GumboNode *node)
+{
+    const unsigned copied = GUMBO_INSERTION_BY_PARSER | GUMBO_INSERTION_IMPLIED |
+                            GUMBO_INSERTION_RECONSTRUCTED_FORMATTING_ELEMENT | GUMBO_INSERTION_ADOPTION_AGENCY_CLONED;
+    return isElement(node) && node->v.element.original_tag.length > 0 && !(node->parse_flags & copied);
+}
+
+class Converter {
+public:
+    Converter(const QByteArray &bytes, const OffsetMap &map)
+        : m_base(bytes.constData()), m_end(bytes.constData() + bytes.size()), m_map(map)
+    {
+    }
+
+    int at(const char *byte) const { return m_map.at(byte - m_base); }
+
+    // The source range of a written element, without converting it.
+    // `parentEnd`: where the element's parent stops, the end of one left open whose close the
+    // parser did not place.
+    std::pair<int, int> rangeOf(const GumboElement &element, int parentEnd) const
+    {
+        SourceElement source;
+        placeTags(element, source, parentEnd);
+        return {source.start, source.end};
+    }
+
+    SourceElement convert(const GumboElement &element, int parentEnd) const
+    {
+        SourceElement source;
+        placeTags(element, source, parentEnd);
+        const auto &attributes = element.attributes;
+        for (unsigned i = 0; i < attributes.length; ++i) {
+            const auto *attribute = static_cast<const GumboAttribute *>(attributes.data[i]);
+            if (!attribute->original_name.data || attribute->original_name.length == 0)
+                continue;
+            SourceAttribute written;
+            written.name = QString::fromUtf8(attribute->name).toLower();
+            written.start = at(attribute->original_name.data);
+            const GumboStringPiece &value = attribute->original_value;
+            const char *nameEnd = attribute->original_name.data + attribute->original_name.length;
+            // A lone name ("NOWRAP") comes with the name itself as its value.
+            if (value.data && value.length > 0 && value.data >= nameEnd) {
+                written.end = at(value.data + value.length);
+                QByteArray raw(value.data, static_cast<qsizetype>(value.length));
+                if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front())
+                    raw = raw.mid(1, raw.size() - 2);
+                else if (!raw.isEmpty() && (raw.front() == '"' || raw.front() == '\''))
+                    raw = raw.mid(1);
+                written.value = QString::fromUtf8(raw);
+            } else {
+                // "BORDER=" before ">" has an empty value, its '=' still part of it.
+                const char *after = nameEnd;
+                while (after < m_end && QChar::isSpace(static_cast<unsigned char>(*after)))
+                    ++after;
+                written.end = at(after < m_end && *after == '=' ? after + 1 : nameEnd);
+            }
+            source.attributes.push_back(written);
+        }
+        appendChildren(element.children, source.children, source.end);
+        return source;
+    }
+
+private:
+    void placeTags(const GumboElement &element, SourceElement &source, int parentEnd) const
+    {
+        source.tag = tagNameIn(element.original_tag);
+        source.start = at(m_base + element.start_pos.offset);
+        source.startTagEnd = at(element.original_tag.data + element.original_tag.length);
+        // The parser names as end tag whatever end tag closed the element, "</TR>" for a TD left
+        // open: only an end tag of the element's own name is its own.
+        if (element.original_end_tag.length > 0 && tagNameIn(element.original_end_tag) == source.tag) {
+            source.endTagStart = at(m_base + element.end_pos.offset);
+            source.end = at(element.original_end_tag.data + element.original_end_tag.length);
+        } else if (isVoidTag(source.tag)) {
+            source.end = source.startTagEnd;
+        } else if (const auto close = formEndTag(element, source, parentEnd)) {
+            source.endTagStart = close->first;
+            source.end = close->second;
+        } else {
+            const int closed = at(m_base + element.end_pos.offset);
+            source.end = closed > source.startTagEnd ? closed : std::max(source.startTagEnd, parentEnd);
+        }
+    }
+
+    // The parser takes a FORM off its stack at "</FORM>" without telling where that stood. A FORM
+    // holds no FORM, so its end tag is the first "</FORM>" after its start tag, within its parent.
+    std::optional<std::pair<int, int>> formEndTag(const GumboElement &element, const SourceElement &source,
+                                                  int parentEnd) const
+    {
+        if (source.tag != QLatin1String("form"))
+            return std::nullopt;
+        for (const char *p = element.original_tag.data + element.original_tag.length; p + 6 <= m_end; ++p) {
+            if (p[0] != '<' || p[1] != '/' || qstrnicmp(p + 2, 4, "form", 4) != 0)
+                continue;
+            const char *after = p + 6;
+            while (after < m_end && QChar::isSpace(static_cast<unsigned char>(*after)))
+                ++after;
+            if (after >= m_end || *after != '>')
+                continue; // "</formula>" closes no FORM
+            const int start = at(p);
+            if (start >= parentEnd)
+                return std::nullopt;
+            return std::pair{start, at(after + 1)};
+        }
+        return std::nullopt;
+    }
+
+    void appendChildren(const GumboVector &children, QVector<SourceElement> &into, int parentEnd) const
+    {
+        for (unsigned i = 0; i < children.length; ++i) {
+            const auto *child = static_cast<const GumboNode *>(children.data[i]);
+            if (!isElement(child))
+                continue;
+            if (isWritten(child))
+                into.push_back(convert(child->v.element, parentEnd));
+            else
+                appendChildren(child->v.element.children, into, parentEnd);
+        }
+    }
+
+    const char *m_base;
+    const char *m_end;
+    const OffsetMap &m_map;
+};
+
+struct OutputDeleter {
+    void operator()(GumboOutput *output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
+};
+
+} // namespace
+
+const SourceAttribute *SourceElement::attribute(QStringView name) const
+{
+    for (const SourceAttribute &written : attributes)
+        if (QStringView(written.name).compare(name, Qt::CaseInsensitive) == 0)
+            return &written;
+    return nullptr;
+}
+
+std::optional<SourceElement> FindElementAround(QStringView text, int selStart, int selEnd, const QStringList &tags)
+{
+    const QByteArray bytes = text.toUtf8();
+    const OffsetMap map(bytes);
+    const Converter converter(bytes, map);
+    std::unique_ptr<GumboOutput, OutputDeleter> output(
+        gumbo_parse_with_options(&kGumboDefaultOptions, bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!output)
+        return std::nullopt;
+
+    const bool caret = selStart == selEnd;
+    const auto holds = [&](int start, int end) {
+        return caret ? start < selStart && selStart < end : start <= selStart && selEnd <= end;
+    };
+    // Down the tree through the elements that hold the selection; the last one named wins.
+    struct Pending {
+        const GumboNode *node;
+        int parentEnd;
+    };
+    const GumboElement *innermost = nullptr;
+    int innermostParentEnd = 0;
+    QVector<Pending> pending = {{output->root, static_cast<int>(text.size())}};
+    while (!pending.isEmpty()) {
+        const auto [node, parentEnd] = pending.takeLast();
+        const GumboElement &element = node->v.element;
+        int end = parentEnd;
+        if (isWritten(node)) {
+            const auto range = converter.rangeOf(element, parentEnd);
+            if (!holds(range.first, range.second))
+                continue;
+            end = range.second;
+            if (tags.contains(tagNameIn(element.original_tag))) {
+                innermost = &element;
+                innermostParentEnd = parentEnd;
+            }
+        }
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            const auto *child = static_cast<const GumboNode *>(element.children.data[i]);
+            if (isElement(child))
+                pending.push_back({child, end});
+        }
+    }
+    if (!innermost)
+        return std::nullopt;
+    return converter.convert(*innermost, innermostParentEnd);
+}
+
+SourceElement ShiftedElement(SourceElement element, int delta)
+{
+    element.start += delta;
+    element.startTagEnd += delta;
+    if (element.endTagStart >= 0)
+        element.endTagStart += delta;
+    element.end += delta;
+    for (SourceAttribute &attribute : element.attributes) {
+        attribute.start += delta;
+        attribute.end += delta;
+    }
+    for (SourceElement &child : element.children)
+        child = ShiftedElement(std::move(child), delta);
+    return element;
+}
+
+namespace {
+
+// Where a window cut out of a page may start being parsed: after the end of a comment, or of a
+// SCRIPT, STYLE, TEXTAREA or TITLE, that began before the window and ends inside it.
+int safeStart(const QString &window)
+{
+    int safe = 0;
+    const qsizetype closeComment = window.indexOf(QLatin1String("-->"));
+    const qsizetype openComment = window.indexOf(QLatin1String("<!--"));
+    if (closeComment >= 0 && (openComment < 0 || closeComment < openComment))
+        safe = static_cast<int>(closeComment) + 3;
+    for (const char *raw : {"script", "style", "textarea", "title"}) {
+        const QString closing = QStringLiteral("</") + QLatin1String(raw);
+        const QString opening = QStringLiteral("<") + QLatin1String(raw);
+        const qsizetype close = window.indexOf(closing, safe, Qt::CaseInsensitive);
+        const qsizetype open = window.indexOf(opening, safe, Qt::CaseInsensitive);
+        if (close >= 0 && (open < 0 || close < open)) {
+            const qsizetype after = window.indexOf(QLatin1Char('>'), close);
+            safe = static_cast<int>(after < 0 ? window.size() : after + 1);
+        }
+    }
+    return safe;
+}
+
+PageElement cutOut(const QString &text, const SourceElement &found, int textStart)
+{
+    PageElement cut;
+    cut.edited.source = text.mid(found.start, found.end - found.start);
+    cut.edited.element = ShiftedElement(found, -found.start);
+    cut.pageStart = textStart + found.start;
+    return cut;
+}
+
+} // namespace
+
+std::optional<PageElement> FindElementInPage(const std::function<QString(int start, int end)> &textOf,
+                                             int pageLength, int selStart, int selEnd, const QStringList &tags)
+{
+    if (pageLength <= WholePageParseLimit) {
+        const QString text = textOf(0, pageLength);
+        if (const auto found = FindElementAround(text, selStart, selEnd, tags))
+            return cutOut(text, *found, 0);
+        return std::nullopt;
+    }
+    for (const int reach : {1 << 15, WholePageParseLimit / 2}) {
+        const int from = std::max(0, selStart - reach);
+        const int to = std::min(pageLength, selEnd + reach);
+        QString window = textOf(from, to);
+        const int skip = from > 0 ? safeStart(window) : 0;
+        if (skip > selStart - from)
+            continue;
+        window.remove(0, skip);
+        const int windowStart = from + skip;
+        const auto found = FindElementAround(window, selStart - windowStart, selEnd - windowStart, tags);
+        if (!found)
+            continue;
+        const bool closed = found->hasEndTag() || (isVoidTag(found->tag) && found->startTagEnd > found->start &&
+                                                   window.at(found->startTagEnd - 1) == QLatin1Char('>'));
+        if (closed)
+            return cutOut(window, *found, windowStart);
+    }
+    return std::nullopt;
+}

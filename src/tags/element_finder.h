@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVector>
+
+#include <functional>
+#include <optional>
+
+// One attribute of a start tag as the page writes it. Offsets are characters of the text that
+// was parsed, as QString counts them.
+struct SourceAttribute {
+    QString name;  // lower case
+    QString value; // as written, without its quotes and with no entity decoded
+    int start = 0; // the name's first character
+    int end = 0;   // after the value's closing quote, or after the name when there is no value
+};
+
+// An element as the HTML parser found it, with where each piece of it lies in the source.
+struct SourceElement {
+    QString tag;         // lower case
+    int start = 0;       // the '<' of the start tag
+    int startTagEnd = 0; // after the start tag's '>'
+    int endTagStart = -1; // the '<' of its own end tag; -1 when the source has none
+    int end = 0;          // after the end tag's '>'; for an element without one, where it stops
+    QVector<SourceAttribute> attributes;
+    // The elements written in its content, in order; an element the parser supplied without a
+    // tag in the source (an implied TBODY) stands aside for its children.
+    QVector<SourceElement> children;
+
+    bool hasEndTag() const { return endTagStart >= 0; }
+    const SourceAttribute *attribute(QStringView name) const;
+    const SourceAttribute *attribute(const char *name) const { return attribute(QString::fromLatin1(name)); }
+};
+
+// An element cut out of its page: its source text, and its pieces counted from that text's
+// start. What a wizard reads and rewrites.
+struct EditedElement {
+    QString source;
+    SourceElement element;
+};
+
+// The innermost element named in `tags` (lower case) whose source holds the selection
+// [selStart, selEnd) of `text`, parsed as a browser would parse the whole text: a caret (an empty
+// selection) must lie strictly inside the element, a selection may reach its edges.
+std::optional<SourceElement> FindElementAround(QStringView text, int selStart, int selEnd, const QStringList &tags);
+
+// The largest stretch of a page that is parsed at once; a page no longer than this is parsed
+// whole.
+inline constexpr int WholePageParseLimit = 1 << 20;
+
+// FindElementAround for a page read through `textOf(start, end)`, parsing only a window around
+// the selection: first a small one, then one of WholePageParseLimit characters, and the whole page
+// when it is no longer than that. An element found in a window counts only when its start tag and
+// its own end tag both lie in it, and the window begins after any comment or SCRIPT, STYLE or
+// TEXTAREA that it cuts.
+struct PageElement {
+    EditedElement edited;
+    int pageStart = 0; // where edited.source begins in the page
+};
+std::optional<PageElement> FindElementInPage(const std::function<QString(int start, int end)> &textOf,
+                                             int pageLength, int selStart, int selEnd, const QStringList &tags);
+
+// `element` with every offset moved by `delta`.
+SourceElement ShiftedElement(SourceElement element, int delta);

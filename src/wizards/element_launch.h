@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tags/element_at_caret.h"
+#include "wizards/element_reading.h"
+#include "wizards/wizard_dialog.h"
+
+#include <optional>
+
+// Runs a wizard that can also edit the element under the caret. When the selection lies inside
+// one of Wizard::editedTags(), the wizard first reads it with fillFrom(), which answers why it
+// cannot (an empty text when it can); OK then replaces the element with the wizard's text. An
+// element it cannot read is told on the status bar, and the wizard opens as for a new element.
+template <typename Wizard>
+void RunReEditingWizard(Workspace &workspace)
+{
+    std::optional<PageElement> element = ElementAroundSelection(workspace, Wizard::editedTags());
+    Insertion result;
+    {
+        Wizard dialog(workspace, &workspace.frame());
+        if (element) {
+            if (const QString refusal = dialog.fillFrom(element->edited); !refusal.isEmpty()) {
+                emit workspace.noticeRequested(NotEditableNotice(refusal));
+                element.reset();
+            }
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        result = dialog.result();
+    }
+    if (result.isNothing())
+        return;
+    if (element)
+        ReplaceElement(workspace, *element, result.text);
+    else
+        applyToActivePage(workspace, result);
+}

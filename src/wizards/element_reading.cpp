@@ -1,0 +1,47 @@
+#include "wizards/element_reading.h"
+
+#include <algorithm>
+
+QString NotEditableNotice(const QString &reason)
+{
+    return QStringLiteral("Elemento non modificabile con la procedura guidata: ") + reason;
+}
+
+std::optional<ColorRef> HexColour(QStringView value)
+{
+    if (value.startsWith(QLatin1Char('#')))
+        value = value.mid(1);
+    if (value.size() != 6)
+        return std::nullopt;
+    bool ok = false;
+    const uint rgb = value.toUInt(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+bool AllDigits(QStringView value)
+{
+    return std::all_of(value.begin(), value.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+std::optional<std::pair<QString, bool>> WidthValue(QStringView value)
+{
+    const bool percent = value.endsWith(QLatin1Char('%'));
+    const QStringView digits = percent ? value.chopped(1) : value;
+    if (digits.isEmpty() || !AllDigits(digits))
+        return std::nullopt;
+    return std::pair{digits.toString(), percent};
+}
+
+std::optional<QString> ChoiceValue(const SourceAttribute *attribute, const QStringList &allowed)
+{
+    if (!attribute)
+        return QString();
+    const QString upper = attribute->value.toUpper();
+    if (allowed.contains(upper))
+        return upper;
+    return std::nullopt;
+}
+
+QString Quoted(const QString &value) { return QStringLiteral("\u00ab") + value + QStringLiteral("\u00bb"); }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tags/colours.h"
+#include "tags/element_finder.h"
+
+#include <QString>
+#include <QStringView>
+#include <QVector>
+
+#include <optional>
+
+// What a wizard reads from an element: its fields, or why it cannot show the element without
+// losing something (the reason ends the status-bar message).
+template <typename Fields>
+struct ElementReading {
+    std::optional<Fields> fields;
+    QString refusal;
+
+    static ElementReading refused(QString reason) { return {std::nullopt, std::move(reason)}; }
+};
+
+// An attribute as a wizard writes it: "NAME=value", or nothing when it is not written.
+struct WrittenAttribute {
+    QString name; // lower case
+    std::optional<QString> text;
+};
+using AttributeTexts = QVector<WrittenAttribute>;
+
+// The status-bar message for an element the wizard cannot show.
+QString NotEditableNotice(const QString &reason);
+
+// "#RRGGBB" (or the six digits alone), any case, as a colour; nothing for anything else.
+std::optional<ColorRef> HexColour(QStringView value);
+bool AllDigits(QStringView value);
+// A width of digits, with or without "%": the digits and whether it is a percentage.
+std::optional<std::pair<QString, bool>> WidthValue(QStringView value);
+// The value of `attribute` upper-cased when it is one of `allowed`, "" when it is absent,
+// nothing otherwise.
+std::optional<QString> ChoiceValue(const SourceAttribute *attribute, const QStringList &allowed);
+// "«value»", the way a refusal quotes what it could not read.
+QString Quoted(const QString &value);

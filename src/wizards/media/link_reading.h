@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tags/element_finder.h"
+#include "wizards/element_reading.h"
+#include "wizards/media/link_html.h"
+
+// An A of the page as the link wizard shows it: HREF split into one of the wizard's schemes and
+// the path after it (no scheme when none begins it), TARGET, and the status-bar message of an
+// ONMOUSEOVER the wizard writes. Refused: an A without HREF (an anchor) or without its end tag,
+// an ONMOUSEOVER or ONMOUSEOUT other than the wizard's.
+ElementReading<LinkFields> ReadLink(const EditedElement &link);
+// The A with only the attributes whose fields changed written anew; its content and end tag stay.
+QString RewriteLink(const EditedElement &link, const LinkFields &before, const LinkFields &after);

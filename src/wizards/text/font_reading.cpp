@@ -1,0 +1,38 @@
+#include "wizards/text/font_reading.h"
+
+#include "wizards/source_edits.h"
+
+ElementReading<FontFields> ReadFont(const EditedElement &font)
+{
+    const SourceElement &tag = font.element;
+    if (!tag.hasEndTag())
+        return ElementReading<FontFields>::refused(QStringLiteral("manca </FONT>"));
+    FontFields fields;
+    if (const SourceAttribute *size = tag.attribute("size"))
+        fields.cmbDimensione = size->value;
+    if (const SourceAttribute *face = tag.attribute("face"))
+        fields.lstAspetto = face->value;
+    if (const SourceAttribute *color = tag.attribute("color")) {
+        const auto colour = HexColour(color->value);
+        if (!colour)
+            return ElementReading<FontFields>::refused(QStringLiteral("COLOR=") + Quoted(color->value) +
+                                                       QStringLiteral(" non previsto"));
+        fields.txtColore = *colour;
+    }
+    if (!FontHasChoice(fields))
+        return ElementReading<FontFields>::refused(QStringLiteral("FONT senza SIZE, FACE n\u00e9 COLOR"));
+    return {fields, QString()};
+}
+
+QString RewriteFont(const EditedElement &font, const FontFields &before, const FontFields &after)
+{
+    QString text = RewriteAttributes(font, FontAttributes(before), FontAttributes(after));
+    static const char *const styleTags[] = {"B", "I", "U"};
+    for (int i = 0; i < 3; ++i) {
+        if (!after.chkStile[i] || before.chkStile[i])
+            continue;
+        const QString tag = QLatin1String(styleTags[i]);
+        text = QLatin1Char('<') + tag + QLatin1Char('>') + text + QStringLiteral("</") + tag + QLatin1Char('>');
+    }
+    return text;
+}

@@ -1,0 +1,134 @@
+#include "element_fixture.h"
+#include "wizards/media/frames_reading.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(FramesFields)
+
+namespace {
+
+EditedElement framesetIn(const QString &marked)
+{
+    const auto found = MarkedPage(marked).find({QStringLiteral("frameset")});
+    if (!found)
+        qFatal("no FRAMESET in %s", qPrintable(marked));
+    return found->edited;
+}
+
+FramesFields layout(FrameLayout kind, int slider1, int slider2)
+{
+    FramesFields f;
+    f.layout = kind;
+    f.Slider1 = slider1;
+    f.Slider2 = slider2;
+    f.frames = {FrameSource{"menu", "menu.html"}, FrameSource{"main", "home.html"}, FrameSource{"testa", "logo.html"}};
+    return f;
+}
+
+// The block OK writes, the caret just inside its first FRAME tag.
+QString builtMarked(const FramesFields &fields)
+{
+    QString html = BuildFramesHtml(fields);
+    return html.insert(html.indexOf(QLatin1String("<FRAME ")) + 3, QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestFramesReading : public QObject {
+    Q_OBJECT
+private slots:
+    void wizardFramesReadBackToTheirFields_data();
+    void wizardFramesReadBackToTheirFields();
+    void changesTouchOnlyWhatChanged_data();
+    void changesTouchOnlyWhatChanged();
+    void whatCannotBeShownIsRefused_data();
+    void whatCannotBeShownIsRefused();
+};
+
+void TestFramesReading::wizardFramesReadBackToTheirFields_data()
+{
+    QTest::addColumn<FramesFields>("fields");
+    QTest::newRow("columns") << layout(FrameLayout::Columns, 30, 0);
+    QTest::newRow("rows") << layout(FrameLayout::Rows, 0, 25);
+    FramesFields options = layout(FrameLayout::TopAndColumns, 20, 15);
+    options.Check1 = options.Check2 = options.Check3 = true;
+    options.txtColore = 0x0000FF;
+    QTest::newRow("three frames, every option") << options;
+}
+
+void TestFramesReading::wizardFramesReadBackToTheirFields()
+{
+    QFETCH(FramesFields, fields);
+    const EditedElement frameset = framesetIn(builtMarked(fields));
+    const auto reading = ReadFrames(frameset);
+    QVERIFY2(reading.fields, qPrintable(reading.refusal));
+    QString built = BuildFramesHtml(fields);
+    QCOMPARE(BuildFramesHtml(*reading.fields), built);
+    QCOMPARE(RewriteFrames(frameset, *reading.fields, *reading.fields), frameset.source);
+}
+
+void TestFramesReading::changesTouchOnlyWhatChanged_data()
+{
+    QTest::addColumn<FramesFields>("before");
+    QTest::addColumn<FramesFields>("after");
+    QTest::addColumn<QString>("expected"); // empty: the block OK writes for `after`, less its comment
+    const FramesFields columns = layout(FrameLayout::Columns, 30, 0);
+    FramesFields wider = columns;
+    wider.Slider1 = 40;
+    QTest::newRow("the split") << columns << wider << "";
+    FramesFields renamed = columns;
+    renamed.frames[1].txtFile = QStringLiteral("altra.html");
+    QTest::newRow("a source") << columns << renamed << "";
+    FramesFields rows = columns;
+    rows.layout = FrameLayout::Rows;
+    rows.Slider2 = 30;
+    QTest::newRow("columns to rows")
+        << columns << rows
+        << "<FRAMESET ROWS=\"30%,70%\">\r\n<FRAME NAME=\"menu\" SRC=\"menu.html\">\r\n"
+           "<FRAME NAME=\"main\" SRC=\"home.html\">\r\n</FRAMESET>";
+    FramesFields three = columns;
+    three.layout = FrameLayout::TopAndColumns;
+    QTest::newRow("two frames to three") << columns << three << "";
+}
+
+void TestFramesReading::changesTouchOnlyWhatChanged()
+{
+    QFETCH(FramesFields, before);
+    QFETCH(FramesFields, after);
+    QFETCH(QString, expected);
+    const EditedElement frameset = framesetIn(builtMarked(before));
+    const auto reading = ReadFrames(frameset);
+    QVERIFY(reading.fields);
+    if (expected.isEmpty()) {
+        expected = BuildFramesHtml(after);
+        expected.remove(0, expected.indexOf(QLatin1String("\r\n")) + 2);
+        expected.chop(2);
+    }
+    QCOMPARE(RewriteFrames(frameset, *reading.fields, after), expected);
+}
+
+void TestFramesReading::whatCannotBeShownIsRefused_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("three columns") << "<frameset cols=\"20%,40%,40%\"><frame |src=a><frame src=b><frame src=c></frameset>"
+                                   << "FRAMESET diverso dalle tre disposizioni previste";
+    QTest::newRow("a split in pixels") << "<frameset cols=\"200,*\"><frame |src=a><frame src=b></frameset>"
+                                       << "COLS=\u00ab200,*\u00bb non previsto";
+    QTest::newRow("scrolling on one frame") << "<frameset rows=\"50%,50%\"><frame |src=a scrolling=no><frame src=b></frameset>"
+                                            << "SCROLLING diverso fra i frame";
+    QTest::newRow("scrolling auto") << "<frameset rows=\"50%,50%\"><frame |src=a scrolling=auto><frame src=b scrolling=auto></frameset>"
+                                    << "SCROLLING=\u00abauto\u00bb non previsto";
+}
+
+void TestFramesReading::whatCannotBeShownIsRefused()
+{
+    QFETCH(QString, marked);
+    QFETCH(QString, reason);
+    const auto reading = ReadFrames(framesetIn(marked));
+    QVERIFY(!reading.fields);
+    QCOMPARE(reading.refusal, reason);
+}
+
+QTEST_APPLESS_MAIN(TestFramesReading)
+#include "tst_frames_reading.moc"

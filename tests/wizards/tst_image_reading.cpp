@@ -1,0 +1,130 @@
+#include "element_fixture.h"
+#include "wizards/media/image_reading.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ImageFields)
+
+namespace {
+
+EditedElement imageIn(const QString &marked)
+{
+    const MarkedPage page(marked);
+    const auto found = page.find({QStringLiteral("img")});
+    if (!found)
+        qFatal("no IMG in %s", qPrintable(marked));
+    return found->edited;
+}
+
+ImageFields everyField()
+{
+    ImageFields f;
+    f.lstURL = QStringLiteral("http://esempio.it/immagini/");
+    f.txtNomeFile = QStringLiteral("gatto.gif");
+    f.txtWidth = QStringLiteral("120");
+    f.txtHeigth = QStringLiteral("80");
+    f.lstAlign = QStringLiteral("LEFT");
+    f.txtHSpace = QStringLiteral("4");
+    f.txtVSpace = QStringLiteral("5");
+    f.lstBordo = QStringLiteral("2");
+    f.Text2 = QStringLiteral("Un gatto");
+    f.txtMappa = QStringLiteral("mappa");
+    f.txtLowSrc = QStringLiteral("gatto-lr.gif");
+    return f;
+}
+
+} // namespace
+
+class TestImageReading : public QObject {
+    Q_OBJECT
+private slots:
+    void aWizardImageReadsBackToItsFields_data();
+    void aWizardImageReadsBackToItsFields();
+    void aHandWrittenImageKeepsWhatWasNotChanged_data();
+    void aHandWrittenImageKeepsWhatWasNotChanged();
+    void whatCannotBeShownIsRefused_data();
+    void whatCannotBeShownIsRefused();
+};
+
+void TestImageReading::aWizardImageReadsBackToItsFields_data()
+{
+    QTest::addColumn<ImageFields>("fields");
+    QTest::newRow("defaults") << ImageFields();
+    QTest::newRow("every field") << everyField();
+    ImageFields emptyBorder;
+    emptyBorder.txtNomeFile = QStringLiteral("a b.png");
+    emptyBorder.lstBordo.clear();
+    QTest::newRow("empty border, no folder") << emptyBorder;
+}
+
+void TestImageReading::aWizardImageReadsBackToItsFields()
+{
+    QFETCH(ImageFields, fields);
+    const QString built = BuildImageHtml(fields).text;
+    const EditedElement image = imageIn(QStringLiteral("<P>") + built.left(5) + QLatin1Char('|') + built.mid(5) +
+                                        QStringLiteral("</P>"));
+    QCOMPARE(image.source, built);
+    const auto reading = ReadImage(image);
+    QVERIFY(reading.fields);
+    QCOMPARE(BuildImageHtml(*reading.fields).text, built);
+    QCOMPARE(RewriteImage(image, *reading.fields, *reading.fields), built);
+    ImageFields changed = *reading.fields;
+    changed.Text2 = QStringLiteral("Un cane");
+    QCOMPARE(RewriteImage(image, *reading.fields, changed), BuildImageHtml(changed).text);
+}
+
+void TestImageReading::aHandWrittenImageKeepsWhatWasNotChanged_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    const QString img = QStringLiteral("<img class=\"foto\" src='pics/a.gif'  width=10 alt=\"Un &quot;gatto&quot;\" onload=\"x()\" />");
+    const QString marked = QString(img).insert(6, QLatin1Char('|'));
+    QTest::newRow("untouched") << marked << "" << "" << img;
+    QTest::newRow("alt") << marked << "Text2" << "Un cane"
+                         << QString(img).replace("alt=\"Un &quot;gatto&quot;\"", "ALT=\"Un cane\"");
+    QTest::newRow("file name") << marked << "txtNomeFile" << "b.gif" << QString(img).replace("src='pics/a.gif'", "SRC=\"pics/b.gif\"");
+    QTest::newRow("height, new") << marked << "txtHeigth" << "20"
+                                 << QString(img).replace("onload=\"x()\"", "onload=\"x()\" HEIGHT=20");
+    QTest::newRow("width, gone") << marked << "txtWidth" << "" << QString(img).replace("  width=10", "");
+    QTest::newRow("map, new") << marked << "txtMappa" << "m"
+                              << QString(img).replace("onload=\"x()\"", "onload=\"x()\" USEMAP=\"#m\" CSIM");
+}
+
+void TestImageReading::aHandWrittenImageKeepsWhatWasNotChanged()
+{
+    QFETCH(QString, marked);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    const EditedElement image = imageIn(marked);
+    const auto reading = ReadImage(image);
+    QVERIFY(reading.fields);
+    ImageFields changed = *reading.fields;
+    QString *fields[] = {&changed.Text2, &changed.txtNomeFile, &changed.txtHeigth, &changed.txtWidth, &changed.txtMappa};
+    const QStringList names = {"Text2", "txtNomeFile", "txtHeigth", "txtWidth", "txtMappa"};
+    if (!field.isEmpty())
+        *fields[names.indexOf(field)] = value;
+    QCOMPARE(RewriteImage(image, *reading.fields, changed), expected);
+}
+
+void TestImageReading::whatCannotBeShownIsRefused_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a video clip") << "<IMG| DYNSRC=\"a.avi\" SRC=\"a.gif\">" << "IMG con DYNSRC, un filmato";
+    QTest::newRow("a map without #") << "<img| src=a.gif usemap=m>" << "USEMAP=\u00abm\u00bb non previsto";
+}
+
+void TestImageReading::whatCannotBeShownIsRefused()
+{
+    QFETCH(QString, marked);
+    QFETCH(QString, reason);
+    const auto reading = ReadImage(imageIn(marked));
+    QVERIFY(!reading.fields);
+    QCOMPARE(reading.refusal, reason);
+}
+
+QTEST_APPLESS_MAIN(TestImageReading)
+#include "tst_image_reading.moc"

@@ -1,0 +1,120 @@
+#include "element_fixture.h"
+#include "wizards/media/link_reading.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(LinkFields)
+
+namespace {
+
+EditedElement linkIn(const QString &marked)
+{
+    const auto found = MarkedPage(marked).find({QStringLiteral("a")});
+    if (!found)
+        qFatal("no A in %s", qPrintable(marked));
+    return found->edited;
+}
+
+QString builtLink(const LinkFields &fields)
+{
+    const Insertion wrap = BuildLinkHtml(fields);
+    return wrap.text + QStringLiteral("te|sto") + wrap.closing;
+}
+
+} // namespace
+
+class TestLinkReading : public QObject {
+    Q_OBJECT
+private slots:
+    void aWizardLinkReadsBackToItsFields_data();
+    void aWizardLinkReadsBackToItsFields();
+    void aHandWrittenLinkKeepsWhatWasNotChanged_data();
+    void aHandWrittenLinkKeepsWhatWasNotChanged();
+    void whatCannotBeShownIsRefused_data();
+    void whatCannotBeShownIsRefused();
+};
+
+void TestLinkReading::aWizardLinkReadsBackToItsFields_data()
+{
+    QTest::addColumn<LinkFields>("fields");
+    QTest::addColumn<bool>("rebuilt"); // the fields read build the same tag again
+    QTest::newRow("http") << LinkFields{"http://", "www.esempio.it", "", ""} << true;
+    QTest::newRow("mail, target, status") << LinkFields{"mailto:", "a@b.it", "main", "Scrivimi"} << true;
+    QTest::newRow("no scheme") << LinkFields{"", "pagina.html", "_BLANK", ""} << true;
+    // A local file's tag has a blank more after "<A": the fields read give the same HREF.
+    QTest::newRow("local file") << LinkFields{QString(LocalScheme), "C:/pagine/a.html", "", "Vai"} << false;
+}
+
+void TestLinkReading::aWizardLinkReadsBackToItsFields()
+{
+    QFETCH(LinkFields, fields);
+    QFETCH(bool, rebuilt);
+    const QString marked = builtLink(fields);
+    const EditedElement link = linkIn(marked);
+    const auto reading = ReadLink(link);
+    QVERIFY(reading.fields);
+    QCOMPARE(RewriteLink(link, *reading.fields, *reading.fields), link.source);
+    if (rebuilt)
+        QCOMPARE(builtLink(*reading.fields).remove(QLatin1Char('|')), link.source);
+    QCOMPARE(reading.fields->txtTesto, fields.txtTesto);
+    QCOMPARE(reading.fields->lstTarget, fields.lstTarget);
+    LinkFields changed = *reading.fields;
+    changed.txtPercorso = QStringLiteral("altro.html");
+    QVERIFY(RewriteLink(link, *reading.fields, changed).contains(QStringLiteral("altro.html\"")));
+}
+
+void TestLinkReading::aHandWrittenLinkKeepsWhatWasNotChanged_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<LinkFields>("change"); // fields that are not empty replace those read
+    QTest::addColumn<QString>("expected");
+    const QString a = QStringLiteral("<a class=x href='pagina.html' onclick=\"f()\">testo <b>forte</b></a>");
+    const QString marked = QString(a).replace(QStringLiteral("testo"), QStringLiteral("te|sto"));
+    QTest::newRow("untouched") << marked << LinkFields{} << a;
+    QTest::newRow("path") << marked << LinkFields{"", "altra.html", "", ""}
+                          << QString(a).replace("href='pagina.html'", "HREF=\"altra.html\"");
+    QTest::newRow("target, new") << marked << LinkFields{"", "", "_TOP", ""}
+                                 << QString(a).replace("onclick=\"f()\"", "onclick=\"f()\" TARGET=\"_TOP\"");
+    QTest::newRow("status message, new")
+        << marked << LinkFields{"", "", "", "Ciao"}
+        << QString(a).replace("onclick=\"f()\"", "onclick=\"f()\" ONMOUSEOVER=\" window.status='Ciao';return true;\" "
+                                                 "ONMOUSEOUT=\"window.status='';return true;\"");
+}
+
+void TestLinkReading::aHandWrittenLinkKeepsWhatWasNotChanged()
+{
+    QFETCH(QString, marked);
+    QFETCH(LinkFields, change);
+    QFETCH(QString, expected);
+    const EditedElement link = linkIn(marked);
+    const auto reading = ReadLink(link);
+    QVERIFY(reading.fields);
+    LinkFields changed = *reading.fields;
+    for (auto [field, value] : {std::pair{&changed.txtPercorso, change.txtPercorso}, std::pair{&changed.lstTarget, change.lstTarget},
+                                std::pair{&changed.txtTesto, change.txtTesto}})
+        if (!value.isEmpty())
+            *field = value;
+    QCOMPARE(RewriteLink(link, *reading.fields, changed), expected);
+}
+
+void TestLinkReading::whatCannotBeShownIsRefused_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an anchor") << "<a name=qui>t|esto</a>" << "un'ancora senza HREF";
+    QTest::newRow("a handler of its own") << "<a href=x onmouseover=\"f()\">t|esto</a>"
+                                          << "ONMOUSEOVER=\u00abf()\u00bb non previsto";
+    QTest::newRow("left open") << "<p><a href=x>t|esto</p>" << "manca </A>";
+}
+
+void TestLinkReading::whatCannotBeShownIsRefused()
+{
+    QFETCH(QString, marked);
+    QFETCH(QString, reason);
+    const auto reading = ReadLink(linkIn(marked));
+    QVERIFY(!reading.fields);
+    QCOMPARE(reading.refusal, reason);
+}
+
+QTEST_APPLESS_MAIN(TestLinkReading)
+#include "tst_link_reading.moc"

@@ -1,0 +1,295 @@
+#include "element_fixture.h"
+#include "wizards/structure/table_reading.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TableOptions)
+Q_DECLARE_METATYPE(TableCells)
+
+namespace {
+
+TableCell stored(const QString &text, ColorRef back = SwatchGrey, ColorRef textColour = 0)
+{
+    TableCell cell;
+    cell.CellText = text;
+    cell.CellBackColor = back;
+    cell.CellTextColor = textColour;
+    return cell;
+}
+
+// The table around the start of the first cell of `html`, which must be there.
+EditedElement tableIn(const QString &html)
+{
+    static const QRegularExpression cell(QStringLiteral("<t[dh][\\s>]"), QRegularExpression::CaseInsensitiveOption);
+    const qsizetype inside = html.indexOf(QLatin1Char('>'), html.indexOf(cell)) + 1;
+    const auto found = FindElementInPage([html](int from, int to) { return html.mid(from, to - from); },
+                                         static_cast<int>(html.size()), static_cast<int>(inside),
+                                         static_cast<int>(inside), {QStringLiteral("table")});
+    if (!found)
+        qFatal("no table in %s", qPrintable(html));
+    return found->edited;
+}
+
+TableReading readOrFail(const EditedElement &table)
+{
+    const auto reading = ReadTable(table);
+    if (!reading.fields)
+        qFatal("refused: %s", qPrintable(reading.refusal));
+    return *reading.fields;
+}
+
+TableOptions fullOptions()
+{
+    TableOptions options;
+    options.Bordo = QStringLiteral("2");
+    options.Larghezza = QStringLiteral("80");
+    options.lsttbAlign = QStringLiteral("LEFT");
+    options.Titolo = QStringLiteral("Prezzi");
+    options.Colore = 0x112233;
+    options.Padding = QStringLiteral("4");
+    options.Spacing = QStringLiteral("0");
+    options.Wrap = true;
+    return options;
+}
+
+TableCells threeByTwo()
+{
+    TableCells cells(2, 3);
+    const QStringList texts = {"Uno", "Due", "Tre", "Quattro", "Cinque", "Sei"};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 2; ++c)
+            cells.at(c, r) = stored(texts.at((r - 1) * 2 + c - 1));
+    return cells;
+}
+
+TableCells dressedCells()
+{
+    TableCells cells(3, 2);
+    cells.at(1, 1) = stored(QStringLiteral("Nome"), SwatchGrey, 0x0000FF);
+    cells.at(2, 1) = stored(QStringLiteral("Prezzo"), 0x00FFFF);
+    cells.at(3, 1).CellAlign = QStringLiteral("CENTER");
+    cells.at(3, 1).CellVAlign = QStringLiteral("BOTTOM");
+    cells.at(1, 2) = stored(QStringLiteral("Pane\nfresco"));
+    cells.at(2, 2) = stored(QStringLiteral("<b>2</b> &euro;"), 0xABCDEF, 0x123456);
+    cells.at(2, 2).CellWidth = QStringLiteral("30");
+    cells.at(2, 2).CellWidthPercent = true;
+    cells.at(3, 2) = stored(QStringLiteral("<table><tr><td>dentro</td></tr></table>"));
+    cells.at(3, 2).CellWidth = QStringLiteral("120");
+    return cells;
+}
+
+// One change the wizard's user makes, by number, so the rows of a table can name it.
+enum Change { Untouched, Border3, TextOfCell11, AddRow, AddColumn, DropRow, DropColumn, TextColour, NoCaption };
+
+void apply(Change change, TableOptions &options, TableCells &cells)
+{
+    switch (change) {
+    case Untouched:
+        break;
+    case Border3:
+        options.Bordo = QStringLiteral("3");
+        break;
+    case TextOfCell11:
+        cells.at(1, 1).CellText = QStringLiteral("Nuovo");
+        break;
+    case AddRow:
+        cells = ResizedCells(cells, cells.columns(), cells.rows() + 1);
+        cells.at(1, cells.rows()).CellText = QStringLiteral("Z");
+        break;
+    case AddColumn:
+        cells = ResizedCells(cells, cells.columns() + 1, cells.rows());
+        break;
+    case DropRow:
+        cells = ResizedCells(cells, cells.columns(), cells.rows() - 1);
+        break;
+    case DropColumn:
+        cells = ResizedCells(cells, cells.columns() - 1, cells.rows());
+        break;
+    case TextColour:
+        cells.at(1, 1).CellTextColor = 0x00FF00;
+        break;
+    case NoCaption:
+        options.Titolo.clear();
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestTableReading : public QObject {
+    Q_OBJECT
+private slots:
+    void aWizardTableReadsBackToItsFields_data();
+    void aWizardTableReadsBackToItsFields();
+    void anEditedWizardTableIsTheTableBuiltAnew_data();
+    void anEditedWizardTableIsTheTableBuiltAnew();
+    void aHandWrittenTableKeepsWhatWasNotChanged_data();
+    void aHandWrittenTableKeepsWhatWasNotChanged();
+    void whatCannotBeShownIsRefused_data();
+    void whatCannotBeShownIsRefused();
+    void cellsReadAsTheyAreWritten();
+};
+
+void TestTableReading::aWizardTableReadsBackToItsFields_data()
+{
+    QTest::addColumn<TableOptions>("options");
+    QTest::addColumn<TableCells>("cells");
+    QTest::newRow("defaults") << TableOptions() << TableCells();
+    QTest::newRow("3 x 2 with texts") << TableOptions() << threeByTwo();
+    QTest::newRow("every option") << fullOptions() << threeByTwo();
+    TableOptions noBorder;
+    noBorder.Bordo.clear();
+    noBorder.Larghezza = QStringLiteral("600");
+    noBorder.Relativa = false;
+    QTest::newRow("no border, width in pixels") << noBorder << dressedCells();
+}
+
+// Built, read back and rewritten untouched: the same bytes, and the fields read build them too.
+void TestTableReading::aWizardTableReadsBackToItsFields()
+{
+    QFETCH(TableOptions, options);
+    QFETCH(TableCells, cells);
+    const QString built = BuildTableHtml(options, cells).text;
+    const QString page = QStringLiteral("<P>prima</P>\r\n") + built + QStringLiteral("<P>dopo</P>\r\n");
+    const EditedElement table = tableIn(page);
+    QCOMPARE(table.source + QStringLiteral("\r\n"), built);
+    const TableReading reading = readOrFail(table);
+    QCOMPARE(BuildTableHtml(reading.options, reading.cells).text, built);
+    QCOMPARE(RewriteTable(table, reading, reading.options, reading.cells), table.source);
+}
+
+void TestTableReading::anEditedWizardTableIsTheTableBuiltAnew_data()
+{
+    QTest::addColumn<TableOptions>("options");
+    QTest::addColumn<TableCells>("cells");
+    QTest::addColumn<Change>("change");
+    QTest::newRow("border") << fullOptions() << threeByTwo() << Border3;
+    QTest::newRow("a cell's text") << fullOptions() << threeByTwo() << TextOfCell11;
+    QTest::newRow("a row more") << fullOptions() << threeByTwo() << AddRow;
+    QTest::newRow("a column more") << TableOptions() << threeByTwo() << AddColumn;
+    QTest::newRow("a row less") << TableOptions() << threeByTwo() << DropRow;
+    QTest::newRow("a column less") << TableOptions() << dressedCells() << DropColumn;
+    QTest::newRow("a text colour") << TableOptions() << dressedCells() << TextColour;
+    QTest::newRow("text in a coloured cell") << TableOptions() << dressedCells() << TextOfCell11;
+    QTest::newRow("caption dropped") << fullOptions() << threeByTwo() << NoCaption;
+    QTest::newRow("a column more, one column") << TableOptions() << TableCells(1, 2) << AddColumn;
+}
+
+void TestTableReading::anEditedWizardTableIsTheTableBuiltAnew()
+{
+    QFETCH(TableOptions, options);
+    QFETCH(TableCells, cells);
+    QFETCH(Change, change);
+    const EditedElement table = tableIn(BuildTableHtml(options, cells).text);
+    const TableReading reading = readOrFail(table);
+    TableOptions newOptions = reading.options;
+    TableCells newCells = reading.cells;
+    apply(change, newOptions, newCells);
+    QString expected = BuildTableHtml(newOptions, newCells).text;
+    expected.chop(2);
+    QCOMPARE(RewriteTable(table, reading, newOptions, newCells), expected);
+}
+
+void TestTableReading::aHandWrittenTableKeepsWhatWasNotChanged_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("expected");
+    const QString sections = QStringLiteral(
+        "<table class=\"t\" border=1 style='color:red' onclick=\"go(1<2)\">\n"
+        "  <thead><tr><th>H</th><th id=k>K</th></tr></thead>\n"
+        "  <tbody>\n"
+        "    <tr><td align=center>a</td><TD>b</TD></tr>\n"
+        "  </tbody>\n"
+        "</table>");
+    QTest::newRow("untouched") << sections << Untouched << sections;
+    QTest::newRow("border") << sections << Border3 << QString(sections).replace("border=1", "BORDER=3");
+    QTest::newRow("first cell's text") << sections << TextOfCell11 << QString(sections).replace("<th>H</th>", "<th>Nuovo</th>");
+    QTest::newRow("a row more") << sections << AddRow
+                                << QString(sections).replace("<TD>b</TD></tr>",
+                                                             "<TD>b</TD></tr>\r\n<TR>\r\n<TD>Z</TD>\r\n<TD></TD>\r\n</TR>");
+    QTest::newRow("a column more") << sections << AddColumn
+                                   << QString(sections)
+                                          .replace("<th id=k>K</th>", "<th id=k>K</th><TD></TD>")
+                                          .replace("<TD>b</TD>", "<TD>b</TD><TD></TD>");
+    QTest::newRow("a column less") << sections << DropColumn
+                                   << QString(sections).replace("<th id=k>K</th>", "").replace("<TD>b</TD>", "");
+    QTest::newRow("a row less") << sections << DropRow
+                                << QString(sections).replace("\n    <tr><td align=center>a</td><TD>b</TD></tr>", "");
+    QTest::newRow("text colour around the text")
+        << "<TABLE><TR><TD><font color=#ff0000>x</font></TD></TR></TABLE>" << TextColour
+        << "<TABLE><TR><TD><FONT COLOR=\"#00FF00\">x</FONT>\r\n</TD></TR></TABLE>";
+    const QString coloured = QStringLiteral("<TABLE><TR><TD><font  color='#FF0000'>x</font></TD></TR></TABLE>");
+    QTest::newRow("text inside a colour of its own")
+        << coloured << TextOfCell11 << QString(coloured).replace(">x<", ">Nuovo<");
+}
+
+void TestTableReading::aHandWrittenTableKeepsWhatWasNotChanged()
+{
+    QFETCH(QString, html);
+    QFETCH(Change, change);
+    QFETCH(QString, expected);
+    const EditedElement table = tableIn(html);
+    const TableReading reading = readOrFail(table);
+    TableOptions options = reading.options;
+    TableCells cells = reading.cells;
+    apply(change, options, cells);
+    QCOMPARE(RewriteTable(table, reading, options, cells), expected);
+}
+
+void TestTableReading::whatCannotBeShownIsRefused_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing </TABLE>") << "<table><tr><td>a</td></tr><p>x" << "manca </TABLE>";
+    QTest::newRow("cell left open") << "<table><tr><td>a<td>b</tr></table>" << "una cella senza </TD>";
+    QTest::newRow("header left open") << "<table><tr><th>a</tr></table>" << "una cella senza </TH>";
+    QTest::newRow("row left open") << "<table><tr><td>a</td><tr><td>b</td></table>" << "una riga senza </TR>";
+    QTest::newRow("merged cells") << "<table><tr><td colspan=2>a</td></tr></table>"
+                                  << "celle unite con ROWSPAN o COLSPAN";
+    QTest::newRow("rows of unequal length") << "<table><tr><td>a</td></tr><tr><td>b</td><td>c</td></tr></table>"
+                                            << "righe con un numero diverso di celle";
+    QTest::newRow("a centred table") << "<table align=center><tr><td>a</td></tr></table>"
+                                     << "ALIGN=\u00abcenter\u00bb non previsto";
+    QTest::newRow("a colour by name") << "<table><tr><td bgcolor=red>a</td></tr></table>"
+                                      << "BGCOLOR=\u00abred\u00bb non previsto";
+    QTest::newRow("a width in em") << "<table width=\"50em\"><tr><td>a</td></tr></table>"
+                                   << "WIDTH=\u00ab50em\u00bb non previsto";
+}
+
+void TestTableReading::whatCannotBeShownIsRefused()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, reason);
+    const auto reading = ReadTable(tableIn(html));
+    QVERIFY(!reading.fields);
+    QCOMPARE(reading.refusal, reason);
+}
+
+void TestTableReading::cellsReadAsTheyAreWritten()
+{
+    const TableReading reading = readOrFail(tableIn(QStringLiteral(
+        "<Table Border='2' Width=\"75%\" nowrap bgcolor=#0000ff><tr>"
+        "<td valign=top align=\"right\" width=10><font color=\"#00ff00\">verde</font></td>"
+        "<th bgcolor=\"#FF0000\">T<i>h</i></th></tr></table>")));
+    QCOMPARE(reading.options.Bordo, QStringLiteral("2"));
+    QCOMPARE(reading.options.Larghezza, QStringLiteral("75"));
+    QVERIFY(reading.options.Relativa);
+    QVERIFY(reading.options.Wrap);
+    QCOMPARE(reading.options.Colore, ColorRef(0xFF0000)); // blue, as 0x00BBGGRR
+    const TableCell &first = reading.cells.at(1, 1);
+    QCOMPARE(first.CellAlign, QStringLiteral("RIGHT"));
+    QCOMPARE(first.CellVAlign, QStringLiteral("TOP"));
+    QCOMPARE(first.CellWidth, QStringLiteral("10"));
+    QVERIFY(!first.CellWidthPercent);
+    QCOMPARE(first.CellText, QStringLiteral("verde"));
+    QCOMPARE(first.CellTextColor, std::optional<ColorRef>(0x00FF00));
+    const TableCell &second = reading.cells.at(2, 1);
+    QCOMPARE(second.CellText, QStringLiteral("T<i>h</i>"));
+    QCOMPARE(second.CellBackColor, std::optional<ColorRef>(0x0000FF));
+}
+
+QTEST_APPLESS_MAIN(TestTableReading)
+#include "tst_table_reading.moc"
