@@ -75,8 +75,8 @@ EditControl::EditControl(QWidget *parent)
     send(QsciScintillaBase::SCI_SETMODEVENTMASK,
          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
-                onModified(type, position, length);
+            [this](int position, int type, const char *text, int length, int, int, int, int, int, int) {
+                onModified(type, position, length, text);
             });
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
 }
@@ -499,8 +499,12 @@ bool EditControl::isLineFeedOnly() const { return m_sci->eolMode() == QsciScinti
 
 bool EditControl::canUndo() const { return send(QsciScintillaBase::SCI_CANUNDO) != 0; }
 
-void EditControl::onModified(int modificationType, long position, long length)
+void EditControl::onModified(int modificationType, long position, long length, const char *text)
 {
+    if (m_editWatch && (modificationType & QsciScintillaBase::SC_MOD_BEFOREINSERT))
+        m_editWatch->inserting(position, length, text ? QByteArrayView(text, length) : QByteArrayView());
+    if (m_editWatch && (modificationType & QsciScintillaBase::SC_MOD_BEFOREDELETE))
+        m_editWatch->deleting(position, length);
     if (modificationType & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
         forgetConversions();
         m_changePending = true;
@@ -522,6 +526,8 @@ void EditControl::reportChange()
     m_insertedFrom = -1;
     m_insertedTo = -1;
     fitLineNumberMargin();
+    if (m_editWatch)
+        m_editWatch->changed();
     emit textChanged();
 }
 
@@ -582,6 +588,28 @@ void EditControl::setFontSize(int points)
         setLineNumbers(true);  // measured again in the new size
 }
 void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { m_styles->paintRuns(nextRun); }
+void EditControl::paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun)
+{
+    m_styles->paintRunsIn(from, to, nextRun);
+}
+
+void EditControl::setEditWatch(std::unique_ptr<PageEditWatch> watch) { m_editWatch = std::move(watch); }
+
+// Each run is asked for where it lies: a run that ends at the gap, or starts there, is not moved.
+SplitBytes EditControl::heldBytes() const
+{
+    m_sci->applyGatheredKeys();
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long gap = std::clamp(send(QsciScintillaBase::SCI_GETGAPPOSITION), 0L, length);
+    const auto run = [this](long from, long runLength) {
+        if (runLength <= 0)
+            return QByteArrayView();
+        const auto *bytes = reinterpret_cast<const char *>(
+            send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), runLength));
+        return QByteArrayView(bytes, runLength);
+    };
+    return {run(0, gap), run(gap, length - gap)};
+}
 
 bool EditControl::isProgramKey(const QKeyEvent *key) const
 {

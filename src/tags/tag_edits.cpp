@@ -66,16 +66,18 @@ void TagEdits::inserting(qsizetype pos, QByteArrayView bytes)
     }
 }
 
-void TagEdits::insertingUnknown(qsizetype pos, qsizetype length)
+void TagEdits::insertingUnread(qsizetype pos, qsizetype length)
 {
+    if (length <= 0)
+        return;
     if (m_dirty) {
         m_from = shiftedForInsert(m_from, pos, length);
         m_to = m_to > pos ? m_to + length : m_to;
     }
     include(pos, pos + length);
-    m_structural = true;
-    m_openLost = true;
-    m_closeLost = true;
+    m_marks.lastOpen = shiftedForInsert(m_marks.lastOpen, pos, length);
+    m_marks.lastClose = shiftedForInsert(m_marks.lastClose, pos, length);
+    m_unread = true;
 }
 
 void TagEdits::deleting(const SplitBytes &text, qsizetype pos, qsizetype length)
@@ -117,6 +119,20 @@ std::optional<TagEdits::Span> TagEdits::take(const SplitBytes &text)
         include(found, found + 1);
         *mark = found;
         m_structural = true;
+    }
+    // What went in unread is read within the span, which holds it: a "<" or ">" there is found
+    // along with any other the span holds, which only widens what is coloured.
+    if (std::exchange(m_unread, false) && m_dirty) {
+        const qsizetype from = std::clamp<qsizetype>(m_from, 0, text.size());
+        const qsizetype to = std::clamp<qsizetype>(m_to, 0, text.size());
+        for (auto [c, mark] : {std::pair{'<', &m_marks.lastOpen}, std::pair{'>', &m_marks.lastClose}}) {
+            const qsizetype found = text.lastIndexOf(c, to, from);
+            if (found < 0)
+                continue;
+            m_structural = true;
+            if (found > *mark)
+                markMoved(*mark, found);
+        }
     }
     if (!m_dirty)
         return std::nullopt;

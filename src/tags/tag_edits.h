@@ -24,8 +24,8 @@ public:
     void inserting(qsizetype pos, QByteArrayView bytes);
     // Before the bytes [pos, pos + length) of `text` go.
     void deleting(const SplitBytes &text, qsizetype pos, qsizetype length);
-    // A change whose bytes were not told: the span is coloured whole and the marks found afresh.
-    void insertingUnknown(qsizetype pos, qsizetype length);
+    // Before `length` bytes not told go in at `pos`: they are read once they are in.
+    void insertingUnread(qsizetype pos, qsizetype length);
 
     // The span of `text` (as it is now, after the changes told) to colour again, or none; the
     // changes are forgotten.
@@ -49,4 +49,6 @@ private:
     qsizetype m_to = 0;
     // A "<" or ">" came or went: what follows the changed bytes may change colour too.
     bool m_structural = false;
+    // Bytes went in that were not told; they lie within the span.
+    bool m_unread = false;
 };

@@ -20,7 +20,7 @@ public:
     bool next(TagRuns::Run &run);
 
 private:
-    const SplitBytes &m_text;
+    SplitBytes m_text;
     qsizetype m_position;
     qsizetype m_to;
     TagMarks m_marks;

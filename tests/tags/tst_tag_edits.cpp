@@ -33,15 +33,22 @@ struct FollowedPage {
     QByteArray pattern;
     TagEdits edits;
     qsizetype gap = 0;
+    // Whether insertions are told their bytes, or leave them to be read afterwards (as the edit
+    // control's widget leaves them).
+    bool told = true;
 
-    explicit FollowedPage(const QByteArray &start) : text(start), pattern(oneShotPattern(start))
+    explicit FollowedPage(const QByteArray &start, bool toldBytes = true)
+        : text(start), pattern(oneShotPattern(start)), told(toldBytes)
     {
         edits.restart(split(text, text.size() / 2));
         edits.take(split(text, text.size() / 2));
     }
     void insert(qsizetype pos, const QByteArray &bytes)
     {
-        edits.inserting(pos, bytes);
+        if (told)
+            edits.inserting(pos, bytes);
+        else
+            edits.insertingUnread(pos, bytes.size());
         text.insert(pos, bytes);
         pattern.insert(pos, QByteArray(bytes.size(), '?'));
         gap = pos + bytes.size();
@@ -130,22 +137,24 @@ private slots:
     {
         QFETCH(QByteArray, page);
         QFETCH(QList<Edit>, edits);
-        FollowedPage followed(page);
-        for (const Edit &edit : edits) {
-            followed.remove(edit.pos, edit.removed);
-            followed.insert(edit.pos, edit.inserted);
-        }
-        followed.paint();
-        QCOMPARE(followed.pattern, oneShotPattern(followed.text));
+        for (bool told : {true, false}) {
+            FollowedPage followed(page, told);
+            for (const Edit &edit : edits) {
+                followed.remove(edit.pos, edit.removed);
+                followed.insert(edit.pos, edit.inserted);
+            }
+            followed.paint();
+            QCOMPARE(followed.pattern, oneShotPattern(followed.text));
 
-        // The same edits painted one by one, as typing paints them.
-        FollowedPage stepwise(page);
-        for (const Edit &edit : edits) {
-            stepwise.remove(edit.pos, edit.removed);
-            stepwise.paint();
-            stepwise.insert(edit.pos, edit.inserted);
-            stepwise.paint();
-            QCOMPARE(stepwise.pattern, oneShotPattern(stepwise.text));
+            // The same edits painted one by one, as typing paints them.
+            FollowedPage stepwise(page, told);
+            for (const Edit &edit : edits) {
+                stepwise.remove(edit.pos, edit.removed);
+                stepwise.paint();
+                stepwise.insert(edit.pos, edit.inserted);
+                stepwise.paint();
+                QCOMPARE(stepwise.pattern, oneShotPattern(stepwise.text));
+            }
         }
     }
 
@@ -159,7 +168,7 @@ private slots:
             QByteArray start;
             for (int i = random.bounded(30); i > 0; --i)
                 start += alphabet.at(random.bounded(alphabet.size()));
-            FollowedPage page(start);
+            FollowedPage page(start, round % 2 == 0);
             for (int step = 0; step < 20; ++step) {
                 const qsizetype pos = random.bounded(static_cast<int>(page.text.size()) + 1);
                 if (random.bounded(2) && pos < page.text.size()) {
@@ -199,7 +208,7 @@ private slots:
         QFETCH(Edit, edit);
         QFETCH(qsizetype, from);
         QFETCH(qsizetype, to);
-        FollowedPage page("<P>uno</P><P>due tre</P><P>quattro</P>");
+        FollowedPage page("<P>uno</P><P>due tre</P><P>quattro</P>", false);
         page.remove(edit.pos, edit.removed);
         page.insert(edit.pos, edit.inserted);
         const TagEdits::Span span = page.paint();
