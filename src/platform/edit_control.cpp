@@ -1,5 +1,6 @@
 #include "platform/edit_control.h"
 
+#include "platform/caseless_bytes.h"
 #include "platform/eight_bit_text.h"
 #include "platform/line_wrapping.h"
 #include "platform/page_scintilla.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -26,6 +28,19 @@ constexpr int kHintReach = 4096;
 
 // Spare room in the buffers after a load, in bytes: enough for a long session of typing.
 long roomToType(qsizetype pageBytes) { return std::clamp<long>(pageBytes / 64, 64 * 1024, 1024 * 1024); }
+
+// The bytes `units` take in UTF-8. Counted here rather than by Scintilla, which steps through
+// the page a character at a time: between the matches of a replace-all that walked the whole
+// page at some ten nanoseconds a character.
+long utf8Length(QStringView units)
+{
+    long bytes = 0;
+    for (QChar c : units) {
+        const char16_t u = c.unicode();
+        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    }
+    return bytes;
+}
 
 QString pageFontFamily()
 {
@@ -280,12 +295,10 @@ int EditControl::replaceAll(const QString &text, const QString &with)
     // behind the next slice, which is read where it lies without moving the page's bytes.
     const QString needle = isUtf8() ? text : eightBitStoredText(text);
     const QByteArray replacement = bytesFor(with);
+    const std::optional<QByteArray> asciiNeedle = isAscii(needle) ? std::optional(needle.toLatin1()) : std::nullopt;
     const long overlap = 4 * needle.size();
     const long sliceBytes = std::max(kSearchSlice, 4 * overlap);
     const auto boundary = [this](long pos) { return send(QsciScintillaBase::SCI_POSITIONBEFORE, pos + 1); };
-    const auto advance = [this](long pos, qsizetype units) {
-        return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, pos, units);
-    };
     const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
     long caretShift = 0;
     int count = 0;
@@ -295,17 +308,27 @@ int EditControl::replaceAll(const QString &text, const QString &with)
         const long end = start + sliceBytes < length ? boundary(start + sliceBytes) : length;
         const auto *bytes = reinterpret_cast<const char *>(
             send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-        const QString slice = textOfBytes(bytes, end - start);
+        const QByteArrayView sliceBytes(bytes, end - start);
         matches.clear();
-        qsizetype lastUnits = 0;
         long lastPos = start;
-        for (qsizetype found = slice.indexOf(needle, 0, Qt::CaseInsensitive); found >= 0;
-             found = slice.indexOf(needle, found + needle.size(), Qt::CaseInsensitive)) {
-            const long matchStart = advance(lastPos, found - lastUnits);
-            const long matchEnd = advance(matchStart, needle.size());
-            matches.append({matchStart, matchEnd});
-            lastUnits = found + needle.size();
-            lastPos = matchEnd;
+        if (asciiNeedle.has_value() && caselessBytesSearchable(sliceBytes)) {
+            // The bytes are searched as they are, with no text made of them.
+            for (qsizetype found = indexOfCaseless(sliceBytes, *asciiNeedle, 0); found >= 0;
+                 found = indexOfCaseless(sliceBytes, *asciiNeedle, found + asciiNeedle->size())) {
+                lastPos = start + found + asciiNeedle->size();
+                matches.append({start + found, lastPos});
+            }
+        } else {
+            const QString slice = textOfBytes(bytes, end - start);
+            qsizetype lastUnits = 0;
+            for (qsizetype found = slice.indexOf(needle, 0, Qt::CaseInsensitive); found >= 0;
+                 found = slice.indexOf(needle, found + needle.size(), Qt::CaseInsensitive)) {
+                const long matchStart = lastPos + utf8Length(QStringView(slice).sliced(lastUnits, found - lastUnits));
+                const long matchEnd = matchStart + utf8Length(QStringView(slice).sliced(found, needle.size()));
+                matches.append({matchStart, matchEnd});
+                lastUnits = found + needle.size();
+                lastPos = matchEnd;
+            }
         }
         const long next = end >= length ? length : std::max(boundary(end - overlap), lastPos);
         long delta = 0;
