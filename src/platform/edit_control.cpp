@@ -313,8 +313,8 @@ int EditControl::replaceAll(const QString &text, const QString &with)
         long lastPos = start;
         if (asciiNeedle.has_value() && caselessBytesSearchable(sliceBytes)) {
             // The bytes are searched as they are, with no text made of them.
-            for (qsizetype found = indexOfCaseless(sliceBytes, *asciiNeedle, 0); found >= 0;
-                 found = indexOfCaseless(sliceBytes, *asciiNeedle, found + asciiNeedle->size())) {
+            const CaselessBytes caseless(sliceBytes, *asciiNeedle);
+            for (qsizetype found = caseless.indexFrom(0); found >= 0; found = caseless.indexFrom(found + asciiNeedle->size())) {
                 lastPos = start + found + asciiNeedle->size();
                 matches.append({start + found, lastPos});
             }
