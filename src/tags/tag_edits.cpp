@@ -11,6 +11,7 @@ void TagEdits::restart(const SplitBytes &text)
     m_closeLost = false;
     m_dirty = false;
     m_structural = true;
+    m_unread = false;
     include(0, text.size());
 }
 
@@ -25,6 +26,15 @@ void TagEdits::include(qsizetype from, qsizetype to)
     }
     m_from = std::min(m_from, from);
     m_to = std::max(m_to, to);
+}
+
+void TagEdits::includeInserted(qsizetype pos, qsizetype length)
+{
+    if (m_dirty) {
+        m_from = shiftedForInsert(m_from, pos, length);
+        m_to = m_to > pos ? m_to + length : m_to;
+    }
+    include(pos, pos + length);
 }
 
 qsizetype TagEdits::shiftedForInsert(qsizetype at, qsizetype pos, qsizetype length)
@@ -49,11 +59,7 @@ void TagEdits::inserting(qsizetype pos, QByteArrayView bytes)
     const qsizetype length = bytes.size();
     if (length == 0)
         return;
-    if (m_dirty) {
-        m_from = shiftedForInsert(m_from, pos, length);
-        m_to = m_to > pos ? m_to + length : m_to;
-    }
-    include(pos, pos + length);
+    includeInserted(pos, length);
     for (auto [c, mark, lost] : {std::tuple{'<', &m_marks.lastOpen, m_openLost}, std::tuple{'>', &m_marks.lastClose, m_closeLost}}) {
         const qsizetype inserted = bytes.lastIndexOf(c);
         if (inserted >= 0)
@@ -70,11 +76,7 @@ void TagEdits::insertingUnread(qsizetype pos, qsizetype length)
 {
     if (length <= 0)
         return;
-    if (m_dirty) {
-        m_from = shiftedForInsert(m_from, pos, length);
-        m_to = m_to > pos ? m_to + length : m_to;
-    }
-    include(pos, pos + length);
+    includeInserted(pos, length);
     m_marks.lastOpen = shiftedForInsert(m_marks.lastOpen, pos, length);
     m_marks.lastClose = shiftedForInsert(m_marks.lastClose, pos, length);
     m_unread = true;

@@ -36,6 +36,8 @@ public:
 private:
     // Adds [from, to) to what is to be coloured.
     void include(qsizetype from, qsizetype to);
+    // Moves what is to be coloured over an insertion and adds the inserted bytes to it.
+    void includeInserted(qsizetype pos, qsizetype length);
     // Moves a mark or the span's ends over an insertion of `length` bytes at `pos`.
     static qsizetype shiftedForInsert(qsizetype at, qsizetype pos, qsizetype length);
     void markMoved(qsizetype &mark, qsizetype moved);
