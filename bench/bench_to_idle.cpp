@@ -22,6 +22,7 @@
 #include "documents/page_format.h"
 #include "platform/edit_control.h"
 #include "platform/line_wrapping.h"
+#include "tags/live_tag_colouring.h"
 #include "tags/tag_colouring.h"
 #include "workspace/preferences.h"
 
@@ -121,6 +122,21 @@ std::unique_ptr<ShownPage> openedPage(const PageKind &kind)
     return page;
 }
 
+// Options of the page, set before its file is read.
+using PageOptions = std::function<void(EditControl &)>;
+void noOptions(EditControl &) {}
+void liveTagColours(EditControl &editor) { StartLiveTagColours(editor, kTagColour, kTextColour); }
+void lineNumbers(EditControl &editor) { editor.setLineNumbers(true); }
+
+std::unique_ptr<ShownPage> openedPageWith(const PageKind &kind, const PageOptions &options)
+{
+    auto page = std::make_unique<ShownPage>();
+    options(*page->editor);
+    page->open(fileOf(kind));
+    runUntilIdle();
+    return page;
+}
+
 // ---- one benchmark per figure -------------------------------------------------------------
 
 using Measure = std::function<double()>;  // one timed action, in milliseconds
@@ -152,6 +168,54 @@ void registerPair(const std::string &operation, Prepare program, Prepare floor, 
             continue;
         registerFigure(operation, kind, false, program, runs);
         registerFigure(operation, kind, true, floor, runs);
+    }
+}
+
+// Registers a key typed with `options` on and, as its floor, the same key with them off, on the
+// page made to look the same once it is open (`sameLook`): the program's benchmark types on
+// both pages in turn and keeps the floor's times for the floor's benchmark, which runs next and
+// reports them.
+void registerAlternating(const std::string &operation, const PageOptions &options, const PageOptions &sameLook,
+                         const std::function<int(const QString &)> &caretAt, int runs,
+                         const std::function<bool(const PageKind &)> &applies)
+{
+    for (const PageKind &kind : kPages) {
+        if (!applies(kind))
+            continue;
+        auto floorTimes = std::make_shared<QList<double>>();
+        const int count = kind.singleLine ? 3 : runs;  // a key in a long line takes some 300 ms
+        const std::string name = operation + "/" + kind.name;
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State &state) {
+            auto on = openedPageWith(kind, options);
+            auto off = openedPageWith(kind, noOptions);
+            sameLook(*off->editor);
+            for (ShownPage *page : {on.get(), off.get()})
+                page->editor->setSelection(caretAt(page->editor->text()), 0);
+            runUntilIdle();
+            const auto median = [](QList<double> times) {
+                std::sort(times.begin(), times.end());
+                return times.at(times.size() / 2);
+            };
+            floorTimes->clear();
+            for (auto _ : state) {
+                QList<double> onTimes;
+                QList<double> offTimes;
+                for (int i = 0; i < 5; ++i) {
+                    const bool onFirst = i % 2 == 0;
+                    for (ShownPage *page : {onFirst ? on.get() : off.get(), onFirst ? off.get() : on.get()}) {
+                        const double ms = millisecondsToIdle([&] { page->key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); });
+                        (page == on.get() ? onTimes : offTimes).append(ms);
+                    }
+                }
+                state.SetIterationTime(median(onTimes) / 1000.0);
+                floorTimes->append(median(offTimes));
+            }
+        })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(count);
+        benchmark::RegisterBenchmark((name + "/floor").c_str(), [floorTimes](benchmark::State &state) {
+            qsizetype next = 0;
+            for (auto _ : state)
+                state.SetIterationTime(floorTimes->value(next++, 0.0) / 1000.0);
+        })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(count);
     }
 }
 
@@ -279,6 +343,48 @@ void registerFigures()
     registerPair("keystroke-long-line", typing(1), bareTyping(1), 3, isSingleLine);
     // Once: the floor lays a 10 MB line out ten times, about a minute.
     registerPair("ten-keys-long-line", typing(10), bareTyping(10), 1, isSingleLine);
+
+    // A key typed with an option on, beside the same key typed with it off (the floor), on two
+    // pages open side by side, in the middle of the page or inside the first tag after it. The
+    // keys alternate between the pages, so both figures see the same load of a shared machine;
+    // each is the median of five keys.
+    const auto keyInTag = [](bool inTag) {
+        return [inTag](const QString &text) {
+            const int middle = text.size() / 2;
+            return inTag ? text.indexOf(QLatin1Char('<'), middle) + 1 : middle;
+        };
+    };
+    const auto livePages = [](const PageKind &kind) {
+        return qstrcmp(kind.name, "html-1MB") == 0 || qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "line-10MB") == 0;
+    };
+    // The floor's tags are coloured once by the command, so both pages show the same colours.
+    const auto colouredOnce = [](EditControl &editor) { ColorTags(editor, kTagColour, kTextColour); };
+    registerAlternating("live-colours-keystroke", liveTagColours, colouredOnce, keyInTag(false), 20, livePages);
+    registerAlternating("live-colours-key-in-tag", liveTagColours, colouredOnce, keyInTag(true), 20, livePages);
+    registerAlternating("line-numbers-keystroke", lineNumbers, noOptions, keyInTag(false), 20,
+                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    // Opening with the tags coloured as they come, beside opening and then colouring them once.
+    registerPair(
+        "live-colours-open",
+        [](const PageKind &kind) -> Measure {
+            return [kind] {
+                ShownPage page;
+                liveTagColours(*page.editor);
+                runUntilIdle();
+                return millisecondsToIdle([&] { page.open(fileOf(kind)); });
+            };
+        },
+        [](const PageKind &kind) -> Measure {
+            return [kind] {
+                ShownPage page;
+                runUntilIdle();
+                return millisecondsToIdle([&] {
+                    page.open(fileOf(kind));
+                    ColorTags(*page.editor, kTagColour, kTextColour);
+                });
+            };
+        },
+        3, [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
 
     // Find: the next match a few lines on ("near"), and a word only the page's end holds, searched
     // from the start ("far"). Case-insensitive, as the program searches.
@@ -491,7 +597,7 @@ public:
         for (const std::string &name : std::as_const(m_order)) {
             const double ms = m_program.value(name, -1);
             const double floor = m_floor.value(name, -1);
-            std::printf("%-34s %12.1f %12.1f %8.2f\n", name.c_str(), ms, floor, floor > 0 ? ms / floor : 0.0);
+            std::printf("%-34s %12.2f %12.2f %8.2f\n", name.c_str(), ms, floor, floor > 0 ? ms / floor : 0.0);
         }
         for (const MemoryFigure &figure : std::as_const(g_memory)) {
             const std::string name = "memory/" + figure.page + " (bytes per byte)";

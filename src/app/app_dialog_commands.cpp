@@ -5,6 +5,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "platform/platform_services.h"
+#include "tags/live_tag_colouring.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
@@ -23,6 +24,10 @@ void ShowPreferences(Workspace &workspace)
     for (DocumentWindow *window : workspace.documents().openWindows())
         pages.append(&window->editor());
     ApplyPreferenceColours(pages, *accepted);
+    if (workspace.state().viewOptions.liveTagColours) {
+        for (EditControl *page : pages)
+            StartLiveTagColours(*page, accepted->ColTags, accepted->ColText);
+    }
 }
 
 void ShowAbout(Workspace &workspace)

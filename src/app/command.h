@@ -18,6 +18,7 @@ enum class Command {
     ToggleFileToolbar, ToggleWizardToolbar, ToggleFormatToolbar, ToggleQuickToolbar, ToggleHelpLine,
     ShowPreferences,
     ToggleLineNumbers,
+    ToggleLiveTagColours,
     TileWindows, CascadeWindows,
     CheckPage,
 };

@@ -116,7 +116,8 @@ QVector<MenuSpec> buildMainMenus()
           entry(opt, 10, QStringLiteral("Preferenze"), {Command::ShowPreferences}),
           // Options of this program's own; their ticks come from the settings at start.
           separator(opt, 11),
-          toggle(opt, 12, QStringLiteral("Numeri di riga"), Command::ToggleLineNumbers, false)}},
+          toggle(opt, 12, QStringLiteral("Numeri di riga"), Command::ToggleLineNumbers, false),
+          toggle(opt, 13, QStringLiteral("Colora i tag mentre scrivi"), Command::ToggleLiveTagColours, false)}},
         {QStringLiteral("mnuFun(7)"), QStringLiteral("&Finestre"), true,
          {entry(win, 1, QStringLiteral("Disponi a pila"), {Command::TileWindows}),
           entry(win, 2, QStringLiteral("Disponi a cascata"), {Command::CascadeWindows})}},

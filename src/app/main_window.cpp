@@ -16,6 +16,7 @@
 #include "platform/common_dialog.h"
 #include "platform/edit_control.h"
 #include "platform/palette_icon.h"
+#include "tags/live_tag_colouring.h"
 #include "tags/quick_tags.h"
 #include "workspace/workspace.h"
 
@@ -98,6 +99,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     connect(m_documents, &DocumentWindows::documentCommandsNeeded, m_status, showModified);
     connect(m_area, &QMdiArea::subWindowActivated, m_status, showModified);
     connect(m_documents, &DocumentWindows::overtypeChanged, m_status, &StatusPanels::setOvertype);
+    connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) { colourTagsLive(window.editor()); });
     connect(m_documents, &DocumentWindows::rightButtonPressed, this,
             [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
     connect(m_workspace, &Workspace::fileOpened, this,
@@ -150,6 +152,7 @@ void MainWindow::load(StartPage startPage)
     m_state.Preferences = LoadPreferences(m_services.settings);
     m_state.viewOptions = LoadViewOptions(m_services.settings);
     m_commands.action(QStringLiteral("mnuOpz(12)"))->setChecked(m_state.viewOptions.lineNumbers);
+    m_commands.action(QStringLiteral("mnuOpz(13)"))->setChecked(m_state.viewOptions.liveTagColours);
     if (m_state.Preferences.PaginaAvvio && startPage == StartPage::AsPreferred) {
         m_documents->NewDocument();
         EnableDocumentCommands(true);
@@ -272,6 +275,12 @@ void MainWindow::routeFrameCommands()
         for (DocumentWindow *window : m_documents->openWindows())
             window->editor().setLineNumbers(m_state.viewOptions.lineNumbers);
     });
+    m_router.handle(Command::ToggleLiveTagColours, [this] {
+        m_state.viewOptions.liveTagColours = m_commands.action(QStringLiteral("mnuOpz(13)"))->isChecked();
+        StoreViewOptions(m_services.settings, m_state.viewOptions);
+        for (DocumentWindow *window : m_documents->openWindows())
+            colourTagsLive(window->editor());
+    });
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
     m_router.handle(Command::CheckPage, [this] { m_pageCheck->checkActivePage(); });
     routeWorkspaceCommands(m_router, *m_workspace, m_commands);
@@ -291,6 +300,14 @@ void MainWindow::EnableDocumentCommands(bool enabled)
 }
 
 void MainWindow::SetHelpText(const QString &text) { m_bar->SetHelpText(text); }
+
+void MainWindow::colourTagsLive(EditControl &editor)
+{
+    if (m_state.viewOptions.liveTagColours)
+        StartLiveTagColours(editor, m_state.Preferences.ColTags, m_state.Preferences.ColText);
+    else if (HasLiveTagColours(editor))
+        StopLiveTagColours(editor);
+}
 
 void MainWindow::toggleBar(Command command)
 {

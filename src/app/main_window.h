@@ -11,6 +11,7 @@
 class CommonDialog;
 class DocumentWindow;
 class DocumentWindows;
+class EditControl;
 class HelpLine;
 class PageCheckPanel;
 class QActionGroup;
@@ -64,6 +65,8 @@ private:
     void buildToolbars();
     void routeFrameCommands();
     void toggleBar(Command command);
+    // Starts or stops colouring the page's tags as it changes, as "Colora i tag mentre scrivi" says.
+    void colourTagsLive(EditControl &editor);
     void chooseQuickGroup(int group);
     void showQuickTagPopup(const QPoint &globalPos);
     void refreshWindowList();

@@ -67,6 +67,7 @@ DocumentWindow &DocumentWindows::NewDocument()
     ApplyPageColours(editor, m_state.Preferences);
     editor.setLineNumbers(m_state.viewOptions.lineNumbers);
     m_table.DocStates[k] = DocState{};
+    emit pageMade(*window);
     reportCaret(*window);
     return *window;
 }

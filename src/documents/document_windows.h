@@ -72,6 +72,8 @@ signals:
     void rightButtonPressed(DocumentWindow &window, const QPoint &globalPos);
     // Files were dropped on a page from a file manager.
     void filesDropped(const QList<NamedFile> &files);
+    // A page window was made, with its colours and still empty.
+    void pageMade(DocumentWindow &window);
     // The page's text changed (it is modified now).
     void pageChanged(DocumentWindow &window);
     // The page in `slot` was loaded or saved (it is unmodified now), or it closed.

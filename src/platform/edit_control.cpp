@@ -1,6 +1,7 @@
 #include "platform/edit_control.h"
 
 #include "platform/accessible_changes.h"
+#include "platform/caseless_bytes.h"
 #include "platform/eight_bit_text.h"
 #include "platform/line_wrapping.h"
 #include "platform/page_accessible.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -29,6 +31,19 @@ constexpr int kHintReach = 4096;
 
 // Spare room in the buffers after a load, in bytes: enough for a long session of typing.
 long roomToType(qsizetype pageBytes) { return std::clamp<long>(pageBytes / 64, 64 * 1024, 1024 * 1024); }
+
+// The bytes `units` take in UTF-8. Counted here rather than by Scintilla, which steps through
+// the page a character at a time: between the matches of a replace-all that walked the whole
+// page at some ten nanoseconds a character.
+long utf8Length(QStringView units)
+{
+    long bytes = 0;
+    for (QChar c : units) {
+        const char16_t u = c.unicode();
+        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    }
+    return bytes;
+}
 
 QString pageFontFamily()
 {
@@ -86,8 +101,8 @@ EditControl::EditControl(QWidget *parent)
     send(QsciScintillaBase::SCI_SETMODEVENTMASK,
          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length, int, int, int, int, int, int) {
-                onModified(type, position, length);
+            [this](int position, int type, const char *text, int length, int, int, int, int, int, int) {
+                onModified(type, position, length, text);
             });
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
 }
@@ -361,12 +376,10 @@ int EditControl::replaceAll(const QString &text, const QString &with)
     // behind the next slice, which is read where it lies without moving the page's bytes.
     const QString needle = isUtf8() ? text : eightBitStoredText(text);
     const QByteArray replacement = bytesFor(with);
+    const std::optional<QByteArray> asciiNeedle = isAscii(needle) ? std::optional(needle.toLatin1()) : std::nullopt;
     const long overlap = 4 * needle.size();
     const long sliceBytes = std::max(kSearchSlice, 4 * overlap);
     const auto boundary = [this](long pos) { return send(QsciScintillaBase::SCI_POSITIONBEFORE, pos + 1); };
-    const auto advance = [this](long pos, qsizetype units) {
-        return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, pos, units);
-    };
     const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
     long caretShift = 0;
     int count = 0;
@@ -376,17 +389,27 @@ int EditControl::replaceAll(const QString &text, const QString &with)
         const long end = start + sliceBytes < length ? boundary(start + sliceBytes) : length;
         const auto *bytes = reinterpret_cast<const char *>(
             send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-        const QString slice = textOfBytes(bytes, end - start);
+        const QByteArrayView sliceBytes(bytes, end - start);
         matches.clear();
-        qsizetype lastUnits = 0;
         long lastPos = start;
-        for (qsizetype found = slice.indexOf(needle, 0, Qt::CaseInsensitive); found >= 0;
-             found = slice.indexOf(needle, found + needle.size(), Qt::CaseInsensitive)) {
-            const long matchStart = advance(lastPos, found - lastUnits);
-            const long matchEnd = advance(matchStart, needle.size());
-            matches.append({matchStart, matchEnd});
-            lastUnits = found + needle.size();
-            lastPos = matchEnd;
+        if (asciiNeedle.has_value() && caselessBytesSearchable(sliceBytes)) {
+            // The bytes are searched as they are, with no text made of them.
+            const CaselessBytes caseless(sliceBytes, *asciiNeedle);
+            for (qsizetype found = caseless.indexFrom(0); found >= 0; found = caseless.indexFrom(found + asciiNeedle->size())) {
+                lastPos = start + found + asciiNeedle->size();
+                matches.append({start + found, lastPos});
+            }
+        } else {
+            const QString slice = textOfBytes(bytes, end - start);
+            qsizetype lastUnits = 0;
+            for (qsizetype found = slice.indexOf(needle, 0, Qt::CaseInsensitive); found >= 0;
+                 found = slice.indexOf(needle, found + needle.size(), Qt::CaseInsensitive)) {
+                const long matchStart = lastPos + utf8Length(QStringView(slice).sliced(lastUnits, found - lastUnits));
+                const long matchEnd = matchStart + utf8Length(QStringView(slice).sliced(found, needle.size()));
+                matches.append({matchStart, matchEnd});
+                lastUnits = found + needle.size();
+                lastPos = matchEnd;
+            }
         }
         const long next = end >= length ? length : std::max(boundary(end - overlap), lastPos);
         long delta = 0;
@@ -582,11 +605,15 @@ bool EditControl::isLineFeedOnly() const { return m_sci->eolMode() == QsciScinti
 
 bool EditControl::canUndo() const { return send(QsciScintillaBase::SCI_CANUNDO) != 0; }
 
-void EditControl::onModified(int modificationType, long position, long length)
+void EditControl::onModified(int modificationType, long position, long length, const char *text)
 {
     const bool inserting = modificationType & QsciScintillaBase::SC_MOD_BEFOREINSERT;
     if (!inserting && !(modificationType & QsciScintillaBase::SC_MOD_BEFOREDELETE))
         return;
+    if (m_editWatch && inserting)
+        m_editWatch->inserting(position, length, text ? QByteArrayView(text, length) : QByteArrayView());
+    if (m_editWatch && !inserting)
+        m_editWatch->deleting(position, length);
     m_changePending = true;
     if (inserting) {
         m_insertedFrom = m_insertedFrom < 0 ? position : std::min(m_insertedFrom, position);
@@ -614,6 +641,8 @@ void EditControl::reportChange()
     fitLineNumberMargin();
     settleInsertion();
     m_accessibleChanges->tellChanges();
+    if (m_editWatch)
+        m_editWatch->changed();
     emit textChanged();
 }
 
@@ -683,6 +712,28 @@ void EditControl::setFontSize(int points)
         setLineNumbers(true);  // measured again in the new size
 }
 void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { m_styles->paintRuns(nextRun); }
+void EditControl::paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun)
+{
+    m_styles->paintRunsIn(from, to, nextRun);
+}
+
+void EditControl::setEditWatch(std::unique_ptr<PageEditWatch> watch) { m_editWatch = std::move(watch); }
+
+// Each run is asked for where it lies: a run that ends at the gap, or starts there, is not moved.
+SplitBytes EditControl::heldBytes() const
+{
+    m_sci->applyGatheredKeys();
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long gap = std::clamp(send(QsciScintillaBase::SCI_GETGAPPOSITION), 0L, length);
+    const auto run = [this](long from, long runLength) {
+        if (runLength <= 0)
+            return QByteArrayView();
+        const auto *bytes = reinterpret_cast<const char *>(
+            send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), runLength));
+        return QByteArrayView(bytes, runLength);
+    };
+    return {run(0, gap), run(gap, length - gap)};
+}
 
 bool EditControl::isProgramKey(const QKeyEvent *key) const
 {

@@ -2,7 +2,9 @@
 
 #include "platform/colour_run.h"
 #include "platform/file_names.h"
+#include "platform/page_edit_watch.h"
 #include "platform/page_host.h"
+#include "platform/split_bytes.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -68,6 +70,14 @@ public:
     // returns false, and gives runs in order of position, not overlapping. Text outside them
     // keeps its colour; the caret and the selection do not move.
     void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
+    // The same within the bytes [from, to) only: what is painted outside them is not read.
+    void paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun);
+    // The page's bytes where they lie, read without moving them; valid until the text changes.
+    SplitBytes heldBytes() const;
+    // What is told of every change of the page's bytes from now on, owned by the control (none
+    // to stop). Every change is told to it before the control reports it.
+    void setEditWatch(std::unique_ptr<PageEditWatch> watch);
+    PageEditWatch *editWatch() const { return m_editWatch.get(); }
     // The page's bytes as the control holds them, without a copy; valid until the text changes.
     QByteArrayView pageView() const;
     // The bytes as the control holds them (UTF-8; an 8-bit page's characters as their UTF-8):
@@ -145,7 +155,7 @@ private:
     void keepConversionsAcross(long position, long length, bool inserting);
     void settleInsertion() const;
     const char *rangeOf(long start, long end) const;
-    void onModified(int modificationType, long position, long length);
+    void onModified(int modificationType, long position, long length, const char *text);
     // Emits textChanged when the text changed since the last report; called after every event
     // of the page and every change the control makes itself.
     void reportChange() override;
@@ -197,6 +207,7 @@ private:
     // back into bytes when written.
     bool m_eightBitPage = false;
     QList<QKeyCombination> m_programShortcuts;
+    std::unique_ptr<PageEditWatch> m_editWatch;
     bool m_lineNumbers = false;
     int m_lineNumberDigits = 0;  // that the margin is sized for; 0 while it is hidden
 };

@@ -106,10 +106,12 @@ void PageScintilla::applyGathered()
     } else {
         deleteGathered(kind == GatheredKind::Backspaces, std::exchange(m_gatheredDeletions, 0));
     }
+    // Reported before the caret is shown, which lays the line out: what the report paints is
+    // laid out with it, not in a second layout of the line.
+    m_host.reportChange();
     // As after each key: the caret in view, and the column it keeps when moving up and down.
     SendScintilla(SCI_SCROLLCARET);
     SendScintilla(SCI_CHOOSECARETX);
-    m_host.reportChange();
     m_host.notifyIfMoved();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scintilla_messages.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -185,22 +186,34 @@ void PageStyles::restyleRuns(int from, int to)
     });
 }
 
-void PageStyles::paintRuns(const std::function<bool(ColourRun &)> &nextRun)
+PageStyles::StyleRewrite PageStyles::runPainter(const std::function<bool(ColourRun &)> &nextRun)
 {
-    ColourRun run;
-    bool more = nextRun(run);
-    rewriteStyles([&](long sliceStart, QByteArray &styles) {
+    auto run = std::make_shared<ColourRun>();
+    auto more = std::make_shared<bool>(nextRun(*run));
+    return [this, nextRun, run, more](long sliceStart, QByteArray &styles) {
         const long sliceEnd = sliceStart + styles.size();
-        while (more && run.start < sliceEnd) {
-            const char style = char(styleFor(run.colour));
-            const long from = std::max<long>(run.start, sliceStart);
-            const long to = std::min<long>(run.end, sliceEnd);
+        while (*more && run->start < sliceEnd) {
+            const char style = char(styleFor(run->colour));
+            const long from = std::max<long>(run->start, sliceStart);
+            const long to = std::min<long>(run->end, sliceEnd);
             std::fill(styles.begin() + (from - sliceStart), styles.begin() + (to - sliceStart), style);
-            if (run.end > sliceEnd)
+            if (run->end > sliceEnd)
                 break;  // the run goes on in the next slice
-            more = nextRun(run);
+            *more = nextRun(*run);
         }
-    });
+    };
+}
+
+void PageStyles::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { rewriteStyles(runPainter(nextRun)); }
+
+void PageStyles::paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun)
+{
+    to = std::min(to, m_messages.send(QsciScintillaBase::SCI_GETLENGTH));
+    if (to <= from)
+        return;
+    const QList<LineSpan> longLines = longLinesIn(from, to);
+    growMeasureCache(longLines);
+    rewriteStyleRange(from, to, runPainter(nextRun), longLines);
 }
 
 void PageStyles::styleRange(long startPos, long endPos, int style)

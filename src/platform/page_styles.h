@@ -38,6 +38,8 @@ public:
     void styleRange(long startPos, long endPos, int style);
     // Paints the runs `nextRun` gives, in order, until it returns false, in one pass over the page.
     void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
+    // The same within [from, to), which the runs do not leave.
+    void paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun);
     // Cuts [from, to), just inserted, into pieces where it lies in a long line and is long.
     void cutInsertedText(long from, long to);
     // Back to Scintilla's own measure cache, for a page about to be loaded.
@@ -52,6 +54,8 @@ private:
     // Gives every character of style `from` the style `to`.
     void restyleRuns(int from, int to);
     using StyleRewrite = std::function<void(long sliceStart, QByteArray &styles)>;
+    // The rewrite that paints the runs `nextRun` gives over the slices it is handed in order.
+    StyleRewrite runPainter(const std::function<bool(ColourRun &)> &nextRun);
     // Hands the styles of the whole text to `rewrite` a slice at a time (its first position and
     // one style byte per position, twin bits taken off) and stores what it leaves there, with
     // the long lines cut into pieces.

@@ -5,16 +5,20 @@
 
 namespace {
 const QString kLineNumbersKey = QStringLiteral("NumeriDiRiga");
+const QString kLiveTagColoursKey = QStringLiteral("ColoraTagMentreScrivi");
+QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
 ViewOptions LoadViewOptions(const SettingsStore &store)
 {
     ViewOptions options;
     options.lineNumbers = readStoredBoolean(store.read(kPreferencesSection, kLineNumbersKey), false);
+    options.liveTagColours = readStoredBoolean(store.read(kPreferencesSection, kLiveTagColoursKey), false);
     return options;
 }
 
 void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
 {
-    store.write(kPreferencesSection, kLineNumbersKey, options.lineNumbers ? QStringLiteral("1") : QStringLiteral("0"));
+    store.write(kPreferencesSection, kLineNumbersKey, storedBoolean(options.lineNumbers));
+    store.write(kPreferencesSection, kLiveTagColoursKey, storedBoolean(options.liveTagColours));
 }

@@ -6,6 +6,7 @@ class SettingsStore;
 // five preferences under keys of their own; each is off until the user turns it on.
 struct ViewOptions {
     bool lineNumbers = false;  // "Numeri di riga"
+    bool liveTagColours = false;  // "Colora i tag mentre scrivi"
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);

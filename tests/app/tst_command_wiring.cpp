@@ -193,6 +193,38 @@ private slots:
         QCOMPARE(margin(pageWith(fx, "e")), 0);
     }
 
+    void liveTagColoursAreAnOptionRememberedAcrossARestart()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        QAction *entry = fx.window->commands().action("mnuOpz(13)");
+        QCOMPARE(entry->text(), QStringLiteral("Colora i tag mentre scrivi"));
+        QVERIFY(entry->isCheckable() && !entry->isChecked());
+        const quint32 colTags = fx.window->state().Preferences.ColTags;
+        EditControl &first = pageWith(fx, "a <B>b</B>");
+        QVERIFY(first.colourAt(3) != colTags);
+        // Turned on, the open page is coloured at once, and a new one as it is typed.
+        entry->trigger();
+        QCOMPARE(first.colourAt(3), colTags);
+        QCOMPARE(first.colourAt(0), fx.window->state().Preferences.ColText);
+        EditControl &second = pageWith(fx, "<I c");
+        QCOMPARE(second.colourAt(1), fx.window->state().Preferences.ColText);  // no ">" yet
+        second.replaceSelection(">");
+        QCOMPARE(second.colourAt(1), colTags);
+        QCOMPARE(fx.settings.read("Preferenze", "ColoraTagMentreScrivi"), QStringLiteral("1"));
+
+        fx.restart();
+        QVERIFY(fx.window->commands().action("mnuOpz(13)")->isChecked());
+        EditControl &again = pageWith(fx, "<P>d");
+        QCOMPARE(again.colourAt(0), colTags);
+        fx.window->commands().action("mnuOpz(13)")->trigger();
+        again.replaceSelection("<U>");
+        QVERIFY(again.colourAt(5) != colTags);
+        fx.restart();
+        QVERIFY(!fx.window->commands().action("mnuOpz(13)")->isChecked());
+        QVERIFY(pageWith(fx, "<P>e").colourAt(0) != colTags);
+    }
+
     void replaceFromTheMenuThenFindAgain()
     {
         MainWindowFixture fx;

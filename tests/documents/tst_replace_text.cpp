@@ -32,6 +32,14 @@ private slots:
             << QByteArray("paese paese!") << 2;
         QTest::newRow("a replacement holding the sought text is not sought again")
             << QByteArray("ab ab") << true << "ab" << "abab" << QByteArray("abab abab") << 2;
+        QTest::newRow("the first letter in either case")
+            << QByteArray("Voce vOCE voCe vocE") << true << "VOCE" << "x" << QByteArray("x x x x") << 4;
+        QTest::newRow("a plain text among accented letters")
+            << QByteArray("citt\xc3\xa0 VOCE pi\xc3\xb9 voce") << true << "voce" << "riga"
+            << QByteArray("citt\xc3\xa0 riga pi\xc3\xb9 riga") << 2;
+        QTest::newRow("the Kelvin sign and the long s match k and s, as the find command finds them")
+            << QByteArray("ok \xe2\x84\xaao Ko \xc5\xbfi") << true << "ko" << "x"
+            << QByteArray("ok x x \xc5\xbfi") << 2;
         QTest::newRow("no match changes nothing") << QByteArray("abc") << true << "x" << "y" << QByteArray("abc") << 0;
         QTest::newRow("8-bit page: its bytes outside the matches stay")
             << QByteArray("\xe8\x81 caf\xe9\x9d\r\nCAF\xc9\xff") << false << QString::fromUtf8("café") << "bar"
