@@ -27,17 +27,18 @@ struct LineSpan {
 // at CR, LF or CR LF, as in the edit control.
 QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizetype to);
 
-// Cuts a run of style bytes into pieces, part after part. A piece ends once it is kPieceLength
-// bytes long, or after a separator ("<", ">", a blank, a quote, "=") once it is kShortestPiece
-// long, so the same text tends to make the same pieces wherever it stands; pieces only end
-// where a character starts, so none reaches 30 bytes.
+// Cuts a run of style bytes into pieces, part after part, so that the same text makes the same
+// pieces wherever it stands and a varied line is made of pieces met again and again: a word
+// with the marks after it ("href=\"", "<p ", "class"), a word of more than kLongestWordPiece
+// letters in parts of that many, a number in pairs of digits. Only the words met for the first
+// time are measured. Pieces end only where a character starts, and none reaches 30 bytes.
 // A wrapping edit control may also break a line where the style changes: on a wrapped page a
-// piece ends only where the line may break anyway, after blanks, and as many words as fit make
-// one piece. A longer word stays one run.
+// piece ends only where the line may break anyway, after blanks, so a piece is a word and the
+// blanks after it. A word longer than 29 bytes stays one run.
 class PieceCutter {
 public:
-    static constexpr int kShortestPiece = 20;
-    static constexpr int kPieceLength = 26;
+    static constexpr int kLongestWordPiece = 8;
+    static constexpr int kLongestNumberPiece = 2;
     static constexpr int kLongestPiece = 29;
 
     enum class Ends { Anywhere, AtWrapPoints };
@@ -50,7 +51,7 @@ public:
     void cut(const char *bytes, char *styles, qsizetype count);
 
 private:
-    bool endsPieceAt(const char *bytes, const char *styles, qsizetype count, qsizetype i) const;
+    bool endsPieceAt(const char *bytes, qsizetype i) const;
 
     Ends m_ends;
     char m_base;
