@@ -1,5 +1,7 @@
 #include "platform/long_line_pieces.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstring>
 
@@ -44,6 +46,11 @@ qsizetype nextLineStart(QByteArrayView page, qsizetype lineEnd)
 bool isBlank(char byte) { return byte == ' ' || byte == '\t'; }
 
 bool startsCharacter(unsigned char byte) { return (byte & 0xC0) != 0x80; }
+
+bool isSeparator(char byte)
+{
+    return byte == '<' || byte == '>' || byte == ' ' || byte == '"' || byte == '\'' || byte == '=';
+}
 
 // Letters (any byte of a character beyond ASCII counts as one), digits and marks (the rest of
 // ASCII: blanks, punctuation, the signs of markup).
@@ -102,6 +109,13 @@ bool PieceCutter::endsPieceAt(const char *bytes, qsizetype i) const
         return true;
     if (!startsCharacter(static_cast<unsigned char>(bytes[i])))
         return false;
+    if (m_ends == Ends::Evenly)
+        return m_length >= kPieceLength || (m_length >= kShortestPiece && isSeparator(m_lastByte));
+    return endsWordPieceAt(bytes, i);
+}
+
+bool PieceCutter::endsWordPieceAt(const char *bytes, qsizetype i) const
+{
     const ByteKind before = kindOf(m_lastByte);
     const ByteKind at = kindOf(bytes[i]);
     if (before == ByteKind::Mark)
@@ -130,4 +144,38 @@ void PieceCutter::cut(const char *bytes, char *styles, qsizetype count)
         ++m_length;
         m_lastByte = bytes[i];
     }
+}
+
+namespace {
+
+// Hands each word piece of `text` (as PieceCutter cuts in words) to `take`.
+template <typename Take>
+void forEachWordPiece(QByteArrayView text, Take take)
+{
+    QByteArray styles(text.size(), char(0));
+    PieceCutter(char(0), PieceCutter::Ends::Words).cut(text.data(), styles.data(), styles.size());
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        if (i == text.size() || styles.at(i) != styles.at(i - 1)) {
+            take(text.sliced(start, i - start));
+            start = i;
+        }
+    }
+}
+
+} // namespace
+
+bool wordsRecur(QByteArrayView line)
+{
+    constexpr qsizetype kSample = 32 * 1024;
+    if (line.size() < 2 * kSample)
+        return true;
+    QSet<QByteArrayView> met;
+    forEachWordPiece(line.first(kSample), [&met](QByteArrayView piece) { met.insert(piece); });
+    qsizetype metAgain = 0;
+    forEachWordPiece(line.sliced(line.size() / 2, kSample), [&](QByteArrayView piece) {
+        if (met.contains(piece))
+            metAgain += piece.size();
+    });
+    return 2 * metAgain >= kSample;
 }

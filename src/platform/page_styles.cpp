@@ -153,7 +153,7 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
             if (!cutter) {
                 const bool midLine = partStart > line->start;
                 const char styleBefore = midLine ? char(m_messages.send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(partStart - 1))) : char(0);
-                cutter.emplace(styleBefore, m_messages.wrapsLines() ? PieceCutter::Ends::AtWrapPoints : PieceCutter::Ends::Anywhere);
+                cutter.emplace(styleBefore, cutterEnds(*line));
             }
             if (partEnd > partStart) {
                 const auto *bytes = reinterpret_cast<const char *>(m_messages.send(QsciScintillaBase::SCI_GETRANGEPOINTER,
@@ -176,6 +176,14 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
         m_messages.sendBytes(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(last + 1 - first),
                              styles.constData() + first);
     }
+}
+
+PieceCutter::Ends PageStyles::cutterEnds(const LineSpan &line) const
+{
+    if (m_messages.wrapsLines())
+        return PieceCutter::Ends::AtWrapPoints;
+    return wordsRecur(m_messages.pageView().sliced(line.start, line.length())) ? PieceCutter::Ends::Words
+                                                                              : PieceCutter::Ends::Evenly;
 }
 
 void PageStyles::restyleRuns(int from, int to)

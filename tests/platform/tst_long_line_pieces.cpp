@@ -189,6 +189,61 @@ private slots:
         QCOMPARE(styles, QByteArray(text.size(), char(3)));
     }
 
+    // Where words seldom come back, pieces are cut evenly: longer, and far fewer to look up.
+    void whereWordsSeldomComeBackPiecesAreEven()
+    {
+        const QByteArray text = mixedText(4000);
+        QByteArray styles(text.size(), char(3));
+        PieceCutter(char(0), PieceCutter::Ends::Evenly).cut(text.constData(), styles.data(), styles.size());
+        QCOMPARE(withoutTwins(styles), QByteArray(text.size(), char(3)));
+        QVERIFY(longestRun(styles) < 30);
+        qsizetype pieces = 1;
+        for (qsizetype i = 1; i < styles.size(); ++i) {
+            pieces += styles.at(i) != styles.at(i - 1);
+            if ((static_cast<unsigned char>(text.at(i)) & 0xC0) == 0x80)
+                QCOMPARE(styles.at(i), styles.at(i - 1));
+        }
+        QVERIFY(text.size() / pieces >= PieceCutter::kShortestPiece);
+    }
+
+    void wordsRecurInMarkupNotInRandomLetters_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("recur");
+        QRandomGenerator random(7);
+        const auto randomWords = [&random](qsizetype size, bool fromVocabulary) {
+            QList<QByteArray> vocabulary;
+            for (int i = 0; i < 500; ++i) {
+                QByteArray word;
+                for (int letters = 2 + int(random.bounded(9)); letters > 0; --letters)
+                    word += char('a' + random.bounded(26));
+                vocabulary.append(word);
+            }
+            QByteArray line;
+            while (line.size() < size) {
+                QByteArray word;
+                if (fromVocabulary) {
+                    word = vocabulary.at(random.bounded(vocabulary.size()));
+                } else {
+                    for (int letters = 2 + int(random.bounded(9)); letters > 0; --letters)
+                        word += char('a' + random.bounded(26));
+                }
+                line += random.bounded(8) == 0 ? "<a href=\"" + word + ".html\">" + word + "</a> " : word + " ";
+            }
+            return line;
+        };
+        QTest::newRow("markup and words of a vocabulary") << randomWords(200 * 1024, true) << true;
+        QTest::newRow("random letters") << randomWords(200 * 1024, false) << false;
+        QTest::newRow("a block repeated") << mixedText(200 * 1024) << true;
+        QTest::newRow("too short to tell") << randomWords(40 * 1024, false) << true;
+    }
+    void wordsRecurInMarkupNotInRandomLetters()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, recur);
+        QCOMPARE(wordsRecur(line), recur);
+    }
+
     void bytesThatAreNoUtf8StillMakeShortPieces()
     {
         const QByteArray text(200, char(0x80));
