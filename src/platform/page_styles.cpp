@@ -97,6 +97,10 @@ void PageStyles::cutLongLines(long from, long to)
 
 QList<LineSpan> PageStyles::longLinesIn(long from, long to) const
 {
+    // A wrapped page is wrapped whole in the background after each load and each change of
+    // look, every line measured: cut in words, its lines are measured from the pieces kept.
+    if (m_messages.wrapsLines())
+        return to > from ? QList<LineSpan>{{from, to}} : QList<LineSpan>{};
     // A large range is read whole anyway: its lines are found in the bytes, which is quicker
     // than asking for each of them.
     if (to - from > kShortestCutLine)
