@@ -11,7 +11,8 @@
 // number has kTwinStyleBit set. A change then measures only the pieces it touched.
 
 inline constexpr int kTwinStyleBit = 0x80;
-// Lines longer than this many bytes are cut into pieces; a shorter line is laid out in a few ms.
+// On an unwrapped page, lines longer than this many bytes are cut into pieces; a shorter line
+// is laid out in a few ms. A wrapped page is cut whole, every line of it (PageStyles).
 inline constexpr qsizetype kShortestCutLine = 32 * 1024;
 
 constexpr char withoutTwinBit(char style) { return char(style & ~kTwinStyleBit); }
