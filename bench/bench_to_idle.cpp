@@ -4,11 +4,13 @@
 //   build/bench/bench_to_idle                      every figure, then the table
 //   build/bench/bench_to_idle --benchmark_filter=50MB
 //   ZELTO_BENCH_NO_MEMORY=1 build/bench/bench_to_idle ...   without the memory figure
-// Pages: ordinary HTML of 1, 5 and 50 MB with CR LF lines, the same HTML minified to a single
-// line of 1 and 10 MB, and a single line of 10 MB of words in which nothing repeats. Memory is
-// the peak growth while opening the 50 MB page and the 10 MB lines, in bytes per page byte.
-// The "reader-" figures type and move the caret with a screen reader listening, beside the same
-// with none.
+// Pages: ordinary HTML of 1, 5 and 50 MB with CR LF lines (one block repeated), a varied page
+// of 1 MB with its lines, the varied page minified to a single line of 1 and 10 MB (the
+// long-line figures), the repeated HTML minified the same way (its pieces are met again and
+// again, so they hide what a real line costs), and a single line of 10 MB of words in which
+// nothing repeats. Memory is the peak growth while opening the 50 MB page and the 10 MB lines,
+// in bytes per page byte. The "reader-" figures type and move the caret with a screen reader
+// listening, beside the same with none.
 
 #include "bare_page.h"
 #include "bench_main.h"
@@ -56,12 +58,19 @@ struct PageKind {
     int megabytes;
     bool singleLine;
     QByteArray (*make)(int megabytes);
+    const char *nearNeedle;  // found a few lines (or a few hundred bytes) after the middle
 };
 
 const PageKind kPages[] = {
-    {"html-1MB", 1, false, generatedPage},   {"html-5MB", 5, false, generatedPage},
-    {"html-50MB", 50, false, generatedPage}, {"line-1MB", 1, true, singleLinePage},
-    {"line-10MB", 10, true, singleLinePage}, {"words-10MB", 10, true, unrepeatedLinePage},
+    {"html-1MB", 1, false, generatedPage, "seconda VOCE"},
+    {"html-5MB", 5, false, generatedPage, "seconda VOCE"},
+    {"html-50MB", 50, false, generatedPage, "seconda VOCE"},
+    {"varied-1MB", 1, false, variedLinesPage, "</ARTICLE>"},
+    {"minified-1MB", 1, true, minifiedPage, "</ARTICLE>"},
+    {"minified-10MB", 10, true, minifiedPage, "</ARTICLE>"},
+    {"repeated-line-1MB", 1, true, singleLinePage, "seconda VOCE"},
+    {"repeated-line-10MB", 10, true, singleLinePage, "seconda VOCE"},
+    {"words-10MB", 10, true, unrepeatedLinePage, nullptr},
 };
 
 QByteArray bytesOf(const PageKind &kind) { return kind.make(kind.megabytes); }
@@ -355,7 +364,7 @@ void registerFigures()
         };
     };
     const auto livePages = [](const PageKind &kind) {
-        return qstrcmp(kind.name, "html-1MB") == 0 || qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "line-10MB") == 0;
+        return qstrcmp(kind.name, "html-1MB") == 0 || qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "minified-10MB") == 0;
     };
     // The floor's tags are coloured once by the command, so both pages show the same colours.
     const auto colouredOnce = [](EditControl &editor) { ColorTags(editor, kTagColour, kTextColour); };
@@ -388,8 +397,9 @@ void registerFigures()
 
     // Find: the next match a few lines on ("near"), and a word only the page's end holds, searched
     // from the start ("far"). Case-insensitive, as the program searches.
-    const auto find = [](const char *needle, bool fromMiddle) {
-        return [needle, fromMiddle](const PageKind &kind) -> Measure {
+    const auto find = [](const char *farNeedle, bool fromMiddle) {
+        return [farNeedle, fromMiddle](const PageKind &kind) -> Measure {
+            const char *needle = fromMiddle ? kind.nearNeedle : farNeedle;
             auto page = std::shared_ptr<ShownPage>(openedPage(kind));
             return [page, needle, fromMiddle] {
                 const int from = fromMiddle ? page->editor->textLength() / 2 : 0;
@@ -400,8 +410,9 @@ void registerFigures()
             };
         };
     };
-    const auto bareFind = [](const char *needle, bool fromMiddle) {
-        return [needle, fromMiddle](const PageKind &kind) -> Measure {
+    const auto bareFind = [](const char *farNeedle, bool fromMiddle) {
+        return [farNeedle, fromMiddle](const PageKind &kind) -> Measure {
+            const char *needle = fromMiddle ? kind.nearNeedle : farNeedle;
             auto bare = std::make_shared<BarePage>();
             bare->open(fileOf(kind));
             runUntilIdle();
@@ -414,7 +425,7 @@ void registerFigures()
             };
         };
     };
-    registerPair("find-near", find("seconda VOCE", true), bareFind("seconda VOCE", true), 10);
+    registerPair("find-near", find(nullptr, true), bareFind(nullptr, true), 10);
     registerPair("find-far", find("fine della PAGINA", false), bareFind("fine della PAGINA", false), 3);
 
     registerPair(
@@ -496,7 +507,7 @@ void registerReaderFigures()
         };
     };
     const auto hugePages = [](const PageKind &kind) {
-        return qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "line-10MB") == 0;
+        return qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "minified-10MB") == 0;
     };
     registerPair("reader-keystroke", withReader(true, Qt::Key_A, QStringLiteral("a")),
                  withReader(false, Qt::Key_A, QStringLiteral("a")), 20, hugePages);
@@ -543,7 +554,7 @@ QList<MemoryFigure> g_memory;
 // Runs first, in a fresh process state, before the other figures have grown the heap.
 void measureMemory()
 {
-    for (const char *name : {"html-50MB", "line-10MB", "words-10MB"}) {
+    for (const char *name : {"html-50MB", "minified-10MB", "repeated-line-10MB", "words-10MB"}) {
         const PageKind &kind = *std::find_if(std::begin(kPages), std::end(kPages),
                                              [name](const PageKind &k) { return qstrcmp(k.name, name) == 0; });
         const QString path = fileOf(kind);

@@ -1,5 +1,7 @@
 #include "platform/long_line_pieces.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstring>
 
@@ -50,6 +52,20 @@ bool isSeparator(char byte)
     return byte == '<' || byte == '>' || byte == ' ' || byte == '"' || byte == '\'' || byte == '=';
 }
 
+// Letters (any byte of a character beyond ASCII counts as one), digits and marks (the rest of
+// ASCII: blanks, punctuation, the signs of markup).
+enum class ByteKind { Letter, Digit, Mark };
+
+ByteKind kindOf(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    if (b >= '0' && b <= '9')
+        return ByteKind::Digit;
+    if (b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))
+        return ByteKind::Letter;
+    return ByteKind::Mark;
+}
+
 } // namespace
 
 // Each step looks at a window one byte longer than the shortest cut line: the last line break
@@ -80,28 +96,36 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
 
 PieceCutter::PieceCutter(char styleBefore, Ends ends)
     : m_ends(ends), m_base(withoutTwinBit(styleBefore)), m_twin((styleBefore & kTwinStyleBit) != 0),
-      m_length(kPieceLength)
+      m_length(kLongestPiece)
 {
 }
 
-bool PieceCutter::endsPieceAt(const char *bytes, const char *styles, qsizetype count, qsizetype i) const
+bool PieceCutter::endsPieceAt(const char *bytes, qsizetype i) const
 {
-    if (m_ends == Ends::Anywhere) {
-        // Bytes that are no UTF-8 could keep a piece from ending at a character: it ends anyway.
-        return (startsCharacter(static_cast<unsigned char>(bytes[i]))
-                && (m_length >= kPieceLength || (m_length >= kShortestPiece && isSeparator(m_lastByte))))
-            || m_length >= kLongestPiece;
-    }
-    const auto wrapPoint = [](char before, char at) { return isBlank(before) && !isBlank(at); };
-    if (!wrapPoint(m_lastByte, bytes[i]))
+    if (m_ends == Ends::AtWrapPoints)
+        return isBlank(m_lastByte) && !isBlank(bytes[i]);
+    // Bytes that are no UTF-8 could keep a piece from ending at a character: it ends anyway.
+    if (m_length >= kLongestPiece)
+        return true;
+    if (!startsCharacter(static_cast<unsigned char>(bytes[i])))
         return false;
-    // The piece ends here unless the next word still fits in it.
-    const qsizetype room = kLongestPiece - m_length;
-    for (qsizetype next = i + 1; next < count && next - i <= room; ++next) {
-        if (wrapPoint(bytes[next - 1], bytes[next]) || withoutTwinBit(styles[next]) != m_base)
-            return false;
-    }
-    return true;
+    if (m_ends == Ends::Evenly)
+        return m_length >= kPieceLength || (m_length >= kShortestPiece && isSeparator(m_lastByte));
+    return endsWordPieceAt(bytes, i);
+}
+
+bool PieceCutter::endsWordPieceAt(const char *bytes, qsizetype i) const
+{
+    const ByteKind before = kindOf(m_lastByte);
+    const ByteKind at = kindOf(bytes[i]);
+    if (before == ByteKind::Mark)
+        return at != ByteKind::Mark;
+    if (at == ByteKind::Mark)
+        return false;
+    // Letters and digits follow a letter of the piece (its first bytes were not marks).
+    if (at != before)
+        return true;
+    return m_length >= (at == ByteKind::Digit ? kLongestNumberPiece : kLongestWordPiece);
 }
 
 void PieceCutter::cut(const char *bytes, char *styles, qsizetype count)
@@ -112,7 +136,7 @@ void PieceCutter::cut(const char *bytes, char *styles, qsizetype count)
             m_base = base;
             m_twin = false;
             m_length = 0;
-        } else if (endsPieceAt(bytes, styles, count, i)) {
+        } else if (endsPieceAt(bytes, i)) {
             m_twin = !m_twin;
             m_length = 0;
         }
@@ -120,4 +144,38 @@ void PieceCutter::cut(const char *bytes, char *styles, qsizetype count)
         ++m_length;
         m_lastByte = bytes[i];
     }
+}
+
+namespace {
+
+// Hands each word piece of `text` (as PieceCutter cuts in words) to `take`.
+template <typename Take>
+void forEachWordPiece(QByteArrayView text, Take take)
+{
+    QByteArray styles(text.size(), char(0));
+    PieceCutter(char(0), PieceCutter::Ends::Words).cut(text.data(), styles.data(), styles.size());
+    qsizetype start = 0;
+    for (qsizetype i = 1; i <= text.size(); ++i) {
+        if (i == text.size() || styles.at(i) != styles.at(i - 1)) {
+            take(text.sliced(start, i - start));
+            start = i;
+        }
+    }
+}
+
+} // namespace
+
+bool wordsRecur(QByteArrayView line)
+{
+    constexpr qsizetype kSample = 32 * 1024;
+    if (line.size() < 2 * kSample)
+        return true;
+    QSet<QByteArrayView> met;
+    forEachWordPiece(line.first(kSample), [&met](QByteArrayView piece) { met.insert(piece); });
+    qsizetype metAgain = 0;
+    forEachWordPiece(line.sliced(line.size() / 2, kSample), [&](QByteArrayView piece) {
+        if (met.contains(piece))
+            metAgain += piece.size();
+    });
+    return 2 * metAgain >= kSample;
 }

@@ -11,7 +11,8 @@
 // number has kTwinStyleBit set. A change then measures only the pieces it touched.
 
 inline constexpr int kTwinStyleBit = 0x80;
-// Lines longer than this many bytes are cut into pieces; a shorter line is laid out in a few ms.
+// On an unwrapped page, lines longer than this many bytes are cut into pieces; a shorter line
+// is laid out in a few ms. A wrapped page is cut whole, every line of it (PageStyles).
 inline constexpr qsizetype kShortestCutLine = 32 * 1024;
 
 constexpr char withoutTwinBit(char style) { return char(style & ~kTwinStyleBit); }
@@ -27,30 +28,40 @@ struct LineSpan {
 // at CR, LF or CR LF, as in the edit control.
 QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizetype to);
 
-// Cuts a run of style bytes into pieces, part after part. A piece ends once it is kPieceLength
-// bytes long, or after a separator ("<", ">", a blank, a quote, "=") once it is kShortestPiece
-// long, so the same text tends to make the same pieces wherever it stands; pieces only end
-// where a character starts, so none reaches 30 bytes.
-// A wrapping edit control may also break a line where the style changes: on a wrapped page a
-// piece ends only where the line may break anyway, after blanks, and as many words as fit make
-// one piece. A longer word stays one run.
+// Cuts a run of style bytes into pieces, part after part, so that the same text makes the same
+// pieces wherever it stands.
+// - Words: a line of markup and prose is made of pieces met again and again, and only the
+//   pieces met for the first time are measured: a piece is a word with the marks after it
+//   ("href=\"", "<p ", "class"), a word of more than kLongestWordPiece letters is cut in parts
+//   of that many, a number in pairs of digits.
+// - Evenly: where words seldom come back (wordsRecur), short pieces would each be measured
+//   anyway, and there are many of them to look up at every change: a piece ends once it is
+//   kPieceLength bytes long, or after a separator ("<", ">", a blank, a quote, "=") once it is
+//   kShortestPiece long.
+// Pieces end only where a character starts, and none reaches 30 bytes.
+// - AtWrapPoints: a wrapping edit control may also break a line where the style changes, so on
+//   a wrapped page a piece ends only where the line may break anyway, after blanks: a piece is
+//   a word and the blanks after it, and a word longer than 29 bytes stays one run.
 class PieceCutter {
 public:
+    static constexpr int kLongestWordPiece = 8;
+    static constexpr int kLongestNumberPiece = 2;
     static constexpr int kShortestPiece = 20;
     static constexpr int kPieceLength = 26;
     static constexpr int kLongestPiece = 29;
 
-    enum class Ends { Anywhere, AtWrapPoints };
+    enum class Ends { Words, Evenly, AtWrapPoints };
 
     // `styleBefore` is the style of the byte before the first one cut; the first piece is
     // given the other twin when it has the same style, so the two stay apart.
-    explicit PieceCutter(char styleBefore = 0, Ends ends = Ends::Anywhere);
+    explicit PieceCutter(char styleBefore = 0, Ends ends = Ends::Words);
     // Gives the twin bit to every other piece of styles[0, count) (the styles of
     // bytes[0, count)), going on from where the last call ended; other bits are kept.
     void cut(const char *bytes, char *styles, qsizetype count);
 
 private:
-    bool endsPieceAt(const char *bytes, const char *styles, qsizetype count, qsizetype i) const;
+    bool endsPieceAt(const char *bytes, qsizetype i) const;
+    bool endsWordPieceAt(const char *bytes, qsizetype i) const;
 
     Ends m_ends;
     char m_base;
@@ -58,3 +69,8 @@ private:
     int m_length;
     char m_lastByte = 0;
 };
+
+// Whether the word pieces of a long line come back often enough to be worth cutting it in words:
+// whether most of a sample from its middle is made of pieces already met in a sample from its
+// start (markup and prose: yes; random letters: no). Lines too short to sample are cut in words.
+bool wordsRecur(QByteArrayView line);

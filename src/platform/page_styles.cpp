@@ -98,6 +98,10 @@ void PageStyles::cutLongLines(long from, long to)
 
 QList<LineSpan> PageStyles::longLinesIn(long from, long to) const
 {
+    // A wrapped page is wrapped whole in the background after each load and each change of
+    // look, every line measured: cut in words, its lines are measured from the pieces kept.
+    if (m_messages.wrapsLines())
+        return to > from ? QList<LineSpan>{{from, to}} : QList<LineSpan>{};
     // A large range is read whole anyway: its lines are found in the bytes, which is quicker
     // than asking for each of them.
     if (to - from > kShortestCutLine)
@@ -154,7 +158,7 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
             if (!cutter) {
                 const bool midLine = partStart > line->start;
                 const char styleBefore = midLine ? char(m_messages.send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(partStart - 1))) : char(0);
-                cutter.emplace(styleBefore, m_messages.wrapsLines() ? PieceCutter::Ends::AtWrapPoints : PieceCutter::Ends::Anywhere);
+                cutter.emplace(styleBefore, cutterEnds(*line));
             }
             if (partEnd > partStart) {
                 const auto *bytes = reinterpret_cast<const char *>(m_messages.send(QsciScintillaBase::SCI_GETRANGEPOINTER,
@@ -177,6 +181,14 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
         m_messages.sendBytes(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(last + 1 - first),
                              styles.constData() + first);
     }
+}
+
+PieceCutter::Ends PageStyles::cutterEnds(const LineSpan &line) const
+{
+    if (m_messages.wrapsLines())
+        return PieceCutter::Ends::AtWrapPoints;
+    return wordsRecur(m_messages.pageView().sliced(line.start, line.length())) ? PieceCutter::Ends::Words
+                                                                              : PieceCutter::Ends::Evenly;
 }
 
 void PageStyles::restyleRuns(int from, int to)

@@ -62,6 +62,9 @@ private:
     void rewriteStyles(const StyleRewrite &rewrite);
     // The same over [from, to), whose long lines are `longLines`; `rewrite` may be empty.
     void rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines);
+    // How the pieces of a long line end: at wrap points on a wrapped page, else in words where
+    // they come back.
+    PieceCutter::Ends cutterEnds(const LineSpan &line) const;
     // Cuts the parts of long lines within [from, to) into pieces.
     void cutLongLines(long from, long to);
     QList<LineSpan> longLinesIn(long from, long to) const;

@@ -95,7 +95,6 @@ private slots:
         cutter.cut(text.constData(), styles.data(), styles.size());
         QCOMPARE(withoutTwins(styles), original);
         QVERIFY(longestRun(styles) < 30);
-        QVERIFY(longestRun(styles) >= PieceCutter::kShortestPiece);
         for (qsizetype i = 1; i < text.size(); ++i) {
             if ((static_cast<unsigned char>(text.at(i)) & 0xC0) == 0x80)
                 QCOMPARE(styles.at(i), styles.at(i - 1));
@@ -114,9 +113,44 @@ private slots:
         QCOMPARE(again, styles);
     }
 
+    // A varied line is measured piece by piece, and a piece is measured only the first time it
+    // is met: so a word makes the same piece wherever it stands, whatever lies around it.
+    void aWordMakesTheSamePieceWherever_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        using Pieces = QList<QByteArray>;
+        QTest::newRow("a tag and its attribute") << QByteArray("<a href=\"/casa/porta.html\">")
+                                                 << Pieces{"<", "a ", "href=\"/", "casa/", "porta.", "html\">"};
+        QTest::newRow("words and blanks") << QByteArray("la casa, la porta") << Pieces{"la ", "casa, ", "la ", "porta"};
+        QTest::newRow("a long word in parts") << QByteArray("precipitevolissimevolmente")
+                                              << Pieces{"precipit", "evolissi", "mevolmen", "te"};
+        QTest::newRow("numbers in pairs of digits") << QByteArray("id=\"art-30369\"")
+                                                    << Pieces{"id=\"", "art-", "30", "36", "9\""};
+        QTest::newRow("letters then digits") << QByteArray("h2 x10y") << Pieces{"h", "2 ", "x", "10", "y"};
+        QTest::newRow("accented letters are letters") << QByteArray("citt\xc3\xa0 perch\xc3\xa9")
+                                                      << Pieces{"citt\xc3\xa0 ", "perch\xc3\xa9"};
+        QTest::newRow("a run of marks stays with its word") << QByteArray("f(){}};x") << Pieces{"f(){}};", "x"};
+    }
+    void aWordMakesTheSamePieceWherever()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<QByteArray>, pieces);
+        QByteArray styles(text.size(), char(4));
+        PieceCutter().cut(text.constData(), styles.data(), styles.size());
+        QList<QByteArray> found;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i == 0 || styles.at(i) != styles.at(i - 1))
+                found.append(QByteArray());
+            found.last() += text.at(i);
+        }
+        QCOMPARE(found, pieces);
+        QCOMPARE(withoutTwins(styles), QByteArray(text.size(), char(4)));
+    }
+
     // A wrapping edit control may break a line where the style changes: on a wrapped page a
     // piece ends only after blanks, where the line may break anyway.
-    void onAWrappedPageWordsArePackedIntoPieces()
+    void onAWrappedPageAPieceIsAWordAndItsBlanks()
     {
         const QByteArray longWord(40, 'w');
         const QByteArray text = mixedText(3000) + " " + longWord + " " + mixedText(1000);
@@ -125,6 +159,8 @@ private slots:
         QCOMPARE(withoutTwins(styles), QByteArray(text.size(), char(2)));
         qsizetype run = 1;
         for (qsizetype i = 1; i < text.size(); ++i) {
+            const bool wordStarts = text.at(i - 1) == ' ' && text.at(i) != ' ';
+            QCOMPARE(styles.at(i) != styles.at(i - 1), wordStarts);
             if (styles.at(i) == styles.at(i - 1)) {
                 ++run;
                 continue;
@@ -140,7 +176,7 @@ private slots:
 
     void theFirstPieceStandsApartFromTheStyleBeforeIt()
     {
-        const QByteArray text(10, 'x');
+        const QByteArray text(5, 'x');
         for (const char before : {char(3), char(3 | kTwinStyleBit)}) {
             QByteArray styles(text.size(), char(3));
             PieceCutter(before).cut(text.constData(), styles.data(), styles.size());
@@ -151,6 +187,61 @@ private slots:
         QByteArray styles(text.size(), char(3));
         PieceCutter(char(7)).cut(text.constData(), styles.data(), styles.size());
         QCOMPARE(styles, QByteArray(text.size(), char(3)));
+    }
+
+    // Where words seldom come back, pieces are cut evenly: longer, and far fewer to look up.
+    void whereWordsSeldomComeBackPiecesAreEven()
+    {
+        const QByteArray text = mixedText(4000);
+        QByteArray styles(text.size(), char(3));
+        PieceCutter(char(0), PieceCutter::Ends::Evenly).cut(text.constData(), styles.data(), styles.size());
+        QCOMPARE(withoutTwins(styles), QByteArray(text.size(), char(3)));
+        QVERIFY(longestRun(styles) < 30);
+        qsizetype pieces = 1;
+        for (qsizetype i = 1; i < styles.size(); ++i) {
+            pieces += styles.at(i) != styles.at(i - 1);
+            if ((static_cast<unsigned char>(text.at(i)) & 0xC0) == 0x80)
+                QCOMPARE(styles.at(i), styles.at(i - 1));
+        }
+        QVERIFY(text.size() / pieces >= PieceCutter::kShortestPiece);
+    }
+
+    void wordsRecurInMarkupNotInRandomLetters_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("recur");
+        QRandomGenerator random(7);
+        const auto randomWords = [&random](qsizetype size, bool fromVocabulary) {
+            QList<QByteArray> vocabulary;
+            for (int i = 0; i < 500; ++i) {
+                QByteArray word;
+                for (int letters = 2 + int(random.bounded(9)); letters > 0; --letters)
+                    word += char('a' + random.bounded(26));
+                vocabulary.append(word);
+            }
+            QByteArray line;
+            while (line.size() < size) {
+                QByteArray word;
+                if (fromVocabulary) {
+                    word = vocabulary.at(random.bounded(vocabulary.size()));
+                } else {
+                    for (int letters = 2 + int(random.bounded(9)); letters > 0; --letters)
+                        word += char('a' + random.bounded(26));
+                }
+                line += random.bounded(8) == 0 ? "<a href=\"" + word + ".html\">" + word + "</a> " : word + " ";
+            }
+            return line;
+        };
+        QTest::newRow("markup and words of a vocabulary") << randomWords(200 * 1024, true) << true;
+        QTest::newRow("random letters") << randomWords(200 * 1024, false) << false;
+        QTest::newRow("a block repeated") << mixedText(200 * 1024) << true;
+        QTest::newRow("too short to tell") << randomWords(40 * 1024, false) << true;
+    }
+    void wordsRecurInMarkupNotInRandomLetters()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, recur);
+        QCOMPARE(wordsRecur(line), recur);
     }
 
     void bytesThatAreNoUtf8StillMakeShortPieces()
