@@ -32,6 +32,12 @@ struct SourceElement {
     bool hasEndTag() const { return endTagStart >= 0; }
     const SourceAttribute *attribute(QStringView name) const;
     const SourceAttribute *attribute(const char *name) const { return attribute(QString::fromLatin1(name)); }
+    // The attribute's value; empty when the element has none of that name.
+    QString value(const char *name) const
+    {
+        const SourceAttribute *found = attribute(name);
+        return found ? found->value : QString();
+    }
 };
 
 // An element cut out of its page: its source text, and its pieces counted from that text's

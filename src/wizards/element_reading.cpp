@@ -45,3 +45,9 @@ std::optional<QString> ChoiceValue(const SourceAttribute *attribute, const QStri
 }
 
 QString Quoted(const QString &value) { return QStringLiteral("\u00ab") + value + QStringLiteral("\u00bb"); }
+
+std::pair<QString, QString> SplitPath(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return {path.left(slash + 1), path.mid(slash + 1)};
+}

@@ -37,5 +37,7 @@ std::optional<std::pair<QString, bool>> WidthValue(QStringView value);
 // The value of `attribute` upper-cased when it is one of `allowed`, "" when it is absent,
 // nothing otherwise.
 std::optional<QString> ChoiceValue(const SourceAttribute *attribute, const QStringList &allowed);
+// A path cut after its last "/": the folder part (with the "/") and the file's name.
+std::pair<QString, QString> SplitPath(const QString &path);
 // "«value»", the way a refusal quotes what it could not read.
 QString Quoted(const QString &value);

@@ -2,15 +2,7 @@
 
 #include "wizards/source_edits.h"
 
-namespace {
-
-QString valueOf(const SourceElement &element, const char *name)
-{
-    const SourceAttribute *attribute = element.attribute(name);
-    return attribute ? attribute->value : QString();
-}
-
-} // namespace
+#include <tuple>
 
 ElementReading<ImageFields> ReadImage(const EditedElement &image)
 {
@@ -18,18 +10,15 @@ ElementReading<ImageFields> ReadImage(const EditedElement &image)
     if (tag.attribute("dynsrc"))
         return ElementReading<ImageFields>::refused(QStringLiteral("IMG con DYNSRC, un filmato"));
     ImageFields fields;
-    const QString source = valueOf(tag, "src");
-    const qsizetype slash = source.lastIndexOf(QLatin1Char('/'));
-    fields.lstURL = source.left(slash + 1);
-    fields.txtNomeFile = source.mid(slash + 1);
-    fields.txtWidth = valueOf(tag, "width");
-    fields.txtHeigth = valueOf(tag, "height");
-    fields.lstAlign = valueOf(tag, "align");
-    fields.txtHSpace = valueOf(tag, "hspace");
-    fields.txtVSpace = valueOf(tag, "vspace");
-    fields.lstBordo = valueOf(tag, "border");
-    fields.Text2 = valueOf(tag, "alt");
-    fields.txtLowSrc = valueOf(tag, "lowsrc");
+    std::tie(fields.lstURL, fields.txtNomeFile) = SplitPath(tag.value("src"));
+    fields.txtWidth = tag.value("width");
+    fields.txtHeigth = tag.value("height");
+    fields.lstAlign = tag.value("align");
+    fields.txtHSpace = tag.value("hspace");
+    fields.txtVSpace = tag.value("vspace");
+    fields.lstBordo = tag.value("border");
+    fields.Text2 = tag.value("alt");
+    fields.txtLowSrc = tag.value("lowsrc");
     if (const SourceAttribute *map = tag.attribute("usemap")) {
         if (!map->value.startsWith(QLatin1Char('#')) || map->value.size() < 2)
             return ElementReading<ImageFields>::refused(QStringLiteral("USEMAP=") + Quoted(map->value) +

@@ -2,22 +2,7 @@
 
 #include "wizards/source_edits.h"
 
-namespace {
-
-QString valueOf(const SourceElement &element, const char *name)
-{
-    const SourceAttribute *attribute = element.attribute(name);
-    return attribute ? attribute->value : QString();
-}
-
-// A path cut after its last "/": the prefix (with the "/") and the name.
-std::pair<QString, QString> splitPath(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return {path.left(slash + 1), path.mid(slash + 1)};
-}
-
-} // namespace
+#include <tuple>
 
 ElementReading<VideoFields> ReadVideo(const EditedElement &video)
 {
@@ -26,20 +11,20 @@ ElementReading<VideoFields> ReadVideo(const EditedElement &video)
     if (!movie)
         return ElementReading<VideoFields>::refused(QStringLiteral("IMG senza DYNSRC, un'immagine"));
     VideoFields fields;
-    std::tie(fields.lstURL, fields.txtNomeFile) = splitPath(valueOf(tag, "src"));
-    std::tie(fields.Combo1, fields.txtNomeFilmato) = splitPath(movie->value);
-    fields.txtWidth = valueOf(tag, "width");
-    fields.txtHeigth = valueOf(tag, "height");
-    fields.txtHSpace = valueOf(tag, "hspace");
-    fields.txtVSpace = valueOf(tag, "vspace");
-    fields.lstAlign = valueOf(tag, "align");
-    fields.lstBordo = valueOf(tag, "border");
-    fields.lstStart = valueOf(tag, "start");
+    std::tie(fields.lstURL, fields.txtNomeFile) = SplitPath(tag.value("src"));
+    std::tie(fields.Combo1, fields.txtNomeFilmato) = SplitPath(movie->value);
+    fields.txtWidth = tag.value("width");
+    fields.txtHeigth = tag.value("height");
+    fields.txtHSpace = tag.value("hspace");
+    fields.txtVSpace = tag.value("vspace");
+    fields.lstAlign = tag.value("align");
+    fields.lstBordo = tag.value("border");
+    fields.lstStart = tag.value("start");
     if (const SourceAttribute *loop = tag.attribute("loop")) {
         fields.lstLoop = loop->value;
         fields.lstLoopTyped = true;
     }
-    fields.Combo3 = valueOf(tag, "delay");
+    fields.Combo3 = tag.value("delay");
     fields.chkCon = tag.attribute("controls") != nullptr;
     return {fields, QString()};
 }

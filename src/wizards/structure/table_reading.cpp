@@ -77,7 +77,7 @@ public:
         const SourceAttribute *attribute = m_element.attribute(name);
         if (attribute && !AllDigits(attribute->value))
             refuse(name, attribute->value);
-        return attribute ? attribute->value : QString();
+        return m_element.value(name);
     }
     std::pair<QString, bool> width(bool percentWhenAbsent)
     {
