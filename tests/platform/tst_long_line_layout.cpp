@@ -1,0 +1,200 @@
+// The edit control lays out again only the part of a line that a change touched, moving what
+// follows by the change's width. These tests hold that against a second view of the same
+// document whose layouts are dropped before each comparison, so it lays the line out whole.
+#include <Qsci/qsciscintilla.h>
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+// Styles of different widths: plain, bold, larger, italic, and one that hides its text.
+void giveStyles(QsciScintilla &view)
+{
+    const QFont base(QStringLiteral("DejaVu Sans"), 10);
+    for (int style = 0; style < 5; ++style) {
+        QFont font = base;
+        font.setBold(style == 1);
+        font.setPointSize(style == 2 ? 14 : 10);
+        font.setItalic(style == 3);
+        view.SendScintilla(Sci::SCI_STYLESETFONT, style, font.family().toUtf8().constData());
+        view.SendScintilla(Sci::SCI_STYLESETSIZE, style, font.pointSize());
+        view.SendScintilla(Sci::SCI_STYLESETBOLD, style, font.bold());
+        view.SendScintilla(Sci::SCI_STYLESETITALIC, style, font.italic());
+        view.SendScintilla(Sci::SCI_STYLESETVISIBLE, style, style != 4);
+    }
+}
+
+class TwoViews {
+public:
+    TwoViews()
+    {
+        for (QsciScintilla *view : {&edited, &whole}) {
+            view->SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+            view->resize(800, 300);
+            view->SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+            view->SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_NONE);
+            giveStyles(*view);
+            view->show();
+        }
+        whole.SendScintilla(Sci::SCI_SETDOCPOINTER, 0, edited.SendScintilla(Sci::SCI_GETDOCPOINTER));
+    }
+
+    long length() { return edited.SendScintilla(Sci::SCI_GETLENGTH); }
+
+    void restyle(long from, long count, int style)
+    {
+        edited.SendScintilla(Sci::SCI_STARTSTYLING, from);
+        edited.SendScintilla(Sci::SCI_SETSTYLING, count, style);
+    }
+
+    long x(QsciScintilla &view, long position)
+    {
+        return view.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, position);
+    }
+
+    // Every position of the first line in both views, after the edited view has laid it out,
+    // measured from the line's start (an undo may have scrolled the edited view). Answers what
+    // differs, or nothing.
+    QString differenceInFirstLine()
+    {
+        const long end = edited.SendScintilla(Sci::SCI_GETLINEENDPOSITION, 0UL);
+        x(edited, end);
+        // Changing the cache's level drops every layout the view holds
+        whole.SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_NONE);
+        whole.SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+        const long editedStart = x(edited, 0);
+        const long wholeStart = x(whole, 0);
+        for (long position = 0;; position = edited.SendScintilla(Sci::SCI_POSITIONAFTER, position)) {
+            const long got = x(edited, position) - editedStart;
+            const long wanted = x(whole, position) - wholeStart;
+            if (std::abs(got - wanted) > 1)
+                return QStringLiteral("x of %1 is %2, laid out whole %3").arg(position).arg(got).arg(wanted);
+            if (position == end)
+                return {};
+        }
+    }
+
+    QsciScintilla edited;
+    QsciScintilla whole;
+};
+
+QByteArray someText(QRandomGenerator &random)
+{
+    static const QList<QByteArray> pieces = {"a", "mondo ", "<p class=\"x\">", "è", "€", "𝄞", " ", "WWW", "ij"};
+    QByteArray text;
+    const int count = 1 + random.bounded(4);
+    for (int i = 0; i < count; ++i)
+        text += pieces.at(random.bounded(pieces.size()));
+    return text;
+}
+
+// The start of the character at `position`.
+long boundary(QsciScintilla &view, long position)
+{
+    if (position >= view.SendScintilla(Sci::SCI_GETLENGTH))
+        return view.SendScintilla(Sci::SCI_GETLENGTH);
+    return view.SendScintilla(Sci::SCI_POSITIONBEFORE, view.SendScintilla(Sci::SCI_POSITIONAFTER, position));
+}
+
+} // namespace
+
+class TestLongLineLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void partsLaidOutAgainMatchTheWholeLine()
+    {
+        TwoViews views;
+        QByteArray line;
+        for (int i = 0; line.size() < 6000; ++i)
+            line += "<td class=\"c" + QByteArray::number(i % 97) + "\">voce " + QByteArray::number(i) + "</td>";
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, line.constData());
+        for (long from = 0; from < views.length(); from += 7)
+            views.restyle(from, std::min(7L, views.length() - from), int(from / 7 % 4));
+        QCOMPARE(views.differenceInFirstLine(), QString());
+
+        QRandomGenerator random(20261214);
+        for (int step = 0; step < 200; ++step) {
+            const long length = views.length();
+            const long at = boundary(views.edited, random.bounded(int(length + 1)));
+            QString what;
+            switch (random.bounded(6)) {
+            case 0:
+            case 1: {
+                const QByteArray text = someText(random);
+                views.edited.SendScintilla(Sci::SCI_INSERTTEXT, at, text.constData());
+                what = QStringLiteral("insert \"%1\" at %2").arg(QString::fromUtf8(text)).arg(at);
+                break;
+            }
+            case 2: {
+                const long end = boundary(views.edited, std::min(length, at + 1 + random.bounded(6)));
+                views.edited.SendScintilla(Sci::SCI_DELETERANGE, at, end - at);
+                what = QStringLiteral("delete %1..%2").arg(at).arg(end);
+                break;
+            }
+            case 3: {
+                const long end = boundary(views.edited, std::min(length, at + 1 + random.bounded(40)));
+                const int style = random.bounded(5);
+                views.restyle(at, end - at, style);
+                what = QStringLiteral("style %1 over %2..%3").arg(style).arg(at).arg(end);
+                break;
+            }
+            case 4:
+                views.edited.SendScintilla(Sci::SCI_UNDO);
+                what = QStringLiteral("undo");
+                break;
+            case 5:
+                // Several changes before the next layout
+                views.edited.SendScintilla(Sci::SCI_INSERTTEXT, at, "ab");
+                views.edited.SendScintilla(Sci::SCI_INSERTTEXT, boundary(views.edited, length / 3), "<b>");
+                views.edited.SendScintilla(Sci::SCI_DELETERANGE, 0, 1);
+                what = QStringLiteral("three changes around %1").arg(at);
+                break;
+            }
+            const QString difference = views.differenceInFirstLine();
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("step %1, %2: %3").arg(step).arg(what, difference)));
+        }
+    }
+
+    void changesAcrossLinesAndLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<long>("at");
+        QTest::addColumn<QByteArray>("inserted");
+        QTest::addColumn<long>("deleted");
+
+        QTest::newRow("a line break in the line") << QByteArray("uno due tre\r\nquattro") << 4L << QByteArray("\n") << 0L;
+        QTest::newRow("the line break taken away") << QByteArray("uno due\r\ntre quattro") << 7L << QByteArray() << 2L;
+        QTest::newRow("LF after the line's CR") << QByteArray("uno due\rtre") << 8L << QByteArray("\n") << 0L;
+        QTest::newRow("typed just before CR LF") << QByteArray("uno due\r\ntre") << 7L << QByteArray("xyz") << 0L;
+        QTest::newRow("typed at the end of the last line") << QByteArray("uno\r\ndue") << 8L << QByteArray("<i>") << 0L;
+        QTest::newRow("before a tab") << QByteArray("a\tb\tc") << 1L << QByteArray("WWW") << 0L;
+    }
+
+    void changesAcrossLinesAndLineEnds()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(long, at);
+        QFETCH(QByteArray, inserted);
+        QFETCH(long, deleted);
+        TwoViews views;
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, page.constData());
+        views.restyle(0, views.length(), 1);
+        QCOMPARE(views.differenceInFirstLine(), QString());
+        if (deleted > 0)
+            views.edited.SendScintilla(Sci::SCI_DELETERANGE, at, deleted);
+        if (!inserted.isEmpty())
+            views.edited.SendScintilla(Sci::SCI_INSERTTEXT, at, inserted.constData());
+        QCOMPARE(views.differenceInFirstLine(), QString());
+        const long lines = views.edited.SendScintilla(Sci::SCI_GETLINECOUNT);
+        const long lastStart = views.edited.SendScintilla(Sci::SCI_POSITIONFROMLINE, lines - 1);
+        QCOMPARE(views.x(views.edited, views.length()) - views.x(views.edited, lastStart),
+                 views.x(views.whole, views.length()) - views.x(views.whole, lastStart));
+    }
+};
+
+QTEST_MAIN(TestLongLineLayout)
+#include "tst_long_line_layout.moc"
