@@ -233,47 +233,57 @@ bool isSingleLine(const PageKind &kind) { return kind.singleLine; }
 
 void registerFigures()
 {
-    registerPair(
-        "open",
-        [](const PageKind &kind) -> Measure {
-            return [kind] {
+    // Opening and colouring, timed to idle and, on the long lines, by the longest the window
+    // is held meanwhile.
+    using Timing = std::function<double(const std::function<void()> &)>;
+    const Timing toIdle = [](const std::function<void()> &act) { return millisecondsToIdle(act); };
+    const Timing longestHold = [](const std::function<void()> &act) { return longestHoldToIdle(act); };
+    const auto opening = [](Timing timing) {
+        return [timing](const PageKind &kind) -> Measure {
+            return [kind, timing] {
                 ShownPage page;
                 runUntilIdle();
-                return millisecondsToIdle([&] { page.open(fileOf(kind)); });
+                return timing([&] { page.open(fileOf(kind)); });
             };
-        },
-        [](const PageKind &kind) -> Measure {
-            return [kind] {
+        };
+    };
+    const auto bareOpening = [](Timing timing) {
+        return [timing](const PageKind &kind) -> Measure {
+            return [kind, timing] {
                 BarePage bare;
                 runUntilIdle();
-                return millisecondsToIdle([&] { bare.open(fileOf(kind)); });
+                return timing([&] { bare.open(fileOf(kind)); });
             };
-        },
-        3, anyPage);
-
-    registerPair(
-        "colour",
-        [](const PageKind &kind) -> Measure {
+        };
+    };
+    const auto colouring = [](Timing timing) {
+        return [timing](const PageKind &kind) -> Measure {
             auto page = std::shared_ptr<ShownPage>(openedPage(kind));
-            return [page] {
+            return [page, timing] {
                 page->editor->setRangeColour(0, page->editor->textLength(), kPlainColour);
                 page->editor->setSelection(page->editor->textLength() / 3, 0);
                 runUntilIdle();
-                return millisecondsToIdle([&] { ColorTags(*page->editor, kTagColour, kTextColour); });
+                return timing([&] { ColorTags(*page->editor, kTagColour, kTextColour); });
             };
-        },
-        [](const PageKind &kind) -> Measure {
+        };
+    };
+    const auto bareColouring = [](Timing timing) {
+        return [timing](const PageKind &kind) -> Measure {
             auto bare = std::make_shared<BarePage>();
             bare->open(fileOf(kind));
             runUntilIdle();
             const QByteArray styles = BarePage::tagStyles(bytesOf(kind));
-            return [bare, styles] {
+            return [bare, styles, timing] {
                 bare->styleAll(BarePage::kPlainStyle);
                 runUntilIdle();
-                return millisecondsToIdle([&] { bare->styleInOnePass(styles); });
+                return timing([&] { bare->styleInOnePass(styles); });
             };
-        },
-        3);
+        };
+    };
+    registerPair("open", opening(toIdle), bareOpening(toIdle), 3, anyPage);
+    registerPair("open-longest-hold", opening(longestHold), bareOpening(longestHold), 3, isSingleLine);
+    registerPair("colour", colouring(toIdle), bareColouring(toIdle), 3);
+    registerPair("colour-longest-hold", colouring(longestHold), bareColouring(longestHold), 3, isSingleLine);
 
     registerPair(
         "uncolour",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractEventDispatcher>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -26,4 +27,26 @@ double millisecondsToIdle(Act act)
     act();
     runUntilIdle();
     return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The longest the event loop is held, in ms, from calling `act` (which holds it throughout) until
+// it is idle again: how long a key or a click may wait for an answer meanwhile. A pass of the loop
+// that handles several events counts as one hold, so this errs on the long side.
+template <typename Act>
+double longestHoldToIdle(Act act)
+{
+    QElapsedTimer clock;
+    clock.start();
+    act();
+    double longest = double(clock.nsecsElapsed()) / 1e6;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    int quietPasses = 0;
+    while (quietPasses < 2) {
+        clock.restart();
+        QCoreApplication::sendPostedEvents();
+        const bool busy = dispatcher->processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+        quietPasses = busy ? 0 : quietPasses + 1;
+    }
+    return longest;
 }
