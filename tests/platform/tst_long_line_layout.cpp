@@ -3,12 +3,21 @@
 // document whose layouts are dropped before each comparison, so it lays the line out whole.
 #include <Qsci/qsciscintilla.h>
 
+#include <QAbstractEventDispatcher>
 #include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
 
 using Sci = QsciScintillaBase;
+
+// Until the views' work in the background (the rest of a long line measured) is done.
+void runUntilIdle()
+{
+    int quietPasses = 0;
+    while (quietPasses < 2)
+        quietPasses = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents) ? 0 : quietPasses + 1;
+}
 
 // Styles of different widths: plain, bold, larger, italic, and one that hides its text.
 void giveStyles(QsciScintilla &view)
@@ -58,16 +67,18 @@ public:
     // Every position of the first line in both views, after the edited view has laid it out,
     // measured from the line's start (an undo may have scrolled the edited view). Answers what
     // differs, or nothing.
-    QString differenceInFirstLine()
+    QString differenceInFirstLine(long step = 1)
     {
         const long end = edited.SendScintilla(Sci::SCI_GETLINEENDPOSITION, 0UL);
         x(edited, end);
         // Changing the cache's level drops every layout the view holds
         whole.SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_NONE);
         whole.SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+        x(whole, end);
+        runUntilIdle();
         const long editedStart = x(edited, 0);
         const long wholeStart = x(whole, 0);
-        for (long position = 0;; position = edited.SendScintilla(Sci::SCI_POSITIONAFTER, position)) {
+        for (long position = 0;; position = edited.SendScintilla(Sci::SCI_POSITIONAFTER, std::min(end, position + step - 1))) {
             const long got = x(edited, position) - editedStart;
             const long wanted = x(whole, position) - wholeStart;
             if (std::abs(got - wanted) > 1)
@@ -157,6 +168,37 @@ private slots:
             const QString difference = views.differenceInFirstLine();
             QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("step %1, %2: %3").arg(step).arg(what, difference)));
         }
+    }
+
+    // A line of words that never repeat takes far longer to measure than one slice: the view
+    // shows it at once with the rest estimated, and measures on while idle, changes or not.
+    void aLineMeasuredInSlicesEndsAsIfMeasuredWhole()
+    {
+        TwoViews views;
+        QRandomGenerator random(7);
+        QByteArray line;
+        while (line.size() < 1500000) {
+            for (int letters = 2 + random.bounded(8); letters > 0; --letters)
+                line += char('a' + random.bounded(26));
+            line += random.bounded(5) == 0 ? "> <" : " ";
+        }
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, line.constData());
+        for (long from = 0; from < views.length(); from += 5000)
+            views.restyle(from, std::min(5000L, views.length() - from), int(from / 5000 % 4));
+        const long end = views.length();
+        QVERIFY(views.x(views.edited, end) > views.x(views.edited, end / 2));
+
+        // Changes in the part measured, in the part still estimated, across both, before the
+        // rest is measured
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, 10L, "<b>inizio</b>");
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, end - 10, "<i>fine</i>");
+        views.restyle(end / 2, 20000, 2);
+        views.x(views.edited, end / 3);
+        views.edited.SendScintilla(Sci::SCI_DELETERANGE, end / 4, 7L);
+        QCOMPARE(views.differenceInFirstLine(997), QString());
+
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, end / 2, "WWW");
+        QCOMPARE(views.differenceInFirstLine(997), QString());
     }
 
     void changesAcrossLinesAndLineEnds_data()
