@@ -138,7 +138,10 @@ long EditControl::toPos(int offset) const
         const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
         const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
                                     static_cast<long>(kUtf16Index));
-        pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, offset - lineIndex);
+        // In a long line, from whichever is nearer: its start or the last answer
+        const bool fromHint = std::abs(offset - m_hintOffset) < offset - lineIndex;
+        pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, fromHint ? m_hintPos : lineStart,
+                   offset - (fromHint ? m_hintOffset : lineIndex));
     }
     // No position lies between the two halves of a character beyond 16 bits: Scintilla answers
     // 0, and the offset stands for the character's start.
@@ -152,39 +155,49 @@ long EditControl::toPos(int offset) const
 int EditControl::toOffset(long pos) const
 {
     settleInsertion();
+    const auto unitsBetween = [this](long from, long to) {
+        return from <= to ? send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), to)
+                          : -send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(to), from);
+    };
     long offset;
-    if (pos >= m_hintPos && pos - m_hintPos <= kHintReach) {
-        offset = m_hintOffset + send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(m_hintPos), pos);
-    } else if (pos < m_hintPos && m_hintPos - pos <= kHintReach) {
-        offset = m_hintOffset - send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(pos), m_hintPos);
+    if (std::abs(pos - m_hintPos) <= kHintReach) {
+        offset = m_hintOffset + unitsBetween(m_hintPos, pos);
     } else {
         const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
         const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-        const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
-                                    static_cast<long>(kUtf16Index));
-        offset = lineIndex + send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos);
+        // In a long line, from whichever is nearer: its start or the last answer
+        if (std::abs(pos - m_hintPos) < pos - lineStart)
+            offset = m_hintOffset + unitsBetween(m_hintPos, pos);
+        else
+            offset = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line, static_cast<long>(kUtf16Index))
+                     + unitsBetween(lineStart, pos);
     }
     m_hintPos = pos;
     m_hintOffset = static_cast<int>(offset);
     return static_cast<int>(offset);
 }
 
-// The bytes before a change stay as they were: a conversion remembered there stays true, and the
-// count of characters moves by what is inserted or removed. Inserted text is counted once it is
-// in the page (settleInsertion), as Scintilla counts it.
+// The bytes before a change stay as they were: a conversion remembered there stays true, one
+// after it moves with the bytes, and the count of characters moves by what is inserted or
+// removed. Inserted text is counted once it is in the page (settleInsertion), as Scintilla counts
+// it. So a reader's questions around the caret of a long line never walk from the line's start.
 void EditControl::keepConversionsAcross(long position, long length, bool inserting)
 {
-    if (m_cachedLength >= 0 && !inserting)
-        m_cachedLength -= static_cast<int>(send(QsciScintillaBase::SCI_COUNTCODEUNITS,
-                                                static_cast<unsigned long>(position), position + length));
-    // A conversion after the change is forgotten. A reader's questions move it to where the
-    // change starts before this (noteRemoved, settleInsertion), so typing keeps it.
-    if (m_hintPos > position) {
-        m_hintPos = 0;
-        m_hintOffset = 0;
+    if (inserting) {
+        m_unsettled = {position, length, AccessibleChanges::listening(), m_hintPos > position};
+        return;
     }
-    if (inserting)
-        m_unsettled = {position, length, AccessibleChanges::listening()};
+    const long end = position + length;
+    const long removedUnits = send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(position), end);
+    if (m_cachedLength >= 0)
+        m_cachedLength -= static_cast<int>(removedUnits);
+    if (m_hintPos >= end) {
+        m_hintPos -= length;
+        m_hintOffset -= static_cast<int>(removedUnits);
+    } else if (m_hintPos > position) {
+        m_hintOffset -= static_cast<int>(send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(position), m_hintPos));
+        m_hintPos = position;
+    }
 }
 
 void EditControl::settleInsertion() const
@@ -193,9 +206,13 @@ void EditControl::settleInsertion() const
         return;
     const Insertion inserted = std::exchange(m_unsettled, Insertion{});
     const long end = inserted.pos + inserted.length;
+    const long units = send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(inserted.pos), end);
     if (m_cachedLength >= 0)
-        m_cachedLength += static_cast<int>(send(QsciScintillaBase::SCI_COUNTCODEUNITS,
-                                                static_cast<unsigned long>(inserted.pos), end));
+        m_cachedLength += static_cast<int>(units);
+    if (inserted.movesHint) {
+        m_hintPos += inserted.length;
+        m_hintOffset += static_cast<int>(units);
+    }
     if (inserted.told)
         m_accessibleChanges->noteInserted(toOffset(inserted.pos), textOfBytes(rangeOf(inserted.pos, end), inserted.length));
 }

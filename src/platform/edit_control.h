@@ -199,6 +199,7 @@ private:
         long pos = -1;
         long length = 0;
         bool told = false;
+        bool movesHint = false;  // the remembered conversion lies after it
     };
     mutable Insertion m_unsettled;
     mutable int m_hintOffset = 0;
