@@ -17,10 +17,12 @@ constexpr long kStyleSlice = 1 << 20;
 // Scintilla takes colours as 0x00BBGGRR, the same layout as ours.
 long scintillaColour(quint32 colour) { return static_cast<long>(colour & 0xFFFFFF); }
 
-// Measured widths kept per byte of long lines: a slot for every few bytes keeps the two-way
-// cache from dropping many of the pieces (about one per 20 bytes) on a line some MB long.
-constexpr long kLongLineBytesPerMeasureSlot = 6;
-constexpr long kLargestMeasureCache = 4 * 1024 * 1024;
+// Measured widths kept per byte of long lines. A change to a long line measures only the pieces
+// it touched, so the cache serves opening and colouring, when each piece is measured once and
+// the pieces met again are found: a minified page has a few tens of thousands of different ones
+// per 10 MB (about one piece per 20 bytes), so a slot for every 48 bytes keeps them.
+constexpr long kLongLineBytesPerMeasureSlot = 48;
+constexpr long kLargestMeasureCache = 1024 * 1024;
 // Around an insertion into a long line, this many bytes are cut into pieces again.
 constexpr long kRecutReach = 32;
 // Scintilla lays the caret's line out at once after each keystroke, to keep the caret in view;
