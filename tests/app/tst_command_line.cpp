@@ -160,9 +160,14 @@ private slots:
             QFile file(settings);
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
+        // Once seen, kept: the settings file is rewritten as each page opens, and Qt Test reads
+        // the condition again after the wait, so a read between two writes must not undo it.
+        bool seen = false;
         const auto allOpened = [&] {
-            return std::all_of(pages.begin(), pages.end(),
-                               [&](const QString &page) { return recent().contains(QDir(start).filePath(page)); });
+            const QString listed = recent();
+            seen = seen || std::all_of(pages.begin(), pages.end(),
+                                       [&](const QString &page) { return listed.contains(QDir(start).filePath(page)); });
+            return seen;
         };
         QTRY_VERIFY_WITH_TIMEOUT(allOpened(), 30000);
         program.kill();
