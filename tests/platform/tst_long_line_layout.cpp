@@ -132,7 +132,7 @@ private slots:
             const long length = views.length();
             const long at = boundary(views.edited, random.bounded(int(length + 1)));
             QString what;
-            switch (random.bounded(6)) {
+            switch (random.bounded(7)) {
             case 0:
             case 1: {
                 const QByteArray text = someText(random);
@@ -164,6 +164,22 @@ private slots:
                 views.edited.SendScintilla(Sci::SCI_DELETERANGE, 0, 1);
                 what = QStringLiteral("three changes around %1").arg(at);
                 break;
+            case 6: {
+                // A paste or a cut of a thousand bytes or more moves the rest of the line by as much
+                const long count = 1000 + random.bounded(2000);
+                if (random.bounded(2) == 0 || length < 4 * count) {
+                    const long from = boundary(views.edited, random.bounded(int(length / 2)));
+                    const QByteArray text = line.mid(from, count);
+                    views.edited.SendScintilla(Sci::SCI_INSERTTEXT, at, text.constData());
+                    what = QStringLiteral("paste %1 bytes at %2").arg(text.size()).arg(at);
+                } else {
+                    const long from = boundary(views.edited, std::min(at, length - count));
+                    const long end = boundary(views.edited, from + count);
+                    views.edited.SendScintilla(Sci::SCI_DELETERANGE, from, end - from);
+                    what = QStringLiteral("cut %1..%2").arg(from).arg(end);
+                }
+                break;
+            }
             }
             const QString difference = views.differenceInFirstLine();
             QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("step %1, %2: %3").arg(step).arg(what, difference)));
@@ -198,6 +214,12 @@ private slots:
         QCOMPARE(views.differenceInFirstLine(997), QString());
 
         views.edited.SendScintilla(Sci::SCI_INSERTTEXT, end / 2, "WWW");
+        QCOMPARE(views.differenceInFirstLine(997), QString());
+
+        // The rest of the line moved by many blocks of positions, either way
+        views.edited.SendScintilla(Sci::SCI_DELETERANGE, end / 5, 70000L);
+        QCOMPARE(views.differenceInFirstLine(997), QString());
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, end / 6, line.mid(0, 50000).constData());
         QCOMPARE(views.differenceInFirstLine(997), QString());
     }
 
