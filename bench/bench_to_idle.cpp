@@ -87,7 +87,8 @@ QString fileOf(const PageKind &kind)
     const QString path = scratch().filePath(QString::fromLatin1(kind.name) + QStringLiteral(".html"));
     if (!QFile::exists(path)) {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytesOf(kind)) != bytesOf(kind).size())
+        const QByteArray bytes = bytesOf(kind);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write %s", qPrintable(path));
     }
     return path;
@@ -241,18 +242,20 @@ void registerFigures()
     const auto opening = [](Timing timing) {
         return [timing](const PageKind &kind) -> Measure {
             return [kind, timing] {
+                const QString path = fileOf(kind);
                 ShownPage page;
                 runUntilIdle();
-                return timing([&] { page.open(fileOf(kind)); });
+                return timing([&] { page.open(path); });
             };
         };
     };
     const auto bareOpening = [](Timing timing) {
         return [timing](const PageKind &kind) -> Measure {
             return [kind, timing] {
+                const QString path = fileOf(kind);
                 BarePage bare;
                 runUntilIdle();
-                return timing([&] { bare.open(fileOf(kind)); });
+                return timing([&] { bare.open(path); });
             };
         };
     };
@@ -387,18 +390,20 @@ void registerFigures()
         "live-colours-open",
         [](const PageKind &kind) -> Measure {
             return [kind] {
+                const QString path = fileOf(kind);
                 ShownPage page;
                 liveTagColours(*page.editor);
                 runUntilIdle();
-                return millisecondsToIdle([&] { page.open(fileOf(kind)); });
+                return millisecondsToIdle([&] { page.open(path); });
             };
         },
         [](const PageKind &kind) -> Measure {
             return [kind] {
+                const QString path = fileOf(kind);
                 ShownPage page;
                 runUntilIdle();
                 return millisecondsToIdle([&] {
-                    page.open(fileOf(kind));
+                    page.open(path);
                     ColorTags(*page.editor, kTagColour, kTextColour);
                 });
             };

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -56,15 +57,24 @@ bool isSeparator(char byte)
 // ASCII: blanks, punctuation, the signs of markup).
 enum class ByteKind { Letter, Digit, Mark };
 
-ByteKind kindOf(char byte)
+constexpr ByteKind kindOfByte(unsigned char b)
 {
-    const auto b = static_cast<unsigned char>(byte);
     if (b >= '0' && b <= '9')
         return ByteKind::Digit;
     if (b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))
         return ByteKind::Letter;
     return ByteKind::Mark;
 }
+
+// A table, as every byte of a long line is looked up: tests on random text are seldom foreseen.
+constexpr auto kKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (int b = 0; b < 256; ++b)
+        kinds[size_t(b)] = kindOfByte(static_cast<unsigned char>(b));
+    return kinds;
+}();
+
+ByteKind kindOf(char byte) { return kKinds[static_cast<unsigned char>(byte)]; }
 
 } // namespace
 
