@@ -47,6 +47,8 @@
 #include <memory>
 #include <string>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr quint32 kTagColour = 0x0000FF;
@@ -552,6 +554,8 @@ double peakGrowthPerByte(qint64 pageBytes, Open open)
     if (reset.open(QIODevice::WriteOnly))
         reset.write("5");
     reset.close();
+    // Memory freed by earlier pages and kept by the allocator would be used again unseen
+    malloc_trim(0);
     const qint64 before = statusKilobytes("VmRSS:");
     open();
     runUntilIdle();
