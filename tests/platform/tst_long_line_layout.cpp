@@ -223,6 +223,49 @@ private slots:
         QCOMPARE(views.differenceInFirstLine(997), QString());
     }
 
+    // Wrapped, a long line is measured in slices too, its rows found on the estimates meanwhile:
+    // once measured, the rows are those of the line laid out afresh.
+    void aWrappedLineMeasuredInSlicesEndsInTheRowsOfAFreshLayout()
+    {
+        TwoViews views;
+        for (QsciScintilla *view : {&views.edited, &views.whole})
+            view->SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
+        QRandomGenerator random(11);
+        QByteArray line;
+        while (line.size() < 400000) {
+            for (int letters = 2 + random.bounded(8); letters > 0; --letters)
+                line += char('a' + random.bounded(26));
+            line += random.bounded(3) == 0 ? "</p><p>" : " ";
+        }
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, line.constData());
+        for (long from = 0; from < views.length(); from += 3000)
+            views.restyle(from, std::min(3000L, views.length() - from), int(from / 3000 % 4));
+        const long end = views.length();
+        QVERIFY(views.x(views.edited, end) > 0);
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, 10L, "<b>inizio</b> ");
+        views.restyle(end / 2, 5000, 2);
+        // Rows found at a width changed and back, once the whole line is measured, are the truth
+        views.x(views.edited, end);
+        views.x(views.whole, end);
+        runUntilIdle();
+        views.whole.resize(801, 300);
+        runUntilIdle();
+        views.whole.resize(800, 300);
+        runUntilIdle();
+        const auto place = [](QsciScintilla &view, long position) {
+            return QPoint(int(view.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, position) - view.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, 0L)),
+                          int(view.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, position) - view.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, 0L)));
+        };
+        for (long position = 0; position < end; position = boundary(views.edited, position + 499))
+            QCOMPARE(place(views.edited, position), place(views.whole, position));
+        // The rows the view counts (its scroll range) are the rows the layout shows
+        const long rowHeight = views.edited.SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL);
+        const long rowsShown = (views.edited.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, views.length())
+                                - views.edited.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, 0L)) / rowHeight + 1;
+        QCOMPARE(views.edited.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL), rowsShown);
+        QCOMPARE(views.whole.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL), rowsShown);
+    }
+
     void changesAcrossLinesAndLineEnds_data()
     {
         QTest::addColumn<QByteArray>("page");
