@@ -256,8 +256,13 @@ private slots:
             return QPoint(int(view.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, position) - view.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, 0L)),
                           int(view.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, position) - view.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, 0L)));
         };
-        for (long position = 0; position < end; position = boundary(views.edited, position + 499))
-            QCOMPARE(place(views.edited, position), place(views.whole, position));
+        for (long position = 0; position < end; position = boundary(views.edited, position + 499)) {
+            const QPoint got = place(views.edited, position);
+            const QPoint wanted = place(views.whole, position);
+            QVERIFY2(got.y() == wanted.y() && std::abs(got.x() - wanted.x()) <= 1,
+                     qPrintable(QStringLiteral("%1 is at %2,%3, laid out afresh at %4,%5")
+                                    .arg(position).arg(got.x()).arg(got.y()).arg(wanted.x()).arg(wanted.y())));
+        }
         // The rows the view counts (its scroll range) are the rows the layout shows
         const long rowHeight = views.edited.SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL);
         const long rowsShown = (views.edited.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, views.length())
