@@ -59,6 +59,13 @@ public:
         edited.SendScintilla(Sci::SCI_SETSTYLING, count, style);
     }
 
+    // The edited view's text in runs of `length` bytes, each in the next of four styles.
+    void restyleInRuns(long length)
+    {
+        for (long from = 0; from < this->length(); from += length)
+            restyle(from, std::min(length, this->length() - from), int(from / length % 4));
+    }
+
     long x(QsciScintilla &view, long position)
     {
         return view.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, position);
@@ -100,6 +107,19 @@ QByteArray someText(QRandomGenerator &random)
     for (int i = 0; i < count; ++i)
         text += pieces.at(random.bounded(pieces.size()));
     return text;
+}
+
+// Random words of 2 to 9 letters, every `markEvery`th or so followed by `mark` in place of a blank.
+QByteArray wordsThatNeverRepeat(qsizetype size, quint32 seed, const char *mark, int markEvery)
+{
+    QRandomGenerator random(seed);
+    QByteArray line;
+    while (line.size() < size) {
+        for (int letters = 2 + random.bounded(8); letters > 0; --letters)
+            line += char('a' + random.bounded(26));
+        line += random.bounded(markEvery) == 0 ? mark : " ";
+    }
+    return line;
 }
 
 // The start of the character at `position`.
@@ -191,16 +211,9 @@ private slots:
     void aLineMeasuredInSlicesEndsAsIfMeasuredWhole()
     {
         TwoViews views;
-        QRandomGenerator random(7);
-        QByteArray line;
-        while (line.size() < 1500000) {
-            for (int letters = 2 + random.bounded(8); letters > 0; --letters)
-                line += char('a' + random.bounded(26));
-            line += random.bounded(5) == 0 ? "> <" : " ";
-        }
+        const QByteArray line = wordsThatNeverRepeat(1500000, 7, "> <", 5);
         views.edited.SendScintilla(Sci::SCI_SETTEXT, line.constData());
-        for (long from = 0; from < views.length(); from += 5000)
-            views.restyle(from, std::min(5000L, views.length() - from), int(from / 5000 % 4));
+        views.restyleInRuns(5000);
         const long end = views.length();
         QVERIFY(views.x(views.edited, end) > views.x(views.edited, end / 2));
 
@@ -230,16 +243,8 @@ private slots:
         TwoViews views;
         for (QsciScintilla *view : {&views.edited, &views.whole})
             view->SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
-        QRandomGenerator random(11);
-        QByteArray line;
-        while (line.size() < 400000) {
-            for (int letters = 2 + random.bounded(8); letters > 0; --letters)
-                line += char('a' + random.bounded(26));
-            line += random.bounded(3) == 0 ? "</p><p>" : " ";
-        }
-        views.edited.SendScintilla(Sci::SCI_SETTEXT, line.constData());
-        for (long from = 0; from < views.length(); from += 3000)
-            views.restyle(from, std::min(3000L, views.length() - from), int(from / 3000 % 4));
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, wordsThatNeverRepeat(400000, 11, "</p><p>", 3).constData());
+        views.restyleInRuns(3000);
         const long end = views.length();
         QVERIFY(views.x(views.edited, end) > 0);
         views.edited.SendScintilla(Sci::SCI_INSERTTEXT, 10L, "<b>inizio</b> ");
