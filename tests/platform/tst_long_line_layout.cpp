@@ -236,6 +236,29 @@ private slots:
         QCOMPARE(views.differenceInFirstLine(997), QString());
     }
 
+    // Shown where it is still estimated (as at Ctrl+End on a page just opened), a long line is
+    // measured there before it is drawn: its characters stand as far apart as once all of it is.
+    void thePartShownOfALineStillEstimatedIsMeasuredFirst()
+    {
+        TwoViews views;
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, wordsThatNeverRepeat(1500000, 5, "> <", 5).constData());
+        views.restyleInRuns(5000);
+        const long end = views.length();
+        views.edited.SendScintilla(Sci::SCI_DOCUMENTEND);
+        views.edited.viewport()->grab();  // paints it now, before any slice of the rest
+        const long from = end - 60;
+        QList<long> shown;
+        for (long position = from; position <= end; ++position)
+            shown.append(views.x(views.edited, position) - views.x(views.edited, from));
+        views.x(views.whole, end);
+        runUntilIdle();
+        for (long position = from; position <= end; ++position) {
+            const long measured = views.x(views.whole, position) - views.x(views.whole, from);
+            QVERIFY2(std::abs(shown.at(position - from) - measured) <= 1,
+                     qPrintable(QStringLiteral("x of %1 shown at %2, measured %3").arg(position).arg(shown.at(position - from)).arg(measured)));
+        }
+    }
+
     // Wrapped, a long line is measured in slices too, its rows found on the estimates meanwhile:
     // once measured, the rows are those of the line laid out afresh.
     void aWrappedLineMeasuredInSlicesEndsInTheRowsOfAFreshLayout()
