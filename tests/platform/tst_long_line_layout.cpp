@@ -19,14 +19,15 @@ void runUntilIdle()
         quietPasses = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents) ? 0 : quietPasses + 1;
 }
 
-// Styles of different widths: plain, bold, larger, italic, and one that hides its text.
+// Styles of different widths: plain, bold, larger, italic, one that hides its text, and one
+// so large that a few dozen of its characters span a thousand pixels.
 void giveStyles(QsciScintilla &view)
 {
     const QFont base(QStringLiteral("DejaVu Sans"), 10);
-    for (int style = 0; style < 5; ++style) {
+    for (int style = 0; style < 6; ++style) {
         QFont font = base;
         font.setBold(style == 1);
-        font.setPointSize(style == 2 ? 14 : 10);
+        font.setPointSize(style == 2 ? 14 : style == 5 ? 40 : 10);
         font.setItalic(style == 3);
         view.SendScintilla(Sci::SCI_STYLESETFONT, style, font.family().toUtf8().constData());
         view.SendScintilla(Sci::SCI_STYLESETSIZE, style, font.pointSize());
@@ -234,6 +235,38 @@ private slots:
         QCOMPARE(views.differenceInFirstLine(997), QString());
         views.edited.SendScintilla(Sci::SCI_INSERTTEXT, end / 6, line.mid(0, 50000).constData());
         QCOMPARE(views.differenceInFirstLine(997), QString());
+    }
+
+    // x positions are kept in 16 bits from a base per few dozen characters: typing at a line's
+    // start moves every later character across the bases, and a stretch of very large
+    // characters reaches too far for 16 bits and is kept in floats, moved with the rest.
+    void positionsStayExactAsTheyMoveAndReachFar()
+    {
+        TwoViews views;
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, wordsThatNeverRepeat(400000, 11, "> <", 5).constData());
+        views.restyleInRuns(3000);
+        views.restyle(100000, 20000, 5);
+        views.restyle(300000, 500, 5);
+        QCOMPARE(views.differenceInFirstLine(7), QString());
+
+        for (int key = 0; key < 300; ++key) {
+            views.edited.SendScintilla(Sci::SCI_INSERTTEXT, 5L, key % 3 == 0 ? "W" : "i");
+            if (key % 100 == 99)
+                QCOMPARE(views.differenceInFirstLine(7), QString());
+        }
+        for (int key = 0; key < 200; ++key)
+            views.edited.SendScintilla(Sci::SCI_DELETERANGE, 5L, 1L);
+        QCOMPARE(views.differenceInFirstLine(7), QString());
+
+        // Cuts and pastes that carry large characters into ordinary ones and back
+        views.edited.SendScintilla(Sci::SCI_DELETERANGE, 90000L, 15000L);
+        QCOMPARE(views.differenceInFirstLine(7), QString());
+        QByteArray large(5000, 'M');
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, 250000L, large.constData());
+        views.restyle(250000, 5000, 5);
+        QCOMPARE(views.differenceInFirstLine(7), QString());
+        views.edited.SendScintilla(Sci::SCI_DELETERANGE, 200000L, 53000L);
+        QCOMPARE(views.differenceInFirstLine(7), QString());
     }
 
     // Shown where it is still estimated (as at Ctrl+End on a page just opened), a long line is
