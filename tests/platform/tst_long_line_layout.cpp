@@ -249,13 +249,17 @@ private slots:
         views.restyle(300000, 500, 5);
         QCOMPARE(views.differenceInFirstLine(7), QString());
 
+        // Each key laid out before the next, as typing does
         for (int key = 0; key < 300; ++key) {
             views.edited.SendScintilla(Sci::SCI_INSERTTEXT, 5L, key % 3 == 0 ? "W" : "i");
+            views.x(views.edited, 5);
             if (key % 100 == 99)
                 QCOMPARE(views.differenceInFirstLine(7), QString());
         }
-        for (int key = 0; key < 200; ++key)
+        for (int key = 0; key < 200; ++key) {
             views.edited.SendScintilla(Sci::SCI_DELETERANGE, 5L, 1L);
+            views.x(views.edited, 5);
+        }
         QCOMPARE(views.differenceInFirstLine(7), QString());
 
         // Cuts and pastes that carry large characters into ordinary ones and back
