@@ -37,18 +37,22 @@ void giveStyles(QsciScintilla &view)
     }
 }
 
+void setUp(QsciScintilla &view)
+{
+    view.SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+    view.resize(800, 300);
+    view.SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
+    view.SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_NONE);
+    giveStyles(view);
+    view.show();
+}
+
 class TwoViews {
 public:
     TwoViews()
     {
-        for (QsciScintilla *view : {&edited, &whole}) {
-            view->SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
-            view->resize(800, 300);
-            view->SendScintilla(Sci::SCI_SETCODEPAGE, Sci::SC_CP_UTF8);
-            view->SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_NONE);
-            giveStyles(*view);
-            view->show();
-        }
+        for (QsciScintilla *view : {&edited, &whole})
+            setUp(*view);
         whole.SendScintilla(Sci::SCI_SETDOCPOINTER, 0, edited.SendScintilla(Sci::SCI_GETDOCPOINTER));
     }
 
@@ -83,10 +87,13 @@ public:
         whole.SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_NONE);
         whole.SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
         x(whole, end);
+        // The rest of a line laid out in part is measured once the view has painted
+        edited.viewport()->update();
+        whole.viewport()->update();
         runUntilIdle();
         const long editedStart = x(edited, 0);
         const long wholeStart = x(whole, 0);
-        for (long position = 0;; position = edited.SendScintilla(Sci::SCI_POSITIONAFTER, std::min(end, position + step - 1))) {
+        for (long position = 0;; position = std::min(end, long(edited.SendScintilla(Sci::SCI_POSITIONAFTER, std::min(end, position + step - 1))))) {
             const long got = x(edited, position) - editedStart;
             const long wanted = x(whole, position) - wholeStart;
             if (std::abs(got - wanted) > 1)
@@ -94,6 +101,30 @@ public:
             if (position == end)
                 return {};
         }
+    }
+
+    // The positions of `length` bytes from `from` of the edited view's first line, against a
+    // short line that holds a copy of them in their styles, a line the view keeps a copy of.
+    // `from` starts a style run and the copy ends one, so both make the same segments.
+    QString differenceFromACopy(long from, long length)
+    {
+        QsciScintilla copy;
+        setUp(copy);
+        QByteArray text(length + 1, 0);
+        edited.SendScintilla(Sci::SCI_GETTEXTRANGE, from, from + length, text.data());
+        copy.SendScintilla(Sci::SCI_SETTEXT, text.constData());
+        for (long i = 0; i < length; ++i) {
+            copy.SendScintilla(Sci::SCI_STARTSTYLING, i);
+            copy.SendScintilla(Sci::SCI_SETSTYLING, 1L, edited.SendScintilla(Sci::SCI_GETSTYLEAT, from + i));
+        }
+        const long start = x(edited, from);
+        for (long i = 0; i <= length; ++i) {
+            const long got = x(edited, from + i) - start;
+            const long wanted = x(copy, i) - x(copy, 0);
+            if (std::abs(got - wanted) > 1)
+                return QStringLiteral("x of %1 is %2, in a copy %3").arg(from + i).arg(got).arg(wanted);
+        }
+        return {};
     }
 
     QsciScintilla edited;
@@ -294,6 +325,72 @@ private slots:
             QVERIFY2(std::abs(shown.at(position - from) - measured) <= 1,
                      qPrintable(QStringLiteral("x of %1 shown at %2, measured %3").arg(position).arg(shown.at(position - from)).arg(measured)));
         }
+    }
+
+    // A long line's layout reads its text and styles where the document keeps them, and the
+    // document moves them at every change: typed on another line (its gap moves there), or
+    // grown past its room (its buffer moves). The slices still measure, and the view still
+    // draws, what the line holds, as a short line's copy and a view laying it out afresh do; a
+    // brace's highlight is drawn over it and goes with it.
+    void aLongLineReadInPlaceFollowsTheDocumentAsItMoves()
+    {
+        TwoViews views;
+        const QByteArray line = wordsThatNeverRepeat(1000000, 13, "> <", 5);
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, (line + "\nseconda riga\n").constData());
+        views.restyleInRuns(4000);
+        views.x(views.edited, line.size());  // laid out in part, the rest left to the slices
+        // The document's gap moved into the line: five bytes typed again in their style
+        views.edited.SendScintilla(Sci::SCI_DELETERANGE, 500000L, 5L);
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, 500000L, "abcde");
+        views.restyle(500000, 5, 1);
+        // Against copies kept by short lines: at the start, across the gap, and at the end
+        const auto sameAsCopies = [&] {
+            const QString fromAfresh = views.differenceInFirstLine(997);  // measured to its end
+            if (!fromAfresh.isEmpty())
+                return fromAfresh;
+            for (long run : {0L, 125L, 249L}) {
+                const QString difference = views.differenceFromACopy(run * 4000, 4000);
+                if (!difference.isEmpty())
+                    return difference;
+            }
+            return QString();
+        };
+        QCOMPARE(sameAsCopies(), QString());
+
+        // Typed on the second line, the gap moves there; grown past its room, the buffer moves
+        const long second = line.size() + 1;
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, second, "<b>x</b>");
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, second, wordsThatNeverRepeat(3000000, 17, "", 1000).constData());
+        views.edited.SendScintilla(Sci::SCI_DELETERANGE, second + 10, 2000000L);
+        QCOMPARE(sameAsCopies(), QString());
+
+        // Drawn with the caret on the second line in both views
+        for (QsciScintilla *view : {&views.edited, &views.whole}) {
+            view->SendScintilla(Sci::SCI_GOTOPOS, second);
+            view->SendScintilla(Sci::SCI_SETCARETLINEVISIBLE, 0L);
+            view->SendScintilla(Sci::SCI_SETXOFFSET, 0L);
+            view->SendScintilla(Sci::SCI_STYLESETFORE, Sci::STYLE_BRACELIGHT, 0x0000ffL);
+            view->SendScintilla(Sci::SCI_STYLESETBACK, Sci::STYLE_BRACELIGHT, 0x00ff00L);
+        }
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, views.length(), "terza");
+        const long lineHeight = views.edited.SendScintilla(Sci::SCI_TEXTHEIGHT, 0L);
+        const auto firstRow = [&](QsciScintilla &view) {
+            return view.viewport()->grab(QRect(0, 0, view.viewport()->width(), int(lineHeight))).toImage();
+        };
+        views.whole.SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_NONE);
+        views.whole.SendScintilla(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
+        const QImage drawnAfresh = firstRow(views.whole);
+        QCOMPARE(firstRow(views.edited), drawnAfresh);
+
+        views.edited.SendScintilla(Sci::SCI_BRACEHIGHLIGHT, 3L, 20L);
+        const QImage highlighted = firstRow(views.edited);
+        const auto greenAt = [&](long position) {
+            const int x = int(views.x(views.edited, position)) + 1;
+            return highlighted.pixelColor(x, int(lineHeight) / 2) == QColor(0, 255, 0);
+        };
+        QVERIFY(greenAt(3) && greenAt(20) && !greenAt(10));
+        views.edited.SendScintilla(Sci::SCI_BRACEHIGHLIGHT, -1L, -1L);
+        QCOMPARE(firstRow(views.edited), drawnAfresh);
     }
 
     // Wrapped, a long line is measured in slices too, its rows found on the estimates meanwhile:
