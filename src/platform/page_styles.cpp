@@ -20,9 +20,9 @@ long scintillaColour(quint32 colour) { return static_cast<long>(colour & 0xFFFFF
 // Measured widths kept per byte of long lines. A change to a long line measures only the pieces
 // it touched, so the cache serves opening and colouring, when each piece is measured once and
 // the pieces met again are found: a minified page has a few tens of thousands of different ones
-// per 10 MB, so a slot for every 96 bytes keeps most of them (one for every 48 colours a 10 MB
-// line some 15% sooner, at 0.2 more bytes of memory per page byte).
-constexpr long kLongLineBytesPerMeasureSlot = 96;
+// per 10 MB (about one piece per 20 bytes), so a slot for every 48 bytes keeps them (one for every
+// 96 took colouring a 10 MB line 15% longer, and taking its colours away 40%).
+constexpr long kLongLineBytesPerMeasureSlot = 48;
 constexpr long kLargestMeasureCache = 1024 * 1024;
 // Around an insertion into a long line, this many bytes are cut into pieces again.
 constexpr long kRecutReach = 32;
