@@ -261,10 +261,12 @@ void registerFigures()
             };
         };
     };
+    // Each colouring is a freshly opened page's first: a page coloured before finds the widths of
+    // its coloured pieces in the measure cache, which the user's first "Colora Tags" does not.
     const auto colouring = [](Timing timing) {
         return [timing](const PageKind &kind) -> Measure {
-            auto page = std::shared_ptr<ShownPage>(openedPage(kind));
-            return [page, timing] {
+            return [kind, timing] {
+                const std::unique_ptr<ShownPage> page = openedPage(kind);
                 page->editor->setRangeColour(0, page->editor->textLength(), kPlainColour);
                 page->editor->setSelection(page->editor->textLength() / 3, 0);
                 runUntilIdle();

@@ -315,9 +315,15 @@ int EditControl::selLength() const
 
 void EditControl::setSelection(int start, int length)
 {
-    const int total = textLength();
-    start = std::clamp(start, 0, total);
-    length = std::clamp(length, 0, total - start);
+    // Every character takes at most three bytes per UTF-16 unit, so a selection within a third
+    // of the bytes is inside the page; clamping any other counts the page's characters, which
+    // on a line of some MB walks all of it.
+    const bool surelyInside = start >= 0 && length >= 0 && qint64(start) + length <= heldLength() / 3;
+    if (!surelyInside) {
+        const int total = textLength();
+        start = std::clamp(start, 0, total);
+        length = std::clamp(length, 0, total - start);
+    }
     const long anchor = toPos(start);
     const long caret = length == 0 ? anchor : toPos(start + length);
     // The caret ends at the selection's end, as in a page's own editing.

@@ -126,10 +126,14 @@ bool PieceCutter::endsPieceAt(const char *bytes, qsizetype i) const
 
 bool PieceCutter::endsWordPieceAt(const char *bytes, qsizetype i) const
 {
+    // A tag's "<" starts a piece and its ">" ends one: colouring tags changes the style just
+    // there, so the coloured line is cut as it was, and its widths are all found in the cache.
+    if (bytes[i] == '<' || m_lastByte == '>')
+        return true;
     const ByteKind before = kindOf(m_lastByte);
     const ByteKind at = kindOf(bytes[i]);
     if (before == ByteKind::Mark)
-        return at != ByteKind::Mark;
+        return at != ByteKind::Mark && !m_inTagOpening;
     if (at == ByteKind::Mark)
         return false;
     // Letters and digits follow a letter of the piece (its first bytes were not marks).
@@ -151,6 +155,7 @@ void PieceCutter::cut(const char *bytes, char *styles, qsizetype count)
             m_length = 0;
         }
         styles[i] = m_twin ? char(base | kTwinStyleBit) : base;
+        m_inTagOpening = m_length == 0 ? bytes[i] == '<' : m_inTagOpening && kindOf(bytes[i]) == ByteKind::Mark;
         ++m_length;
         m_lastByte = bytes[i];
     }

@@ -32,8 +32,10 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
 // pieces wherever it stands.
 // - Words: a line of markup and prose is made of pieces met again and again, and only the
 //   pieces met for the first time are measured: a piece is a word with the marks after it
-//   ("href=\"", "<p ", "class"), a word of more than kLongestWordPiece letters is cut in parts
-//   of that many, a number in pairs of digits.
+//   ("href=\"", "p ", "class"), a word of more than kLongestWordPiece letters is cut in parts
+//   of that many, a number in pairs of digits. A "<" starts a piece, with the marks after it
+//   and the tag's name ("<p>", "</td>", "<a "), and a ">" ends one: colouring tags changes the
+//   style just there, so a coloured line is cut as it was.
 // - Evenly: where words seldom come back (wordsRecur), short pieces would each be measured
 //   anyway, and there are many of them to look up at every change: a piece ends once it is
 //   kPieceLength bytes long, or after a separator ("<", ">", a blank, a quote, "=") once it is
@@ -68,6 +70,7 @@ private:
     bool m_twin;
     int m_length;
     char m_lastByte = 0;
+    bool m_inTagOpening = false;  // the piece so far is a "<" and marks: the tag's name joins it
 };
 
 // Whether the word pieces of a long line come back often enough to be worth cutting it in words:

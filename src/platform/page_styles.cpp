@@ -67,6 +67,10 @@ void PageStyles::applyStyleLook(int style)
     for (int number : {style, style | kTwinStyleBit})
         m_messages.sendBytes(QsciScintillaBase::SCI_STYLESETFONT, static_cast<unsigned long>(number), family.constData());
     setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
+    // The edit control gives its first styles the toolkit's weight in a form of its own (the
+    // same look): every style takes the one weight, so all share one font and the measure
+    // cache, which keeps widths per font, finds a piece in any colour or twin.
+    setStyleAttribute(QsciScintillaBase::SCI_STYLESETWEIGHT, style, QsciScintillaBase::SC_WEIGHT_NORMAL);
     setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
 }
 

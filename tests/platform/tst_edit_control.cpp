@@ -434,6 +434,18 @@ private slots:
             for (unsigned int look : {QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::SCI_STYLEGETBACK, QsciScintillaBase::SCI_STYLEGETSIZE})
                 QCOMPARE(sci.SendScintilla(look, plain | kTwinStyleBit), sci.SendScintilla(look, plain));
         }
+        // Every style has one font, so the widths the edit control keeps per font serve a piece
+        // in any colour or twin, and colouring a long line measures none of it again.
+        const auto fontOf = [&sci](unsigned long style) {
+            QByteArray name(256, '\0');
+            sci.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, style, name.data());
+            return QStringList{QString::fromUtf8(name.constData()),
+                               QString::number(sci.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, style)),
+                               QString::number(sci.SendScintilla(QsciScintillaBase::SCI_STYLEGETWEIGHT, style)),
+                               QString::number(sci.SendScintilla(QsciScintillaBase::SCI_STYLEGETITALIC, style))};
+        };
+        for (const char style : QSet<char>(styles.cbegin(), styles.cend()))
+            QCOMPARE(fontOf(static_cast<unsigned char>(style)), fontOf(0));
         QCOMPARE(editor.pageBytes().size(), page.size() + 3501);
     }
 

@@ -268,6 +268,30 @@ private slots:
         QCOMPARE(views.differenceInFirstLine(997), QString());
     }
 
+    // The measure cache keeps the widths of short runs per font, across changes of colour; a
+    // font that changes is measured anew.
+    void widthsMeasuredInAFontGoWhenItChanges()
+    {
+        TwoViews views;
+        const QByteArray line = QByteArray("parola <b>mondo</b> ").repeated(150);
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, line.constData());
+        views.restyleInRuns(7);
+        const long end = views.length();
+        const long before = views.x(views.edited, end);
+        const auto restyle = [](QsciScintilla &view) {
+            view.SendScintilla(Sci::SCI_STYLESETFORE, 0, 0x0000FF);
+            view.SendScintilla(Sci::SCI_STYLESETSIZE, 2, 20);
+        };
+        restyle(views.edited);
+        QsciScintilla fresh;
+        setUp(fresh);
+        fresh.SendScintilla(Sci::SCI_SETDOCPOINTER, 0, views.edited.SendScintilla(Sci::SCI_GETDOCPOINTER));
+        restyle(fresh);
+        QVERIFY(views.x(views.edited, end) > before);
+        for (long position = 0; position <= end; ++position)
+            QCOMPARE(views.x(views.edited, position), views.x(fresh, position));
+    }
+
     // x positions are kept in 16 bits from a base per few dozen characters: typing at a line's
     // start moves every later character across the bases, and a stretch of very large
     // characters reaches too far for 16 bits and is kept in floats, moved with the rest.

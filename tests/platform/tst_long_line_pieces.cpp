@@ -121,7 +121,7 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("pieces");
         using Pieces = QList<QByteArray>;
         QTest::newRow("a tag and its attribute") << QByteArray("<a href=\"/casa/porta.html\">")
-                                                 << Pieces{"<", "a ", "href=\"/", "casa/", "porta.", "html\">"};
+                                                 << Pieces{"<a ", "href=\"/", "casa/", "porta.", "html\">"};
         QTest::newRow("words and blanks") << QByteArray("la casa, la porta") << Pieces{"la ", "casa, ", "la ", "porta"};
         QTest::newRow("a long word in parts") << QByteArray("precipitevolissimevolmente")
                                               << Pieces{"precipit", "evolissi", "mevolmen", "te"};
@@ -131,6 +131,8 @@ private slots:
         QTest::newRow("accented letters are letters") << QByteArray("citt\xc3\xa0 perch\xc3\xa9")
                                                       << Pieces{"citt\xc3\xa0 ", "perch\xc3\xa9"};
         QTest::newRow("a run of marks stays with its word") << QByteArray("f(){}};x") << Pieces{"f(){}};", "x"};
+        QTest::newRow("a tag's opening marks and name make one piece") << QByteArray("ciao<b>, x\"> </i><!--x< 3")
+                                                      << Pieces{"ciao", "<b>", ", ", "x\">", " ", "</i>", "<!--x", "< 3"};
     }
     void aWordMakesTheSamePieceWherever()
     {
@@ -146,6 +148,31 @@ private slots:
         }
         QCOMPARE(found, pieces);
         QCOMPARE(withoutTwins(styles), QByteArray(text.size(), char(4)));
+    }
+
+    // Colouring tags gives each one, from its "<" to its ">", a style of its own: the line is
+    // then cut where it was, so every piece coloured is one already measured.
+    void colouringTagsCutsNoNewPieces()
+    {
+        const QByteArray text = mixedText(3000) + "a<b<c>d>>e<f";
+        const auto pieceStarts = [&text](const QByteArray &runs) {
+            QByteArray styles = runs;
+            PieceCutter().cut(text.constData(), styles.data(), styles.size());
+            QList<qsizetype> starts;
+            for (qsizetype i = 1; i < styles.size(); ++i) {
+                if (styles.at(i) != styles.at(i - 1))
+                    starts.append(i);
+            }
+            return starts;
+        };
+        QByteArray coloured(text.size(), char(1));
+        for (qsizetype open = text.indexOf('<'); open >= 0; open = text.indexOf('<', open)) {
+            const qsizetype close = text.indexOf('>', open);
+            const qsizetype end = close < 0 ? text.size() : close + 1;
+            std::fill(coloured.begin() + open, coloured.begin() + end, char(2));
+            open = end;
+        }
+        QCOMPARE(pieceStarts(coloured), pieceStarts(QByteArray(text.size(), char(1))));
     }
 
     // A wrapping edit control may break a line where the style changes: on a wrapped page a
