@@ -143,6 +143,13 @@ void PageStyles::setMeasureCacheSize(long entries)
 
 void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines)
 {
+    const long pageLength = m_messages.send(QsciScintillaBase::SCI_GETLENGTH);
+    const auto styleAt = [this](long pos) { return char(m_messages.send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos))); };
+    // The styles around each span stored, as they were and as they will be
+    std::optional<StylePair> endOfLastSlice;
+    if (from > 0)
+        endOfLastSlice = StylePair{styleAt(from - 1), styleAt(from - 1)};
+    std::optional<StyleStore> pending;
     QByteArray cells(2 * std::min(kStyleSlice, to - from) + 2, Qt::Uninitialized);
     QByteArray styles;
     auto line = longLines.cbegin();
@@ -175,19 +182,55 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
             if (line->end > sliceEnd)
                 break;  // the line goes on in the next slice, and so does its cutter
         }
-        if (styles == before)
-            continue;
-        // Only the span that differs is stored: each store makes Scintilla redraw what it covers.
-        qsizetype first = 0;
-        while (styles.at(first) == before.at(first))
-            ++first;
-        qsizetype last = styles.size() - 1;
-        while (styles.at(last) == before.at(last))
-            --last;
-        m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, sliceStart + first, 0xFF);
-        m_messages.sendBytes(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(last + 1 - first),
-                             styles.constData() + first);
+        if (pending)
+            storeStyles(*std::exchange(pending, std::nullopt), StylePair{before.front(), styles.front()});
+        const StylePair endOfSlice{before.back(), styles.back()};
+        if (styles != before) {
+            // Only the span that differs is stored: each store makes Scintilla redraw what it covers.
+            qsizetype first = 0;
+            while (styles.at(first) == before.at(first))
+                ++first;
+            qsizetype last = styles.size() - 1;
+            while (styles.at(last) == before.at(last))
+                --last;
+            StyleStore store{sliceStart + first, before.sliced(first, last + 1 - first), styles.sliced(first, last + 1 - first),
+                             first > 0 ? std::optional(StylePair{before.at(first - 1), styles.at(first - 1)}) : endOfLastSlice};
+            if (last + 1 < styles.size())
+                storeStyles(store, StylePair{before.at(last + 1), styles.at(last + 1)});
+            else
+                pending = std::move(store);  // until the style after it is known
+        }
+        endOfLastSlice = endOfSlice;
     }
+    if (pending) {
+        const auto after = to < pageLength ? std::optional(styleAt(to)) : std::nullopt;
+        storeStyles(*pending, after ? std::optional(StylePair{*after, *after}) : std::nullopt);
+    }
+}
+
+// Every style of a page has the same font: styles that change exactly where the old ones did
+// make the same runs for the edit control to measure, of the same widths.
+bool PageStyles::changesStyleWhereItDid(const StyleStore &store, std::optional<StylePair> next)
+{
+    const QByteArray &was = store.before;
+    const QByteArray &will = store.after;
+    if (store.previous && (store.previous->before != was.front()) != (store.previous->after != will.front()))
+        return false;
+    for (qsizetype i = 1; i < was.size(); ++i) {
+        if ((was.at(i) != was.at(i - 1)) != (will.at(i) != will.at(i - 1)))
+            return false;
+    }
+    return !next || (was.back() != next->before) == (will.back() != next->after);
+}
+
+// Colouring tags changes the style only where a long line's pieces already part: the edit
+// control keeps the line's measures, where laying it out again takes a tenth of a second per MB.
+void PageStyles::storeStyles(const StyleStore &store, std::optional<StylePair> next)
+{
+    const bool sameWidths = changesStyleWhereItDid(store, next);
+    m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, store.start, 0xFF);
+    m_messages.sendBytes(sameWidths ? QsciScintillaBase::SCI_SETSTYLINGEXSAMEWIDTHS : QsciScintillaBase::SCI_SETSTYLINGEX,
+                         static_cast<unsigned long>(store.after.size()), store.after.constData());
 }
 
 PieceCutter::Ends PageStyles::cutterEnds(const LineSpan &line) const

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ScintillaMessages;
 
@@ -46,6 +47,19 @@ public:
     void resetMeasureCache();
 
 private:
+    // A byte's style as it was and as a rewrite makes it.
+    struct StylePair {
+        char before;
+        char after;
+    };
+    // A span of styles to store, what it replaces, and the style before it.
+    struct StyleStore {
+        long start;
+        QByteArray before;
+        QByteArray after;
+        std::optional<StylePair> previous;
+    };
+    static bool changesStyleWhereItDid(const StyleStore &store, std::optional<StylePair> next);
     // Sets a look of `style` and of its twin alike.
     void setStyleAttribute(unsigned int msg, int style, long value);
     // The same for the default style, the typing style and every colour's style.
@@ -62,6 +76,7 @@ private:
     void rewriteStyles(const StyleRewrite &rewrite);
     // The same over [from, to), whose long lines are `longLines`; `rewrite` may be empty.
     void rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines);
+    void storeStyles(const StyleStore &store, std::optional<StylePair> next);
     // How the pieces of a long line end: at wrap points on a wrapped page, else in words where
     // they come back.
     PieceCutter::Ends cutterEnds(const LineSpan &line) const;

@@ -4,6 +4,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAbstractEventDispatcher>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -447,6 +448,78 @@ private slots:
         for (const char style : QSet<char>(styles.cbegin(), styles.cend()))
             QCOMPARE(fontOf(static_cast<unsigned char>(style)), fontOf(0));
         QCOMPARE(editor.pageBytes().size(), page.size() + 3501);
+    }
+
+    // A long line restyled where its pieces already part keeps its measures; restyled elsewhere
+    // it is measured again. Either way it lies as in a page given those styles from the start:
+    // split between two runs, a kerned pair takes the width of its letters apart.
+    void aLongLineRestyledLiesAsIfStyledFromTheStart_data()
+    {
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("wrapped") << 4000;
+        QTest::newRow("unwrapped, restyled in slices") << int(kLargestWrappedPage / 20 + 1000);
+    }
+    void aLongLineRestyledLiesAsIfStyledFromTheStart()
+    {
+        QFETCH(int, repeats);
+        const QByteArray page = QByteArray("<b>To</b> AVATAR To ").repeated(repeats);
+        const auto paint = [&page](EditControl &editor, const QByteArray &what, qsizetype length) {
+            qsizetype next = 0;
+            editor.paintRuns([&](EditControl::ColourRun &run) {
+                const qsizetype at = page.indexOf(what, next);
+                if (at < 0)
+                    return false;
+                run = {at, at + length, 0x0000FF};
+                next = at + what.size();
+                return true;
+            });
+        };
+        // Until the line is measured to its end, in the background as in the program
+        const auto settle = [] {
+            for (int quietPasses = 0; quietPasses < 2;)
+                quietPasses = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents) ? 0 : quietPasses + 1;
+        };
+        // x from the line's start at its start, around its middle and at its end
+        const auto positions = [&page](EditControl &editor) {
+            QsciScintilla &sci = scintillaOf(editor);
+            const auto x = [&sci](long pos) { return sci.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos); };
+            const long start = x(0);
+            QList<long> xs;
+            for (const long from : {0L, long(page.size() / 2 - 2000), long(page.size() - 2000)}) {
+                for (long pos = from; pos <= from + 2000; ++pos)
+                    xs.append(x(pos) - start);
+            }
+            return xs;
+        };
+        const std::function<void(EditControl &)> steps[] = {
+            [&](EditControl &editor) { paint(editor, "<b>", 3); },   // where pieces part, unwrapped
+            [&](EditControl &editor) { paint(editor, " To ", 2); },  // " T" | "o ": apart
+        };
+        EditControl edited;
+        edited.resize(800, 300);
+        edited.setPageBytes(page, true);
+        edited.show();
+        settle();
+        QList<long> earlier = positions(edited);
+        for (const auto &step : steps) {
+            step(edited);
+            settle();
+            EditControl fresh;
+            fresh.resize(800, 300);
+            fresh.setPageBytes(page, true);
+            for (const auto &done : steps) {
+                done(fresh);
+                if (&done == &step)
+                    break;
+            }
+            fresh.show();
+            settle();
+            const QList<long> now = positions(fresh);
+            QCOMPARE(positions(edited), now);
+            if (&step != &steps[0])
+                QVERIFY2(now != earlier, "the split pair is kerned together");
+            earlier = now;
+        }
     }
 
     // Printable keys, Backspaces and Deletes pressed in a long line are carried out as one change;
