@@ -144,21 +144,25 @@ bool PieceCutter::endsWordPieceAt(const char *bytes, qsizetype i) const
 
 void PieceCutter::cut(const char *bytes, char *styles, qsizetype count)
 {
+    // Cut with a copy of the cutter: a style written is a char, which may alias the cutter's
+    // own fields, so they would be read again from memory after every byte.
+    PieceCutter at = *this;
     for (qsizetype i = 0; i < count; ++i) {
         const char base = withoutTwinBit(styles[i]);
-        if (base != m_base) {
-            m_base = base;
-            m_twin = false;
-            m_length = 0;
-        } else if (endsPieceAt(bytes, i)) {
-            m_twin = !m_twin;
-            m_length = 0;
+        if (base != at.m_base) {
+            at.m_base = base;
+            at.m_twin = false;
+            at.m_length = 0;
+        } else if (at.endsPieceAt(bytes, i)) {
+            at.m_twin = !at.m_twin;
+            at.m_length = 0;
         }
-        styles[i] = m_twin ? char(base | kTwinStyleBit) : base;
-        m_inTagOpening = m_length == 0 ? bytes[i] == '<' : m_inTagOpening && kindOf(bytes[i]) == ByteKind::Mark;
-        ++m_length;
-        m_lastByte = bytes[i];
+        styles[i] = at.m_twin ? char(base | kTwinStyleBit) : base;
+        at.m_inTagOpening = at.m_length == 0 ? bytes[i] == '<' : at.m_inTagOpening && kindOf(bytes[i]) == ByteKind::Mark;
+        ++at.m_length;
+        at.m_lastByte = bytes[i];
     }
+    *this = at;
 }
 
 namespace {

@@ -157,9 +157,11 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
     for (long sliceStart = from; sliceStart < to; sliceStart += kStyleSlice) {
         const long sliceEnd = std::min(sliceStart + kStyleSlice, to);
         m_messages.fill(QsciScintillaBase::SCI_GETSTYLEDTEXT, sliceStart, sliceEnd, cells.data());
-        styles.resize(sliceEnd - sliceStart);
-        for (qsizetype i = 0; i < styles.size(); ++i)
-            styles[i] = cells.at(2 * i + 1);
+        const qsizetype sliceLength = sliceEnd - sliceStart;
+        styles.resize(sliceLength);
+        char *const sliceStyles = styles.data();
+        for (qsizetype i = 0; i < sliceLength; ++i)
+            sliceStyles[i] = cells.at(2 * i + 1);
         const QByteArray before = styles;
         // The rewrite sees every style without its twin bit; the long lines are cut afresh.
         for (char &style : styles)
@@ -278,13 +280,30 @@ void PageStyles::paintRunsIn(long from, long to, const std::function<bool(Colour
     rewriteStyleRange(from, to, runPainter(nextRun), longLines);
 }
 
+// Short lines take the style at once; in a long line it is written with the line's pieces, so
+// a line whose pieces part where they did (its colours taken away) keeps its measures.
 void PageStyles::styleRange(long startPos, long endPos, int style)
 {
     if (endPos <= startPos)
         return;
-    m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, startPos, 0xFF);
-    m_messages.send(QsciScintillaBase::SCI_SETSTYLING, endPos - startPos, style);
-    cutLongLines(startPos, endPos);
+    const auto setStyling = [this, style](long from, long to) {
+        if (to <= from)
+            return;
+        m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, from, 0xFF);
+        m_messages.send(QsciScintillaBase::SCI_SETSTYLING, to - from, style);
+    };
+    const QList<LineSpan> longLines = longLinesIn(startPos, endPos);
+    growMeasureCache(longLines);
+    const StyleRewrite fill = [style](long, QByteArray &styles) { styles.fill(char(style)); };
+    long from = startPos;
+    for (const LineSpan &line : longLines) {
+        const long lineFrom = std::max<long>(startPos, line.start);
+        const long lineTo = std::min<long>(endPos, line.end);
+        setStyling(from, lineFrom);
+        rewriteStyleRange(lineFrom, lineTo, fill, {line});
+        from = lineTo;
+    }
+    setStyling(from, endPos);
 }
 
 quint32 PageStyles::colourAt(long pos) const

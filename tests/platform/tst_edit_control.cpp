@@ -491,8 +491,10 @@ private slots:
             }
             return xs;
         };
+        // Unwrapped, the first two keep where the pieces part.
         const std::function<void(EditControl &)> steps[] = {
-            [&](EditControl &editor) { paint(editor, "<b>", 3); },   // where pieces part, unwrapped
+            [&](EditControl &editor) { paint(editor, "<b>", 3); },
+            [&](EditControl &editor) { editor.setRangeColour(0, editor.textLength(), 0x000000); },
             [&](EditControl &editor) { paint(editor, " To ", 2); },  // " T" | "o ": apart
         };
         EditControl edited;
@@ -516,7 +518,7 @@ private slots:
             settle();
             const QList<long> now = positions(fresh);
             QCOMPARE(positions(edited), now);
-            if (&step != &steps[0])
+            if (&step == &steps[2])
                 QVERIFY2(now != earlier, "the split pair is kerned together");
             earlier = now;
         }
