@@ -95,12 +95,21 @@ void PageStyles::rewriteStyles(const StyleRewrite &rewrite)
     rewriteStyleRange(0, length, rewrite, longLines);
 }
 
-void PageStyles::cutLongLines(long from, long to)
+void PageStyles::rewriteLongLines(long from, long to, const StyleRewrite &rewrite, const std::function<void(long, long)> &between)
 {
     const QList<LineSpan> longLines = longLinesIn(from, to);
     growMeasureCache(longLines);
-    for (const LineSpan &line : longLines)
-        rewriteStyleRange(std::max<long>(from, line.start), std::min<long>(to, line.end), {}, {line});
+    long shortFrom = from;
+    for (const LineSpan &line : longLines) {
+        const long lineFrom = std::max<long>(from, line.start);
+        const long lineTo = std::min<long>(to, line.end);
+        if (between && lineFrom > shortFrom)
+            between(shortFrom, lineFrom);
+        rewriteStyleRange(lineFrom, lineTo, rewrite, {line});
+        shortFrom = lineTo;
+    }
+    if (between && to > shortFrom)
+        between(shortFrom, to);
 }
 
 QList<LineSpan> PageStyles::longLinesIn(long from, long to) const
@@ -173,7 +182,7 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
             const long partEnd = std::min<long>(line->end, sliceEnd);
             if (!cutter) {
                 const bool midLine = partStart > line->start;
-                const char styleBefore = midLine ? char(m_messages.send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(partStart - 1))) : char(0);
+                const char styleBefore = midLine ? styleAt(partStart - 1) : char(0);
                 cutter.emplace(styleBefore, cutterEnds(*line));
             }
             if (partEnd > partStart) {
@@ -286,24 +295,11 @@ void PageStyles::styleRange(long startPos, long endPos, int style)
 {
     if (endPos <= startPos)
         return;
-    const auto setStyling = [this, style](long from, long to) {
-        if (to <= from)
-            return;
-        m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, from, 0xFF);
-        m_messages.send(QsciScintillaBase::SCI_SETSTYLING, to - from, style);
-    };
-    const QList<LineSpan> longLines = longLinesIn(startPos, endPos);
-    growMeasureCache(longLines);
-    const StyleRewrite fill = [style](long, QByteArray &styles) { styles.fill(char(style)); };
-    long from = startPos;
-    for (const LineSpan &line : longLines) {
-        const long lineFrom = std::max<long>(startPos, line.start);
-        const long lineTo = std::min<long>(endPos, line.end);
-        setStyling(from, lineFrom);
-        rewriteStyleRange(lineFrom, lineTo, fill, {line});
-        from = lineTo;
-    }
-    setStyling(from, endPos);
+    rewriteLongLines(startPos, endPos, [style](long, QByteArray &styles) { styles.fill(char(style)); },
+                     [this, style](long from, long to) {
+                         m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, from, 0xFF);
+                         m_messages.send(QsciScintillaBase::SCI_SETSTYLING, to - from, style);
+                     });
 }
 
 quint32 PageStyles::colourAt(long pos) const
@@ -350,5 +346,5 @@ void PageStyles::cutInsertedText(long from, long to)
     if (to - from <= kLongestUncutInsertion)
         return;
     const long length = m_messages.send(QsciScintillaBase::SCI_GETLENGTH);
-    cutLongLines(std::max(0L, from - kRecutReach), std::min(length, to + kRecutReach));
+    rewriteLongLines(std::max(0L, from - kRecutReach), std::min(length, to + kRecutReach), {}, {});
 }

@@ -80,8 +80,9 @@ private:
     // How the pieces of a long line end: at wrap points on a wrapped page, else in words where
     // they come back.
     PieceCutter::Ends cutterEnds(const LineSpan &line) const;
-    // Cuts the parts of long lines within [from, to) into pieces.
-    void cutLongLines(long from, long to);
+    // Rewrites the parts of long lines within [from, to) (all of it on a wrapped page) and cuts
+    // them into pieces; `between`, if any, is given each stretch of short lines between them.
+    void rewriteLongLines(long from, long to, const StyleRewrite &rewrite, const std::function<void(long, long)> &between);
     QList<LineSpan> longLinesIn(long from, long to) const;
     // The measure cache holds a slot for every few bytes of the long lines it has to keep.
     void growMeasureCache(const QList<LineSpan> &longLines);
