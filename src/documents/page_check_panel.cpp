@@ -3,6 +3,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/preview_path.h"
+#include "platform/count_text.h"
 #include "platform/dialog_kit.h"
 #include "platform/edit_control.h"
 
@@ -142,9 +143,10 @@ void PageCheckPanel::showFindings(int generation, const QString &caption, const 
     if (generation != m_generation)
         return;
     m_findings->setFindings(findings);
-    QString state = findings.isEmpty()       ? QStringLiteral("Nessun problema trovato")
-                    : findings.size() == 1 ? QStringLiteral("%1: 1 problema").arg(caption)
-                                           : QStringLiteral("%1: %2 problemi").arg(caption).arg(findings.size());
+    QString state = findings.isEmpty()
+                        ? QStringLiteral("Nessun problema trovato")
+                        : caption + QStringLiteral(": ")
+                              + ForCount(findings.size(), QStringLiteral("%n problema"), QStringLiteral("%n problemi"));
     if (m_outdated)
         state += kOutdated;
     m_state->setText(state);

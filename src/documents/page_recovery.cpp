@@ -6,6 +6,7 @@
 #include "documents/recovery_keeper.h"
 #include "documents/recovery_offer_dialog.h"
 #include "documents/recovery_store.h"
+#include "platform/count_text.h"
 #include "platform/platform_services.h"
 #include "workspace/workspace.h"
 
@@ -69,7 +70,9 @@ void PageRecovery::offerLeftOverPages()
     if (!unreadable.isEmpty()) {
         m_workspace.services().messages.show(
             &m_workspace.frame(),
-            QStringLiteral("Alcune pagine non salvate non si possono riaprire; le loro copie restano da parte.\n")
+            ForCount(unreadable.size(),
+                     QStringLiteral("Una pagina non salvata non si può riaprire; la sua copia resta da parte.\n"),
+                     QStringLiteral("Alcune pagine non salvate non si possono riaprire; le loro copie restano da parte.\n"))
                 + unreadable.join(QLatin1Char('\n')),
             QString(), MessageButtons::Ok, MessageIcon::Warning);
     }

@@ -1,6 +1,7 @@
 #include "documents/recovery_offer_dialog.h"
 
 #include "platform/app_identity.h"
+#include "platform/count_text.h"
 #include "platform/dialog_kit.h"
 
 #include <QButtonGroup>
@@ -39,12 +40,12 @@ QString recoveredPageName(const RecoveryRecord &record)
 RecoveryOfferDialog::RecoveryOfferDialog(const QList<LeftOverPage> &pages, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRecupero"));
-    setWindowTitle(QStringLiteral("Pagine non salvate"));
+    setWindowTitle(ForCount(pages.size(), QStringLiteral("Pagina non salvata"), QStringLiteral("Pagine non salvate")));
 
     auto *intro = new QLabel(
-        kApplicationTitle
-            + QStringLiteral(" non è stato chiuso normalmente e queste pagine non erano salvate. "
-                             "Scegli per ognuna se riaprirla o scartarla:"),
+        kApplicationTitle + QStringLiteral(" non è stato chiuso normalmente e ")
+            + ForCount(pages.size(), QStringLiteral("questa pagina non era salvata. Scegli se riaprirla o scartarla:"),
+                       QStringLiteral("queste pagine non erano salvate. Scegli per ognuna se riaprirla o scartarla:")),
         this);
     intro->setWordWrap(true);
 
@@ -84,7 +85,10 @@ RecoveryOfferDialog::RecoveryOfferDialog(const QList<LeftOverPage> &pages, QWidg
     scroll->setMinimumWidth(560);
     scroll->setMinimumHeight(std::min(int(pages.size()), 5) * 48);
 
-    auto *later = new QLabel(QStringLiteral("Con \"Più tardi\" le pagine restano da parte e sono offerte di nuovo al prossimo avvio."),
+    auto *later = new QLabel(QStringLiteral("Con \"Più tardi\" ")
+                                 + ForCount(pages.size(), QStringLiteral("la pagina resta da parte ed è offerta"),
+                                            QStringLiteral("le pagine restano da parte e sono offerte"))
+                                 + QStringLiteral(" di nuovo al prossimo avvio."),
                              this);
     later->setWordWrap(true);
 

@@ -1,5 +1,6 @@
 #include "documents/replace_text.h"
 
+#include "platform/count_text.h"
 #include "platform/edit_control.h"
 
 bool FindNextMatch(EditControl &editor, const QString &text)
@@ -28,5 +29,5 @@ int ReplaceAllMatches(EditControl &editor, const QString &text, const QString &w
 
 QString ReplacedCountText(int count)
 {
-    return QStringLiteral("%1 sostituzioni").arg(count);
+    return ForCount(count, QStringLiteral("%n sostituzione"), QStringLiteral("%n sostituzioni"));
 }

@@ -215,9 +215,11 @@ private slots:
         bool reopenShown = true;
         bool discardChosen = false;
         QString detail;
+        QString title;
         MainWindow &window = f.start();
         whenModal(
             [&](QDialog &dialog) {
+                title = dialog.windowTitle();
                 reopenShown = !control<QAbstractButton>(dialog, "optRiapri(1)")->isHidden();
                 discardChosen = control<QAbstractButton>(dialog, "optScarta(1)")->isChecked();
                 for (const QLabel *label : dialog.findChildren<QLabel *>())
@@ -229,6 +231,11 @@ private slots:
         QVERIFY(!reopenShown);
         QVERIFY(discardChosen);
         QVERIFY2(detail.contains(QStringLiteral("Copia danneggiata")), qPrintable(detail));
+        // One page is spoken of in the singular.
+        QCOMPARE(title, QStringLiteral("Pagina non salvata"));
+        QVERIFY2(detail.contains(QStringLiteral("e questa pagina non era salvata. Scegli se riaprirla o scartarla:")),
+                 qPrintable(detail));
+        QVERIFY2(detail.contains(QStringLiteral("la pagina resta da parte ed è offerta di nuovo")), qPrintable(detail));
         QCOMPARE(window.documents().openWindows().size(), 0);
         QVERIFY(!QFileInfo::exists(run));
     }

@@ -112,6 +112,7 @@ private slots:
         QVERIFY(!ReplaceAndFindNext(page, "a", "Z"));
         QCOMPARE(page.text(), QStringLiteral("a b Z c Z"));
         QCOMPARE(ReplacedCountText(12), QStringLiteral("12 sostituzioni"));
+        QCOMPARE(ReplacedCountText(1), QStringLiteral("1 sostituzione"));
     }
 
     void theDialogReplacesAllAndTells()
