@@ -27,6 +27,7 @@ QString fittedNotice(const QString &text, const QFontMetrics &metrics, int width
 StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
+    setAccessibleName(QStringLiteral("Barra di stato"));
     setSizeGripEnabled(true);
     const QString texts[] = {{}, QStringLiteral("LINEA: "), QStringLiteral("POS: "),
                              QStringLiteral("Pop-up Menu: >> BODY <<"), QStringLiteral("CAPS"),
@@ -44,17 +45,19 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
         addPermanentWidget(label, i == 3 ? 1 : 0);
         m_panels[i] = label;
     }
+    for (int i = 1; i <= 3; ++i)
+        tellReaders(m_panels[i], texts[i]);
     for (int i = 4; i <= 6; ++i)
         setIndicator(i, false);
     m_modified = new QLabel(this);
     m_modified->setObjectName(QStringLiteral("pnlModificato"));
-    m_modified->setAccessibleName(QStringLiteral("Stato della pagina"));
     m_modified->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_modified->setContentsMargins(4, 0, 4, 0);
     m_modified->setAlignment(Qt::AlignCenter);
     // As wide when empty as when marked, so the panels beside it never move.
     m_modified->setMinimumWidth(m_modified->fontMetrics().horizontalAdvance(QStringLiteral("Modificato")) + 12);
     addPermanentWidget(m_modified);
+    showModified(false);
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("lblAvviso"));
     m_notice->setContentsMargins(4, 0, 4, 0);
@@ -76,6 +79,16 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 void StatusPanels::showModified(bool modified)
 {
     m_modified->setText(modified ? QStringLiteral("Modificato") : QString());
+    // Read also while it shows nothing, so that a reader going along the bar hears every panel.
+    tellReaders(m_modified, modified ? QStringLiteral("Modificato") : QStringLiteral("Non modificato"));
+}
+
+void StatusPanels::tellReaders(QLabel *panel, const QString &name)
+{
+    const QString spoken = name.trimmed();  // "LINEA: " with no page open
+    if (panel->accessibleName() == spoken)
+        return;
+    panel->setAccessibleName(spoken);
 }
 
 QString StatusPanels::modifiedMark() const { return m_modified->text(); }
@@ -91,6 +104,7 @@ void StatusPanels::readLockKeys()
 void StatusPanels::showNotice(const QString &text)
 {
     m_notice->setToolTip(text);
+    tellReaders(m_notice, text);  // whole, as the tool tip
     m_notice->show();
     fitNotice();
 }
@@ -104,6 +118,7 @@ void StatusPanels::clearNotice()
 {
     m_notice->clear();
     m_notice->setToolTip(QString());
+    tellReaders(m_notice, QString());
     m_notice->hide();
 }
 
@@ -113,7 +128,12 @@ QString StatusPanels::panelText(int panel) const { return m_panels[panel]->text(
 
 bool StatusPanels::indicatorOn(int panel) const { return m_panels[panel]->isEnabled(); }
 
-void StatusPanels::setPanelText(int panel, const QString &text) { m_panels[panel]->setText(text); }
+void StatusPanels::setPanelText(int panel, const QString &text)
+{
+    m_panels[panel]->setText(text);
+    if (panel <= 3)
+        tellReaders(m_panels[panel], text);
+}
 
 void StatusPanels::showCaret(int line, int position)
 {
@@ -128,7 +148,12 @@ void StatusPanels::clearCaret()
     setOvertype(false);
 }
 
-void StatusPanels::setIndicator(int panel, bool on) { m_panels[panel]->setEnabled(on); }
+void StatusPanels::setIndicator(int panel, bool on)
+{
+    // Dimmed while off; read as "CAPS attivo" or "CAPS non attivo".
+    m_panels[panel]->setEnabled(on);
+    tellReaders(m_panels[panel], m_panels[panel]->text() + (on ? QStringLiteral(" attivo") : QStringLiteral(" non attivo")));
+}
 
 bool StatusPanels::eventFilter(QObject *watched, QEvent *event)
 {

@@ -9,8 +9,8 @@ class QLabel;
 // shortened in its middle, or where there is none or it cannot make room, the text itself.
 QString fittedNotice(const QString &text, const QFontMetrics &metrics, int width);
 
-// StatusBar1: caret line, caret position, the quick-tag group, and the CAPS, NUM and INS
-// indicators (shown dimmed while off).
+// StatusBar1 "Barra di stato": caret line, caret position, the quick-tag group, and the CAPS, NUM
+// and INS indicators (shown dimmed while off). Each panel is read aloud by what it shows.
 class StatusPanels : public QStatusBar {
     Q_OBJECT
 public:
@@ -40,6 +40,9 @@ protected:
 
 private:
     void setIndicator(int panel, bool on);
+    // Gives `panel` the name a screen reader says for it, its value included, and tells readers
+    // when that changes (only then).
+    void tellReaders(QLabel *panel, const QString &name);
     void fitNotice();
     void readLockKeys();
     QLabel *m_panels[7] = {};

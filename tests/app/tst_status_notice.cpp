@@ -1,11 +1,120 @@
 #include "app/status_panels.h"
 
+#include <QAccessible>
 #include <QLabel>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The changes of name a screen reader was told of, in order: the control and its name then.
+QStringList g_told;
+
+void record(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::NameChanged)
+        return;
+    QAccessibleInterface *told = event->accessibleInterface();
+    g_told << event->object()->objectName() + QStringLiteral(": ") + (told ? told->text(QAccessible::Name) : QString());
+}
+
+QString spokenName(StatusPanels &panels, const QString &objectName)
+{
+    QWidget *panel = objectName.isEmpty() ? &panels : panels.findChild<QWidget *>(objectName);
+    QAccessibleInterface *accessible = panel ? QAccessible::queryAccessibleInterface(panel) : nullptr;
+    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("(no panel %1)").arg(objectName);
+}
+
+using Step = std::function<void(StatusPanels &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class TestStatusNotice : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // As a reader that has just connected: the platform's layer on, its events handed to
+        // the test instead of a bus.
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        QAccessible::installUpdateHandler(record);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+
+    void eachPanelIsReadByWhatItShows()
+    {
+        StatusPanels panels;
+        QCOMPARE(spokenName(panels, QString()), QStringLiteral("Barra di stato"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&panels)->role(), QAccessible::StatusBar);
+        const QStringList names{spokenName(panels, "Panel(1)"), spokenName(panels, "Panel(2)"),
+                                spokenName(panels, "Panel(3)"), spokenName(panels, "Panel(4)"),
+                                spokenName(panels, "Panel(5)"), spokenName(panels, "Panel(6)"),
+                                spokenName(panels, "pnlModificato")};
+        QCOMPARE(names, (QStringList{"LINEA:", "POS:", "Pop-up Menu: >> BODY <<", "CAPS non attivo", "NUM non attivo",
+                                     "INS non attivo", "Non modificato"}));
+        panels.showModified(true);
+        panels.setNumLock(true);
+        panels.showCaret(12, 40);
+        QCOMPARE(spokenName(panels, "pnlModificato"), QStringLiteral("Modificato"));
+        QCOMPARE(spokenName(panels, "Panel(5)"), QStringLiteral("NUM attivo"));
+        QCOMPARE(spokenName(panels, "Panel(1)"), QStringLiteral("LINEA: 12"));
+        QCOMPARE(spokenName(panels, "Panel(2)"), QStringLiteral("POS: 40"));
+    }
+
+    // Each step runs twice: readers hear of a change once, and of a value shown again never.
+    void readersAreToldOfRealChangesOnly_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("marked modified") << Step([](StatusPanels &p) { p.showModified(true); })
+                                         << QStringList{"pnlModificato: Modificato"};
+        QTest::newRow("not modified, as it was") << Step([](StatusPanels &p) { p.showModified(false); })
+                                                 << QStringList();
+        QTest::newRow("marked and saved") << Step([](StatusPanels &p) {
+            p.showModified(true);
+            p.showModified(false);
+        }) << QStringList{"pnlModificato: Modificato", "pnlModificato: Non modificato",
+                          "pnlModificato: Modificato", "pnlModificato: Non modificato"};
+        QTest::newRow("caps lock") << Step([](StatusPanels &p) { p.setCapsLock(true); })
+                                   << QStringList{"Panel(4): CAPS attivo"};
+        QTest::newRow("overtype") << Step([](StatusPanels &p) { p.setOvertype(true); })
+                                  << QStringList{"Panel(6): INS attivo"};
+        QTest::newRow("the caret") << Step([](StatusPanels &p) { p.showCaret(3, 7); })
+                                   << QStringList{"Panel(1): LINEA: 3", "Panel(2): POS: 7"};
+        QTest::newRow("the caret along its line") << Step([](StatusPanels &p) {
+            p.showCaret(1, 5);
+            p.showCaret(1, 6);
+        }) << QStringList{"Panel(1): LINEA: 1", "Panel(2): POS: 5", "Panel(2): POS: 6", "Panel(2): POS: 5",
+                          "Panel(2): POS: 6"};
+        QTest::newRow("the quick-tag group") << Step([](StatusPanels &p) { p.setPanelText(3, "Pop-up Menu: >> HEAD <<"); })
+                                             << QStringList{"Panel(3): Pop-up Menu: >> HEAD <<"};
+        QTest::newRow("a notice, read whole") << Step([](StatusPanels &p) {
+            p.showNotice("Copia di recupero non riuscita: " + QString("errore ").repeated(60));
+        }) << QStringList{"lblAvviso: Copia di recupero non riuscita: " + QString("errore ").repeated(60).trimmed()};
+    }
+
+    void readersAreToldOfRealChangesOnly()
+    {
+        QFETCH(Step, step);
+        QFETCH(QStringList, told);
+        StatusPanels panels;
+        panels.resize(600, 30);
+        panels.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panels));
+        g_told.clear();
+        step(panels);
+        step(panels);
+        QCOMPARE(g_told, told);
+    }
+
     // A notice too long for its place loses the middle of its path, never its end.
     void noticeFitsWithItsEndsWhole_data()
     {
