@@ -4,12 +4,12 @@
 #include "app/web_sites.h"
 #include "documents/open_with_association.h"
 #include "platform/dialog_kit.h"
+#include "platform/link_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,9 +50,16 @@ QVector<HelpEntry> aboutHelpTexts()
 
 QLabel *label(const QString &objectName, const QString &text, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(objectName);
-    return l;
+    return named(new QLabel(text, parent), objectName);
+}
+
+// A right-column description as it is read aloud beside its link: without the dots and the
+// arrow that lead the eye to it.
+QString spokenDescription(QString description)
+{
+    while (!description.isEmpty() && (description.back() == u'>' || description.back() == u'.'))
+        description.chop(1);
+    return description.trimmed();
 }
 
 void setLook(QLabel *l, const QColor &colour, bool bold, Qt::Alignment alignment)
@@ -83,14 +90,18 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
     setAutoFillBackground(true);
 
     const QCursor linkPointer(QPixmap(QStringLiteral(":/icons/hand-pointer.png")), 12, 2);
-    auto makeLink = [&](QLabel *link, const QString &address) {
+    auto makeLink = [&](const QString &objectName, const QString &text, const QString &address) {
+        auto *link = named(new LinkLabel(text, this), objectName);
         link->setCursor(linkPointer);
-        link->installEventFilter(this);
         m_linkAddress.insert(link, address);
+        connect(link, &LinkLabel::activated, this,
+                [this, address] { OpenWithAssociation(m_shell, m_messages, this, address); });
+        return link;
     };
 
     auto *image = label(QStringLiteral("Image1"), QString(), this);
     image->setPixmap(QPixmap(QStringLiteral(":/logo.png")));
+    image->setAccessibleName(QStringLiteral("Logo di Pelmu's Zelto"));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QLabel *title = label(QStringLiteral("Label1"), QStringLiteral("Pelmu's Zelto v.1.0"), this);
@@ -100,18 +111,17 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
     titleFont.setPointSizeF(18);
     title->setFont(titleFont);
 
-    QLabel *newVersions = label(QStringLiteral("Label4(0)"), QStringLiteral("Per le nuove versioni collegatevi a:"), this);
+    QLabel *newVersions = makeLink(QStringLiteral("Label4(0)"), QStringLiteral("Per le nuove versioni collegatevi a:"),
+                                   MakerSiteAddress(QStringLiteral("/zelto/index.shtml")));
     newVersions->setAlignment(Qt::AlignCenter);
-    makeLink(newVersions, MakerSiteAddress(QStringLiteral("/zelto/index.shtml")));
 
     const QString productPage = MakerSiteAddress(QStringLiteral("/zelto/"));
-    QLabel *url = label(QStringLiteral("URL(1)"), productPage, this);
+    QLabel *url = makeLink(QStringLiteral("URL(1)"), productPage, productPage);
     setLook(url, Qt::blue, true, Qt::AlignCenter);
     QFont urlFont = url->font();
     urlFont.setFamily(QStringLiteral("Arial Narrow"));
     urlFont.setPointSizeF(21.75);
     url->setFont(urlFont);
-    makeLink(url, productPage);
 
     QLabel *resources = label(QStringLiteral("Label5"), QStringLiteral("Risorse Utili"), this);
     setLook(resources, Qt::black, true, Qt::AlignCenter);
@@ -121,9 +131,9 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
     const QList<AboutLink> links = resourceLinks();
     for (int i = 0; i < links.size(); ++i) {
         linkGrid->addWidget(label(QStringLiteral("Label7(%1)").arg(i), links[i].description, this), i, 0);
-        QLabel *link = label(links[i].objectName, links[i].address, this);
+        QLabel *link = makeLink(links[i].objectName, links[i].address, links[i].address);
         setLook(link, Qt::red, true, Qt::AlignLeft | Qt::AlignVCenter);
-        makeLink(link, links[i].address);
+        link->setAccessibleDescription(spokenDescription(links[i].description));
         linkGrid->addWidget(link, i, 1);
     }
 
@@ -135,6 +145,7 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
     makeBold(ok);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();  // Enter closes the box, as before the links took the focus
 
     auto *top = new QHBoxLayout;
     top->addWidget(image);
@@ -161,16 +172,4 @@ QString AboutBox::addressOf(const QString &objectName) const
 {
     QObject *control = findChild<QObject *>(objectName);
     return control ? m_linkAddress.value(control) : QString();
-}
-
-bool AboutBox::eventFilter(QObject *watched, QEvent *event)
-{
-    // A click opens the link when the button goes up over the link it went down on.
-    if (event->type() == QEvent::MouseButtonRelease && m_linkAddress.contains(watched)) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *link = static_cast<QWidget *>(watched);
-        if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint()))
-            OpenWithAssociation(m_shell, m_messages, this, m_linkAddress.value(watched));
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -10,8 +10,9 @@ class MessageService;
 class ShellService;
 
 // frmAbout "Info": the program's name and version, the links to the maker's web sites (opened
-// with the associated program) and an OK button that closes it. Moving over a link writes its
-// help text; showing, closing and deactivating the box clear the help line.
+// with the associated program, by a click or by Space or Enter once Tab reaches it) and an OK
+// button that closes it. Moving over a link writes its help text; showing, closing and
+// deactivating the box clear the help line.
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
@@ -20,9 +21,6 @@ public:
 
     // The address a link control opens (URL(1), Label4(0), Label6(0) to Label6(4)).
     QString addressOf(const QString &objectName) const;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ShellService &m_shell;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
@@ -45,6 +46,15 @@ Widget *spoken(Widget *widget, const QString &name)
         caption->setBuddy(widget);
     }
     return widget;
+}
+
+// The keys that open or press a control that is not a button, as Space and Enter press one: Space,
+// Return or Enter, with no modifier but the keypad's.
+inline bool IsActivationKey(const QKeyEvent &event)
+{
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
 }
 
 // Shows a control's caption in bold, as the program's default buttons are.

@@ -3,6 +3,7 @@
 #include "resources/resources_init.h"
 #include "scripted_services.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -64,6 +65,58 @@ private slots:
             QCOMPARE(link(box, QString(control).replace("Label6", "Label7"))->text(), description);
         }
         QVERIFY(box.isVisible());  // a link leaves the box open
+
+        // A screen reader finds a link named by what it shows, and can open it.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(link(box, control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), link(box, control)->text());
+        QVERIFY(accessible->state().focusable);
+        QVERIFY(accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(shell.targets(), (QStringList{address, address}));
+    }
+
+    // Tab goes from OK through the seven links, top to bottom, and back to OK; Space or Enter
+    // opens the link that has the focus and leaves the box open.
+    void keysReachAndOpenEveryLink_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+
+    void keysReachAndOpenEveryLink()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        ScriptedShell shell;
+        ScriptedMessages messages;
+        AboutBox box(shell, messages, [](const QString &) {});
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        auto *ok = box.findChild<QPushButton *>("Command1");
+        QCOMPARE(QApplication::focusWidget(), ok);
+
+        const QStringList order{"Label4(0)", "URL(1)", "Label6(0)", "Label6(1)", "Label6(2)", "Label6(3)", "Label6(4)"};
+        QStringList reached;
+        QStringList expected;
+        for (const QString &name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+            expected << box.addressOf(name);
+        }
+        QCOMPARE(reached, order);
+        QCOMPARE(shell.targets(), expected);
+        QVERIFY(box.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key(key), modifiers);  // and OK closes the box
+        QVERIFY(!box.isVisible());
+        QCOMPARE(shell.targets().size(), order.size());
     }
 
     void aLinkWithoutAnAssociatedProgramIsReported()
@@ -127,6 +180,8 @@ private slots:
         QVERIFY(!(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(!link(box, "Image1")->pixmap().isNull());
+        QCOMPARE(QAccessible::queryAccessibleInterface(link(box, "Image1"))->text(QAccessible::Name),
+                 QStringLiteral("Logo di Pelmu's Zelto"));
         QCOMPARE(link(box, "Label1")->text(), QStringLiteral("Pelmu's Zelto v.1.0"));
         QVERIFY(link(box, "Label1")->font().bold());
         QCOMPARE(link(box, "Label4(0)")->text(), QStringLiteral("Per le nuove versioni collegatevi a:"));
@@ -141,6 +196,9 @@ private slots:
             QVERIFY(!l->cursor().pixmap().isNull());
         }
         QCOMPARE(link(box, "URL(1)")->cursor().hotSpot(), QPoint(12, 2));
+        // A link of the right column is described by its text on the left, without the dots.
+        QCOMPARE(QAccessible::queryAccessibleInterface(link(box, "Label6(3)"))->text(QAccessible::Description),
+                 QString::fromUtf8("Connettività"));
         auto *ok = box.findChild<QPushButton *>("Command1");
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(ok->font().bold());
