@@ -145,6 +145,7 @@ const ToolbarSpec &fileToolbar()
 {
     static const ToolbarSpec bar{
         QStringLiteral("Toolbar1"),
+        QStringLiteral("File"),
         {button("Nuovo", "Nuova pagina", "nuovo", {Command::NewDocument}),
          button("Apri", "Apri file", "apri", {Command::OpenDocument}),
          button("Salva", "Salva pagina", "salva", {Command::SaveDocument}, true),
@@ -167,7 +168,7 @@ const ToolbarSpec &fileToolbar()
 const ToolbarSpec &wizardToolbar()
 {
     static const ToolbarSpec bar = [] {
-        ToolbarSpec spec{QStringLiteral("tlbforms"), {}};
+        ToolbarSpec spec{QStringLiteral("tlbforms"), QStringLiteral("Procedure guidate"), {}};
         const QVector<WizardLaunch> &launches = wizardLaunches();
         for (int row = 0; row < launches.size(); ++row) {
             const WizardLaunch &launch = launches.at(row);
@@ -188,6 +189,7 @@ const ToolbarSpec &formatToolbar()
     static const ToolbarSpec bar = [] {
         ToolbarSpec spec{
             QStringLiteral("Toolbar2"),
+            QStringLiteral("Formato"),
             {button("bold", "Bold", "bold", {}), button("italic", "Italic", "italic", {}),
              button("under", "Underlined", "under", {}), toolSeparator(),
              button("center", "Centra testo selezionato", "center", {}),

@@ -43,6 +43,7 @@ struct ToolButtonSpec {
 
 struct ToolbarSpec {
     QString objectName;
+    QString title;  // what it holds: read aloud, and shown in the toolbars' context menu
     QVector<ToolButtonSpec> buttons;
 };
 

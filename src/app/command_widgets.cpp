@@ -52,8 +52,9 @@ QMenu *CommandWidgets::buildMenu(const MenuSpec &spec, QWidget *parent)
 
 QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
 {
-    auto *bar = new QToolBar(spec.objectName, parent);
+    auto *bar = new QToolBar(spec.title, parent);
     bar->setObjectName(spec.objectName);
+    bar->setAccessibleName(spec.title);
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));

@@ -6,7 +6,8 @@
 HelpLine::HelpLine(QWidget *parent) : QToolBar(parent), m_text(new QLabel(this))
 {
     setObjectName(QStringLiteral("Bar"));
-    setWindowTitle(QStringLiteral("Bar"));
+    setWindowTitle(QStringLiteral("Aiuto contestuale"));
+    setAccessibleName(windowTitle());
     setMovable(false);
     setFloatable(false);
     auto *panels = new QWidget(this);

@@ -221,8 +221,9 @@ void MainWindow::buildToolbars()
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_formatToolbar);
 
-    m_quickToolbar = new QToolBar(QStringLiteral("Toolbar3"), this);
+    m_quickToolbar = new QToolBar(QStringLiteral("Quick Tags"), this);
     m_quickToolbar->setObjectName(QStringLiteral("Toolbar3"));
+    m_quickToolbar->setAccessibleName(m_quickToolbar->windowTitle());
     m_quickToolbar->setMovable(false);
     m_quickToolbar->setFloatable(false);
     m_quickToolbar->setIconSize(QSize(16, 16));

@@ -1,7 +1,9 @@
+#include "app/main_window.h"
 #include "app/preferences_dialog.h"
 #include "documents/find_dialog.h"
 #include "platform/common_dialog.h"
 #include "platform/settings_store.h"
+#include "main_window_fixture.h"
 #include "wizard_bench.h"
 #include "wizards/media/frames_wizard.h"
 #include "wizards/media/image_preview_window.h"
@@ -18,6 +20,8 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QHash>
+#include <QMenu>
+#include <QToolBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -133,6 +137,44 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QVERIFY(fieldsHeard > 0);
+    }
+
+    // The main window's bars are read, and listed in the toolbars' context menu, by what they
+    // hold; their control names stay.
+    void barsAreNamedByWhatTheyHold_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isToolbar");
+        QTest::newRow("file and edit commands") << "Toolbar1" << "File" << true;
+        QTest::newRow("wizards") << "tlbforms" << "Procedure guidate" << true;
+        QTest::newRow("text format") << "Toolbar2" << "Formato" << true;
+        QTest::newRow("quick tags") << "Toolbar3" << "Quick Tags" << true;
+        QTest::newRow("help line") << "Bar" << "Aiuto contestuale" << true;
+        QTest::newRow("status bar") << "StatusBar1" << "Barra di stato" << false;
+    }
+
+    void barsAreNamedByWhatTheyHold()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(bool, isToolbar);
+        MainWindowFixture fixture;
+        MainWindow &window = fixture.start();
+        auto *bar = window.findChild<QWidget *>(control);
+        QVERIFY(bar);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        if (!isToolbar)
+            return;
+        QCOMPARE(accessible->role(), QAccessible::ToolBar);
+        std::unique_ptr<QMenu> menu(window.createPopupMenu());
+        QVERIFY(menu);
+        QStringList listed;
+        for (QAction *entry : menu->actions())
+            listed << entry->text();
+        QVERIFY2(listed.contains(name), qPrintable(listed.join(QStringLiteral(", "))));
     }
 };
 
