@@ -1,11 +1,13 @@
 #include "app/preferences_dialog.h"
 
 #include "documents/page_colours.h"
-#include "platform/edit_control.h"
 #include "platform/choose_color.h"
+#include "platform/edit_control.h"
 #include "platform/dialog_kit.h"
+#include "tags/colours.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -30,10 +32,13 @@ PreferencesDialog::PreferencesDialog(SettingsStore &store, CommonDialog &cmdImg,
                                      QStringLiteral("Colore tags >>")};
     for (int i = 1; i <= 3; ++i) {
         auto *button = named(new QPushButton(colourCaptions[i - 1], this), QStringLiteral("cmdCol(%1)").arg(i));
-        QLineEdit *swatch = named(new QLineEdit(this), QStringLiteral("Colore(%1)").arg(i));
-        // A swatch shows a colour and takes no typing.
+        // Read by its button's caption without the arrow: "Colore testo".
+        QLineEdit *swatch = spoken(named(new QLineEdit(this), QStringLiteral("Colore(%1)").arg(i)),
+                                   colourCaptions[i - 1].chopped(3));
+        // A swatch shows a colour and takes no typing; Space or Enter on it opens the colour
+        // chooser, as its button does.
         swatch->setReadOnly(true);
-        swatch->setFocusPolicy(Qt::NoFocus);
+        swatch->installEventFilter(this);
         m_colore[i - 1] = swatch;
         grid->addWidget(button, 1 + i, 0);
         grid->addWidget(swatch, 1 + i, 1);
@@ -68,12 +73,25 @@ void PreferencesDialog::setSwatch(int index, quint32 colour)
 {
     m_colours[index - 1] = colour;
     setColourRole(m_colore[index - 1], QPalette::Base, colour);
+    m_colore[index - 1]->setAccessibleDescription(QLatin1Char('#') + ColorToHex(colour));
 }
 
 void PreferencesDialog::chooseColour(int index)
 {
-    if (const auto colour = ChooseColor(m_cmdImg, QStringLiteral("Scegli Colore")))
+    if (const auto colour = ChooseColor(m_cmdImg, QStringLiteral("Scegli Colore"), m_colours.at(index - 1)))
         setSwatch(index, *colour);
+}
+
+bool PreferencesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto swatch = std::find(m_colore.begin(), m_colore.end(), watched);
+        if (swatch != m_colore.end() && IsActivationKey(*static_cast<QKeyEvent *>(event))) {
+            chooseColour(int(swatch - m_colore.begin()) + 1);
+            return true;  // Enter chooses a colour; it does not press OK
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PreferencesDialog::storeAndClose()

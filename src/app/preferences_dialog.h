@@ -14,8 +14,8 @@ class QCheckBox;
 class QLineEdit;
 class SettingsStore;
 
-// frmPreferenze "Preferenze": shows the stored preferences; each colour button picks a colour
-// into the swatch beside it. OK stores the five values ("1"/"0" and decimal colours) and
+// frmPreferenze "Preferenze": shows the stored preferences; each colour button, and Space or Enter
+// on the swatch beside it, picks a colour into that swatch, starting from the colour it holds. OK stores the five values ("1"/"0" and decimal colours) and
 // accepted() then holds them; Annulla and the close box store nothing.
 class PreferencesDialog : public QDialog {
     Q_OBJECT
@@ -25,6 +25,9 @@ public:
     std::optional<Preferences> accepted() const { return m_accepted; }
     // The colour a swatch shows, index 1 to 3, 0x00BBGGRR.
     quint32 swatchColour(int index) const { return m_colours.at(index - 1); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void chooseColour(int index);

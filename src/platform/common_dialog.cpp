@@ -1,5 +1,6 @@
 #include "platform/common_dialog.h"
 
+#include "platform/dialog_kit.h"
 #include "platform/file_filter.h"
 
 #include <QColorDialog>
@@ -55,6 +56,8 @@ bool QtDialogBackend::showColor(QWidget *parent, CommonDialogSettings &settings)
     dialog.setObjectName(QStringLiteral("colorDialog"));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowTitle(settings.title);
+    if (settings.startColor)
+        dialog.setCurrentColor(qColorOf(*settings.startColor));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QColor chosen = dialog.selectedColor();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // What the shared file and colour dialog is set up with, and what it reports back.
@@ -12,6 +14,7 @@ struct CommonDialogSettings {
     QString fileName;    // the full path: set before showing, the chosen path after OK
     QString fileTitle;   // after OK: the chosen file's name without its folder
     quint32 color = 0;   // 0x00BBGGRR; after OK of the colour dialog: the chosen colour
+    std::optional<quint32> startColor;  // what the colour dialog opens on; none: its default
 };
 
 // Shows the real dialogs (or scripted ones in tests). Each answers true for OK, false for Cancel,

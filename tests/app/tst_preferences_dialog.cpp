@@ -106,6 +106,10 @@ private slots:
             QCOMPARE(call.kind, ScriptedDialogs::Kind::Color);
             QCOMPARE(call.settings.title, QStringLiteral("Scegli Colore"));
         }
+        // Each chooser opens on the colour its swatch held: white, red, red again after Cancel.
+        QCOMPARE(m_dialogs.calls().at(0).settings.startColor, std::optional<quint32>(0xFFFFFFu));
+        QCOMPARE(m_dialogs.calls().at(1).settings.startColor, std::optional<quint32>(0x0000FFu));
+        QCOMPARE(m_dialogs.calls().at(2).settings.startColor, std::optional<quint32>(0x0000FFu));
         QCOMPARE(swatchBackground(dialog, 2), 0x123456u);
         QCOMPARE(swatchBackground(dialog, 3), 0u);
 
@@ -119,6 +123,50 @@ private slots:
         QCOMPARE(accepted->ColSfondo, 0x123456u);
         QCOMPARE(accepted->ColTags, 0u);
         QCOMPARE(LoadPreferences(*m_store).PaginaAvvio, true);
+    }
+
+    // A swatch is reached with Tab after its button and named by the button's caption; Space or
+    // Enter there opens the chooser as the button does, and Enter does not press OK.
+    void keysOnASwatchOpenTheChooser_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+
+    void keysOnASwatchOpenTheChooser()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        PreferencesDialog dialog(*m_store, *m_cmdImg);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *swatch = dialog.findChild<QLineEdit *>("Colore(2)");
+        QCOMPARE(swatch->accessibleName(), QStringLiteral("Sfondo pagina"));
+        QCOMPARE(swatch->accessibleDescription(), QStringLiteral("#FFFFFF"));
+        dialog.findChild<QPushButton *>("cmdCol(2)")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), swatch);
+
+        m_dialogs.enqueueColor(0x123456);
+        QTest::keyClick(swatch, Qt::Key(key), modifiers);
+        QCOMPARE(m_dialogs.calls().size(), 1);
+        QCOMPARE(m_dialogs.calls().at(0).settings.title, QStringLiteral("Scegli Colore"));
+        QCOMPARE(m_dialogs.calls().at(0).settings.startColor, std::optional<quint32>(0xFFFFFFu));
+        QCOMPARE(dialog.swatchColour(2), 0x123456u);
+        QCOMPARE(swatchBackground(dialog, 2), 0x123456u);
+        QCOMPARE(swatch->accessibleDescription(), QStringLiteral("#563412"));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!dialog.accepted());
+
+        m_dialogs.enqueueCancel();
+        QTest::keyClick(swatch, Qt::Key(key), modifiers);
+        QCOMPARE(m_dialogs.calls().size(), 2);
+        QCOMPARE(m_dialogs.calls().at(1).settings.startColor, std::optional<quint32>(0x123456u));
+        QCOMPARE(dialog.swatchColour(2), 0x123456u);
+        QVERIFY(dialog.isVisible());
     }
 
     void aCancelledColourLeavesTheSwatch()
@@ -165,24 +213,29 @@ private slots:
         CommonDialog cmdImg(real, &m_owner);
         PreferencesDialog dialog(*m_store, cmdImg);
         QString title;
-        QTimer::singleShot(0, [&title] {
+        QColor openedOn;
+        QTimer::singleShot(0, [&title, &openedOn] {
             auto *chooser = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
             QVERIFY(chooser);
             title = chooser->windowTitle();
+            openedOn = chooser->currentColor();
             chooser->setCurrentColor(QColor(0x12, 0x34, 0x56));
             chooser->accept();
         });
         click(dialog, "cmdCol(3)");
         QCOMPARE(title, QStringLiteral("Scegli Colore"));
+        QCOMPARE(openedOn, QColor(Qt::red));  // the tag colour it changes
         QCOMPARE(swatchBackground(dialog, 3), 0x563412u);
 
-        QTimer::singleShot(0, [] {
+        QTimer::singleShot(0, [&openedOn] {
             auto *chooser = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
             QVERIFY(chooser);
+            openedOn = chooser->currentColor();
             chooser->setCurrentColor(Qt::green);
             chooser->reject();
         });
         click(dialog, "cmdCol(3)");
+        QCOMPARE(openedOn, QColor(0x12, 0x34, 0x56));
         QCOMPARE(swatchBackground(dialog, 3), 0x563412u);
         click(dialog, "Command5");
         QCOMPARE(m_store->read("Preferenze", "ColTags"), QString::number(0x563412));

@@ -19,9 +19,15 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<quint32>("answered");
         QTest::addColumn<std::optional<quint32>>("result");
-        QTest::newRow("cancel is no colour, not black") << false << 0u << std::optional<quint32>();
-        QTest::newRow("black confirmed is 0") << true << 0u << std::optional<quint32>(0u);
-        QTest::newRow("a colour") << true << 0x123456u << std::optional<quint32>(0x123456u);
+        QTest::addColumn<std::optional<quint32>>("start");
+        QTest::newRow("cancel is no colour, not black") << false << 0u << std::optional<quint32>()
+                                                        << std::optional<quint32>();
+        QTest::newRow("black confirmed is 0") << true << 0u << std::optional<quint32>(0u) << std::optional<quint32>();
+        QTest::newRow("a colour") << true << 0x123456u << std::optional<quint32>(0x123456u) << std::optional<quint32>();
+        QTest::newRow("opened on black") << true << 0x123456u << std::optional<quint32>(0x123456u)
+                                         << std::optional<quint32>(0u);
+        QTest::newRow("opened on a colour, cancelled") << false << 0u << std::optional<quint32>()
+                                                       << std::optional<quint32>(0x00FF00u);
     }
 
     void scripted()
@@ -29,13 +35,16 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(quint32, answered);
         QFETCH(std::optional<quint32>, result);
+        QFETCH(std::optional<quint32>, start);
 
         ScriptedDialogs dialogs;
         QWidget owner;
         CommonDialog cmdImg(dialogs, &owner);
         cmdImg.settings().color = 0xABCDEF;  // left over from an earlier use
+        cmdImg.settings().startColor = 0xABCDEF;
         dialogs.enqueue({ok, {}, answered});
-        QCOMPARE(ChooseColor(cmdImg, "Colore Bordi"), result);
+        QCOMPARE(ChooseColor(cmdImg, "Colore Bordi", start), result);
+        QCOMPARE(dialogs.calls().at(0).settings.startColor, start);
         QCOMPARE(dialogs.calls().size(), 1);
         QCOMPARE(dialogs.calls().at(0).kind, ScriptedDialogs::Kind::Color);
         QCOMPARE(dialogs.calls().at(0).settings.title, QString("Colore Bordi"));
@@ -47,10 +56,16 @@ private slots:
         QTest::addColumn<bool>("accept");
         QTest::addColumn<QColor>("picked");
         QTest::addColumn<std::optional<quint32>>("result");
-        QTest::newRow("cancel") << false << QColor(Qt::white) << std::optional<quint32>();
-        QTest::newRow("black") << true << QColor(Qt::black) << std::optional<quint32>(0u);
-        QTest::newRow("red in the low byte") << true << QColor(0x12, 0x34, 0x56)
-                                             << std::optional<quint32>(0x563412u);
+        QTest::addColumn<std::optional<quint32>>("start");
+        QTest::addColumn<QColor>("opensOn");
+        QTest::newRow("cancel") << false << QColor(Qt::white) << std::optional<quint32>() << std::optional<quint32>()
+                                << QColor(Qt::white);
+        QTest::newRow("black") << true << QColor(Qt::black) << std::optional<quint32>(0u) << std::optional<quint32>()
+                               << QColor(Qt::white);
+        QTest::newRow("red in the low byte") << true << QColor(0x12, 0x34, 0x56) << std::optional<quint32>(0x563412u)
+                                             << std::optional<quint32>(0x0000FFu) << QColor(Qt::red);
+        QTest::newRow("opened on black, kept") << true << QColor(Qt::black) << std::optional<quint32>(0u)
+                                               << std::optional<quint32>(0u) << QColor(Qt::black);
     }
 
     void realDialog()
@@ -58,11 +73,14 @@ private slots:
         QFETCH(bool, accept);
         QFETCH(QColor, picked);
         QFETCH(std::optional<quint32>, result);
+        QFETCH(std::optional<quint32>, start);
+        QFETCH(QColor, opensOn);
 
         QtDialogBackend backend;
         QWidget owner;
         CommonDialog cmdImg(backend, &owner);
         QString shownTitle;
+        QColor shownColour;
         QTimer::singleShot(0, this, [&] {
             QColorDialog *dialog = nullptr;
             for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -72,14 +90,16 @@ private slots:
             if (!dialog)
                 qFatal("the colour dialog is not showing");
             shownTitle = dialog->windowTitle();
+            shownColour = dialog->currentColor();
             dialog->setCurrentColor(picked);
             if (accept)
                 dialog->accept();
             else
                 dialog->reject();
         });
-        QCOMPARE(ChooseColor(cmdImg, "Scegli colore"), result);
+        QCOMPARE(ChooseColor(cmdImg, "Scegli colore", start), result);
         QCOMPARE(shownTitle, QString("Scegli colore"));
+        QCOMPARE(shownColour, opensOn);
     }
 };
 

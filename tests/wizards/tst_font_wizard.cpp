@@ -142,6 +142,10 @@ void TestFontWizard::cancelledColourKeepsTheSwatch()
     auto *cmdColore = control<QPushButton>(f.dialog, "cmdColore");
     cmdColore->click();
     cmdColore->click();
+    // The first chooser opens in its default state (the grey is no colour), the second on the
+    // colour chosen.
+    QCOMPARE(f.dialogs.calls().at(0).settings.startColor, std::optional<quint32>());
+    QCOMPARE(f.dialogs.calls().at(1).settings.startColor, std::optional<quint32>(0x123456u));
     QCOMPARE(f.dialog.swatchColour(), 0x123456u);
     QCOMPARE(control<QLineEdit>(f.dialog, "txtColore")->palette().color(QPalette::Base), QColor(0x56, 0x34, 0x12));
 }

@@ -251,12 +251,16 @@ void TestFramesWizard::borderColourFromTheChooser()
     QFETCH(QList<int>, answers);
     QFETCH(quint32, colour);
     Fixture f;
+    std::optional<quint32> opensOn;  // none while the swatch is grey
     for (int answer : answers) {
         if (answer < 0)
             f.dialogs.enqueueCancel();
         else
             f.dialogs.enqueueColor(quint32(answer));
         f.at<QPushButton>("Command1")->click();
+        QCOMPARE(f.dialogs.calls().last().settings.startColor, opensOn);
+        if (answer >= 0)
+            opensOn = quint32(answer) == SwatchGrey ? std::nullopt : std::optional<quint32>(quint32(answer));
     }
     QCOMPARE(f.dialogs.calls().last().kind, ScriptedDialogs::Kind::Color);
     QCOMPARE(f.dialogs.calls().last().settings.title, QStringLiteral("Colore Bordi"));

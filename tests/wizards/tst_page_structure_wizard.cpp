@@ -163,6 +163,8 @@ void TestPageStructureWizard::cancelledBackgroundColourIsDropped()
     f.click("Command2(0)");
     QCOMPARE(f.previewBackground(), QColor(255, 0, 0));
     f.click("Command2(0)");
+    QCOMPARE(f.dialogs.calls().at(0).settings.startColor, std::optional<quint32>());
+    QCOMPARE(f.dialogs.calls().at(1).settings.startColor, std::optional<quint32>(0x0000FFu));
     QCOMPARE(f.previewBackground(), QColor(255, 0, 0)); // the preview still shows it
     QVERIFY(f.okText().endsWith(emptyBody + QStringLiteral("\r\n</HTML>")));
 }

@@ -285,9 +285,13 @@ void TestTableWizard::coloursAndTheirTitles_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("swatch"); // the control showing the colour
     QTest::addColumn<int>("role");
-    QTest::newRow("table background") << "Command1" << "Scegli colore" << "Colore" << int(QPalette::Base);
-    QTest::newRow("cell background") << "Command2" << "Scegli Colore" << "txtTesto" << int(QPalette::Base);
-    QTest::newRow("cell text") << "Command3" << "Scegli Colore" << "txtTesto" << int(QPalette::Text);
+    QTest::addColumn<std::optional<quint32>>("opensOn"); // the first chooser's colour: grey is none
+    QTest::newRow("table background") << "Command1" << "Scegli colore" << "Colore" << int(QPalette::Base)
+                                      << std::optional<quint32>();
+    QTest::newRow("cell background") << "Command2" << "Scegli Colore" << "txtTesto" << int(QPalette::Base)
+                                     << std::optional<quint32>();
+    QTest::newRow("cell text, black") << "Command3" << "Scegli Colore" << "txtTesto" << int(QPalette::Text)
+                                      << std::optional<quint32>(0u);
 }
 
 void TestTableWizard::coloursAndTheirTitles()
@@ -296,6 +300,7 @@ void TestTableWizard::coloursAndTheirTitles()
     QFETCH(QString, title);
     QFETCH(QString, swatch);
     QFETCH(int, role);
+    QFETCH(std::optional<quint32>, opensOn);
     Fixture f;
     if (button != QStringLiteral("Command1"))
         f.construct(QStringLiteral("1"), QStringLiteral("1"));
@@ -305,9 +310,11 @@ void TestTableWizard::coloursAndTheirTitles()
     f.dialogs.enqueueColor(0x336699);
     press->click();
     QCOMPARE(f.dialogs.calls().last().settings.title, title);
+    QCOMPARE(f.dialogs.calls().last().settings.startColor, opensOn);
     QCOMPARE(shown->palette().color(QPalette::ColorRole(role)), QColor(0x99, 0x66, 0x33));
     f.dialogs.enqueueCancel();
     press->click();
+    QCOMPARE(f.dialogs.calls().last().settings.startColor, std::optional<quint32>(0x336699u));
     QCOMPARE(shown->palette().color(QPalette::ColorRole(role)), QColor(0x99, 0x66, 0x33));
     QVERIFY(before != QColor(0x99, 0x66, 0x33));
 }

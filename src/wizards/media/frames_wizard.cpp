@@ -207,7 +207,7 @@ void FramesWizard::setSwatch(quint32 colour)
 
 void FramesWizard::chooseBorderColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore Bordi")))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore Bordi"), SwatchStartColour(m_borderColour)))
         setSwatch(*colour);
 }
 

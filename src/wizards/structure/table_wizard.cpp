@@ -393,19 +393,19 @@ void TableWizard::setTableColour(ColorRef colour)
 
 void TableWizard::chooseTableColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli colore")))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli colore"), SwatchStartColour(m_tableColour)))
         setTableColour(*colour);
 }
 
 void TableWizard::chooseCellBackColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore")))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore"), SwatchStartColour(m_cellBackColour)))
         setCellColours(*colour, m_cellTextColour);
 }
 
 void TableWizard::chooseCellTextColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore")))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore"), SwatchStartColour(m_cellTextColour)))
         setCellColours(m_cellBackColour, *colour);
 }
 

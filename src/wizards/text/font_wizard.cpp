@@ -84,7 +84,7 @@ void FontWizard::setSwatch(quint32 colour)
 
 void FontWizard::chooseColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore di Sfondo")))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore di Sfondo"), SwatchStartColour(m_swatch)))
         setSwatch(*colour);
 }
 

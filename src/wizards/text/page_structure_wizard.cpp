@@ -160,11 +160,11 @@ bool PageStructureWizard::eventFilter(QObject *watched, QEvent *event)
 
 void PageStructureWizard::chooseLabelColour(int index)
 {
-    const auto colour = ChooseColor(cmdImg(), windowTitle());
-    if (!colour)
-        return;
     std::optional<quint32> *stored[] = {&m_fields.TextColor, &m_fields.LinkColor,
                                         &m_fields.ActiveLinkColor, &m_fields.VisitedLinkColor};
+    const auto colour = ChooseColor(cmdImg(), windowTitle(), *stored[index]);
+    if (!colour)
+        return;
     *stored[index] = colour;
     setColourRole(m_colourSwatches[index], QPalette::WindowText, *colour);
 }
@@ -172,7 +172,7 @@ void PageStructureWizard::chooseLabelColour(int index)
 void PageStructureWizard::chooseBackgroundColour()
 {
     // A cancel removes a background colour chosen before; the preview keeps showing it.
-    m_fields.BackgroundColor = ChooseColor(cmdImg(), QStringLiteral("Colore di Sfondo"));
+    m_fields.BackgroundColor = ChooseColor(cmdImg(), QStringLiteral("Colore di Sfondo"), m_fields.BackgroundColor);
     if (m_fields.BackgroundColor)
         setColourRole(m_pagePreview, QPalette::Window, *m_fields.BackgroundColor);
 }
