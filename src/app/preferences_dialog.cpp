@@ -2,8 +2,8 @@
 
 #include "documents/page_colours.h"
 #include "platform/choose_color.h"
-#include "platform/edit_control.h"
 #include "platform/dialog_kit.h"
+#include "platform/edit_control.h"
 #include "tags/colours.h"
 
 #include <QCheckBox>
@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 PreferencesDialog::PreferencesDialog(SettingsStore &store, CommonDialog &cmdImg, QWidget *parent)
     : QDialog(parent), m_store(store), m_cmdImg(cmdImg)

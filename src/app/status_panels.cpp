@@ -88,7 +88,7 @@ void StatusPanels::tellReaders(QLabel *panel, const QString &name)
     const QString spoken = name.trimmed();  // "LINEA: " with no page open
     if (panel->accessibleName() == spoken)
         return;
-    panel->setAccessibleName(spoken);
+    panel->setAccessibleName(spoken);  // which tells readers: NameChanged
 }
 
 QString StatusPanels::modifiedMark() const { return m_modified->text(); }
