@@ -10,5 +10,6 @@ inline const QString kApplicationTitle = QStringLiteral("Pelmu's Zelto");
 inline const QString kSettingsApplication = QStringLiteral("Zelto 1.0b3");
 // The version that --version names; the settings keep their own name above whatever it becomes.
 inline const QString kProgramVersion = QStringLiteral(ZELTO_VERSION);
-// The name of the program's desktop entry, under which the desktop knows it.
-inline const QString kDesktopId = QStringLiteral(ZELTO_DESKTOP_ID);
+// The program's id, the name of its desktop entry (and so of its windows, to the desktop).
+inline const QString kApplicationId = QStringLiteral(ZELTO_APP_ID);
+inline const QString kDesktopId = QStringLiteral(ZELTO_APP_ID ".desktop");
