@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "documents/opening_saving.h"
+#include "platform/app_identity.h"
 #include "platform/platform_services.h"
 #include "platform/toolkit_translations.h"
 #include "resources/resources_init.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     int toolkitArgc = 1;
     char *toolkitArgv[] = {argv[0], nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
+    QGuiApplication::setDesktopFileName(kApplicationId);
 
     installItalianToolkitTexts(app);
     initZeltoResources();

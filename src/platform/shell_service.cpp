@@ -1,5 +1,6 @@
 #include "platform/shell_service.h"
 
+#include "platform/app_identity.h"
 #include "platform/web_browser.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,8 @@
 
 namespace {
 
-// This program's own desktop entry declares text/html: it must never be taken for a browser.
-const QString kOwnDesktopId = QStringLiteral("zelto.desktop");
+// The name a user install gave this program's desktop entry before it took kDesktopId.
+const QString kEarlierDesktopId = QStringLiteral("zelto.desktop");
 
 bool startsThisProgram(const QString &program)
 {
@@ -35,7 +36,8 @@ int DesktopShellService::execute(QWidget *, const QString &target)
         path = file.absoluteFilePath();
         url = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     }
-    const std::optional<DesktopEntry> browser = webBrowser(XdgFolders::fromEnvironment(), {kOwnDesktopId});
+    // This program's own entry declares text/html: it must never be taken for a browser.
+    const std::optional<DesktopEntry> browser = webBrowser(XdgFolders::fromEnvironment(), {kDesktopId, kEarlierDesktopId});
     if (!browser)
         return kNoAssociation;
     const std::optional<QStringList> command = commandOpening(*browser, path, url);

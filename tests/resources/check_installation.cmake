@@ -1,7 +1,7 @@
 # Installs the build into PREFIX as the README tells a user to (`cmake --install --strip`), then
 # checks what desktops look for: the executable (stripped of its debugging sections, and
-# answering --version without a display), the desktop entry naming it, and the icon at each size
-# of the hicolor theme.
+# answering --version without a display), the desktop entry naming it, the icon at each size of
+# the hicolor theme, the manual pages and the AppStream file.
 cmake_minimum_required(VERSION 3.21)
 set(failures "")
 macro(fail text)
@@ -32,7 +32,7 @@ else()
   endif()
 endif()
 
-set(entry "${PREFIX}/share/applications/zelto.desktop")
+set(entry "${PREFIX}/share/applications/${APP_ID}.desktop")
 if(NOT EXISTS "${entry}")
   fail("no desktop entry ${entry}")
 else()
@@ -45,6 +45,12 @@ else()
     endif()
   endforeach()
 endif()
+
+foreach(file share/man/man1/zelto.1.gz share/man/it/man1/zelto.1.gz share/metainfo/${APP_ID}.metainfo.xml)
+  if(NOT EXISTS "${PREFIX}/${file}")
+    fail("no ${file}")
+  endif()
+endforeach()
 
 set(icons "${PREFIX}/share/icons/hicolor")
 if(NOT EXISTS "${icons}/scalable/apps/zelto.svg")
@@ -77,14 +83,14 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E env "HOME=${home}" "${CMAKE_COMMAN
 if(NOT result EQUAL 0)
   fail("cmake --install into a folder with a space failed: ${output}")
 else()
-  file(STRINGS "${spaced}/share/applications/zelto.desktop" lines)
+  file(STRINGS "${spaced}/share/applications/${APP_ID}.desktop" lines)
   if(NOT "Exec=\"${spaced}/bin/zelto\" %F" IN_LIST lines)
     fail("the desktop entry in ${spaced} does not quote its path: ${lines}")
   endif()
   find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
   if(UPDATE_DESKTOP_DATABASE)
     file(STRINGS "${spaced}/share/applications/mimeinfo.cache" cache)
-    if(NOT "text/html=zelto.desktop;" IN_LIST cache)
+    if(NOT "text/html=${APP_ID}.desktop;" IN_LIST cache)
       fail("the user's mimeinfo.cache does not name the entry: ${cache}")
     endif()
   endif()
