@@ -6,17 +6,8 @@
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace {
-
-// A tab button of its own class, so that assistive technology is given a page tab for it
-// rather than the check box a checkable button reads as.
-class PageTabButton : public QToolButton {
-    Q_OBJECT
-public:
-    using QToolButton::QToolButton;
-};
 
 class PageTabAccessible : public QAccessibleWidget {
 public:
@@ -99,5 +90,3 @@ void TabRows::keyPressEvent(QKeyEvent *event)
     else
         QWidget::keyPressEvent(event);
 }
-
-#include "tab_rows.moc"

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QToolButton>
 #include <QWidget>
 
 class QTabWidget;
+
+// A tab button of TabRows, of its own class so that assistive technology is given a page tab for
+// it rather than the check box a checkable button reads as.
+class PageTabButton : public QToolButton {
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
+};
 
 // The tabs of a tabbed control laid out `perRow` to a row, as tab buttons above its pages; the
 // control's own single-row tab bar is hidden and takes no focus. A button shows the tab it names

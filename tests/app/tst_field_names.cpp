@@ -170,11 +170,7 @@ private slots:
 
     // A wizard keeps one size and stands over the main window: its frame offers the close box
     // alone, and asks the window manager for no other (no minimise, no maximise, no help).
-    void everyWizardOffersTheCloseBoxAlone_data()
-    {
-        QTest::addColumn<MakeDialog>("make");
-        addWizardRows();
-    }
+    void everyWizardOffersTheCloseBoxAlone_data() { everyDisplayHasAName_data(); }
     void everyWizardOffersTheCloseBoxAlone()
     {
         QFETCH(MakeDialog, make);
