@@ -105,6 +105,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     connect(m_workspace, &Workspace::fileOpened, this,
             [this](const QString &path) { AddRecentFile(m_services.settings, m_commands, path); });
     connect(m_workspace, &Workspace::noticeRequested, m_status, &StatusPanels::showNotice);
+    connect(m_workspace, &Workspace::passingNoticeRequested, m_status, &StatusPanels::showPassingNotice);
     new FileDrops(*this, *m_documents, *m_workspace);
     m_documents->setConfirmSaveOnClose(
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 
 QString fittedNotice(const QString &text, const QFontMetrics &metrics, int width)
 {
@@ -68,6 +69,11 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     m_notice->hide();
     m_notice->installEventFilter(this);
     addWidget(m_notice, 100); // takes the room the caption panel would otherwise stretch into
+    m_noticeLife = new QTimer(this);
+    m_noticeLife->setObjectName(QStringLiteral("tmrAvviso"));
+    m_noticeLife->setSingleShot(true);
+    m_noticeLife->setInterval(kPassingNoticeLife);
+    connect(m_noticeLife, &QTimer::timeout, this, &StatusPanels::clearNotice);
     // The lock keys are read at start, whenever the program becomes active again (they may have
     // changed in another program) and from every key press, as far as the platform reports them.
     if (lockKeysReadable()) {
@@ -103,10 +109,17 @@ void StatusPanels::readLockKeys()
 
 void StatusPanels::showNotice(const QString &text)
 {
+    m_noticeLife->stop();
     m_notice->setToolTip(text);
     tellReaders(m_notice, text);  // whole, as the tool tip
     m_notice->show();
     fitNotice();
+}
+
+void StatusPanels::showPassingNotice(const QString &text)
+{
+    showNotice(text);
+    m_noticeLife->start();
 }
 
 void StatusPanels::fitNotice()
@@ -116,6 +129,7 @@ void StatusPanels::fitNotice()
 
 void StatusPanels::clearNotice()
 {
+    m_noticeLife->stop();
     m_notice->clear();
     m_notice->setToolTip(QString());
     tellReaders(m_notice, QString());
@@ -137,8 +151,14 @@ void StatusPanels::setPanelText(int panel, const QString &text)
 
 void StatusPanels::showCaret(int line, int position)
 {
-    setPanelText(1, QStringLiteral("LINEA: %1").arg(line));
-    setPanelText(2, QStringLiteral("POS: %1").arg(position));
+    const QString lineText = QStringLiteral("LINEA: %1").arg(line);
+    const QString positionText = QStringLiteral("POS: %1").arg(position);
+    // The caret is reported again when a page window becomes active once more, say after a
+    // dialog: only a report that differs is a move.
+    if (m_noticeLife->isActive() && (panelText(1) != lineText || panelText(2) != positionText))
+        clearNotice();
+    setPanelText(1, lineText);
+    setPanelText(2, positionText);
 }
 
 void StatusPanels::clearCaret()

@@ -4,6 +4,7 @@
 
 class QFontMetrics;
 class QLabel;
+class QTimer;
 
 // `text` as it fits in `width`: whole when it fits; else the first quoted part (a path) is
 // shortened in its middle, or where there is none or it cannot make room, the text itself.
@@ -30,8 +31,11 @@ public:
     void showModified(bool modified);
     QString modifiedMark() const;
     // A notice at the left of the panels (lblAvviso), shown until it is cleared; shortened to
-    // fit (fittedNotice), whole in its tool tip.
+    // fit (fittedNotice), whole in its tool tip and in what assistive technology reads.
     void showNotice(const QString &text);
+    // The same notice, gone at the next move of the caret or after kPassingNoticeLife.
+    void showPassingNotice(const QString &text);
+    static constexpr int kPassingNoticeLife = 10'000; // ms
     void clearNotice();
     QString notice() const;
 
@@ -47,5 +51,6 @@ private:
     void readLockKeys();
     QLabel *m_panels[7] = {};
     QLabel *m_notice = nullptr;
+    QTimer *m_noticeLife = nullptr; // runs while a passing notice shows
     QLabel *m_modified = nullptr;
 };

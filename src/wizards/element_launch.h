@@ -9,7 +9,8 @@
 // Runs a wizard that can also edit the element under the caret. When the selection lies inside
 // one of Wizard::editedTags(), the wizard first reads it with fillFrom(), which answers why it
 // cannot (an empty text when it can); OK then replaces the element with the wizard's text. An
-// element it cannot read is told on the status bar, and the wizard opens as for a new element.
+// element it cannot read is told on the status bar for a while, and the wizard opens as for a
+// new element.
 template <typename Wizard>
 void RunReEditingWizard(Workspace &workspace)
 {
@@ -19,7 +20,7 @@ void RunReEditingWizard(Workspace &workspace)
         Wizard dialog(workspace, &workspace.frame());
         if (element) {
             if (const QString refusal = dialog.fillFrom(element->edited); !refusal.isEmpty()) {
-                emit workspace.noticeRequested(NotEditableNotice(refusal));
+                emit workspace.passingNoticeRequested(NotEditableNotice(refusal));
                 element.reset();
             }
         }

@@ -10,7 +10,10 @@ WizardDialog::WizardDialog(Workspace &workspace, const QString &objectName, cons
 {
     setObjectName(objectName);
     setWindowTitle(title);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // A title, the window menu and the close box: no context help, and no minimise or maximise
+    // button, which a window manager would otherwise offer on a dialog of fixed size.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     m_workspace.showHelpText(QString());
 }
 

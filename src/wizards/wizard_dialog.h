@@ -10,9 +10,9 @@ class CommonDialog;
 class QHBoxLayout;
 class QPushButton;
 
-// The shell every wizard shares: its control name and title, no context-help button, the bold
-// default OK beside "Annulla", the contextual help table, a fixed size and its place on the
-// screen, and closing with what to do to the page. A wizard adds its fields, its layout and the
+// The shell every wizard shares: its control name and title, a close box alone (no context-help,
+// minimise or maximise button), the bold default OK beside "Annulla", the contextual help table,
+// a fixed size and its place on the screen, and closing with what to do to the page. A wizard adds its fields, its layout and the
 // call of its builder in onOk().
 class WizardDialog : public QDialog {
     Q_OBJECT

@@ -33,8 +33,11 @@ signals:
     // A page file was opened (from the File menu or a recent entry) or written under `path`.
     void fileOpened(const QString &path);
     void fileSaved(const QString &path);
-    // A notice for the status bar, such as why a wizard could not edit the element at the caret.
+    // A notice for the status bar.
     void noticeRequested(const QString &text);
+    // A notice for the status bar that goes at the next move of the caret or after a while, such
+    // as why a wizard could not edit the element at the caret.
+    void passingNoticeRequested(const QString &text);
 
 private:
     QWidget &m_frame;

@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QToolBar>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -70,23 +71,33 @@ QList<QWidget *> focusableFields(QDialog &dialog)
 
 Q_DECLARE_METATYPE(MakeDialog)
 
+namespace {
+
+// One row for each wizard, in a table with the column "make".
+void addWizardRows()
+{
+    QTest::newRow("page structure") << wizard<PageStructureWizard>();
+    QTest::newRow("font") << wizard<FontWizard>();
+    QTest::newRow("table") << wizard<TableWizard>();
+    QTest::newRow("form") << wizard<FormWizard>();
+    QTest::newRow("list") << wizard<ListWizard>();
+    QTest::newRow("frames") << wizard<FramesWizard>();
+    QTest::newRow("link") << wizard<LinkWizard>();
+    QTest::newRow("image") << wizard<ImageWizard>();
+    QTest::newRow("image preview") << wizard<ImagePreviewWindow>();
+    QTest::newRow("video") << wizard<VideoWizard>();
+    QTest::newRow("ssi") << wizard<SsiWizard>();
+}
+
+} // namespace
+
 class TestFieldNames : public QObject {
     Q_OBJECT
 private slots:
     void everyFieldHasANameOfItsOwn_data()
     {
         QTest::addColumn<MakeDialog>("make");
-        QTest::newRow("page structure") << wizard<PageStructureWizard>();
-        QTest::newRow("font") << wizard<FontWizard>();
-        QTest::newRow("table") << wizard<TableWizard>();
-        QTest::newRow("form") << wizard<FormWizard>();
-        QTest::newRow("list") << wizard<ListWizard>();
-        QTest::newRow("frames") << wizard<FramesWizard>();
-        QTest::newRow("link") << wizard<LinkWizard>();
-        QTest::newRow("image") << wizard<ImageWizard>();
-        QTest::newRow("image preview") << wizard<ImagePreviewWindow>();
-        QTest::newRow("video") << wizard<VideoWizard>();
-        QTest::newRow("ssi") << wizard<SsiWizard>();
+        addWizardRows();
         QTest::newRow("find") << MakeDialog([](WizardBench &) {
             return std::make_unique<FindDialog>(std::optional<QString>());
         });
@@ -95,6 +106,7 @@ private slots:
             return std::make_unique<PreferencesDialog>(bench.settings, bench.cmdImg);
         });
     }
+
 
     void everyFieldHasANameOfItsOwn()
     {
@@ -175,6 +187,67 @@ private slots:
         for (QAction *entry : menu->actions())
             listed << entry->text();
         QVERIFY2(listed.contains(name), qPrintable(listed.join(QStringLiteral(", "))));
+    }
+
+    // A box that Tab skips, such as a colour swatch, is still found by a screen reader's review
+    // of the window, and read by its name.
+    void everyDisplayHasAName_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        addWizardRows();
+    }
+    void everyDisplayHasAName()
+    {
+        QFETCH(MakeDialog, make);
+        WizardBench bench;
+        std::unique_ptr<QDialog> dialog = make(bench);
+        QStringList unnamed;
+        for (QLineEdit *box : dialog->findChildren<QLineEdit *>()) {
+            if (box->focusPolicy() == Qt::NoFocus && !box->isHidden() && !box->focusProxy()
+                && !box->parentWidget()->inherits("QComboBox") && spokenName(box).trimmed().isEmpty())
+                unnamed << box->objectName();
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    }
+
+    // A wizard keeps one size and stands over the main window: its frame offers the close box
+    // alone, and asks the window manager for no other (no minimise, no maximise, no help).
+    void everyWizardOffersTheCloseBoxAlone_data() { everyDisplayHasAName_data(); }
+    void everyWizardOffersTheCloseBoxAlone()
+    {
+        QFETCH(MakeDialog, make);
+        WizardBench bench;
+        std::unique_ptr<QDialog> dialog = make(bench);
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(flags & Qt::CustomizeWindowHint);
+        QVERIFY(flags & Qt::WindowTitleHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        for (const Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                            Qt::WindowContextHelpButtonHint})
+            QVERIFY(!(flags & button));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    }
+
+    void colourSwatchesAreNamed_data()
+    {
+        QTest::addColumn<MakeDialog>("make");
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("font: the text") << wizard<FontWizard>() << "txtColore" << "Colore del testo";
+        QTest::newRow("frames: the borders") << wizard<FramesWizard>() << "txtColore" << "Colore del bordo";
+        QTest::newRow("table: its ground") << wizard<TableWizard>() << "Colore" << "Colore della tabella";
+    }
+
+    void colourSwatchesAreNamed()
+    {
+        QFETCH(MakeDialog, make);
+        QFETCH(QString, swatch);
+        QFETCH(QString, name);
+        WizardBench bench;
+        std::unique_ptr<QDialog> dialog = make(bench);
+        auto *box = dialog->findChild<QLineEdit *>(swatch);
+        QVERIFY(box);
+        QCOMPARE(spokenName(box), name);
     }
 };
 

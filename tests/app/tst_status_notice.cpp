@@ -5,6 +5,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -151,7 +152,56 @@ private slots:
         QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
         QCOMPARE(shown == text, tail.isEmpty());
         QCOMPARE(label->toolTip(), text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
         QCOMPARE(panels.notice(), text);
+    }
+
+    // A passing notice goes at the caret's next move; the caret reported again where it stood,
+    // as when a page window is active again after a dialog, is no move. A lasting notice stays.
+    void aPassingNoticeGoesAtTheNextCaretMove_data()
+    {
+        QTest::addColumn<bool>("passing");
+        QTest::addColumn<QList<QPoint>>("carets"); // (line, position) reported after the notice
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("passing, reported where it stood") << true << QList<QPoint>{{3, 7}, {3, 7}} << true;
+        QTest::newRow("passing, one position on") << true << QList<QPoint>{{3, 7}, {3, 8}} << false;
+        QTest::newRow("passing, a line down") << true << QList<QPoint>{{4, 7}} << false;
+        QTest::newRow("lasting, moved") << false << QList<QPoint>{{4, 1}} << true;
+    }
+
+    void aPassingNoticeGoesAtTheNextCaretMove()
+    {
+        QFETCH(bool, passing);
+        QFETCH(QList<QPoint>, carets);
+        QFETCH(bool, stays);
+        StatusPanels panels;
+        panels.showCaret(3, 7);
+        const QString text = QStringLiteral("Elemento non modificabile con la procedura guidata: TABLE annidata");
+        if (passing)
+            panels.showPassingNotice(text);
+        else
+            panels.showNotice(text);
+        for (const QPoint &caret : carets)
+            panels.showCaret(caret.x(), caret.y());
+        QCOMPARE(panels.notice(), stays ? text : QString());
+        QCOMPARE(panels.panelText(1), QStringLiteral("LINEA: %1").arg(carets.last().x()));
+    }
+
+    void aPassingNoticeGoesWhenItsTimeIsUp()
+    {
+        StatusPanels panels;
+        panels.showPassingNotice(QStringLiteral("prima"));
+        auto *life = panels.findChild<QTimer *>(QStringLiteral("tmrAvviso"));
+        QVERIFY(life && life->isActive());
+        QCOMPARE(life->interval(), 10'000);
+        life->setInterval(0); // its time up at once, rather than in 10 s
+        QTRY_COMPARE(panels.notice(), QString());
+
+        // A lasting notice in its place is not timed.
+        panels.showPassingNotice(QStringLiteral("seconda"));
+        panels.showNotice(QStringLiteral("terza"));
+        QVERIFY(!life->isActive());
+        QCOMPARE(panels.notice(), QStringLiteral("terza"));
     }
 };
 

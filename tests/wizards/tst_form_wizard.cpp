@@ -3,10 +3,12 @@
 #include "main_window_fixture.h"
 #include "modal.h"
 #include "platform/edit_control.h"
+#include "screen_reader.h"
 #include "wizard_bench.h"
 #include "wizards/structure/form_wizard.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -21,8 +23,11 @@
 class TestFormWizard : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(ScreenReader::listen()); }
     void opensWithTheLoadDefaults();
+    void opensWithTheFocusOnTheFirstField();
     void tabsLieThreeToARow();
+    void tabButtonsReadAsPageTabs();
     void insertAppendsAndResets_data();
     void insertAppendsAndResets();
     void insertContinuesAHandTypedLastLine();
@@ -94,6 +99,25 @@ struct Fixture {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 };
+
+const QStringList tabCaptions{"Header", "TextBox", "Option", "TextArea", "CheckBox", "Bottoni"};
+
+// The buttons that stand for the six tabs, in the tabs' order; a missing one stops the test run.
+QList<QToolButton *> tabButtons(const Fixture &f)
+{
+    QList<QToolButton *> buttons;
+    for (const QString &caption : tabCaptions) {
+        QToolButton *found = nullptr;
+        for (QToolButton *button : f.dialog.findChildren<QToolButton *>()) {
+            if (button->text() == caption && button->isVisible())
+                found = button;
+        }
+        if (!found)
+            qFatal("no tab button %s", qPrintable(caption));
+        buttons << found;
+    }
+    return buttons;
+}
 
 // A control's state as text: a text box's or drop-down's text, "1"/"0" for a check or option box.
 QString valueOf(const Fixture &f, const QString &name)
@@ -669,18 +693,9 @@ void TestFormWizard::tabsLieThreeToARow()
     Fixture f;
     auto *tabs = static_cast<QTabWidget *>(f.widget(QStringLiteral("tblForm")));
     QVERIFY(!tabs->tabBar()->isVisible());
-    const QStringList captions{"Header", "TextBox", "Option", "TextArea", "CheckBox", "Bottoni"};
-    QList<QToolButton *> buttons;
-    for (const QString &caption : captions) {
-        QToolButton *found = nullptr;
-        for (QToolButton *button : f.dialog.findChildren<QToolButton *>()) {
-            if (button->text() == caption && button->isVisible())
-                found = button;
-        }
-        QVERIFY2(found, qPrintable(caption));
-        QCOMPARE(found->accessibleName(), caption);
-        buttons << found;
-    }
+    const QList<QToolButton *> buttons = tabButtons(f);
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(buttons[i]->accessibleName(), tabCaptions[i]);
     for (int i : {1, 2, 4, 5})
         QCOMPARE(buttons[i]->y(), buttons[i - 1]->y());
     QVERIFY(buttons[3]->y() > buttons[0]->y());
@@ -697,6 +712,68 @@ void TestFormWizard::tabsLieThreeToARow()
     QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), 0);
     QVERIFY(buttons[0]->isChecked());
+}
+
+// The dialog opens with the keys in the shown page's first field, and Tab goes round every
+// control without stopping where no key would reach a field.
+void TestFormWizard::opensWithTheFocusOnTheFirstField()
+{
+    Fixture f;
+    QCOMPARE(QApplication::focusWidget(), f.widget(QStringLiteral("Combo1")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mailto:"));
+    QCOMPARE(static_cast<QComboBox *>(f.widget(QStringLiteral("Combo1")))->currentText(), QStringLiteral("mailto:"));
+
+    QList<QWidget *> reached;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY2(now && now->isVisible() && !qobject_cast<QTabBar *>(now) && !qobject_cast<QTabWidget *>(now),
+                 now ? now->metaObject()->className() : "nothing");
+        reached << now;
+    }
+    for (const char *name : {"Text1", "Option1(0)", "Command1(0)", "testoForm", "cmdOKForm", "Combo1"})
+        QVERIFY2(reached.contains(f.widget(QLatin1String(name))), name);
+}
+
+// Each tab button reads as a page tab, the current one selected, and the keys turn the pages
+// from the buttons.
+void TestFormWizard::tabButtonsReadAsPageTabs()
+{
+    Fixture f;
+    auto *tabs = static_cast<QTabWidget *>(f.widget(QStringLiteral("tblForm")));
+    const QList<QToolButton *> buttons = tabButtons(f);
+    const auto selectedTabs = [&buttons] {
+        QList<int> selected;
+        for (int i = 0; i < buttons.size(); ++i) {
+            QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(buttons[i]);
+            if (!tab || tab->role() != QAccessible::PageTab || tab->text(QAccessible::Name) != tabCaptions[i])
+                return QList<int>{-1};
+            if (tab->state().selected)
+                selected << i;
+        }
+        return selected;
+    };
+    QCOMPARE(selectedTabs(), QList<int>{0});
+    QVERIFY(QAccessible::queryAccessibleInterface(buttons[0])->state().selectable);
+
+    ScreenReader::forget();
+    buttons[0]->setFocus();
+    QTest::keyClick(buttons[0], Qt::Key_Right);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(selectedTabs(), QList<int>{1});
+    QVERIFY(ScreenReader::toldOf(buttons[1]).contains(QAccessible::StateChanged));
+    QVERIFY(ScreenReader::toldOf(buttons[0]).contains(QAccessible::StateChanged));
+
+    buttons[1]->setFocus();
+    QTest::keyClick(buttons[1], Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 2);
+    buttons[2]->setFocus();
+    QTest::keyClick(buttons[2], Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(selectedTabs(), QList<int>{1});
+
+    QAccessible::queryAccessibleInterface(buttons[5])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs->currentIndex(), 5);
 }
 
 void TestFormWizard::exampleFormInTheMainWindow()

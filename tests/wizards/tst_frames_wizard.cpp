@@ -4,10 +4,12 @@
 #include "modal.h"
 #include "platform/edit_control.h"
 #include "resources/resources_init.h"
+#include "screen_reader.h"
 #include "tags/colours.h"
 #include "wizard_bench.h"
 #include "wizards/media/frames_wizard.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -21,13 +23,19 @@
 class TestFramesWizard : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { initZeltoResources(); }
+    void initTestCase()
+    {
+        initZeltoResources();
+        QVERIFY(ScreenReader::listen());
+    }
     void opensOnTheFirstLayoutAndTab();
     void layoutEnablesItsGroups_data();
     void layoutEnablesItsGroups();
     void slidersDriveTheirBoxes_data();
     void slidersDriveTheirBoxes();
     void typingIntoTheBoxesChangesNothing();
+    void theBoxesAreReadOnlyDisplays_data();
+    void theBoxesAreReadOnlyDisplays();
     void browseFillsTheFramesSource_data();
     void browseFillsTheFramesSource();
     void borderColourFromTheChooser_data();
@@ -195,6 +203,49 @@ void TestFramesWizard::typingIntoTheBoxesChangesNothing()
     }
     f.at<QPushButton>("Command2")->click();
     QVERIFY(f.dialog.result().text.contains(QStringLiteral("<FRAMESET COLS=\"25%,75%\">")));
+}
+
+// A box reads as a display: read-only, skipped by Tab, given no focus (so no caret) by a click,
+// on the window's ground; a screen reader reads its caption and share and is told each new share
+// as the slider moves.
+void TestFramesWizard::theBoxesAreReadOnlyDisplays_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("moved"); // the share after one step to the right
+    QTest::newRow("left") << "Slider1" << "txtLeft" << "Sinistra" << "1";
+    QTest::newRow("right") << "Slider1" << "txtRight" << "Destra" << "99";
+    QTest::newRow("top") << "Slider2" << "txtSopra" << "Alto" << "1";
+    QTest::newRow("bottom") << "Slider2" << "txtSotto" << "Basso" << "99";
+}
+
+void TestFramesWizard::theBoxesAreReadOnlyDisplays()
+{
+    QFETCH(QString, slider);
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QFETCH(QString, moved);
+    Fixture f;
+    QTest::mouseClick(f.at<QRadioButton>("optFrame3"), Qt::LeftButton); // both splits on
+    auto *shown = f.at<QLineEdit>(box);
+    QVERIFY(shown->isReadOnly());
+    QVERIFY(!(shown->focusPolicy() & Qt::TabFocus));
+    QTest::mouseClick(shown, Qt::LeftButton);
+    QVERIFY(!shown->hasFocus());
+    QCOMPARE(shown->palette().color(QPalette::Base), shown->palette().color(QPalette::Window));
+    QVERIFY(shown->palette().color(QPalette::Base) != f.at<QLineEdit>("txtNome(1)")->palette().color(QPalette::Base));
+
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(read);
+    QVERIFY(read->state().readOnly);
+    QCOMPARE(read->text(QAccessible::Name), caption);
+    ScreenReader::forget();
+    auto *moving = f.at<QSlider>(slider);
+    moving->setFocus();
+    QTest::keyClick(moving, Qt::Key_Right);
+    QCOMPARE(read->text(QAccessible::Value), moved);
+    QVERIFY(ScreenReader::toldOf(shown).contains(QAccessible::TextUpdated));
 }
 
 void TestFramesWizard::browseFillsTheFramesSource_data()

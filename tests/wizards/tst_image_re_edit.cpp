@@ -47,6 +47,7 @@ private slots:
     void f7InsideAnImageShowsItAndOkKeepsIt();
     void aChangedAltReplacesOnlyTheAlt();
     void aVideoClipOpensANewImage();
+    void theRefusalGoesWithTheNextCaretMove();
 };
 
 void TestImageReEdit::f7InsideAnImageShowsItAndOkKeepsIt_data()
@@ -100,6 +101,25 @@ void TestImageReEdit::aVideoClipOpensANewImage()
     QCOMPARE(shown, QStringList({"", "", "", "", "", "0"}));
     QCOMPARE(run.notice(), QStringLiteral("Elemento non modificabile con la procedura guidata: IMG con DYNSRC, un filmato"));
     QCOMPARE(run.editor->text(), page);
+}
+
+// The notice stays while the wizard is open and after it closes with the caret where it was,
+// and goes as soon as the caret moves.
+void TestImageReEdit::theRefusalGoesWithTheNextCaretMove()
+{
+    ImagePage run(QStringLiteral("<p><IMG DYNSRC=\"a.avi\" SRC=\"a.gif\"></p>"), 8);
+    QString whileOpen;
+    run.f7([&](QDialog &d) {
+        whileOpen = run.notice();
+        control<QPushButton>(d, "Command2")->click();
+    });
+    QVERIFY(whileOpen.startsWith(QStringLiteral("Elemento non modificabile con la procedura guidata: ")));
+    QTRY_VERIFY(QApplication::activeWindow() == run.f.window.get());
+    QCOMPARE(run.notice(), whileOpen);
+    QWidget *typing = QApplication::focusWidget();
+    QVERIFY(typing && run.editor->isAncestorOf(typing));
+    QTest::keyClick(typing, Qt::Key_Right);
+    QCOMPARE(run.notice(), QString());
 }
 
 QTEST_MAIN(TestImageReEdit)

@@ -11,24 +11,28 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("count");
-        QTest::newRow("empty counts as 1") << "" << 1;
-        QTest::newRow("0 counts as 1") << "0" << 1;
-        QTest::newRow("only zeros count as 1") << "000" << 1;
-        QTest::newRow("1") << "1" << 1;
-        QTest::newRow("leading zeros dropped") << "007" << 7;
-        QTest::newRow("the most") << "200" << 200;
-        QTest::newRow("one above the most is held") << "201" << 200;
-        QTest::newRow("four digits held") << "1000" << 200;
-        QTest::newRow("too many digits for an int held") << "99999999999999999999" << 200;
-        QTest::newRow("pasted digits then letters: the digits") << "12ab" << 12;
-        QTest::newRow("pasted letters count as 1") << "ab" << 1;
+        QTest::addColumn<bool>("cut"); // a number above the most, which the field is told of
+        QTest::newRow("empty counts as 1") << "" << 1 << false;
+        QTest::newRow("0 counts as 1") << "0" << 1 << false;
+        QTest::newRow("only zeros count as 1") << "000" << 1 << false;
+        QTest::newRow("1") << "1" << 1 << false;
+        QTest::newRow("leading zeros dropped") << "007" << 7 << false;
+        QTest::newRow("the most") << "200" << 200 << false;
+        QTest::newRow("the most after a zero") << "0200" << 200 << false;
+        QTest::newRow("one above the most is held") << "201" << 200 << true;
+        QTest::newRow("four digits held") << "1000" << 200 << true;
+        QTest::newRow("too many digits for an int held") << "99999999999999999999" << 200 << true;
+        QTest::newRow("pasted digits then letters: the digits") << "12ab" << 12 << false;
+        QTest::newRow("pasted letters count as 1") << "ab" << 1 << false;
     }
 
     void dimensionFromField()
     {
         QFETCH(QString, field);
         QFETCH(int, count);
+        QFETCH(bool, cut);
         QCOMPARE(TableDimension(field), count);
+        QCOMPARE(TableDimensionCut(field), cut);
     }
 
     void neverStoredCellLoadsTheDefaults()

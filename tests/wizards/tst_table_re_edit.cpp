@@ -201,11 +201,13 @@ void TestTableReEdit::aTableItCannotShowOpensANewOne()
     const int caret = static_cast<int>(page.indexOf(QLatin1String(">a<")) + 1);
     PageRun run(page, caret);
     QString rows;
-    run.f4([&rows](QDialog &d) {
+    QString notice; // while the wizard is open: the new table moves the caret, which takes it away
+    run.f4([&](QDialog &d) {
         rows = control<QLineEdit>(d, "txtRighe")->text();
+        notice = run.notice();
         control<QPushButton>(d, "Command4(0)")->click();
     });
-    QCOMPARE(run.notice(),
+    QCOMPARE(notice,
              QStringLiteral("Elemento non modificabile con la procedura guidata: ALIGN=\u00abcenter\u00bb non previsto"));
     QCOMPARE(rows, QStringLiteral("1"));
     QCOMPARE(run.editor->text(), QString(page).insert(caret, QStringLiteral("<TABLE BORDER=1>\r\n<TR>\r\n<TD></TD>\r\n"

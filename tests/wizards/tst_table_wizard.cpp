@@ -3,14 +3,17 @@
 #include "main_window_fixture.h"
 #include "modal.h"
 #include "platform/edit_control.h"
+#include "screen_reader.h"
 #include "tags/colours.h"
 #include "wizard_bench.h"
 #include "wizards/structure/table_wizard.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 class TestTableWizard : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(ScreenReader::listen()); }
     void opensOnTheOptionsWithTheDefaults();
     void constructionTabSizesTheGrid_data();
     void constructionTabSizesTheGrid();
@@ -37,6 +41,9 @@ private slots:
     void cellTextKeepsEveryCharacter();
     void okStoresTheCellBeingEdited();
     void enterInTheCellTextAddsNoLine();
+    void tabLeavesTheCellText();
+    void aDimensionAboveTheMostSaysSo_data();
+    void aDimensionAboveTheMostSaysSo();
     void enterInANumberFieldPressesOk();
     void lettersAreRefused_data();
     void lettersAreRefused();
@@ -395,6 +402,65 @@ void TestTableWizard::enterInTheCellTextAddsNoLine()
     QTest::keyClicks(f.text(), QStringLiteral("b"));
     QCOMPARE(f.text()->toPlainText(), QStringLiteral("ab"));
     QVERIFY(f.dialog.isVisible());
+}
+
+void TestTableWizard::tabLeavesTheCellText()
+{
+    Fixture f;
+    f.construct(QStringLiteral("1"), QStringLiteral("1"));
+    f.text()->setFocus();
+    QTest::keyClicks(f.text(), QStringLiteral("a"));
+    QTest::keyClick(f.text(), Qt::Key_Tab);
+    QWidget *next = f.dialog.focusWidget();
+    QVERIFY(next && next != f.text());
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.dialog.focusWidget(), f.text());
+    QTest::keyClicks(f.text(), QStringLiteral("b"));
+    QCOMPARE(f.text()->toPlainText(), QStringLiteral("ab"));
+}
+
+// Typed above the most the grid takes, a dimension is told it will be the most: a note beside it
+// and, for a screen reader, its description, both gone once the number fits again.
+void TestTableWizard::aDimensionAboveTheMostSaysSo_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("rows at the most") << "txtRighe" << "lblMaxRighe" << "200" << false;
+    QTest::newRow("rows above") << "txtRighe" << "lblMaxRighe" << "201" << true;
+    QTest::newRow("columns far above") << "txtColonne" << "lblMaxColonne" << "99999" << true;
+    QTest::newRow("columns below") << "txtColonne" << "lblMaxColonne" << "20" << false;
+}
+
+void TestTableWizard::aDimensionAboveTheMostSaysSo()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, note);
+    QFETCH(QString, typed);
+    QFETCH(bool, told);
+    Fixture f;
+    auto *box = f.get<QLineEdit>(qPrintable(field));
+    auto *shown = f.get<QLabel>(qPrintable(note));
+    QVERIFY(!shown->isVisible());
+    box->setFocus();
+    box->selectAll();
+    ScreenReader::forget();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(shown->isVisible(), told);
+    QCOMPARE(shown->text(), QStringLiteral("Massimo 200"));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(read->text(QAccessible::Description), told ? QStringLiteral("Massimo 200") : QString());
+    QCOMPARE(ScreenReader::toldOf(box).contains(QAccessible::DescriptionChanged), told);
+    if (told) {
+        QVERIFY(shown->x() > box->x() + box->width() - 1); // beside the field
+        QCOMPARE(shown->y() + shown->height() / 2, box->y() + box->height() / 2);
+    }
+
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("5"));
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(read->text(QAccessible::Description), QString());
 }
 
 void TestTableWizard::enterInANumberFieldPressesOk()

@@ -22,12 +22,17 @@
 
 namespace {
 
-// A box that only shows a slider's share: it takes no keys and no focus.
+// A box that only shows a slider's share: it takes no keys and no focus, shows no caret and has
+// the window's ground rather than a field's, so it does not look as if it could be typed in.
+// Assistive technology reads it as read-only text and hears each new share as the text changes.
 QLineEdit *shareBox(QWidget *parent, const QString &name, const QString &text)
 {
     auto *box = named(new QLineEdit(text, parent), name);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    QPalette ground = box->palette();
+    ground.setColor(QPalette::Base, ground.color(QPalette::Window));
+    box->setPalette(ground);
     box->setAlignment(Qt::AlignRight);
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     return box;
@@ -172,7 +177,7 @@ QWidget *FramesWizard::buildOptionsTab()
         layout->addWidget(m_frameOptions[i]);
     }
     auto *command1 = named(new QPushButton(QStringLiteral("Colore bordi >>"), page), QStringLiteral("Command1"));
-    m_borderColourSwatch = named(new QLineEdit(page), QStringLiteral("txtColore"));
+    m_borderColourSwatch = spoken(named(new QLineEdit(page), QStringLiteral("txtColore")), QStringLiteral("Colore del bordo"));
     m_borderColourSwatch->setReadOnly(true);
     m_borderColourSwatch->setFocusPolicy(Qt::NoFocus);
     auto *colourRow = new QHBoxLayout;

@@ -127,6 +127,7 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
          {QStringLiteral("tblForm"), QString()},
          {QStringLiteral("Frame2"), QString(), HelpEvent::KeepsText},
          {QStringLiteral("Frame5"), QString(), HelpEvent::KeepsText}});
+    m_actionPrefix->setFocus(); // the first field of the page shown at opening
     fixSizeAndPlace();
 }
 

@@ -45,7 +45,10 @@ TableCells ResizedCells(const TableCells &cells, int columns, int rows)
     return resized;
 }
 
-int TableDimension(const QString &field)
+namespace {
+
+// The number the leading digits of `field` spell, or MaxTableDimension + 1 for any above it.
+int leadingNumber(const QString &field)
 {
     int value = 0;
     for (const QChar c : field) {
@@ -53,7 +56,13 @@ int TableDimension(const QString &field)
             break;
         value = value * 10 + (c.unicode() - '0');
         if (value > MaxTableDimension)
-            return MaxTableDimension;
+            return MaxTableDimension + 1;
     }
-    return qMax(value, 1);
+    return value;
 }
+
+} // namespace
+
+int TableDimension(const QString &field) { return qBound(1, leadingNumber(field), MaxTableDimension); }
+
+bool TableDimensionCut(const QString &field) { return leadingNumber(field) > MaxTableDimension; }

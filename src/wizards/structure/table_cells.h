@@ -71,3 +71,5 @@ inline constexpr int MaxTableDimension = 200;
 // digits spell, where nothing or 0 counts as 1 and anything above MaxTableDimension (however
 // many digits) as MaxTableDimension.
 int TableDimension(const QString &field);
+// Whether the field's number is above MaxTableDimension, so TableDimension cuts it down.
+bool TableDimensionCut(const QString &field);

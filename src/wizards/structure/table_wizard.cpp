@@ -53,6 +53,26 @@ DropDownCombo *alignmentList(const char *name, const QStringList &items, QWidget
     return list;
 }
 
+// The note beside a dimension field, shown while the field's number is above the most the grid
+// takes, which is then what counts. The field's description says the same to assistive
+// technology, which is told as it changes.
+QLabel *maximumNote(const char *name, QLineEdit *field, QWidget *parent)
+{
+    const QString text = QStringLiteral("Massimo %1").arg(MaxTableDimension);
+    auto *note = named(new QLabel(text, parent), QLatin1String(name));
+    QSizePolicy policy = note->sizePolicy();
+    policy.setRetainSizeWhenHidden(true); // the dialog keeps one size: the note's room is kept for it
+    note->setSizePolicy(policy);
+    note->hide();
+    QObject::connect(field, &QLineEdit::textChanged, note, [note, field, text](const QString &typed) {
+        const bool cut = TableDimensionCut(typed);
+        note->setVisible(cut);
+        if (const QString description = cut ? text : QString(); field->accessibleDescription() != description)
+            field->setAccessibleDescription(description); // told to a screen reader, so only when it changes
+    });
+    return note;
+}
+
 // A drop-down list shows one of its items or, while nothing is chosen, nothing.
 void showInList(DropDownCombo *list, const QString &text) { list->setCurrentIndex(list->findText(text)); }
 
@@ -141,8 +161,10 @@ QWidget *TableWizard::optionsTab()
     auto *dimensions = new QGridLayout(frame1);
     dimensions->addWidget(label("Label1", QStringLiteral("Righe"), frame1, m_rowCount), 0, 0);
     dimensions->addWidget(m_rowCount, 0, 1);
+    dimensions->addWidget(maximumNote("lblMaxRighe", m_rowCount, frame1), 0, 2);
     dimensions->addWidget(label("Label2", QStringLiteral("Colonne"), frame1, m_columnCount), 1, 0);
     dimensions->addWidget(m_columnCount, 1, 1);
+    dimensions->addWidget(maximumNote("lblMaxColonne", m_columnCount, frame1), 1, 2);
     dimensions->addWidget(label("Label3", QStringLiteral("Larghezza"), frame1, m_tableWidth), 2, 0);
     dimensions->addWidget(m_tableWidth, 2, 1);
     dimensions->addWidget(m_tableWidthRelative, 2, 2);
@@ -219,6 +241,7 @@ QWidget *TableWizard::constructionTab()
     m_cellFrame = named(new QGroupBox(editorCaption(1, 1), page), QStringLiteral("Frame3"));
     m_cellText = named(new PlainTextBox(m_cellFrame), QStringLiteral("txtTesto"));
     m_cellText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_cellText->setTabChangesFocus(true); // a cell's text holds no tab; Tab goes on to the next field
     m_cellText->setMinimumWidth(220);
     m_cellText->installEventFilter(this);
     m_cellAlign = alignmentList("lstAlign", {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")},

@@ -21,8 +21,7 @@
 FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("FrmFonte"), QStringLiteral("Carattere"), parent)
 {
-
-    m_colourSwatch = named(new QLineEdit(this), QStringLiteral("txtColore"));
+    m_colourSwatch = spoken(named(new QLineEdit(this), QStringLiteral("txtColore")), QStringLiteral("Colore del testo"));
     m_colourSwatch->setReadOnly(true);
     m_colourSwatch->setFocusPolicy(Qt::NoFocus);
     setSwatch(SwatchGrey);
