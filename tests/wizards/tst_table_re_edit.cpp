@@ -196,7 +196,7 @@ void TestTableReEdit::aSmallerSizeAsksFirst()
 
 void TestTableReEdit::aTableItCannotShowOpensANewOne()
 {
-    const QString table = QStringLiteral("<table align=center><tr><td>a</td></tr></table>");
+    const QString table = QStringLiteral("<table><caption>T<tr><td>a</td></tr></table>");
     const QString page = before + table + after;
     const int caret = static_cast<int>(page.indexOf(QLatin1String(">a<")) + 1);
     PageRun run(page, caret);
@@ -206,7 +206,7 @@ void TestTableReEdit::aTableItCannotShowOpensANewOne()
         control<QPushButton>(d, "Command4(0)")->click();
     });
     QCOMPARE(run.notice(),
-             QStringLiteral("Elemento non modificabile con la procedura guidata: ALIGN=\u00abcenter\u00bb non previsto"));
+             QStringLiteral("Elemento non modificabile con la procedura guidata: manca </CAPTION>"));
     QCOMPARE(rows, QStringLiteral("1"));
     QCOMPARE(run.editor->text(), QString(page).insert(caret, QStringLiteral("<TABLE BORDER=1>\r\n<TR>\r\n<TD></TD>\r\n"
                                                                            "</TR>\r\n</TABLE>\r\n")));
