@@ -260,6 +260,17 @@ void TestTableReading::aHandWrittenTableKeepsWhatWasNotChanged_data()
     QTest::newRow("odd values, a cell's text") << odd << TextOfCell11 << QString(odd).replace(">a<", ">Nuovo<");
     QTest::newRow("odd values, a cell's colour") << odd << BackOfCell11
                                                  << QString(odd).replace("bgcolor=Red", "BGCOLOR=\"#FF0000\"");
+    // Cells and rows left open, as older pages write them.
+    const QString open = QStringLiteral("<table>\n<tr><th>a\n<td>b\n<tr><td>c <td>d\n</table>");
+    QTest::newRow("left open, untouched") << open << Untouched << open;
+    QTest::newRow("left open, a cell's text") << open << TextOfCell11 << QString(open).replace("<th>a", "<th>Nuovo");
+    QTest::newRow("left open, a cell's colour")
+        << open << TextColour << QString(open).replace("<th>a", "<th><FONT COLOR=\"#00FF00\">a</FONT>\r\n");
+    QTest::newRow("left open, a column less") << open << DropColumn << QString(open).remove("\n<td>b").remove(" <td>d");
+    QTest::newRow("left open, a row more") << open << AddRow
+                                           << QString(open).replace("<td>d\n", "<td>d\n<TR>\r\n<TD>Z</TD>\r\n<TD></TD>\r\n</TR>\n");
+    QTest::newRow("left open, a column more")
+        << open << AddColumn << QString(open).replace("b\n", "b\n<TD></TD>\n").replace("<td>d", "<td>d <TD></TD>");
     const QString caption = QStringLiteral("<TABLE BORDER=1>\r\n<caption class=t>Orari</caption>\r\n<TR>\r\n<TD>a</TD>\r\n</TR>\r\n</TABLE>");
     QTest::newRow("caption, untouched") << caption << Untouched << caption;
     QTest::newRow("caption, another title") << caption << CaptionTurni << QString(caption).replace(">Orari<", ">Turni<");
@@ -288,9 +299,6 @@ void TestTableReading::whatCannotBeShownIsRefused_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing </TABLE>") << "<table><tr><td>a</td></tr><p>x" << "manca </TABLE>";
-    QTest::newRow("cell left open") << "<table><tr><td>a<td>b</tr></table>" << "una cella senza </TD>";
-    QTest::newRow("header left open") << "<table><tr><th>a</tr></table>" << "una cella senza </TH>";
-    QTest::newRow("row left open") << "<table><tr><td>a</td><tr><td>b</td></table>" << "una riga senza </TR>";
     QTest::newRow("caption left open") << "<table><caption>T<tr><td>a</td></tr></table>" << "manca </CAPTION>";
     QTest::newRow("too wide") << "<table><tr><td colspan=150>a</td><td colspan=60>b</td></tr></table>"
                               << "più di 200 righe o colonne";

@@ -150,14 +150,29 @@ QString refusalOfShape(const SourceElement &table, const TableShape &shape)
         return shape.refusal;
     if (shape.columns == 0)
         return QStringLiteral("la tabella non ha celle");
-    for (qsizetype r = 0; r < shape.rows.size(); ++r) {
-        if (!shape.rows.at(r)->hasEndTag())
-            return QStringLiteral("una riga senza </TR>");
-        for (const PlacedCell &cell : shape.cells.at(r))
-            if (!cell.element->hasEndTag())
-                return QStringLiteral("una cella senza </%1>").arg(cell.element->tag.toUpper());
-    }
     return QString();
+}
+
+// Where a row or a cell ends: after its end tag, or, left open, after its text without the white
+// space that follows it (which belongs to what comes next).
+int writtenEnd(QStringView source, const SourceElement &element)
+{
+    if (element.hasEndTag())
+        return element.end;
+    int end = element.end;
+    while (end > element.startTagEnd && source.at(end - 1).isSpace())
+        --end;
+    return end;
+}
+
+int contentEnd(QStringView source, const SourceElement &cell)
+{
+    return cell.hasEndTag() ? cell.endTagStart : writtenEnd(source, cell);
+}
+
+QString contentOf(QStringView source, const SourceElement &cell)
+{
+    return source.mid(cell.startTagEnd, contentEnd(source, cell) - cell.startTagEnd).toString();
 }
 
 // The table's own CAPTION element, where a browser shows the title.
@@ -195,15 +210,15 @@ void editCell(SourceEdits &edits, QStringView source, const SourceElement &cell,
                             (!HasTextColour(after) || *before.CellTextColor == *after.CellTextColor);
     if (sameColour && plainBreaks(before.CellText) == plainBreaks(after.CellText))
         return;
-    const QString content = ContentOf(source, cell);
+    const QString content = contentOf(source, cell);
     const auto wrapper = fontWrapper(content);
     if (sameColour && wrapper && HasTextColour(after))
         edits.replace(cell.startTagEnd + wrapper->textStart, cell.startTagEnd + wrapper->textEnd,
                       TableWithCrLf(after.CellText));
     else if (sameColour && !HasTextColour(after))
-        edits.replace(cell.startTagEnd, cell.endTagStart, TableWithCrLf(after.CellText));
+        edits.replace(cell.startTagEnd, contentEnd(source, cell), TableWithCrLf(after.CellText));
     else
-        edits.replace(cell.startTagEnd, cell.endTagStart, TableCellContent(after));
+        edits.replace(cell.startTagEnd, contentEnd(source, cell), TableCellContent(after));
 }
 
 QString withoutFinalBreak(QString text)
@@ -256,7 +271,7 @@ ElementReading<TableReading> ReadTable(const EditedElement &table)
                     cell.CellBackColor = back.colour;
                 cell.CellBackColorAsWritten = back.asWritten;
             }
-            const QString content = ContentOf(table.source, source);
+            const QString content = contentOf(table.source, source);
             if (const auto wrapper = fontWrapper(content)) {
                 cell.CellTextColor = wrapper->colour;
                 cell.CellText = content.mid(wrapper->textStart, wrapper->textEnd - wrapper->textStart);
@@ -327,28 +342,35 @@ QString RewriteTable(const EditedElement &table, const TableReading &before, con
         for (int c = 1; c <= std::min(oldColumns, cells.columns()); ++c)
             editCell(edits, source, *row.at(c - 1).element, before.cells.at(c, r), cells.at(c, r));
         for (int c = cells.columns() + 1; c <= oldColumns; ++c)
-            edits.removeWithSpaceBefore(source, row.at(c - 1).element->start, row.at(c - 1).element->end);
+            edits.removeWithSpaceBefore(source, row.at(c - 1).element->start, writtenEnd(source, *row.at(c - 1).element));
         if (cells.columns() > oldColumns) {
             const SourceElement &last = *row.at(oldColumns - 1).element;
-            const QString separator = oldColumns >= 2
-                                          ? SeparatorBetween(source, *row.at(oldColumns - 2).element, last)
-                                          : QStringLiteral("\r\n");
+            QString separator = QStringLiteral("\r\n");
+            if (oldColumns >= 2) {
+                SourceElement previous = *row.at(oldColumns - 2).element;
+                previous.end = writtenEnd(source, previous);
+                separator = SeparatorBetween(source, previous, last);
+            }
             QString added;
             for (int c = oldColumns + 1; c <= cells.columns(); ++c)
                 added += separator + withoutFinalBreak(BuildTableCellHtml(cells.at(c, r)));
-            edits.insert(last.end, added);
+            edits.insert(writtenEnd(source, last), added);
         }
     }
     for (int r = cells.rows() + 1; r <= oldRows; ++r)
-        edits.removeWithSpaceBefore(source, shape.rows.at(r - 1)->start, shape.rows.at(r - 1)->end);
+        edits.removeWithSpaceBefore(source, shape.rows.at(r - 1)->start, writtenEnd(source, *shape.rows.at(r - 1)));
     if (cells.rows() > oldRows) {
         const SourceElement &last = *shape.rows.at(oldRows - 1);
-        const QString separator = oldRows >= 2 ? SeparatorBetween(source, *shape.rows.at(oldRows - 2), last)
-                                               : QStringLiteral("\r\n");
+        QString separator = QStringLiteral("\r\n");
+        if (oldRows >= 2) {
+            SourceElement previous = *shape.rows.at(oldRows - 2);
+            previous.end = writtenEnd(source, previous);
+            separator = SeparatorBetween(source, previous, last);
+        }
         QString added;
         for (int r = oldRows + 1; r <= cells.rows(); ++r)
             added += separator + withoutFinalBreak(BuildTableRowHtml(cells, r));
-        edits.insert(last.end, added);
+        edits.insert(writtenEnd(source, last), added);
     }
     return edits.applied(source);
 }

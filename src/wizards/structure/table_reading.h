@@ -28,8 +28,9 @@ struct TableReading {
     QVector<FixedCell> fixedCells;
 };
 
-// Refused, with the reason: a missing end tag of the table, its caption, a row or a cell; no cell
-// at all; more than MaxTableDimension rows or columns.
+// A cell left open (no </TD>) holds its text up to the white space before the next tag.
+// Refused, with the reason: a missing end tag of the table or of its caption; no cell at all;
+// more than MaxTableDimension rows or columns.
 ElementReading<TableReading> ReadTable(const EditedElement &table);
 // Whether the slot (column, row) lies in one of the reading's fixed cells.
 bool IsFixedCell(const TableReading &reading, int column, int row);
