@@ -12,6 +12,23 @@ public:
 
     void setRefuseTyping(bool refuse) { m_refuseTyping = refuse; }
 
+    // Shows `text`: nothing for an empty text, else the item of that text, else the text as an
+    // item after the list's own (one at most), so that a value of the page the list does not
+    // offer is shown, and stays while it is chosen.
+    void showChoice(const QString &text)
+    {
+        for (int i = count() - 1; i >= 0; --i)
+            if (itemData(i, extraItemRole).toBool())
+                removeItem(i);
+        int index = text.isEmpty() ? -1 : findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index < 0 && !text.isEmpty()) {
+            addItem(text);
+            index = count() - 1;
+            setItemData(index, true, extraItemRole);
+        }
+        setCurrentIndex(index);
+    }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -23,5 +40,6 @@ protected:
     }
 
 private:
+    static constexpr int extraItemRole = Qt::UserRole + 1;
     bool m_refuseTyping = false;
 };

@@ -44,6 +44,31 @@ std::optional<QString> ChoiceValue(const SourceAttribute *attribute, const QStri
     return std::nullopt;
 }
 
+SwatchColour ReadSwatchColour(const SourceAttribute *attribute)
+{
+    if (!attribute)
+        return {};
+    if (const auto colour = HexColour(attribute->value))
+        return {*colour, QString()};
+    return {SwatchGrey, attribute->value};
+}
+
+std::optional<QString> SwatchColourText(const QString &name, ColorRef colour, const QString &asWritten)
+{
+    if (colour != SwatchGrey)
+        return name + QStringLiteral("=\"#") + ColorToHex(colour) + QLatin1Char('"');
+    if (!asWritten.isEmpty())
+        return name + QLatin1Char('=') + asWritten;
+    return std::nullopt;
+}
+
+QString ChoiceOrAsWritten(const SourceAttribute *attribute, const QStringList &allowed)
+{
+    if (const auto value = ChoiceValue(attribute, allowed))
+        return *value;
+    return attribute->value;
+}
+
 QString Quoted(const QString &value) { return QStringLiteral("\u00ab") + value + QStringLiteral("\u00bb"); }
 
 std::pair<QString, QString> SplitPath(const QString &path)

@@ -37,6 +37,19 @@ std::optional<std::pair<QString, bool>> WidthValue(QStringView value);
 // The value of `attribute` upper-cased when it is one of `allowed`, "" when it is absent,
 // nothing otherwise.
 std::optional<QString> ChoiceValue(const SourceAttribute *attribute, const QStringList &allowed);
+// A colour attribute as a swatch holds it: a "#RRGGBB" value as the colour, anything else (a name
+// such as "red") kept as written, with the swatch grey. Absent: the grey and nothing written.
+struct SwatchColour {
+    ColorRef colour = SwatchGrey;
+    QString asWritten;
+};
+SwatchColour ReadSwatchColour(const SourceAttribute *attribute);
+// The attribute a swatch writes: NAME="#RRGGBB" for a colour other than the grey, else the value
+// of the page kept as written, else nothing.
+std::optional<QString> SwatchColourText(const QString &name, ColorRef colour, const QString &asWritten);
+// The value of `attribute` upper-cased when it is one of `allowed`, "" when it is absent, and as
+// written otherwise: a drop-down list shows such a value as an extra item, and it stays.
+QString ChoiceOrAsWritten(const SourceAttribute *attribute, const QStringList &allowed);
 // A path cut after its last "/": the folder part (with the "/") and the file's name.
 std::pair<QString, QString> SplitPath(const QString &path);
 // "«value»", the way a refusal quotes what it could not read.

@@ -70,6 +70,15 @@ void TestFontReading::changesTouchOnlyWhatChanged_data()
     FontFields bold = font("2", "Verdana");
     bold.chkStile = {true, false, true};
     QTest::newRow("bold and underlined") << hand << bold << "<U><B>" + hand + "</B></U>";
+    // A colour by name stays as written while no colour is chosen.
+    const QString named = QStringLiteral("<font color=red size=2>a|</font>");
+    FontFields keptRed = font("2", "");
+    keptRed.txtColoreAsWritten = QStringLiteral("red");
+    QTest::newRow("by name, untouched") << named << keptRed << named;
+    keptRed.cmbDimensione = QStringLiteral("4");
+    QTest::newRow("by name, another size") << named << keptRed << QString(named).replace("size=2", "SIZE=4");
+    QTest::newRow("by name, a colour chosen") << named << font("2", "", 0xFF0000)
+                                              << QString(named).replace("color=red", "COLOR=\"#0000FF\"");
 }
 
 void TestFontReading::changesTouchOnlyWhatChanged()
@@ -87,7 +96,6 @@ void TestFontReading::whatCannotBeShownIsRefused_data()
 {
     QTest::addColumn<QString>("marked");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a colour by name") << "<font color=red>t|</font>" << "COLOR=\u00abred\u00bb non previsto";
     QTest::newRow("nothing the wizard sets") << "<font style='x'>t|</font>" << "FONT senza SIZE, FACE n\u00e9 COLOR";
     QTest::newRow("left open") << "<p><font size=2>t|t</p>" << "manca </FONT>";
 }

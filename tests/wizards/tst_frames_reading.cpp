@@ -41,6 +41,8 @@ private slots:
     void wizardFramesReadBackToTheirFields();
     void changesTouchOnlyWhatChanged_data();
     void changesTouchOnlyWhatChanged();
+    void whatTheFieldsDoNotOfferStays_data();
+    void whatTheFieldsDoNotOfferStays();
     void whatCannotBeShownIsRefused_data();
     void whatCannotBeShownIsRefused();
 };
@@ -107,6 +109,53 @@ void TestFramesReading::changesTouchOnlyWhatChanged()
     QCOMPARE(RewriteFrames(frameset, *reading.fields, after), expected);
 }
 
+enum class FramesChange { Untouched, NoScrolling, ShowBorders, ColourChosen };
+
+void TestFramesReading::whatTheFieldsDoNotOfferStays_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("expected");
+    const QString hand = QStringLiteral("<frameset cols=\"25%,75%\" border=0 bordercolor=navy>"
+                                        "<frame src=a scrolling=auto><frame src=b scrolling=auto></frameset>");
+    QTest::newRow("untouched") << int(FramesChange::Untouched) << hand;
+    QTest::newRow("no scrolling") << int(FramesChange::NoScrolling) << QString(hand).replace("scrolling=auto", "SCROLLING=\"NO\"");
+    QTest::newRow("borders shown") << int(FramesChange::ShowBorders) << QString(hand).replace(" border=0", "");
+    QTest::newRow("a colour chosen") << int(FramesChange::ColourChosen)
+                                     << QString(hand).replace("bordercolor=navy", "BORDERCOLOR=\"#FF0000\"");
+}
+
+// BORDER=0 ticks "Nascondi bordi", SCROLLING=auto leaves its box unticked, a colour by name is
+// kept: each stays as written until its own field changes.
+void TestFramesReading::whatTheFieldsDoNotOfferStays()
+{
+    QFETCH(int, change);
+    QFETCH(QString, expected);
+    const QString hand = QStringLiteral("<frameset cols=\"25%,75%\" border=0 bordercolor=navy>"
+                                        "<frame |src=a scrolling=auto><frame src=b scrolling=auto></frameset>");
+    const EditedElement frameset = framesetIn(hand);
+    const auto reading = ReadFrames(frameset);
+    QVERIFY2(reading.fields, qPrintable(reading.refusal));
+    QVERIFY(reading.fields->Check1);
+    QVERIFY(!reading.fields->Check3);
+    QCOMPARE(reading.fields->txtColoreAsWritten, QStringLiteral("navy"));
+    FramesFields after = *reading.fields;
+    switch (FramesChange(change)) {
+    case FramesChange::Untouched:
+        break;
+    case FramesChange::NoScrolling:
+        after.Check3 = true;
+        break;
+    case FramesChange::ShowBorders:
+        after.Check1 = false;
+        break;
+    case FramesChange::ColourChosen:
+        after.txtColore = 0x0000FF;
+        after.txtColoreAsWritten.clear();
+        break;
+    }
+    QCOMPARE(RewriteFrames(frameset, *reading.fields, after), expected);
+}
+
 void TestFramesReading::whatCannotBeShownIsRefused_data()
 {
     QTest::addColumn<QString>("marked");
@@ -117,8 +166,6 @@ void TestFramesReading::whatCannotBeShownIsRefused_data()
                                        << "COLS=\u00ab200,*\u00bb non previsto";
     QTest::newRow("scrolling on one frame") << "<frameset rows=\"50%,50%\"><frame |src=a scrolling=no><frame src=b></frameset>"
                                             << "SCROLLING diverso fra i frame";
-    QTest::newRow("scrolling auto") << "<frameset rows=\"50%,50%\"><frame |src=a scrolling=auto><frame src=b scrolling=auto></frameset>"
-                                    << "SCROLLING=\u00abauto\u00bb non previsto";
 }
 
 void TestFramesReading::whatCannotBeShownIsRefused()

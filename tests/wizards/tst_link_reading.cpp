@@ -30,8 +30,6 @@ private slots:
     void aWizardLinkReadsBackToItsFields();
     void aHandWrittenLinkKeepsWhatWasNotChanged_data();
     void aHandWrittenLinkKeepsWhatWasNotChanged();
-    void whatCannotBeShownIsRefused_data();
-    void whatCannotBeShownIsRefused();
 };
 
 void TestLinkReading::aWizardLinkReadsBackToItsFields_data()
@@ -75,6 +73,17 @@ void TestLinkReading::aHandWrittenLinkKeepsWhatWasNotChanged_data()
                           << QString(a).replace("href='pagina.html'", "HREF=\"altra.html\"");
     QTest::newRow("target, new") << marked << LinkFields{"", "", "_TOP", ""}
                                  << QString(a).replace("onclick=\"f()\"", "onclick=\"f()\" TARGET=\"_TOP\"");
+    const QString anchor = QStringLiteral("<a name=qui>t|esto</a>");
+    QTest::newRow("an anchor, untouched") << anchor << LinkFields{} << "<a name=qui>testo</a>";
+    QTest::newRow("an anchor given an address") << anchor << LinkFields{"", "qui.html", "", ""}
+                                                << "<a name=qui HREF=\"qui.html\">testo</a>";
+    const QString script = QStringLiteral("<a href=x onmouseover=\"f()\" onmouseout=\"g()\">t|esto</a>");
+    QTest::newRow("a script of its own, untouched") << script << LinkFields{} << QString(script).remove('|');
+    QTest::newRow("a script of its own, a message typed")
+        << script << LinkFields{"", "", "", "Ciao"}
+        << "<a href=x ONMOUSEOVER=\" window.status='Ciao';return true;\" ONMOUSEOUT=\"window.status='';return true;\">testo</a>";
+    QTest::newRow("left open, another path") << "<p><a href=x>t|esto</p>" << LinkFields{"", "y", "", ""}
+                                             << "<a HREF=\"y\">testo";
     QTest::newRow("status message, new")
         << marked << LinkFields{"", "", "", "Ciao"}
         << QString(a).replace("onclick=\"f()\"", "onclick=\"f()\" ONMOUSEOVER=\" window.status='Ciao';return true;\" "
@@ -95,25 +104,6 @@ void TestLinkReading::aHandWrittenLinkKeepsWhatWasNotChanged()
         if (!value.isEmpty())
             *field = value;
     QCOMPARE(RewriteLink(link, *reading.fields, changed), expected);
-}
-
-void TestLinkReading::whatCannotBeShownIsRefused_data()
-{
-    QTest::addColumn<QString>("marked");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("an anchor") << "<a name=qui>t|esto</a>" << "un'ancora senza HREF";
-    QTest::newRow("a handler of its own") << "<a href=x onmouseover=\"f()\">t|esto</a>"
-                                          << "ONMOUSEOVER=\u00abf()\u00bb non previsto";
-    QTest::newRow("left open") << "<p><a href=x>t|esto</p>" << "manca </A>";
-}
-
-void TestLinkReading::whatCannotBeShownIsRefused()
-{
-    QFETCH(QString, marked);
-    QFETCH(QString, reason);
-    const auto reading = ReadLink(linkIn(marked));
-    QVERIFY(!reading.fields);
-    QCOMPARE(reading.refusal, reason);
 }
 
 QTEST_APPLESS_MAIN(TestLinkReading)

@@ -48,7 +48,7 @@ private slots:
         QFETCH(ListKind, kind);
         QFETCH(int, marker);
         QFETCH(QString, html);
-        QCOMPARE(BuildListHtml({items, kind, marker}), Insertion::insert(html));
+        QCOMPARE(BuildListHtml({items, kind, marker, {}}), Insertion::insert(html));
     }
 
     void emptyListInsertsNothing_data()
@@ -61,7 +61,7 @@ private slots:
     void emptyListInsertsNothing()
     {
         QFETCH(ListKind, kind);
-        QVERIFY(BuildListHtml({{}, kind, 2}).isNothing());
+        QVERIFY(BuildListHtml({{}, kind, 2, {}}).isNothing());
     }
 };
 

@@ -15,7 +15,7 @@ EditedElement listIn(const QString &marked)
     return found->edited;
 }
 
-ListFields list(ListKind kind, int marker, const QStringList &items) { return {items, kind, marker}; }
+ListFields list(ListKind kind, int marker, const QStringList &items) { return {items, kind, marker, {}}; }
 
 } // namespace
 
@@ -95,6 +95,18 @@ void TestListReading::aHandWrittenListKeepsWhatWasNotChanged_data()
                                    << QString(hand).replace("\n  <li><a href=a.html>A</a></li>", "");
     QTest::newRow("ordered") << marked << list(ListKind::Ordered, 0, {"<a href=a.html>A</a>", nested})
                              << "<OL class=menu type=A>" + hand.mid(15, hand.size() - 15 - 5) + "</OL>";
+    // A marker the wizard has no name for is kept, as the marker after the kind's own.
+    ListFields square = list(ListKind::Unordered, 1, {"a"});
+    square.keptType = QStringLiteral("square");
+    QTest::newRow("square, untouched") << "<ul type=square><li>a|</li></ul>" << square << "<ul type=square><li>a</li></ul>";
+    square.Lista << QStringLiteral("b");
+    QTest::newRow("square, an item more") << "<ul type=square><li>a|</li></ul>" << square
+                                          << "<ul type=square><li>a</li>\r\n<LI>b</LI></ul>";
+    ListFields lowerRoman = list(ListKind::Ordered, 4, {"a"});
+    lowerRoman.keptType = QStringLiteral("i");
+    QTest::newRow("lower roman, untouched") << "<ol type=i><li>a|</ol>" << lowerRoman << "<ol type=i><li>a</ol>";
+    QTest::newRow("lower roman to upper") << "<ol type=i><li>a|</ol>" << list(ListKind::Ordered, 3, {"a"})
+                                          << "<ol type=I><li>a</ol>";
 }
 
 void TestListReading::aHandWrittenListKeepsWhatWasNotChanged()
@@ -116,8 +128,6 @@ void TestListReading::whatCannotBeShownIsRefused_data()
     QTest::newRow("no items") << "<ul>|</ul>" << "lista senza voci";
     QTest::newRow("a paragraph in it") << "<ul><li>a|</li><p>b</p></ul>" << "<P> fuori dalle voci <LI>";
     QTest::newRow("text before the items") << "<ul>testo<li>a|</li></ul>" << "testo fuori dalle voci <LI>";
-    QTest::newRow("square bullets") << "<ul type=square><li>a|</li></ul>" << "type=\u00absquare\u00bb non previsto";
-    QTest::newRow("lower roman") << "<ol type=i><li>a|</li></ol>" << "type=\u00abi\u00bb non previsto";
 }
 
 void TestListReading::whatCannotBeShownIsRefused()

@@ -140,9 +140,6 @@ private slots:
         o.lsttbAlign = QStringLiteral("TOP");
         QTest::newRow("alignment TOP") << o << "<TABLE BORDER=1 ALIGN=TOP>";
         o = {};
-        o.Titolo = QStringLiteral("a \"b\" <i>");
-        QTest::newRow("caption written as typed") << o << "<TABLE BORDER=1 CAPTION=\"a \"b\" <i>\">";
-        o = {};
         o.Colore = 0;
         QTest::newRow("black background is a colour") << o << "<TABLE BORDER=1 BGCOLOR=\"#000000\">";
         o.Colore = 0xC0C0C1;
@@ -169,7 +166,7 @@ private slots:
         o.Spacing = QStringLiteral("2");
         o.Wrap = true;
         QTest::newRow("every attribute, in its order")
-            << o << "<TABLE BORDER=5 WIDTH=90% ALIGN=RIGHT CAPTION=\"T\" BGCOLOR=\"#FF0000\" CELLPADDING=1 CELLSPACING=2 NOWRAP>";
+            << o << "<TABLE BORDER=5 WIDTH=90% ALIGN=RIGHT BGCOLOR=\"#FF0000\" CELLPADDING=1 CELLSPACING=2 NOWRAP>";
     }
 
     void tableTag()
@@ -177,6 +174,15 @@ private slots:
         QFETCH(TableOptions, options);
         QFETCH(QString, line);
         QCOMPARE(firstLine(BuildTableHtml(options, TableCells()).text), line);
+    }
+
+    // A browser shows the title of a CAPTION element, not of an attribute of TABLE.
+    void titleIsACaptionLineWrittenAsTyped()
+    {
+        TableOptions options;
+        options.Titolo = QStringLiteral("a \"b\" <i>");
+        QCOMPARE(BuildTableHtml(options, TableCells()).text,
+                 QStringLiteral("<TABLE BORDER=1>\r\n<CAPTION>a \"b\" <i></CAPTION>\r\n<TR>\r\n<TD></TD>\r\n</TR>\r\n</TABLE>\r\n"));
     }
 
     void cellLines_data()

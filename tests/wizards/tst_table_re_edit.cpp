@@ -8,6 +8,7 @@
 #include "tags/element_finder.h"
 #include "wizards/structure/table_wizard.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -95,6 +96,7 @@ private slots:
     void untouchedOkAndAnnullaLeaveThePage();
     void aPageOfLineFeedsKeepsThem();
     void aSmallerSizeAsksFirst();
+    void spannedCellsShowAsOneAndStay();
     void aTableItCannotShowOpensANewOne();
     void theCaretBesideTheTableInsertsANewOne();
 };
@@ -156,7 +158,7 @@ void TestTableReEdit::untouchedOkAndAnnullaLeaveThePage()
     QCOMPARE(run.notice(), QString());
 }
 
-// The rows a wizard adds break their lines as the page does.
+// The cells and the title a wizard adds break their lines as the page does.
 void TestTableReEdit::aPageOfLineFeedsKeepsThem()
 {
     const QString table = QString(threeByTwo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -165,10 +167,13 @@ void TestTableReEdit::aPageOfLineFeedsKeepsThem()
     run.editor->setLineFeedOnly(true);
     run.f4([](QDialog &d) {
         control<QLineEdit>(d, "txtColonne")->setText(QStringLiteral("3"));
+        control<QLineEdit>(d, "Titolo")->setText(QStringLiteral("Orari"));
         control<QPushButton>(d, "Command4(0)")->click();
     });
-    QCOMPARE(run.editor->text(), QString(page).replace(QStringLiteral("</TD>\n</TR>"),
-                                                       QStringLiteral("</TD>\n<TD></TD>\n</TR>")));
+    QCOMPARE(run.editor->text(), QString(page)
+                                     .replace(QStringLiteral("</TD>\n</TR>"), QStringLiteral("</TD>\n<TD></TD>\n</TR>"))
+                                     .replace(QStringLiteral("<TABLE BORDER=1>\n"),
+                                              QStringLiteral("<TABLE BORDER=1>\n<CAPTION>Orari</CAPTION>\n")));
 }
 
 void TestTableReEdit::aSmallerSizeAsksFirst()
@@ -194,9 +199,43 @@ void TestTableReEdit::aSmallerSizeAsksFirst()
                                                     "<TR>\r\n<TD>Tre</TD>\r\n</TR>\r\n</TABLE>"));
 }
 
+// The grid shows a spanned cell as one, which the cell editor shows but does not edit; the size
+// stays; the cells that fill one slot each are edited as in any table.
+void TestTableReEdit::spannedCellsShowAsOneAndStay()
+{
+    const QString table = QStringLiteral("<TABLE BORDER=1>\r\n<TR>\r\n<TH COLSPAN=2 BGCOLOR=red>Orari</TH>\r\n</TR>\r\n"
+                                         "<TR>\r\n<TD>Lun</TD>\r\n<TD>9-12</TD>\r\n</TR>\r\n</TABLE>");
+    const QString page = before + table + after;
+    PageRun run(page, static_cast<int>(page.indexOf(QLatin1String("Lun"))));
+    bool sizeFixed = false;
+    int span = 0;
+    QStringList editable;
+    QString spannedText;
+    run.f4([&](QDialog &d) {
+        sizeFixed = control<QLineEdit>(d, "txtRighe")->isReadOnly() && control<QLineEdit>(d, "txtColonne")->isReadOnly();
+        showGrid(d);
+        span = control<QTableView>(d, "grdTabella")->columnSpan(0, 0);
+        auto *editor = d.findChild<QGroupBox *>(QStringLiteral("Frame3"));
+        spannedText = control<QPlainTextEdit>(d, "txtTesto")->toPlainText();
+        editable << QString::number(editor->isEnabled());
+        clickCell(d, 2, 2);
+        editable << QString::number(editor->isEnabled());
+        control<QPlainTextEdit>(d, "txtTesto")->setPlainText(QStringLiteral("9-13"));
+        clickCell(d, 1, 1);
+        editable << QString::number(editor->isEnabled());
+        control<QPushButton>(d, "Command4(0)")->click();
+    });
+    QVERIFY(sizeFixed);
+    QCOMPARE(span, 2);
+    QCOMPARE(spannedText, QStringLiteral("Orari"));
+    QCOMPARE(editable, QStringList({"0", "1", "0"}));
+    QCOMPARE(run.editor->text(), QString(page).replace(QStringLiteral(">9-12<"), QStringLiteral(">9-13<")));
+    QCOMPARE(run.notice(), QString());
+}
+
 void TestTableReEdit::aTableItCannotShowOpensANewOne()
 {
-    const QString table = QStringLiteral("<table align=center><tr><td>a</td></tr></table>");
+    const QString table = QStringLiteral("<table><caption>T<tr><td>a</td></tr></table>");
     const QString page = before + table + after;
     const int caret = static_cast<int>(page.indexOf(QLatin1String(">a<")) + 1);
     PageRun run(page, caret);
@@ -208,7 +247,7 @@ void TestTableReEdit::aTableItCannotShowOpensANewOne()
         control<QPushButton>(d, "Command4(0)")->click();
     });
     QCOMPARE(notice,
-             QStringLiteral("Elemento non modificabile con la procedura guidata: ALIGN=\u00abcenter\u00bb non previsto"));
+             QStringLiteral("Elemento non modificabile con la procedura guidata: manca </CAPTION>"));
     QCOMPARE(rows, QStringLiteral("1"));
     QCOMPARE(run.editor->text(), QString(page).insert(caret, QStringLiteral("<TABLE BORDER=1>\r\n<TR>\r\n<TD></TD>\r\n"
                                                                            "</TR>\r\n</TABLE>\r\n")));

@@ -79,7 +79,20 @@ TableCells dressedCells()
 }
 
 // One change the wizard's user makes, by number, so the rows of a table can name it.
-enum Change { Untouched, Border3, TextOfCell11, AddRow, AddColumn, DropRow, DropColumn, TextColour, NoCaption };
+enum Change {
+    Untouched,
+    Border3,
+    TextOfCell11,
+    AddRow,
+    AddColumn,
+    DropRow,
+    DropColumn,
+    TextColour,
+    NoCaption,
+    CaptionTurni,
+    AlignLeft,
+    BackOfCell11
+};
 
 void apply(Change change, TableOptions &options, TableCells &cells)
 {
@@ -111,6 +124,16 @@ void apply(Change change, TableOptions &options, TableCells &cells)
     case NoCaption:
         options.Titolo.clear();
         break;
+    case CaptionTurni:
+        options.Titolo = QStringLiteral("Turni");
+        break;
+    case AlignLeft:
+        options.lsttbAlign = QStringLiteral("LEFT");
+        break;
+    case BackOfCell11:
+        cells.at(1, 1).CellBackColor = 0x0000FF;
+        cells.at(1, 1).CellBackColorAsWritten.clear();
+        break;
     }
 }
 
@@ -130,6 +153,8 @@ private slots:
     void whatCannotBeShownIsRefused_data();
     void whatCannotBeShownIsRefused();
     void cellsReadAsTheyAreWritten();
+    void spannedCellsAreLaidOutAndKept_data();
+    void spannedCellsAreLaidOutAndKept();
 };
 
 void TestTableReading::aWizardTableReadsBackToItsFields_data()
@@ -175,6 +200,8 @@ void TestTableReading::anEditedWizardTableIsTheTableBuiltAnew_data()
     QTest::newRow("text in a coloured cell") << TableOptions() << dressedCells() << TextOfCell11;
     QTest::newRow("caption dropped") << fullOptions() << threeByTwo() << NoCaption;
     QTest::newRow("a column more, one column") << TableOptions() << TableCells(1, 2) << AddColumn;
+    QTest::newRow("caption added") << TableOptions() << threeByTwo() << CaptionTurni;
+    QTest::newRow("caption changed") << fullOptions() << threeByTwo() << CaptionTurni;
 }
 
 void TestTableReading::anEditedWizardTableIsTheTableBuiltAnew()
@@ -224,6 +251,34 @@ void TestTableReading::aHandWrittenTableKeepsWhatWasNotChanged_data()
     const QString coloured = QStringLiteral("<TABLE><TR><TD><font  color='#FF0000'>x</font></TD></TR></TABLE>");
     QTest::newRow("text inside a colour of its own")
         << coloured << TextOfCell11 << QString(coloured).replace(">x<", ">Nuovo<");
+    // Values the fields do not offer are read as written and stay until their field changes.
+    const QString odd = QStringLiteral("<table align=center width=\"50em\" bgcolor=silver cellpadding=\"4px\">"
+                                       "<tr><td bgcolor=Red align=justify valign=baseline>a</td></tr></table>");
+    QTest::newRow("odd values, untouched") << odd << Untouched << odd;
+    QTest::newRow("odd values, the border") << odd << Border3 << QString(odd).replace("4px\">", "4px\" BORDER=3>");
+    QTest::newRow("odd values, the alignment") << odd << AlignLeft << QString(odd).replace("align=center", "ALIGN=LEFT");
+    QTest::newRow("odd values, a cell's text") << odd << TextOfCell11 << QString(odd).replace(">a<", ">Nuovo<");
+    QTest::newRow("odd values, a cell's colour") << odd << BackOfCell11
+                                                 << QString(odd).replace("bgcolor=Red", "BGCOLOR=\"#FF0000\"");
+    // Cells and rows left open, as older pages write them.
+    const QString open = QStringLiteral("<table>\n<tr><th>a\n<td>b\n<tr><td>c <td>d\n</table>");
+    QTest::newRow("left open, untouched") << open << Untouched << open;
+    QTest::newRow("left open, a cell's text") << open << TextOfCell11 << QString(open).replace("<th>a", "<th>Nuovo");
+    QTest::newRow("left open, a cell's colour")
+        << open << TextColour << QString(open).replace("<th>a", "<th><FONT COLOR=\"#00FF00\">a</FONT>\r\n");
+    QTest::newRow("left open, a column less") << open << DropColumn << QString(open).remove("\n<td>b").remove(" <td>d");
+    QTest::newRow("left open, a row more") << open << AddRow
+                                           << QString(open).replace("<td>d\n", "<td>d\n<TR>\r\n<TD>Z</TD>\r\n<TD></TD>\r\n</TR>\n");
+    QTest::newRow("left open, a column more")
+        << open << AddColumn << QString(open).replace("b\n", "b\n<TD></TD>\n").replace("<td>d", "<td>d <TD></TD>");
+    const QString caption = QStringLiteral("<TABLE BORDER=1>\r\n<caption class=t>Orari</caption>\r\n<TR>\r\n<TD>a</TD>\r\n</TR>\r\n</TABLE>");
+    QTest::newRow("caption, untouched") << caption << Untouched << caption;
+    QTest::newRow("caption, another title") << caption << CaptionTurni << QString(caption).replace(">Orari<", ">Turni<");
+    QTest::newRow("caption, dropped") << caption << NoCaption << QString(caption).remove("\r\n<caption class=t>Orari</caption>");
+    const QString attribute = QStringLiteral("<TABLE BORDER=1 CAPTION=\"Orari\">\r\n<TR>\r\n<TD>a</TD>\r\n</TR>\r\n</TABLE>");
+    QTest::newRow("caption attribute, untouched") << attribute << Untouched << attribute;
+    QTest::newRow("caption attribute, another title")
+        << attribute << CaptionTurni << "<TABLE BORDER=1>\r\n<CAPTION>Turni</CAPTION>\r\n<TR>\r\n<TD>a</TD>\r\n</TR>\r\n</TABLE>";
 }
 
 void TestTableReading::aHandWrittenTableKeepsWhatWasNotChanged()
@@ -244,19 +299,9 @@ void TestTableReading::whatCannotBeShownIsRefused_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing </TABLE>") << "<table><tr><td>a</td></tr><p>x" << "manca </TABLE>";
-    QTest::newRow("cell left open") << "<table><tr><td>a<td>b</tr></table>" << "una cella senza </TD>";
-    QTest::newRow("header left open") << "<table><tr><th>a</tr></table>" << "una cella senza </TH>";
-    QTest::newRow("row left open") << "<table><tr><td>a</td><tr><td>b</td></table>" << "una riga senza </TR>";
-    QTest::newRow("merged cells") << "<table><tr><td colspan=2>a</td></tr></table>"
-                                  << "celle unite con ROWSPAN o COLSPAN";
-    QTest::newRow("rows of unequal length") << "<table><tr><td>a</td></tr><tr><td>b</td><td>c</td></tr></table>"
-                                            << "righe con un numero diverso di celle";
-    QTest::newRow("a centred table") << "<table align=center><tr><td>a</td></tr></table>"
-                                     << "ALIGN=\u00abcenter\u00bb non previsto";
-    QTest::newRow("a colour by name") << "<table><tr><td bgcolor=red>a</td></tr></table>"
-                                      << "BGCOLOR=\u00abred\u00bb non previsto";
-    QTest::newRow("a width in em") << "<table width=\"50em\"><tr><td>a</td></tr></table>"
-                                   << "WIDTH=\u00ab50em\u00bb non previsto";
+    QTest::newRow("caption left open") << "<table><caption>T<tr><td>a</td></tr></table>" << "manca </CAPTION>";
+    QTest::newRow("too wide") << "<table><tr><td colspan=150>a</td><td colspan=60>b</td></tr></table>"
+                              << "più di 200 righe o colonne";
 }
 
 void TestTableReading::whatCannotBeShownIsRefused()
@@ -289,6 +334,49 @@ void TestTableReading::cellsReadAsTheyAreWritten()
     const TableCell &second = reading.cells.at(2, 1);
     QCOMPARE(second.CellText, QStringLiteral("T<i>h</i>"));
     QCOMPARE(second.CellBackColor, std::optional<ColorRef>(0x0000FF));
+}
+
+void TestTableReading::spannedCellsAreLaidOutAndKept_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("grid"); // row by row, "|" between rows: the text of each slot's cell, "*" for a fixed slot
+    QTest::addColumn<QString>("changed"); // the cells' texts, all changed: only the slots not fixed are written
+    QTest::newRow("a heading over two columns, a day over two rows")
+        << "<table border=1>\n<tr><th colspan=2>Orari</th></tr>\n<tr><td rowspan=2>Lun</td><td>9-12</td></tr>\n"
+           "<tr><td>14-18</td></tr>\n</table>"
+        << "* *|* 9-12|* 14-18"
+        << "<table border=1>\n<tr><th colspan=2>Orari</th></tr>\n<tr><td rowspan=2>Lun</td><td>x</td></tr>\n"
+           "<tr><td>x</td></tr>\n</table>";
+    QTest::newRow("a short row, ROWSPAN=0 to the last row")
+        << "<TABLE><TR><TD ROWSPAN=0>a</TD><TD>b</TD><TD>c</TD></TR><TR><TD>d</TD></TR></TABLE>"
+        << "* b c|* d *"
+        << "<TABLE><TR><TD ROWSPAN=0>a</TD><TD>x</TD><TD>x</TD></TR><TR><TD>x</TD></TR></TABLE>";
+    QTest::newRow("spans of one and odd numbers are no spans")
+        << "<table><tr><td colspan=1>a</td><td rowspan=x>b</td></tr></table>" << "a b"
+        << "<table><tr><td colspan=1>x</td><td rowspan=x>x</td></tr></table>";
+}
+
+void TestTableReading::spannedCellsAreLaidOutAndKept()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, grid);
+    QFETCH(QString, changed);
+    const EditedElement table = tableIn(html);
+    const TableReading reading = readOrFail(table);
+    QStringList rows;
+    for (int r = 1; r <= reading.cells.rows(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= reading.cells.columns(); ++c)
+            row << (IsFixedCell(reading, c, r) ? QStringLiteral("*") : reading.cells.at(c, r).CellText);
+        rows << row.join(QLatin1Char(' '));
+    }
+    QCOMPARE(rows.join(QLatin1Char('|')), grid);
+    TableCells cells = reading.cells;
+    for (int r = 1; r <= cells.rows(); ++r)
+        for (int c = 1; c <= cells.columns(); ++c)
+            cells.at(c, r).CellText = QStringLiteral("x");
+    QCOMPARE(RewriteTable(table, reading, reading.options, cells), changed);
+    QCOMPARE(RewriteTable(table, reading, reading.options, reading.cells), table.source);
 }
 
 QTEST_APPLESS_MAIN(TestTableReading)

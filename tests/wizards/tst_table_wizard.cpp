@@ -357,7 +357,7 @@ void TestTableWizard::okOnTheOptionsTabBuildsTheTypedSize()
     f.ok();
     QVERIFY(!f.dialog.isVisible());
     QCOMPARE(f.dialog.result(), Insertion::insert(viaTheGrid));
-    QVERIFY(viaTheGrid.startsWith(QStringLiteral("<TABLE BORDER=1 CAPTION=\"T\">\r\n<TR>\r\n<TD></TD>\r\n")));
+    QVERIFY(viaTheGrid.startsWith(QStringLiteral("<TABLE BORDER=1>\r\n<CAPTION>T</CAPTION>\r\n<TR>\r\n<TD></TD>\r\n")));
     QCOMPARE(viaTheGrid.count(QStringLiteral("<TR>")), rows.toInt());
     QCOMPARE(viaTheGrid.count(QStringLiteral("<TD></TD>\r\n")), cells);
 }

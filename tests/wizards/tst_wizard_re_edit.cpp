@@ -36,13 +36,15 @@ QString shown(QWidget *control)
     return QStringLiteral("<unknown control>");
 }
 
-// Sets a box's text, or clicks a button.
+// Sets a box's text, chooses a list's item, or clicks a button.
 void change(QWidget *control, const QString &value)
 {
     if (auto *line = qobject_cast<QLineEdit *>(control))
         line->setText(value);
-    else if (auto *combo = qobject_cast<QComboBox *>(control))
+    else if (auto *combo = qobject_cast<QComboBox *>(control); combo && combo->isEditable())
         combo->setEditText(value);
+    else if (combo)
+        combo->setCurrentIndex(combo->findText(value));
     else if (auto *box = qobject_cast<QPlainTextEdit *>(control))
         box->setPlainText(value);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
@@ -64,6 +66,8 @@ class TestWizardReEdit : public QObject {
 private slots:
     void theWizardOpensOnTheElementAndRewritesIt_data();
     void theWizardOpensOnTheElementAndRewritesIt();
+    void whatTheWizardDoesNotOfferStays_data();
+    void whatTheWizardDoesNotOfferStays();
 };
 
 void TestWizardReEdit::theWizardOpensOnTheElementAndRewritesIt_data()
@@ -113,6 +117,42 @@ void TestWizardReEdit::theWizardOpensOnTheElementAndRewritesIt_data()
     QTest::newRow("frames, another name") << int(Qt::Key_F5) << "frmFinestre" << framesMarked << framesShows
                                           << "txtNome(2)=corpo" << QString(frames).replace("\"main\"", "\"corpo\"");
 }
+
+// What the wizard offers no item or colour for is shown as written and stays, unless its own
+// field changes: every other field rewrites only its attribute.
+void TestWizardReEdit::whatTheWizardDoesNotOfferStays_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QStringList>("shows");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("expected");
+    const QString centred = QStringLiteral("<TABLE ALIGN=center BORDER=1>\r\n<TR>\r\n<TD>a|b</TD>\r\n</TR>\r\n</TABLE>\r\n");
+    const QStringList centredShows = {"lsttbAlign=center", "Bordo=1"};
+    QTest::newRow("centred table, untouched") << int(Qt::Key_F4) << "frmtabella" << centred << centredShows << "" << centred;
+    QTest::newRow("centred table, the border") << int(Qt::Key_F4) << "frmtabella" << centred << centredShows << "Bordo=3"
+                                               << QString(centred).replace("BORDER=1", "BORDER=3");
+    QTest::newRow("centred table, the alignment") << int(Qt::Key_F4) << "frmtabella" << centred << centredShows
+                                                  << "lsttbAlign=RIGHT" << QString(centred).replace("ALIGN=center", "ALIGN=RIGHT");
+    const QString red = QStringLiteral("<P><font color=red>te|sto</font></P>");
+    const QStringList redShows = {"txtColore=red", "cmbDimensione="};
+    QTest::newRow("red by name, untouched") << int(Qt::Key_F9) << "FrmFonte" << red << redShows << "" << red;
+    QTest::newRow("red by name, a size") << int(Qt::Key_F9) << "FrmFonte" << red << redShows << "cmbDimensione=2"
+                                         << QString(red).replace("color=red", "color=red SIZE=2");
+    const QString square = QStringLiteral("<UL type=square>\r\n<LI>Uno\r\n<LI>D|ue\r\n</UL>\r\n");
+    const QStringList squareShows = {"Combo1=square", "Option1(0)=1", "Lista=Uno|Due"};
+    QTest::newRow("square marker, untouched") << int(Qt::Key_F3) << "frmList" << square << squareShows << "" << square;
+    QTest::newRow("square marker, ordered") << int(Qt::Key_F3) << "frmList" << square << squareShows << "Option1(1)="
+                                            << QString(square).replace("<UL type=square>", "<OL type=A>").replace("</UL>", "</OL>");
+    const QString anchor = QStringLiteral("<P><A NAME=\"qui\">te|sto</A></P>");
+    const QStringList anchorShows = {"lstUrl=", "txtPercorso=", "lstTarget="};
+    QTest::newRow("anchor, untouched") << int(Qt::Key_F6) << "frmLink" << anchor << anchorShows << "" << anchor;
+    QTest::newRow("anchor, an address") << int(Qt::Key_F6) << "frmLink" << anchor << anchorShows << "txtPercorso=qui.html"
+                                        << QString(anchor).replace("NAME=\"qui\"", "NAME=\"qui\" HREF=\"qui.html\"");
+}
+
+void TestWizardReEdit::whatTheWizardDoesNotOfferStays() { theWizardOpensOnTheElementAndRewritesIt(); }
 
 void TestWizardReEdit::theWizardOpensOnTheElementAndRewritesIt()
 {

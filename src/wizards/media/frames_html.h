@@ -30,6 +30,7 @@ struct FramesFields {
     bool Check2 = false;             // "Non dimensionabile"
     bool Check3 = false;             // "Impedisci scorrimento"
     ColorRef txtColore = SwatchGrey; // border colour; the swatch grey writes none
+    QString txtColoreAsWritten;      // a BORDERCOLOR of the page that is not "#RRGGBB", kept
 };
 
 // Builds the FRAMESET block for OK, every line ending in CR LF. Two-frame layouts use frames 1

@@ -79,8 +79,7 @@ AttributeTexts framesetAttributes(const FramesFields &f, int index)
         {QStringLiteral("cols"), when(columns, splitText("COLS", first))},
         {QStringLiteral("rows"), when(!columns, splitText("ROWS", first))},
         {QStringLiteral("border"), when(f.Check1, QStringLiteral("BORDER=\"NONE\""))},
-        {QStringLiteral("bordercolor"),
-         when(f.txtColore != SwatchGrey, QStringLiteral("BORDERCOLOR=\"#") + ColorToHex(f.txtColore) + QLatin1Char('"'))},
+        {QStringLiteral("bordercolor"), SwatchColourText(QStringLiteral("BORDERCOLOR"), f.txtColore, f.txtColoreAsWritten)},
     };
 }
 
@@ -95,18 +94,16 @@ AttributeTexts frameAttributes(const FramesFields &f, int number)
     };
 }
 
-// One yes-or-no option read alike from several elements: nothing when they differ or when a
-// value is not the one the option writes.
+// One yes-or-no option read alike from several elements: set by an attribute of one of the values
+// that mean it (any, when none are given); another value leaves it unset and stays as written.
+// Nothing when the elements differ.
 class SharedOption {
 public:
-    explicit SharedOption(const char *name, const QString &value = QString()) : m_name(name), m_value(value) {}
+    explicit SharedOption(const char *name, QStringList meaning = {}) : m_name(name), m_meaning(std::move(meaning)) {}
     void read(const SourceElement &element)
     {
         const SourceAttribute *attribute = element.attribute(m_name);
-        if (attribute && !m_value.isEmpty() && attribute->value.compare(m_value, Qt::CaseInsensitive) != 0)
-            m_refusal = QString::fromLatin1(m_name).toUpper() + QLatin1Char('=') + Quoted(attribute->value) +
-                        QStringLiteral(" non previsto");
-        const bool set = attribute != nullptr;
+        const bool set = attribute && (m_meaning.isEmpty() || m_meaning.contains(attribute->value.trimmed(), Qt::CaseInsensitive));
         if (m_seen && set != m_set && m_refusal.isEmpty())
             m_refusal = QString::fromLatin1(m_name).toUpper() + QStringLiteral(" diverso fra i frame");
         m_seen = true;
@@ -117,7 +114,7 @@ public:
 
 private:
     const char *m_name;
-    QString m_value;
+    QStringList m_meaning;
     bool m_seen = false;
     bool m_set = false;
     QString m_refusal;
@@ -134,8 +131,8 @@ ElementReading<FramesFields> ReadFrames(const EditedElement &frameset)
         return refused(QStringLiteral("FRAMESET diverso dalle tre disposizioni previste"));
     FramesFields fields;
     fields.layout = shape->layout;
-    SharedOption border("border", QStringLiteral("NONE"));
-    std::optional<ColorRef> colour;
+    SharedOption border("border", {QStringLiteral("NONE"), QStringLiteral("NO"), QStringLiteral("0")});
+    std::optional<SwatchColour> colour;
     for (qsizetype i = 0; i < shape->framesets.size(); ++i) {
         const SourceElement &set = *shape->framesets.at(i);
         if (!set.hasEndTag())
@@ -148,15 +145,12 @@ ElementReading<FramesFields> ReadFrames(const EditedElement &frameset)
                            QStringLiteral(" non previsto"));
         (columns ? fields.Slider1 : fields.Slider2) = *split;
         border.read(set);
-        const SourceAttribute *colourAttribute = set.attribute("bordercolor");
-        const std::optional<ColorRef> setColour = colourAttribute ? HexColour(colourAttribute->value) : SwatchGrey;
-        if (!setColour)
-            return refused(QStringLiteral("BORDERCOLOR=") + Quoted(colourAttribute->value) + QStringLiteral(" non previsto"));
-        if (colour && *colour != *setColour)
+        const SwatchColour setColour = ReadSwatchColour(set.attribute("bordercolor"));
+        if (colour && (colour->colour != setColour.colour || colour->asWritten != setColour.asWritten))
             return refused(QStringLiteral("BORDERCOLOR diverso fra i FRAMESET"));
         colour = setColour;
     }
-    SharedOption scrolling("scrolling", QStringLiteral("NO"));
+    SharedOption scrolling("scrolling", {QStringLiteral("NO")});
     SharedOption noResize("noresize");
     for (int number = 1; number <= 3; ++number) {
         const SourceElement *frame = shape->frames.at(number - 1);
@@ -175,7 +169,8 @@ ElementReading<FramesFields> ReadFrames(const EditedElement &frameset)
     fields.Check1 = border.isSet();
     fields.Check2 = noResize.isSet();
     fields.Check3 = scrolling.isSet();
-    fields.txtColore = colour.value_or(SwatchGrey);
+    fields.txtColore = colour ? colour->colour : SwatchGrey;
+    fields.txtColoreAsWritten = colour ? colour->asWritten : QString();
     return {fields, QString()};
 }
 

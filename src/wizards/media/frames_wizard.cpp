@@ -5,6 +5,7 @@
 #include "platform/dialog_kit.h"
 #include "platform/file_choosers.h"
 #include "tags/colours.h"
+#include "wizards/kept_colour.h"
 #include "wizards/media/frames_html.h"
 
 #include <QCheckBox>
@@ -204,10 +205,11 @@ void FramesWizard::browse(int frame)
         m_frameFiles[frame - 1]->setText(cmdImg().settings().fileTitle);
 }
 
-void FramesWizard::setSwatch(quint32 colour)
+void FramesWizard::setSwatch(quint32 colour, const QString &asWritten)
 {
     m_borderColour = colour;
-    setColourRole(m_borderColourSwatch, QPalette::Base, colour);
+    m_borderColourAsWritten = asWritten;
+    ShowSwatch(m_borderColourSwatch, colour, asWritten);
 }
 
 void FramesWizard::chooseBorderColour()
@@ -234,7 +236,7 @@ QString FramesWizard::fillFrom(const EditedElement &frameset)
     m_frameOptions[0]->setChecked(f.Check1);
     m_frameOptions[1]->setChecked(f.Check2);
     m_frameOptions[2]->setChecked(f.Check3);
-    setSwatch(f.txtColore);
+    setSwatch(f.txtColore, f.txtColoreAsWritten);
     m_edited = frameset;
     m_read = f;
     return QString();
@@ -254,6 +256,7 @@ FramesFields FramesWizard::fields() const
     fields.Check2 = m_frameOptions[1]->isChecked();
     fields.Check3 = m_frameOptions[2]->isChecked();
     fields.txtColore = m_borderColour;
+    fields.txtColoreAsWritten = m_borderColourAsWritten;
     return fields;
 }
 

@@ -35,7 +35,8 @@ private:
     void chooseLayout(int layout);
     void browse(int frame);
     void chooseBorderColour();
-    void setSwatch(quint32 colour);
+    // A colour of the page kept as written (a name) stays until a colour is chosen.
+    void setSwatch(quint32 colour, const QString &asWritten = QString());
     FramesFields fields() const;
     void onOk() override;
 
@@ -50,6 +51,7 @@ private:
     std::array<QCheckBox *, 3> m_frameOptions{};
     QLineEdit *m_borderColourSwatch = nullptr;
     quint32 m_borderColour = 0;
+    QString m_borderColourAsWritten;
     std::optional<EditedElement> m_edited; // the FRAMESET of the page being edited, if any
     FramesFields m_read;                   // what was read from it
 };

@@ -23,6 +23,7 @@ struct ListFields {
     QStringList Lista;   // the items in order; line breaks inside an item already CR LF
     ListKind kind = ListKind::Unordered;
     int marker = -1;     // index of the Combo1 item chosen; -1 (none) takes the first style
+    QString keptType;    // a "type" of the page no marker item names, kept while it stays chosen
 };
 
 // Builds the list for OK: an Insert of the opening tag, one "<LI>" line per item and the closing

@@ -39,7 +39,9 @@ QString itemText(QStringView source, const Item &item)
 AttributeTexts listAttributes(const ListFields &fields)
 {
     const int marker = fields.marker >= 0 && fields.marker < orderedTypes.size() ? fields.marker : 0;
-    const QString type = fields.kind == ListKind::Ordered ? orderedTypes.at(marker) : QString();
+    const QString type = !fields.keptType.isEmpty()             ? fields.keptType
+                         : fields.kind == ListKind::Ordered ? orderedTypes.at(marker)
+                                                            : QString();
     return {{QStringLiteral("type"), type.isEmpty() ? std::nullopt : std::optional<QString>(QStringLiteral("type=") + type)}};
 }
 
@@ -73,8 +75,10 @@ ElementReading<ListFields> ReadList(const EditedElement &list)
     } else {
         fields.marker = type ? -1 : 0;
     }
-    if (fields.marker < 0)
-        return refused(QStringLiteral("type=") + Quoted(type->value) + QStringLiteral(" non previsto"));
+    if (fields.marker < 0) {
+        fields.keptType = type->value;
+        fields.marker = fields.kind == ListKind::Ordered ? static_cast<int>(orderedTypes.size()) : 1;
+    }
     for (const Item &item : items)
         fields.Lista.append(itemText(list.source, item));
     return {fields, QString()};

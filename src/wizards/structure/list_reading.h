@@ -5,10 +5,10 @@
 #include "wizards/structure/list_html.h"
 
 // A UL or OL of the page as the list wizard shows it: its kind, the marker its "type" gives (an
-// OL without one numbers in arabic figures) and its items, each the content of an LI without the
-// white space that ends it (nested markup, nested lists too, kept as text). Refused: a list
-// without its end tag or without items, anything but LI and white space directly inside it, a
-// "type" the wizard has no marker for.
+// OL without one numbers in arabic figures; a "type" it has no marker for, such as "square", is
+// kept as written, as a marker after the kind's own) and its items, each the content of an LI
+// without the white space that ends it (nested markup, nested lists too, kept as text). Refused: a
+// list without its end tag or without items, anything but LI and white space directly inside it.
 ElementReading<ListFields> ReadList(const EditedElement &list);
 // The list with only what changed written anew: the tag names and "type" when the kind or the
 // marker changed, items taken out with the white space before them, new items after the last

@@ -140,10 +140,12 @@ QString ListWizard::fillFrom(const EditedElement &list)
         return reading.refusal;
     const int kind = reading.fields->kind == ListKind::Ordered ? 1 : 0;
     m_kindButtons[kind]->setChecked(true);
-    if (kind == 1) {
+    if (kind == 1)
         showMarkersOf(kind);
+    if (!reading.fields->keptType.isEmpty())
+        m_marker->addItem(reading.fields->keptType);
+    if (kind == 1 || !reading.fields->keptType.isEmpty())
         m_marker->setCurrentIndex(reading.fields->marker);
-    }
     m_items->addItems(reading.fields->Lista);
     m_edited = list;
     m_read = *reading.fields;
@@ -158,6 +160,9 @@ ListFields ListWizard::fields() const
     fields.kind = m_kindButtons[1]->isChecked() ? ListKind::Ordered : ListKind::Unordered;
     // The edit text is the choice: an item's text chooses that item, anything else none.
     fields.marker = m_marker->findText(m_marker->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!m_read.keptType.isEmpty() && fields.kind == m_read.kind && fields.marker == m_read.marker &&
+        m_marker->currentText() == m_read.keptType)
+        fields.keptType = m_read.keptType;
     return fields;
 }
 

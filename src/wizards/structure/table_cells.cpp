@@ -5,7 +5,7 @@
 TableCell StoredCell(const CellEditorValues &editor)
 {
     return {editor.text, editor.backColor, editor.textColor, editor.align,
-            editor.valign, editor.width,    editor.widthPercent};
+            editor.valign, editor.width,    editor.widthPercent, editor.backColorAsWritten};
 }
 
 CellEditorValues EditorValuesFor(const TableCell &cell)
@@ -18,6 +18,7 @@ CellEditorValues EditorValuesFor(const TableCell &cell)
     values.valign = cell.CellVAlign;
     values.width = cell.CellWidth;
     values.widthPercent = cell.CellWidthPercent;
+    values.backColorAsWritten = cell.CellBackColorAsWritten;
     return values;
 }
 

@@ -17,6 +17,7 @@ struct TableCell {
     QString CellVAlign;                    // "", "TOP", "MIDDLE" or "BOTTOM"
     QString CellWidth;                     // digits as typed, or empty
     bool CellWidthPercent = false;
+    QString CellBackColorAsWritten;        // a BGCOLOR of the page that is not "#RRGGBB", kept
 
     friend bool operator==(const TableCell &, const TableCell &) = default;
 };
@@ -31,6 +32,7 @@ struct CellEditorValues {
     QString valign;
     QString width;
     bool widthPercent = false;
+    QString backColorAsWritten; // a background of the page kept as written until one is chosen
 
     friend bool operator==(const CellEditorValues &, const CellEditorValues &) = default;
 };

@@ -6,11 +6,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString colourAttribute(ColorRef colour)
-{
-    return QStringLiteral("BGCOLOR=\"#") + ColorToHex(colour) + QLatin1Char('"');
-}
-
 // `text` when `condition` holds, else nothing.
 std::optional<QString> when(bool condition, const QString &text)
 {
@@ -33,9 +28,7 @@ AttributeTexts TableAttributes(const TableOptions &options)
         {QStringLiteral("border"), when(!options.Bordo.isEmpty(), QStringLiteral("BORDER=") + options.Bordo)},
         {QStringLiteral("width"), when(!options.Larghezza.isEmpty(), QStringLiteral("WIDTH=") + options.Larghezza + percent)},
         {QStringLiteral("align"), when(!options.lsttbAlign.isEmpty(), QStringLiteral("ALIGN=") + options.lsttbAlign)},
-        {QStringLiteral("caption"),
-         when(!options.Titolo.isEmpty(), QStringLiteral("CAPTION=\"") + options.Titolo + QLatin1Char('"'))},
-        {QStringLiteral("bgcolor"), when(options.Colore != SwatchGrey, colourAttribute(options.Colore))},
+        {QStringLiteral("bgcolor"), SwatchColourText(QStringLiteral("BGCOLOR"), options.Colore, options.ColoreAsWritten)},
         {QStringLiteral("cellpadding"), when(!options.Padding.isEmpty(), QStringLiteral("CELLPADDING=") + options.Padding)},
         {QStringLiteral("cellspacing"), when(!options.Spacing.isEmpty(), QStringLiteral("CELLSPACING=") + options.Spacing)},
         {QStringLiteral("nowrap"), when(options.Wrap, QStringLiteral("NOWRAP"))},
@@ -45,13 +38,18 @@ AttributeTexts TableAttributes(const TableOptions &options)
 AttributeTexts TableCellAttributes(const TableCell &cell)
 {
     const QString percent = cell.CellWidthPercent ? QStringLiteral("%") : QString();
-    const bool coloured = cell.CellBackColor && *cell.CellBackColor != SwatchGrey;
     return {
         {QStringLiteral("align"), when(!cell.CellAlign.isEmpty(), QStringLiteral("ALIGN=") + cell.CellAlign)},
         {QStringLiteral("valign"), when(!cell.CellVAlign.isEmpty(), QStringLiteral("VALIGN=") + cell.CellVAlign)},
         {QStringLiteral("width"), when(!cell.CellWidth.isEmpty(), QStringLiteral("WIDTH=") + cell.CellWidth + percent)},
-        {QStringLiteral("bgcolor"), when(coloured, colourAttribute(cell.CellBackColor.value_or(SwatchGrey)))},
+        {QStringLiteral("bgcolor"), SwatchColourText(QStringLiteral("BGCOLOR"), cell.CellBackColor.value_or(SwatchGrey),
+                                                     cell.CellBackColorAsWritten)},
     };
+}
+
+QString TableCaptionHtml(const QString &title)
+{
+    return QStringLiteral("<CAPTION>") + title + QStringLiteral("</CAPTION>");
 }
 
 bool HasTextColour(const TableCell &cell) { return cell.CellTextColor && *cell.CellTextColor != 0; }
@@ -81,6 +79,8 @@ QString BuildTableRowHtml(const TableCells &cells, int row)
 Insertion BuildTableHtml(const TableOptions &options, const TableCells &cells)
 {
     QString html = StartTagText(QStringLiteral("TABLE"), TableAttributes(options)) + crlf;
+    if (!options.Titolo.isEmpty())
+        html += TableCaptionHtml(options.Titolo) + crlf;
     for (int row = 1; row <= cells.rows(); ++row)
         html += BuildTableRowHtml(cells, row);
     html += QStringLiteral("</TABLE>") + crlf;

@@ -16,12 +16,13 @@ struct TableOptions {
     QString lsttbAlign;
     QString Titolo;
     ColorRef Colore = SwatchGrey; // the swatch's background; SwatchGrey means no colour
+    QString ColoreAsWritten;      // a BGCOLOR of the page that is not "#RRGGBB", kept
     QString Padding;
     QString Spacing;
     bool Wrap = false;
 };
 
-// The TABLE fragment for OK, to be inserted at the caret: one TR block per row, one TD per cell
+// The TABLE fragment for OK, to be inserted at the caret: a CAPTION line for a title, one TR block per row, one TD per cell
 // in reading order, every line ending in CR LF. Empty fields drop their attribute; the swatch
 // grey writes no BGCOLOR; a cell's text colour other than black puts its text in a FONT
 // element. Texts are written as typed, their line breaks as CR LF. The caller stores the cell
@@ -29,9 +30,12 @@ struct TableOptions {
 Insertion BuildTableHtml(const TableOptions &options, const TableCells &cells);
 
 // The pieces BuildTableHtml is made of, for rewriting a table already on the page.
-// The attributes of the TABLE tag and of a TD tag, in the order they are written.
+// The attributes of the TABLE tag and of a TD tag, in the order they are written. The title is
+// not among them: it is the CAPTION element.
 AttributeTexts TableAttributes(const TableOptions &options);
 AttributeTexts TableCellAttributes(const TableCell &cell);
+// "<CAPTION>", the title, "</CAPTION>": the line after the TABLE start tag, without its break.
+QString TableCaptionHtml(const QString &title);
 // A text colour other than black puts the cell's text in a FONT element.
 bool HasTextColour(const TableCell &cell);
 // What goes between "<TD...>" and "</TD>".

@@ -4,23 +4,47 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
+
+// A cell of the page where the table's layout puts it: the slot of its top left corner and the
+// slots it spans, counted from 1.
+struct PlacedCell {
+    const SourceElement *element;
+    int column;
+    int row;
+    int columns;
+    int rows;
+};
 
 struct TableShape {
     QVector<const SourceElement *> rows;
-    QVector<QVector<const SourceElement *>> cells; // row by row
+    QVector<QVector<PlacedCell>> cells; // row by row, in the order they are written
+    int columns = 0;
+    QString refusal;
 };
+
+// ROWSPAN and COLSPAN as a browser takes them: a number from 1, where anything else is 1 (and a
+// ROWSPAN of 0 reaches the last row).
+int spanOf(const SourceElement &cell, const char *name, int zeroMeans)
+{
+    const SourceAttribute *attribute = cell.attribute(name);
+    if (!attribute)
+        return 1;
+    bool ok = false;
+    const int value = attribute->value.trimmed().toInt(&ok);
+    if (ok && value == 0 && zeroMeans > 0)
+        return zeroMeans;
+    return ok && value > 0 ? std::min(value, 1000) : 1;
+}
 
 TableShape shapeOf(const SourceElement &table)
 {
     TableShape shape;
     const auto addRow = [&shape](const SourceElement &row) {
         shape.rows.push_back(&row);
-        QVector<const SourceElement *> cells;
-        for (const SourceElement &cell : row.children)
-            if (cell.tag == QLatin1String("td") || cell.tag == QLatin1String("th"))
-                cells.push_back(&cell);
-        shape.cells.push_back(cells);
+        shape.cells.push_back({});
     };
     for (const SourceElement &child : table.children) {
         if (child.tag == QLatin1String("tr")) {
@@ -32,7 +56,60 @@ TableShape shapeOf(const SourceElement &table)
                     addRow(row);
         }
     }
+    const int rows = static_cast<int>(shape.rows.size());
+    if (rows > MaxTableDimension) {
+        shape.refusal = QStringLiteral("più di %1 righe o colonne").arg(MaxTableDimension);
+        return shape;
+    }
+    // Which slots the cells above already fill, row by row.
+    QVector<QVector<bool>> taken(rows);
+    for (int r = 0; r < rows; ++r) {
+        int column = 0;
+        for (const SourceElement &cell : shape.rows.at(r)->children) {
+            if (cell.tag != QLatin1String("td") && cell.tag != QLatin1String("th"))
+                continue;
+            while (column < taken.at(r).size() && taken.at(r).at(column))
+                ++column;
+            const int columns = spanOf(cell, "colspan", 0);
+            const int spanned = std::min(spanOf(cell, "rowspan", rows - r), rows - r);
+            if (column + columns > MaxTableDimension) {
+                shape.refusal = QStringLiteral("più di %1 righe o colonne").arg(MaxTableDimension);
+                return shape;
+            }
+            for (int below = r; below < r + spanned; ++below) {
+                QVector<bool> &line = taken[below];
+                if (line.size() < column + columns)
+                    line.resize(column + columns, false);
+                std::fill(line.begin() + column, line.begin() + column + columns, true);
+            }
+            shape.cells[r].push_back({&cell, column + 1, r + 1, columns, spanned});
+            column += columns;
+            shape.columns = std::max(shape.columns, column);
+        }
+    }
     return shape;
+}
+
+// The cells of the grid the wizard leaves as they stand: those spanning several slots, and the
+// slots no cell fills.
+QVector<FixedCell> fixedCellsOf(const TableShape &shape)
+{
+    QVector<FixedCell> fixed;
+    QVector<QVector<bool>> filled(shape.rows.size(), QVector<bool>(shape.columns, false));
+    for (const QVector<PlacedCell> &row : shape.cells) {
+        for (const PlacedCell &cell : row) {
+            if (cell.columns > 1 || cell.rows > 1)
+                fixed.push_back({cell.column, cell.row, cell.columns, cell.rows});
+            for (int r = cell.row; r < cell.row + cell.rows; ++r)
+                for (int c = cell.column; c < cell.column + cell.columns; ++c)
+                    filled[r - 1][c - 1] = true;
+        }
+    }
+    for (int r = 1; r <= filled.size(); ++r)
+        for (int c = 1; c <= shape.columns; ++c)
+            if (!filled.at(r - 1).at(c - 1))
+                fixed.push_back({c, r, 1, 1});
+    return fixed;
 }
 
 // A content that is one FONT element with a "#RRGGBB" colour: the colour and where the text
@@ -65,84 +142,58 @@ std::optional<FontWrapper> fontWrapper(const QString &content)
     return FontWrapper{*HexColour(open.captured(2)), textStart, textEnd};
 }
 
-// One reading of an attribute into a field, or the reason it cannot be read.
-class AttributeReader {
-public:
-    explicit AttributeReader(const SourceElement &element) : m_element(element) {}
-
-    QString refusal() const { return m_refusal; }
-
-    QString digits(const char *name)
-    {
-        const SourceAttribute *attribute = m_element.attribute(name);
-        if (attribute && !AllDigits(attribute->value))
-            refuse(name, attribute->value);
-        return m_element.value(name);
-    }
-    std::pair<QString, bool> width(bool percentWhenAbsent)
-    {
-        const SourceAttribute *attribute = m_element.attribute("width");
-        if (!attribute)
-            return {QString(), percentWhenAbsent};
-        if (const auto width = WidthValue(attribute->value))
-            return *width;
-        refuse("WIDTH", attribute->value);
-        return {};
-    }
-    QString choice(const char *name, const QStringList &allowed)
-    {
-        const SourceAttribute *attribute = m_element.attribute(name);
-        if (const auto value = ChoiceValue(attribute, allowed))
-            return *value;
-        refuse(name, attribute->value);
-        return QString();
-    }
-    std::optional<ColorRef> colour(const char *name)
-    {
-        const SourceAttribute *attribute = m_element.attribute(name);
-        if (!attribute)
-            return std::nullopt;
-        if (const auto colour = HexColour(attribute->value))
-            return colour;
-        refuse(name, attribute->value);
-        return std::nullopt;
-    }
-
-private:
-    void refuse(const char *name, const QString &value)
-    {
-        if (m_refusal.isEmpty())
-            m_refusal = QString::fromLatin1(name).toUpper() + QLatin1Char('=') + Quoted(value) +
-                        QStringLiteral(" non previsto");
-    }
-
-    const SourceElement &m_element;
-    QString m_refusal;
-};
-
 QString refusalOfShape(const SourceElement &table, const TableShape &shape)
 {
     if (!table.hasEndTag())
         return QStringLiteral("manca </TABLE>");
-    if (shape.rows.isEmpty())
-        return QStringLiteral("la tabella non ha righe");
-    if (shape.rows.size() > MaxTableDimension || shape.cells.first().size() > MaxTableDimension)
-        return QStringLiteral("più di %1 righe o colonne").arg(MaxTableDimension);
-    for (qsizetype r = 0; r < shape.rows.size(); ++r) {
-        if (!shape.rows.at(r)->hasEndTag())
-            return QStringLiteral("una riga senza </TR>");
-        if (shape.cells.at(r).isEmpty())
-            return QStringLiteral("una riga senza celle");
-        if (shape.cells.at(r).size() != shape.cells.first().size())
-            return QStringLiteral("righe con un numero diverso di celle");
-        for (const SourceElement *cell : shape.cells.at(r)) {
-            if (!cell->hasEndTag())
-                return QStringLiteral("una cella senza </%1>").arg(cell->tag.toUpper());
-            if (cell->attribute("rowspan") || cell->attribute("colspan"))
-                return QStringLiteral("celle unite con ROWSPAN o COLSPAN");
-        }
-    }
+    if (!shape.refusal.isEmpty())
+        return shape.refusal;
+    if (shape.columns == 0)
+        return QStringLiteral("la tabella non ha celle");
     return QString();
+}
+
+// Where a row or a cell ends: after its end tag, or, left open, after its text without the white
+// space that follows it (which belongs to what comes next).
+int writtenEnd(QStringView source, const SourceElement &element)
+{
+    if (element.hasEndTag())
+        return element.end;
+    int end = element.end;
+    while (end > element.startTagEnd && source.at(end - 1).isSpace())
+        --end;
+    return end;
+}
+
+int contentEnd(QStringView source, const SourceElement &cell)
+{
+    return cell.hasEndTag() ? cell.endTagStart : writtenEnd(source, cell);
+}
+
+QString contentOf(QStringView source, const SourceElement &cell)
+{
+    return source.mid(cell.startTagEnd, contentEnd(source, cell) - cell.startTagEnd).toString();
+}
+
+// The table's own CAPTION element, where a browser shows the title.
+const SourceElement *captionOf(const SourceElement &table)
+{
+    for (const SourceElement &child : table.children)
+        if (child.tag == QLatin1String("caption"))
+            return &child;
+    return nullptr;
+}
+
+// A digits field, a width and a drop-down list show a value of the page they do not offer as it
+// is written, and so keep it.
+std::pair<QString, bool> widthOf(const SourceElement &element, bool percentWhenAbsent)
+{
+    const SourceAttribute *attribute = element.attribute("width");
+    if (!attribute)
+        return {QString(), percentWhenAbsent};
+    if (const auto width = WidthValue(attribute->value))
+        return *width;
+    return {attribute->value, false};
 }
 
 const QStringList cellAligns = {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")};
@@ -159,15 +210,15 @@ void editCell(SourceEdits &edits, QStringView source, const SourceElement &cell,
                             (!HasTextColour(after) || *before.CellTextColor == *after.CellTextColor);
     if (sameColour && plainBreaks(before.CellText) == plainBreaks(after.CellText))
         return;
-    const QString content = ContentOf(source, cell);
+    const QString content = contentOf(source, cell);
     const auto wrapper = fontWrapper(content);
     if (sameColour && wrapper && HasTextColour(after))
         edits.replace(cell.startTagEnd + wrapper->textStart, cell.startTagEnd + wrapper->textEnd,
                       TableWithCrLf(after.CellText));
     else if (sameColour && !HasTextColour(after))
-        edits.replace(cell.startTagEnd, cell.endTagStart, TableWithCrLf(after.CellText));
+        edits.replace(cell.startTagEnd, contentEnd(source, cell), TableWithCrLf(after.CellText));
     else
-        edits.replace(cell.startTagEnd, cell.endTagStart, TableCellContent(after));
+        edits.replace(cell.startTagEnd, contentEnd(source, cell), TableCellContent(after));
 }
 
 QString withoutFinalBreak(QString text)
@@ -184,36 +235,43 @@ ElementReading<TableReading> ReadTable(const EditedElement &table)
     const TableShape shape = shapeOf(table.element);
     if (const QString refusal = refusalOfShape(table.element, shape); !refusal.isEmpty())
         return ElementReading<TableReading>::refused(refusal);
+    const SourceElement *caption = captionOf(table.element);
+    if (caption && !caption->hasEndTag())
+        return ElementReading<TableReading>::refused(QStringLiteral("manca </CAPTION>"));
 
     TableReading reading;
-    AttributeReader options(table.element);
-    reading.options.Bordo = options.digits("border");
-    std::tie(reading.options.Larghezza, reading.options.Relativa) = options.width(true);
+    const SourceElement &tag = table.element;
+    reading.options.Bordo = tag.value("border");
+    std::tie(reading.options.Larghezza, reading.options.Relativa) = widthOf(tag, true);
     reading.options.lsttbAlign =
-        options.choice("align", {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP")});
-    if (const SourceAttribute *caption = table.element.attribute("caption"))
-        reading.options.Titolo = caption->value;
-    reading.options.Colore = options.colour("bgcolor").value_or(SwatchGrey);
-    reading.options.Padding = options.digits("cellpadding");
-    reading.options.Spacing = options.digits("cellspacing");
-    reading.options.Wrap = table.element.attribute("nowrap") != nullptr;
-    if (!options.refusal().isEmpty())
-        return ElementReading<TableReading>::refused(options.refusal());
+        ChoiceOrAsWritten(tag.attribute("align"), {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP")});
+    if (caption)
+        reading.options.Titolo = ContentOf(table.source, *caption);
+    else if (const SourceAttribute *attribute = tag.attribute("caption"))
+        reading.options.Titolo = attribute->value;
+    const SwatchColour colour = ReadSwatchColour(tag.attribute("bgcolor"));
+    reading.options.Colore = colour.colour;
+    reading.options.ColoreAsWritten = colour.asWritten;
+    reading.options.Padding = tag.value("cellpadding");
+    reading.options.Spacing = tag.value("cellspacing");
+    reading.options.Wrap = tag.attribute("nowrap") != nullptr;
 
-    const int columns = static_cast<int>(shape.cells.first().size());
-    reading.cells = TableCells(columns, static_cast<int>(shape.rows.size()));
-    for (int r = 1; r <= reading.cells.rows(); ++r) {
-        for (int c = 1; c <= columns; ++c) {
-            const SourceElement &source = *shape.cells.at(r - 1).at(c - 1);
-            AttributeReader attributes(source);
-            TableCell &cell = reading.cells.at(c, r);
-            cell.CellAlign = attributes.choice("align", cellAligns);
-            cell.CellVAlign = attributes.choice("valign", cellVAligns);
-            std::tie(cell.CellWidth, cell.CellWidthPercent) = attributes.width(false);
-            cell.CellBackColor = attributes.colour("bgcolor");
-            if (!attributes.refusal().isEmpty())
-                return ElementReading<TableReading>::refused(attributes.refusal());
-            const QString content = ContentOf(table.source, source);
+    reading.cells = TableCells(shape.columns, static_cast<int>(shape.rows.size()));
+    reading.fixedCells = fixedCellsOf(shape);
+    for (const QVector<PlacedCell> &row : shape.cells) {
+        for (const PlacedCell &placed : row) {
+            const SourceElement &source = *placed.element;
+            TableCell &cell = reading.cells.at(placed.column, placed.row);
+            cell.CellAlign = ChoiceOrAsWritten(source.attribute("align"), cellAligns);
+            cell.CellVAlign = ChoiceOrAsWritten(source.attribute("valign"), cellVAligns);
+            std::tie(cell.CellWidth, cell.CellWidthPercent) = widthOf(source, false);
+            if (const SourceAttribute *background = source.attribute("bgcolor")) {
+                const SwatchColour back = ReadSwatchColour(background);
+                if (back.asWritten.isEmpty())
+                    cell.CellBackColor = back.colour;
+                cell.CellBackColorAsWritten = back.asWritten;
+            }
+            const QString content = contentOf(table.source, source);
             if (const auto wrapper = fontWrapper(content)) {
                 cell.CellTextColor = wrapper->colour;
                 cell.CellText = content.mid(wrapper->textStart, wrapper->textEnd - wrapper->textStart);
@@ -225,6 +283,36 @@ ElementReading<TableReading> ReadTable(const EditedElement &table)
     return {reading, QString()};
 }
 
+bool IsFixedCell(const TableReading &reading, int column, int row)
+{
+    return std::any_of(reading.fixedCells.begin(), reading.fixedCells.end(), [column, row](const FixedCell &cell) {
+        return column >= cell.column && column < cell.column + cell.columns && row >= cell.row &&
+               row < cell.row + cell.rows;
+    });
+}
+
+namespace {
+
+// The title as a CAPTION element: written anew in its place, taken out, or put on the line after
+// the TABLE start tag. A title read from the CAPTION attribute of older pages moves into the
+// element once it changes.
+void editCaption(SourceEdits &edits, QStringView source, const SourceElement &table, const QString &title)
+{
+    if (const SourceElement *caption = captionOf(table)) {
+        if (title.isEmpty())
+            edits.removeWithSpaceBefore(source, caption->start, caption->end);
+        else
+            edits.replace(caption->startTagEnd, caption->endTagStart, title);
+        return;
+    }
+    if (const SourceAttribute *attribute = table.attribute("caption"))
+        edits.removeWithSpaceBefore(source, attribute->start, attribute->end);
+    if (!title.isEmpty())
+        edits.insert(table.startTagEnd, QStringLiteral("\r\n") + TableCaptionHtml(title));
+}
+
+} // namespace
+
 QString RewriteTable(const EditedElement &table, const TableReading &before, const TableOptions &options,
                      const TableCells &cells)
 {
@@ -233,35 +321,56 @@ QString RewriteTable(const EditedElement &table, const TableReading &before, con
     SourceEdits edits;
     EditAttributes(edits, source, table.element,
                    AttributeChanges(TableAttributes(before.options), TableAttributes(options)));
+    if (options.Titolo != before.options.Titolo)
+        editCaption(edits, source, table.element, options.Titolo);
+
+    if (!before.fixedCells.isEmpty()) {
+        // Its shape stays: only the cells that fill one slot each are edited.
+        for (const QVector<PlacedCell> &row : shape.cells)
+            for (const PlacedCell &placed : row)
+                if (placed.columns == 1 && placed.rows == 1 && placed.column <= cells.columns() &&
+                    placed.row <= cells.rows())
+                    editCell(edits, source, *placed.element, before.cells.at(placed.column, placed.row),
+                             cells.at(placed.column, placed.row));
+        return edits.applied(source);
+    }
 
     const int oldRows = before.cells.rows();
     const int oldColumns = before.cells.columns();
     for (int r = 1; r <= std::min(oldRows, cells.rows()); ++r) {
-        const QVector<const SourceElement *> &row = shape.cells.at(r - 1);
+        const QVector<PlacedCell> &row = shape.cells.at(r - 1);
         for (int c = 1; c <= std::min(oldColumns, cells.columns()); ++c)
-            editCell(edits, source, *row.at(c - 1), before.cells.at(c, r), cells.at(c, r));
+            editCell(edits, source, *row.at(c - 1).element, before.cells.at(c, r), cells.at(c, r));
         for (int c = cells.columns() + 1; c <= oldColumns; ++c)
-            edits.removeWithSpaceBefore(source, row.at(c - 1)->start, row.at(c - 1)->end);
+            edits.removeWithSpaceBefore(source, row.at(c - 1).element->start, writtenEnd(source, *row.at(c - 1).element));
         if (cells.columns() > oldColumns) {
-            const SourceElement &last = *row.at(oldColumns - 1);
-            const QString separator = oldColumns >= 2 ? SeparatorBetween(source, *row.at(oldColumns - 2), last)
-                                                      : QStringLiteral("\r\n");
+            const SourceElement &last = *row.at(oldColumns - 1).element;
+            QString separator = QStringLiteral("\r\n");
+            if (oldColumns >= 2) {
+                SourceElement previous = *row.at(oldColumns - 2).element;
+                previous.end = writtenEnd(source, previous);
+                separator = SeparatorBetween(source, previous, last);
+            }
             QString added;
             for (int c = oldColumns + 1; c <= cells.columns(); ++c)
                 added += separator + withoutFinalBreak(BuildTableCellHtml(cells.at(c, r)));
-            edits.insert(last.end, added);
+            edits.insert(writtenEnd(source, last), added);
         }
     }
     for (int r = cells.rows() + 1; r <= oldRows; ++r)
-        edits.removeWithSpaceBefore(source, shape.rows.at(r - 1)->start, shape.rows.at(r - 1)->end);
+        edits.removeWithSpaceBefore(source, shape.rows.at(r - 1)->start, writtenEnd(source, *shape.rows.at(r - 1)));
     if (cells.rows() > oldRows) {
         const SourceElement &last = *shape.rows.at(oldRows - 1);
-        const QString separator = oldRows >= 2 ? SeparatorBetween(source, *shape.rows.at(oldRows - 2), last)
-                                               : QStringLiteral("\r\n");
+        QString separator = QStringLiteral("\r\n");
+        if (oldRows >= 2) {
+            SourceElement previous = *shape.rows.at(oldRows - 2);
+            previous.end = writtenEnd(source, previous);
+            separator = SeparatorBetween(source, previous, last);
+        }
         QString added;
         for (int r = oldRows + 1; r <= cells.rows(); ++r)
             added += separator + withoutFinalBreak(BuildTableRowHtml(cells, r));
-        edits.insert(last.end, added);
+        edits.insert(writtenEnd(source, last), added);
     }
     return edits.applied(source);
 }

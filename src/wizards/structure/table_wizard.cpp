@@ -8,6 +8,7 @@
 #include "platform/text_box_text.h"
 #include "wizards/digits_only.h"
 #include "wizards/drop_down_combo.h"
+#include "wizards/kept_colour.h"
 #include "wizards/structure/grid_text_model.h"
 
 #include <QCheckBox>
@@ -72,9 +73,6 @@ QLabel *maximumNote(const char *name, QLineEdit *field, QWidget *parent)
     });
     return note;
 }
-
-// A drop-down list shows one of its items or, while nothing is chosen, nothing.
-void showInList(DropDownCombo *list, const QString &text) { list->setCurrentIndex(list->findText(text)); }
 
 // The grid's lines halfway between the cells' ground and their text, so that they read on dark
 // palettes as on light ones; everything else is the application's style.
@@ -297,11 +295,15 @@ QString TableWizard::fillFrom(const EditedElement &table)
     m_tableWidthRelative->setChecked(options.Relativa);
     m_caption->setText(options.Titolo);
     m_border->setText(options.Bordo);
-    setTableColour(options.Colore);
+    setTableColour(options.Colore, options.ColoreAsWritten);
     m_padding->setText(options.Padding);
-    showInList(m_tableAlign, options.lsttbAlign);
+    m_tableAlign->showChoice(options.lsttbAlign);
     m_spacing->setText(options.Spacing);
     m_noWrap->setChecked(options.Wrap);
+    // A table with fixed cells keeps its shape, and so its size.
+    const bool fixedShape = !reading.fields->fixedCells.isEmpty();
+    m_rowCount->setReadOnly(fixedShape);
+    m_columnCount->setReadOnly(fixedShape);
     m_cells = reading.fields->cells;
     m_edited = table;
     m_reading = reading.fields;
@@ -341,6 +343,9 @@ bool TableWizard::startConstruction()
     m_grid->setCurrentIndex(m_gridTexts->index(0, 0));
     m_sizingGrid = false;
     if (m_reading) {
+        for (const FixedCell &fixed : m_reading->fixedCells)
+            if (fixed.columns > 1 || fixed.rows > 1)
+                m_grid->setSpan(fixed.row - 1, fixed.column - 1, fixed.rows, fixed.columns);
         showAllCellTexts();
         LoadCellEditor(m_currentColumn, m_currentRow);
     }
@@ -382,36 +387,47 @@ CellEditorValues TableWizard::cellEditor() const
     values.valign = m_cellValign->currentText();
     values.width = m_cellWidth->text();
     values.widthPercent = m_cellWidthRelative->isChecked();
+    values.backColorAsWritten = m_cellBackColourAsWritten;
     return values;
 }
 
-void TableWizard::StoreCellEditor() { m_cells.at(m_currentColumn, m_currentRow) = StoredCell(cellEditor()); }
+bool TableWizard::isFixed(int column, int row) const { return m_reading && IsFixedCell(*m_reading, column, row); }
+
+void TableWizard::StoreCellEditor()
+{
+    if (!isFixed(m_currentColumn, m_currentRow))
+        m_cells.at(m_currentColumn, m_currentRow) = StoredCell(cellEditor());
+}
 
 void TableWizard::LoadCellEditor(int column, int row)
 {
     const CellEditorValues values = EditorValuesFor(m_cells.at(column, row));
+    // A fixed cell is shown, not edited.
+    m_cellFrame->setEnabled(!isFixed(column, row));
     m_cellText->setPlainText(values.text);
-    setCellColours(values.backColor, values.textColor);
-    showInList(m_cellAlign, values.align);
-    showInList(m_cellValign, values.valign);
+    setCellColours(values.backColor, values.textColor, values.backColorAsWritten);
+    m_cellAlign->showChoice(values.align);
+    m_cellValign->showChoice(values.valign);
     m_cellWidth->setText(values.width);
     m_cellWidthRelative->setChecked(values.widthPercent);
 }
 
-void TableWizard::setCellColours(ColorRef back, ColorRef text)
+void TableWizard::setCellColours(ColorRef back, ColorRef text, const QString &backAsWritten)
 {
     m_cellBackColour = back;
     m_cellTextColour = text;
+    m_cellBackColourAsWritten = backAsWritten;
     QPalette palette = m_cellText->palette();
-    palette.setColor(QPalette::Base, qColorOf(back));
+    palette.setColor(QPalette::Base, SwatchShade(back, backAsWritten));
     palette.setColor(QPalette::Text, qColorOf(text));
     m_cellText->setPalette(palette);
 }
 
-void TableWizard::setTableColour(ColorRef colour)
+void TableWizard::setTableColour(ColorRef colour, const QString &asWritten)
 {
     m_tableColour = colour;
-    setColourRole(m_tableColourSwatch, QPalette::Base, colour);
+    m_tableColourAsWritten = asWritten;
+    ShowSwatch(m_tableColourSwatch, colour, asWritten);
 }
 
 void TableWizard::chooseTableColour()
@@ -429,7 +445,7 @@ void TableWizard::chooseCellBackColour()
 void TableWizard::chooseCellTextColour()
 {
     if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore"), SwatchStartColour(m_cellTextColour)))
-        setCellColours(m_cellBackColour, *colour);
+        setCellColours(m_cellBackColour, *colour, m_cellBackColourAsWritten);
 }
 
 void TableWizard::echoCellText() { m_gridTexts->setText(m_grid->currentIndex(), textAsTyped(*m_cellText)); }
@@ -461,6 +477,7 @@ TableOptions TableWizard::options() const
     options.lsttbAlign = m_tableAlign->currentText();
     options.Titolo = m_caption->text();
     options.Colore = m_tableColour;
+    options.ColoreAsWritten = m_tableColourAsWritten;
     options.Padding = m_padding->text();
     options.Spacing = m_spacing->text();
     options.Wrap = m_noWrap->isChecked();

@@ -20,7 +20,9 @@ class QTableView;
 // dimensions for good. OK inserts the TABLE fragment, of the typed size with empty cells when
 // the grid was never shown.
 // Filled from a table of the page, it starts from that table's options, size and cells; a size
-// made smaller loses cells only once the user agrees, and OK gives the table rewritten.
+// made smaller loses cells only once the user agrees, and OK gives the table rewritten. A table
+// with spanned cells keeps its size; the grid shows each spanned cell as one, which the cell
+// editor shows but does not edit.
 class TableWizard : public WizardDialog {
     Q_OBJECT
 public:
@@ -44,8 +46,11 @@ private:
     void StoreCellEditor();
     void LoadCellEditor(int column, int row);
     CellEditorValues cellEditor() const;
-    void setCellColours(ColorRef back, ColorRef text);
-    void setTableColour(ColorRef colour);
+    // A colour of the page kept as written (a name) stays until a colour is chosen.
+    void setCellColours(ColorRef back, ColorRef text, const QString &backAsWritten = QString());
+    void setTableColour(ColorRef colour, const QString &asWritten = QString());
+    // Whether the slot is a fixed cell of the table being edited.
+    bool isFixed(int column, int row) const;
     void chooseTableColour();
     void chooseCellBackColour();
     void chooseCellTextColour();
@@ -82,6 +87,8 @@ private:
     ColorRef m_tableColour = SwatchGrey;
     ColorRef m_cellBackColour = SwatchGrey;
     ColorRef m_cellTextColour = 0;
+    QString m_tableColourAsWritten;
+    QString m_cellBackColourAsWritten;
     bool m_constructing = false; // the construction tab has been shown
     bool m_sizingGrid = false;   // the grid's current cell moves while it takes its size
     std::optional<EditedElement> m_edited; // the table of the page being edited, if any

@@ -4,7 +4,7 @@
 
 bool FontHasChoice(const FontFields &fields)
 {
-    return fields.txtColore != SwatchGrey || !fields.cmbDimensione.isEmpty()
+    return fields.txtColore != SwatchGrey || !fields.txtColoreAsWritten.isEmpty() || !fields.cmbDimensione.isEmpty()
            || !fields.lstAspetto.isEmpty();
 }
 
@@ -17,8 +17,7 @@ AttributeTexts FontAttributes(const FontFields &fields)
         {QStringLiteral("size"), when(!fields.cmbDimensione.isEmpty(), QStringLiteral("SIZE=") + fields.cmbDimensione)},
         {QStringLiteral("face"),
          when(!fields.lstAspetto.isEmpty(), QStringLiteral("FACE=\"") + fields.lstAspetto + QLatin1Char('"'))},
-        {QStringLiteral("color"),
-         when(fields.txtColore != SwatchGrey, QStringLiteral("COLOR=\"#") + ColorToHex(fields.txtColore) + QLatin1Char('"'))},
+        {QStringLiteral("color"), SwatchColourText(QStringLiteral("COLOR"), fields.txtColore, fields.txtColoreAsWritten)},
     };
 }
 

@@ -12,6 +12,7 @@
 // The fields of the font wizard FrmFonte, named after its controls.
 struct FontFields {
     quint32 txtColore = SwatchGrey; // the swatch's background colour, 0x00BBGGRR
+    QString txtColoreAsWritten;     // a COLOR of the page that is not "#RRGGBB", kept
     QString cmbDimensione;          // the size box's text, typed or chosen, not validated
     QString lstAspetto;             // the selected typeface; empty when none is selected
     std::array<bool, 3> chkStile{}; // 0 "Bold", 1 "Italic", 2 "Underlined"

@@ -12,13 +12,9 @@ ElementReading<FontFields> ReadFont(const EditedElement &font)
         fields.cmbDimensione = size->value;
     if (const SourceAttribute *face = tag.attribute("face"))
         fields.lstAspetto = face->value;
-    if (const SourceAttribute *color = tag.attribute("color")) {
-        const auto colour = HexColour(color->value);
-        if (!colour)
-            return ElementReading<FontFields>::refused(QStringLiteral("COLOR=") + Quoted(color->value) +
-                                                       QStringLiteral(" non previsto"));
-        fields.txtColore = *colour;
-    }
+    const SwatchColour colour = ReadSwatchColour(tag.attribute("color"));
+    fields.txtColore = colour.colour;
+    fields.txtColoreAsWritten = colour.asWritten;
     if (!FontHasChoice(fields))
         return ElementReading<FontFields>::refused(QStringLiteral("FONT senza SIZE, FACE n\u00e9 COLOR"));
     return {fields, QString()};

@@ -4,6 +4,7 @@
 #include "platform/dialog_kit.h"
 #include "tags/colours.h"
 #include "wizards/drop_down_combo.h"
+#include "wizards/kept_colour.h"
 #include "wizards/text/font_html.h"
 #include "wizards/text/typeface_names.h"
 
@@ -75,10 +76,11 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     fixSizeAndPlace();
 }
 
-void FontWizard::setSwatch(quint32 colour)
+void FontWizard::setSwatch(quint32 colour, const QString &asWritten)
 {
     m_swatch = colour;
-    setColourRole(m_colourSwatch, QPalette::Base, colour);
+    m_swatchAsWritten = asWritten;
+    ShowSwatch(m_colourSwatch, colour, asWritten);
 }
 
 void FontWizard::chooseColour()
@@ -93,7 +95,7 @@ QString FontWizard::fillFrom(const EditedElement &font)
     if (!reading.fields)
         return reading.refusal;
     const FontFields &f = *reading.fields;
-    setSwatch(f.txtColore);
+    setSwatch(f.txtColore, f.txtColoreAsWritten);
     m_size->setEditText(f.cmbDimensione);
     if (!f.lstAspetto.isEmpty()) {
         QList<QListWidgetItem *> found = m_typefaces->findItems(f.lstAspetto, Qt::MatchFixedString);
@@ -114,6 +116,7 @@ FontFields FontWizard::fields() const
 {
     FontFields fields;
     fields.txtColore = m_swatch;
+    fields.txtColoreAsWritten = m_swatchAsWritten;
     fields.cmbDimensione = m_size->currentText();
     if (QListWidgetItem *item = m_typefaces->currentItem(); item && item->isSelected())
         fields.lstAspetto = item->text();

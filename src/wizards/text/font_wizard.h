@@ -29,7 +29,8 @@ public:
 
 private:
     void chooseColour();
-    void setSwatch(quint32 colour);
+    // A colour of the page kept as written (a name) stays until a colour is chosen.
+    void setSwatch(quint32 colour, const QString &asWritten = QString());
     FontFields fields() const;
     void onOk() override;
 
@@ -38,6 +39,7 @@ private:
     std::array<QCheckBox *, 3> m_styleBoxes{};
     QListWidget *m_typefaces = nullptr;
     quint32 m_swatch = 0;
+    QString m_swatchAsWritten;
     std::optional<EditedElement> m_edited; // the FONT of the page being edited, if any
     FontFields m_read;                     // what was read from it
 };
