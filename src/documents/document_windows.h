@@ -33,8 +33,9 @@ class DocumentWindows : public QObject {
 public:
     DocumentWindows(AppState &state, QMdiArea &area, QObject *parent = nullptr);
 
-    // Stops following the area (its viewport's events, the window it activates), as an owner does
-    // before the area goes when the area goes first: a part of it met in its destructor is not there.
+    // Stops following the area (its viewport's events, the page it activates). An owner whose
+    // area goes before these windows calls it first: what the area sends while it is destroyed
+    // would reach parts of it already gone.
     void stopFollowingArea();
 
     // Creates, shows and activates a new untitled page.
