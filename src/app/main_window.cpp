@@ -132,6 +132,9 @@ MainWindow::~MainWindow()
     // A wizard left open beside the pages writes to the help line as it goes: it goes first,
     // while the help line is still there.
     qDeleteAll(findChildren<QDialog *>(Qt::FindDirectChildrenOnly));
+    // The area goes before the parts of the window made after it: none of them follows it as it goes.
+    m_documents->stopFollowingArea();
+    disconnect(m_area, &QMdiArea::subWindowActivated, m_status, nullptr);
 }
 
 void MainWindow::InitGlobalTables()

@@ -12,14 +12,23 @@
 DocumentWindows::DocumentWindows(AppState &state, QMdiArea &area, QObject *parent)
     : QObject(parent), m_state(state), m_area(area)
 {
-    m_area.viewport()->installEventFilter(this);
-    connect(&m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
+    m_viewport = m_area.viewport();
+    m_viewport->installEventFilter(this);
+    m_activation = connect(&m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
         DocumentWindow *window = active();
         if (window) {
             reportCaret(*window);
             emit overtypeChanged(window->editor().overtype());
         }
     });
+}
+
+void DocumentWindows::stopFollowingArea()
+{
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
+    m_viewport = nullptr;
+    disconnect(m_activation);
 }
 
 DocumentWindow &DocumentWindows::NewDocument()
@@ -217,7 +226,7 @@ void DocumentWindows::placeNewFrame(QMdiSubWindow &frame)
 bool DocumentWindows::eventFilter(QObject *watched, QEvent *event)
 {
     const bool shownOrResized = event->type() == QEvent::Show || event->type() == QEvent::Resize;
-    if (watched == m_area.viewport() && shownOrResized && !m_unplaced.isEmpty() && m_area.viewport()->isVisible()) {
+    if (watched == m_viewport.data() && shownOrResized && !m_unplaced.isEmpty() && m_area.viewport()->isVisible()) {
         const QList<QPointer<QMdiSubWindow>> frames = std::exchange(m_unplaced, {});
         for (const QPointer<QMdiSubWindow> &frame : frames) {
             if (frame)

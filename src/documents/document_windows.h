@@ -16,6 +16,7 @@ class DocumentWindow;
 class EditControl;
 class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 class QSize;
 
 // The document table: slot k holds the window with index k and its state; slot 0 is never used.
@@ -31,6 +32,11 @@ class DocumentWindows : public QObject {
     Q_OBJECT
 public:
     DocumentWindows(AppState &state, QMdiArea &area, QObject *parent = nullptr);
+
+    // Stops following the area (its viewport's events, the page it activates). An owner whose
+    // area goes before these windows calls it first: what the area sends while it is destroyed
+    // would reach parts of it already gone.
+    void stopFollowingArea();
 
     // Creates, shows and activates a new untitled page.
     DocumentWindow &NewDocument();
@@ -93,6 +99,8 @@ private:
     AppState &m_state;
     DocumentTable m_table;
     QMdiArea &m_area;
+    QPointer<QWidget> m_viewport;  // the area's, watched until it shows to place new windows
+    QMetaObject::Connection m_activation;
     std::function<bool(DocumentWindow &)> m_confirmSaveOnClose;
     QList<QPointer<QMdiSubWindow>> m_unplaced;
     QList<QKeyCombination> m_programShortcuts;  // made before the area was shown

@@ -350,6 +350,24 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    // The window's parts go in the order they were made, the page area first: the pages it
+    // deactivates as it goes report no caret and no overtype to parts that went before it.
+    void theAreaGoesWithoutReportingItsPages()
+    {
+        MainWindowFixture t;
+        MainWindow &w = t.start();
+        w.run({Command::NewDocument});
+        w.run({Command::NewDocument});
+        QSignalSpy carets(&w.documents(), &DocumentWindows::caretMoved);
+        QSignalSpy overtypes(&w.documents(), &DocumentWindows::overtypeChanged);
+        w.documents().active()->editor().replaceSelection("x");
+        QCOMPARE(carets.count(), 1);
+        carets.clear();
+        t.window.reset();
+        QCOMPARE(carets.count(), 0);
+        QCOMPARE(overtypes.count(), 0);
+    }
+
     void aPageThatRefusesToCloseKeepsTheProgramOpen()
     {
         MainWindowFixture t;

@@ -463,13 +463,29 @@ private slots:
         QTest::addColumn<long>("at");
         QTest::addColumn<QByteArray>("inserted");
         QTest::addColumn<long>("deleted");
+        QTest::addColumn<bool>("wrapped");
 
-        QTest::newRow("a line break in the line") << QByteArray("uno due tre\r\nquattro") << 4L << QByteArray("\n") << 0L;
-        QTest::newRow("the line break taken away") << QByteArray("uno due\r\ntre quattro") << 7L << QByteArray() << 2L;
-        QTest::newRow("LF after the line's CR") << QByteArray("uno due\rtre") << 8L << QByteArray("\n") << 0L;
-        QTest::newRow("typed just before CR LF") << QByteArray("uno due\r\ntre") << 7L << QByteArray("xyz") << 0L;
-        QTest::newRow("typed at the end of the last line") << QByteArray("uno\r\ndue") << 8L << QByteArray("<i>") << 0L;
-        QTest::newRow("before a tab") << QByteArray("a\tb\tc") << 1L << QByteArray("WWW") << 0L;
+        QTest::newRow("a line break in the line") << QByteArray("uno due tre\r\nquattro") << 4L << QByteArray("\n") << 0L << false;
+        QTest::newRow("the line break taken away") << QByteArray("uno due\r\ntre quattro") << 7L << QByteArray() << 2L << false;
+        QTest::newRow("LF after the line's CR") << QByteArray("uno due\rtre") << 8L << QByteArray("\n") << 0L << false;
+        QTest::newRow("typed just before CR LF") << QByteArray("uno due\r\ntre") << 7L << QByteArray("xyz") << 0L << false;
+        QTest::newRow("typed at the end of the last line") << QByteArray("uno\r\ndue") << 8L << QByteArray("<i>") << 0L << false;
+        QTest::newRow("before a tab") << QByteArray("a\tb\tc") << 1L << QByteArray("WWW") << 0L << false;
+
+        // A line that outgrows its layout while lines come or go (a line break deleted before it,
+        // lines pasted at its end) is laid out in a layout made larger, whose rows once wrapped
+        // were written where it had no room for them
+        const QByteArray rows = QByteArray("aaaa <b>b</b> ").repeated(10);
+        const QByteArray moreRows = QByteArray("cccc <i>d</i> ").repeated(20);
+        const QByteArray joined = "<p>x</p>\r\n" + rows + "\r\n" + moreRows;
+        const QByteArray letters = QByteArray("abcdefghijklmnopqrstuvwxyz ").repeated(6);
+        const QByteArray pasted = "<body>\n" + letters + "\n</body>";
+        for (const bool wrapped : {false, true}) {
+            const char *const how = wrapped ? ", wrapped" : "";
+            QTest::addRow("a line joined to the one before%s", how) << joined << 8L << QByteArray() << 2L << wrapped;
+            QTest::addRow("two lines pasted at a line's end%s", how)
+                << pasted << long(7 + letters.size()) << QByteArray("uno\r\ndue\r\n") << 0L << wrapped;
+        }
     }
 
     void changesAcrossLinesAndLineEnds()
@@ -478,7 +494,10 @@ private slots:
         QFETCH(long, at);
         QFETCH(QByteArray, inserted);
         QFETCH(long, deleted);
+        QFETCH(bool, wrapped);
         TwoViews views;
+        for (QsciScintilla *view : {&views.edited, &views.whole})
+            view->SendScintilla(Sci::SCI_SETWRAPMODE, wrapped ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
         views.edited.SendScintilla(Sci::SCI_SETTEXT, page.constData());
         views.restyle(0, views.length(), 1);
         QCOMPARE(views.differenceInFirstLine(), QString());
@@ -491,6 +510,13 @@ private slots:
         const long lastStart = views.edited.SendScintilla(Sci::SCI_POSITIONFROMLINE, lines - 1);
         QCOMPARE(views.x(views.edited, views.length()) - views.x(views.edited, lastStart),
                  views.x(views.whole, views.length()) - views.x(views.whole, lastStart));
+        long rows = 0;
+        for (long line = 0; line < lines; ++line) {
+            const long rowsOfLine = views.edited.SendScintilla(Sci::SCI_WRAPCOUNT, line);
+            QCOMPARE(rowsOfLine, views.whole.SendScintilla(Sci::SCI_WRAPCOUNT, line));
+            rows += rowsOfLine;
+        }
+        QCOMPARE(rows > lines, wrapped);
     }
 };
 
