@@ -1,6 +1,6 @@
 #include "documents/replace_text.h"
 
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 bool FindNextMatch(EditControl &editor, const QString &text)
 {
