@@ -86,10 +86,10 @@ EditControl::EditControl(QWidget *parent)
     m_sci->setMarginWidth(0, 0);
     m_sci->setMarginWidth(1, 0);
     m_sci->setMarginWidth(2, 0);
-    send(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
-    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, kUtf16Index);
+    sci().setPasteConvertEndings(1);
+    sci().allocateLineCharacterIndex(kUtf16Index);
 
-    m_caretPeriod = static_cast<int>(send(QsciScintillaBase::SCI_GETCARETPERIOD));
+    m_caretPeriod = static_cast<int>(sci().caretPeriod());
     m_styles->applyFirstStyles();
 
     // Only the notices that come before a change: QScintilla answers every notice of a change
@@ -98,8 +98,7 @@ EditControl::EditControl(QWidget *parent)
     // reported once it is made (reportChange). Inserted text takes style 0, the typing style,
     // by itself. The offset conversions are kept true through these notices: a change the
     // control did not hear of would leave them wrong.
-    send(QsciScintillaBase::SCI_SETMODEVENTMASK,
-         QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
+    sci().setModEventMask(QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(m_sci, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *text, int length, int, int, int, int, int, int) {
                 onModified(type, position, length, text);
@@ -110,17 +109,14 @@ EditControl::EditControl(QWidget *parent)
 // The widget goes first, while what it reports to is still whole.
 EditControl::~EditControl() { delete m_sci; }
 
-long EditControl::send(unsigned int msg, unsigned long wParam, long lParam) const
-{
-    return m_messages->send(msg, wParam, lParam);
-}
+const ScintillaMessages &EditControl::sci() const { return *m_messages; }
 
 bool EditControl::isUtf8() const { return !m_eightBitPage; }
 
 long EditControl::toPos(int offset) const
 {
     settleInsertion();
-    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long length = sci().length();
     if (offset <= 0)
         return 0;
     if (offset >= textLength())
@@ -130,18 +126,14 @@ long EditControl::toPos(int offset) const
         // Callers walk through the page (colouring one tag after the other) or ask around the
         // caret: going on from the last answer spares the line lookups, and the walk from the
         // start of a long line.
-        pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(m_hintPos),
-                   offset - m_hintOffset);
+        pos = sci().positionRelativeCodeUnits(m_hintPos, offset - m_hintOffset);
     } else {
-        const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION,
-                               static_cast<unsigned long>(offset), static_cast<long>(kUtf16Index));
-        const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-        const long lineIndex = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
-                                    static_cast<long>(kUtf16Index));
+        const long line = sci().lineFromIndexPosition(offset, kUtf16Index);
+        const long lineStart = sci().positionFromLine(line);
+        const long lineIndex = sci().indexPositionFromLine(line, kUtf16Index);
         // In a long line, from whichever is nearer: its start or the last answer
         const bool fromHint = std::abs(offset - m_hintOffset) < offset - lineIndex;
-        pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, fromHint ? m_hintPos : lineStart,
-                   offset - (fromHint ? m_hintOffset : lineIndex));
+        pos = sci().positionRelativeCodeUnits(fromHint ? m_hintPos : lineStart, offset - (fromHint ? m_hintOffset : lineIndex));
     }
     // No position lies between the two halves of a character beyond 16 bits: Scintilla answers
     // 0, and the offset stands for the character's start.
@@ -156,20 +148,20 @@ int EditControl::toOffset(long pos) const
 {
     settleInsertion();
     const auto unitsBetween = [this](long from, long to) {
-        return from <= to ? send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(from), to)
-                          : -send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(to), from);
+        return from <= to ? sci().countCodeUnits(from, to)
+                          : -sci().countCodeUnits(to, from);
     };
     long offset;
     if (std::abs(pos - m_hintPos) <= kHintReach) {
         offset = m_hintOffset + unitsBetween(m_hintPos, pos);
     } else {
-        const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
-        const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        const long line = sci().lineFromPosition(pos);
+        const long lineStart = sci().positionFromLine(line);
         // In a long line, from whichever is nearer: its start or the last answer
         if (std::abs(pos - m_hintPos) < pos - lineStart)
             offset = m_hintOffset + unitsBetween(m_hintPos, pos);
         else
-            offset = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line, static_cast<long>(kUtf16Index))
+            offset = sci().indexPositionFromLine(line, kUtf16Index)
                      + unitsBetween(lineStart, pos);
     }
     m_hintPos = pos;
@@ -188,14 +180,14 @@ void EditControl::keepConversionsAcross(long position, long length, bool inserti
         return;
     }
     const long end = position + length;
-    const long removedUnits = send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(position), end);
+    const long removedUnits = sci().countCodeUnits(position, end);
     if (m_cachedLength >= 0)
         m_cachedLength -= static_cast<int>(removedUnits);
     if (m_hintPos >= end) {
         m_hintPos -= length;
         m_hintOffset -= static_cast<int>(removedUnits);
     } else if (m_hintPos > position) {
-        m_hintOffset -= static_cast<int>(send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(position), m_hintPos));
+        m_hintOffset -= static_cast<int>(sci().countCodeUnits(position, m_hintPos));
         m_hintPos = position;
     }
 }
@@ -206,7 +198,7 @@ void EditControl::settleInsertion() const
         return;
     const Insertion inserted = std::exchange(m_unsettled, Insertion{});
     const long end = inserted.pos + inserted.length;
-    const long units = send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(inserted.pos), end);
+    const long units = sci().countCodeUnits(inserted.pos, end);
     if (m_cachedLength >= 0)
         m_cachedLength += static_cast<int>(units);
     if (inserted.movesHint) {
@@ -219,8 +211,7 @@ void EditControl::settleInsertion() const
 
 const char *EditControl::rangeOf(long start, long end) const
 {
-    return reinterpret_cast<const char *>(
-        send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    return sci().rangePointer(start, end - start);
 }
 
 void EditControl::forgetConversions()
@@ -238,12 +229,11 @@ QString EditControl::textOfBytes(const char *bytes, long length) const
 
 const char *EditControl::rawBytes() const
 {
-    m_sci->applyGatheredKeys();
-    return static_cast<const char *>(m_sci->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return sci().characterPointer();
 }
 
 // Read straight from the buffer: a NUL byte is a character of the page like any other.
-QString EditControl::text() const { return textOfBytes(rawBytes(), send(QsciScintillaBase::SCI_GETLENGTH)); }
+QString EditControl::text() const { return textOfBytes(rawBytes(), sci().length()); }
 
 int EditControl::characterCount() const { return textLength(); }
 int EditControl::offsetOfPosition(long pos) const { return toOffset(pos); }
@@ -255,7 +245,7 @@ int EditControl::textLength() const
 {
     settleInsertion();
     if (m_cachedLength < 0)
-        m_cachedLength = toOffset(send(QsciScintillaBase::SCI_GETLENGTH));
+        m_cachedLength = toOffset(sci().length());
     return m_cachedLength;
 }
 
@@ -270,8 +260,8 @@ QString EditControl::textBetween(int start, int end) const
 
 QString EditControl::selectedText() const
 {
-    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long start = sci().selectionStart();
+    const long end = sci().selectionEnd();
     return textOfBytes(rawBytes() + start, end - start);
 }
 
@@ -288,28 +278,27 @@ int EditControl::storedLength(const QString &text) const
 void EditControl::replaceSelection(const QString &text)
 {
     const QByteArray bytes = bytesFor(text);
-    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
-    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    send(QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
-    m_messages->sendBytes(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
-                          bytes.constData());
-    send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    const long start = sci().selectionStart();
+    const long end = sci().selectionEnd();
+    sci().beginUndoAction();
+    sci().setTargetRange(start, end);
+    sci().replaceTarget(bytes);
+    sci().endUndoAction();
     const long caret = start + bytes.size();
-    send(QsciScintillaBase::SCI_SETSEL, caret, caret);
+    sci().setSelection(caret, caret);
     reportChange();
     notifyIfMoved();
 }
 
 int EditControl::selStart() const
 {
-    return toOffset(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
+    return toOffset(sci().selectionStart());
 }
 
 int EditControl::selLength() const
 {
-    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long start = sci().selectionStart();
+    const long end = sci().selectionEnd();
     return start == end ? 0 : toOffset(end) - toOffset(start);
 }
 
@@ -327,27 +316,26 @@ void EditControl::setSelection(int start, int length)
     const long anchor = toPos(start);
     const long caret = length == 0 ? anchor : toPos(start + length);
     // The caret ends at the selection's end, as in a page's own editing.
-    send(QsciScintillaBase::SCI_SETSEL, anchor, caret);
+    sci().setSelection(anchor, caret);
     notifyIfMoved();
 }
 
 QByteArrayView EditControl::pageView() const
 {
-    return QByteArrayView(rawBytes(), static_cast<qsizetype>(send(QsciScintillaBase::SCI_GETLENGTH)));
+    return QByteArrayView(rawBytes(), static_cast<qsizetype>(sci().length()));
 }
 
-qsizetype EditControl::heldLength() const { return send(QsciScintillaBase::SCI_GETLENGTH); }
+qsizetype EditControl::heldLength() const { return sci().length(); }
 
 // Copied in the runs on either side of the buffer's gap: a range across it would first close
 // the gap, moving the text after it, and the next keystroke would open it again.
 void EditControl::copyHeldBytes(qsizetype start, qsizetype length, char *to) const
 {
-    const qsizetype gap = send(QsciScintillaBase::SCI_GETGAPPOSITION);
+    const qsizetype gap = sci().gapPosition();
     const auto copyRun = [&](qsizetype from, qsizetype runLength) {
         if (runLength <= 0)
             return;
-        const auto *run = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER,
-                                                              static_cast<unsigned long>(from), static_cast<long>(runLength)));
+        const char *run = sci().rangePointer(from, runLength);
         std::memcpy(to + (from - start), run, static_cast<size_t>(runLength));
     };
     const qsizetype split = std::clamp(gap, start, start + length);
@@ -364,14 +352,14 @@ bool EditControl::findText(const QString &text, int from)
     // each slice overlapping the last by the length of what is sought. An 8-bit page holds what
     // it cannot store as references, and is searched for them just as they were written.
     const QString needle = isUtf8() ? text : eightBitStoredText(text);
-    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long length = sci().length();
     const char *bytes = rawBytes();
     const long overlap = 4 * needle.size();  // more bytes than the needle's characters take
     const long sliceBytes = std::max(kSearchSlice, 4 * overlap);
     // The character boundary at or before `pos`.
-    const auto boundary = [this](long pos) { return send(QsciScintillaBase::SCI_POSITIONBEFORE, pos + 1); };
+    const auto boundary = [this](long pos) { return sci().positionBefore(pos + 1); };
     const auto advance = [this](long pos, qsizetype units) {
-        return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, pos, units);
+        return sci().positionRelativeCodeUnits(pos, units);
     };
     for (long start = toPos(std::max(from, 0)); start < length;) {
         const long end = start + sliceBytes < length ? boundary(start + sliceBytes) : length;
@@ -379,7 +367,7 @@ bool EditControl::findText(const QString &text, int from)
         const qsizetype found = slice.indexOf(needle, 0, Qt::CaseInsensitive);
         if (found >= 0) {
             const long matchStart = advance(start, found);
-            send(QsciScintillaBase::SCI_SETSEL, matchStart, advance(matchStart, needle.size()));
+            sci().setSelection(matchStart, advance(matchStart, needle.size()));
             notifyIfMoved();
             return true;
         }
@@ -402,16 +390,15 @@ int EditControl::replaceAll(const QString &text, const QString &with)
     const std::optional<QByteArray> asciiNeedle = isAscii(needle) ? std::optional(needle.toLatin1()) : std::nullopt;
     const long overlap = 4 * needle.size();
     const long sliceBytes = std::max(kSearchSlice, 4 * overlap);
-    const auto boundary = [this](long pos) { return send(QsciScintillaBase::SCI_POSITIONBEFORE, pos + 1); };
-    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const auto boundary = [this](long pos) { return sci().positionBefore(pos + 1); };
+    const long caret = sci().currentPos();
     long caretShift = 0;
     int count = 0;
     QVector<std::pair<long, long>> matches;
-    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    for (long start = 0, length = send(QsciScintillaBase::SCI_GETLENGTH); start < length;) {
+    sci().beginUndoAction();
+    for (long start = 0, length = sci().length(); start < length;) {
         const long end = start + sliceBytes < length ? boundary(start + sliceBytes) : length;
-        const auto *bytes = reinterpret_cast<const char *>(
-            send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+        const char *bytes = sci().rangePointer(start, end - start);
         const QByteArrayView sliceBytes(bytes, end - start);
         matches.clear();
         long lastPos = start;
@@ -437,9 +424,8 @@ int EditControl::replaceAll(const QString &text, const QString &with)
         const long next = end >= length ? length : std::max(boundary(end - overlap), lastPos);
         long delta = 0;
         for (auto m = matches.crbegin(); m != matches.crend(); ++m) {
-            send(QsciScintillaBase::SCI_SETTARGETRANGE, m->first, m->second);
-            m_messages->sendBytes(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(replacement.size()),
-                                  replacement.constData());
+            sci().setTargetRange(m->first, m->second);
+            sci().replaceTarget(replacement);
             const long grown = static_cast<long>(replacement.size()) - (m->second - m->first);
             delta += grown;
             if (m->second <= caret)
@@ -451,10 +437,10 @@ int EditControl::replaceAll(const QString &text, const QString &with)
         if (end + delta >= length)
             break;
     }
-    send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    sci().endUndoAction();
     if (count > 0) {
-        const long at = std::clamp(caret + caretShift, 0L, send(QsciScintillaBase::SCI_GETLENGTH));
-        send(QsciScintillaBase::SCI_SETSEL, at, at);
+        const long at = std::clamp(caret + caretShift, 0L, sci().length());
+        sci().setSelection(at, at);
     }
     reportChange();
     notifyIfMoved();
@@ -463,9 +449,9 @@ int EditControl::replaceAll(const QString &text, const QString &with)
 
 void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward)
 {
-    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
-    long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long length = sci().length();
+    long start = sci().selectionStart();
+    long end = sci().selectionEnd();
     const char *bytes = rawBytes();
     const QByteArray stops = bytesFor(set);
     // Set characters are looked for byte by byte: an ASCII byte never occurs inside a longer
@@ -483,56 +469,56 @@ void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward
         while (start > 0 && !isStop(bytes[start - 1]))
             --start;
     }
-    send(QsciScintillaBase::SCI_SETSEL, start, end);
+    sci().setSelection(start, end);
     notifyIfMoved();
 }
 
 int EditControl::lineFromOffset(int offset) const
 {
-    return static_cast<int>(send(QsciScintillaBase::SCI_LINEFROMPOSITION, toPos(offset)));
+    return static_cast<int>(sci().lineFromPosition(toPos(offset)));
 }
 
 void EditControl::moveCaretTo(int line, int column)
 {
-    const long lastLine = send(QsciScintillaBase::SCI_GETLINECOUNT) - 1;
+    const long lastLine = sci().lineCount() - 1;
     const long target = std::clamp<long>(line - 1, 0, lastLine);
-    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(target));
-    const long lineEnd = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(target));
+    const long lineStart = sci().positionFromLine(target);
+    const long lineEnd = sci().lineEndPosition(target);
     const long units = std::max(column, 1) - 1;
     // Counted in the units of a QString, as every offset of this control is; a count that runs
     // past the text answers 0, which can only mean past the line's end here.
     long pos = units == 0 ? lineStart
-                          : send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart), units);
+                          : sci().positionRelativeCodeUnits(lineStart, units);
     if (pos <= lineStart && units > 0)
         pos = lineEnd;
     pos = std::min(pos, lineEnd);
     // A line out of sight is brought to the middle of the view, with the lines around it.
-    const long shownLine = send(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(target));
-    const long firstShown = send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
-    const long linesShown = send(QsciScintillaBase::SCI_LINESONSCREEN);
+    const long shownLine = sci().visibleFromDocLine(target);
+    const long firstShown = sci().firstVisibleLine();
+    const long linesShown = sci().linesOnScreen();
     if (shownLine < firstShown || shownLine >= firstShown + linesShown)
-        send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(std::max(0L, shownLine - linesShown / 2)));
-    send(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+        sci().setFirstVisibleLine(std::max(0L, shownLine - linesShown / 2));
+    sci().goToPosition(pos);
     notifyIfMoved();
 }
 
-int EditControl::lineCount() const { return static_cast<int>(send(QsciScintillaBase::SCI_GETLINECOUNT)); }
+int EditControl::lineCount() const { return static_cast<int>(sci().lineCount()); }
 
 void EditControl::setLineNumbers(bool shown)
 {
     m_lineNumbers = shown;
     m_lineNumberDigits = 0;
     if (shown) {
-        send(QsciScintillaBase::SCI_SETMARGINTYPEN, 0, QsciScintillaBase::SC_MARGIN_NUMBER);
+        sci().setMarginType(0, QsciScintillaBase::SC_MARGIN_NUMBER);
         fitLineNumberMargin();
     } else {
-        send(QsciScintillaBase::SCI_SETMARGINWIDTHN, 0, 0);
+        sci().setMarginWidth(0, 0);
     }
 }
 
 void EditControl::setLineNumberColour(quint32 colour)
 {
-    send(QsciScintillaBase::SCI_STYLESETFORE, QsciScintillaBase::STYLE_LINENUMBER, static_cast<long>(colour));
+    sci().setStyleFore(QsciScintillaBase::STYLE_LINENUMBER, colour);
 }
 
 void EditControl::fitLineNumberMargin()
@@ -540,17 +526,16 @@ void EditControl::fitLineNumberMargin()
     if (!m_lineNumbers)
         return;
     // The line count is kept by Scintilla, so this costs a keystroke nothing that grows with the page.
-    const int digits = std::max<int>(2, static_cast<int>(QString::number(send(QsciScintillaBase::SCI_GETLINECOUNT)).size()));
+    const int digits = std::max<int>(2, static_cast<int>(QString::number(sci().lineCount()).size()));
     if (digits == m_lineNumberDigits)
         return;
     m_lineNumberDigits = digits;
     const QByteArray widest(digits, '9');
-    const long width = m_sci->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, static_cast<unsigned long>(QsciScintillaBase::STYLE_LINENUMBER),
-                                            widest.constData());
-    send(QsciScintillaBase::SCI_SETMARGINWIDTHN, 0, width + 8);
+    const long width = sci().textWidth(QsciScintillaBase::STYLE_LINENUMBER, widest.constData());
+    sci().setMarginWidth(0, width + 8);
 }
 
-void EditControl::setRightMargin(int pixels) { send(QsciScintillaBase::SCI_SETMARGINRIGHT, 0, pixels); }
+void EditControl::setRightMargin(int pixels) { sci().setMarginRight(pixels); }
 
 bool EditControl::overtype() const { return m_sci->overwriteMode(); }
 
@@ -563,7 +548,7 @@ void EditControl::setWrapping(bool wrap)
     // of colour then walks that whole cache, which makes colouring a page's tags quadratic in
     // its length (minutes for a few MB), and the cache holds several bytes per character. The
     // cache of the visible lines is enough for a page.
-    send(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
+    sci().setLayoutCache(QsciScintillaBase::SC_CACHE_PAGE);
 }
 
 void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
@@ -578,35 +563,35 @@ void EditControl::beginPageLoad(qint64 expectedBytes)
 {
     m_loading = true;
     forgetConversions();
-    send(QsciScintillaBase::SCI_CLEARALL);
+    sci().clearAll();
     m_styles->resetMeasureCache();
     // Text inserted into a wrapping control is wrapped there and then, all of it (seconds for a
     // few MB); loaded unwrapped, the page is wrapped from the visible lines on, in the background.
     setWrapping(false);
     // The load is no step the user can undo: without collecting it, the history holds no copy.
-    send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
-    send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    sci().setUndoCollection(0);
+    sci().emptyUndoBuffer();
     // The text and its styles are given their room at once, with a little to spare for typing:
     // grown while loading, each would be copied several times and keep a sixth more than it
     // holds, and the first keystroke in the middle would copy both again to make room.
-    send(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(expectedBytes + roomToType(expectedBytes)));
+    sci().allocate(expectedBytes + roomToType(expectedBytes));
 }
 
 void EditControl::appendPageBytes(QByteArrayView bytes)
 {
-    m_sci->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
+    sci().appendText(bytes);
 }
 
 void EditControl::endPageLoad(bool utf8)
 {
     m_loading = false;
     m_eightBitPage = !utf8;
-    send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
-    const bool wrap = shouldWrapLines(send(QsciScintillaBase::SCI_GETLENGTH));
+    sci().setUndoCollection(1);
+    const bool wrap = shouldWrapLines(sci().length());
     setWrapping(wrap);
     m_wrapNote->setVisible(!wrap);
     forgetConversions();
-    send(QsciScintillaBase::SCI_SETSEL, 0, 0);
+    sci().setSelection(0, 0);
     reportChange();
     notifyIfMoved();
 }
@@ -615,7 +600,7 @@ QByteArray EditControl::pageBytes() const
 {
     if (m_eightBitPage)
         return eightBitBytes(text());
-    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long length = sci().length();
     return QByteArray(rawBytes(), static_cast<qsizetype>(length));
 }
 
@@ -626,7 +611,7 @@ void EditControl::setLineFeedOnly(bool lfOnly)
 
 bool EditControl::isLineFeedOnly() const { return m_sci->eolMode() == QsciScintilla::EolUnix; }
 
-bool EditControl::canUndo() const { return send(QsciScintillaBase::SCI_CANUNDO) != 0; }
+bool EditControl::canUndo() const { return sci().canUndo() != 0; }
 
 void EditControl::onModified(int modificationType, long position, long length, const char *text)
 {
@@ -674,20 +659,20 @@ void EditControl::reportChange()
 // stays lit there instead.
 void EditControl::blinkCaretUnlessLineIsLong()
 {
-    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const bool blink = send(QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line)) <= kLongestBlinkingLine;
+    const long caret = sci().currentPos();
+    const long line = sci().lineFromPosition(caret);
+    const bool blink = sci().lineLength(line) <= kLongestBlinkingLine;
     if (blink != caretBlinks())
-        send(QsciScintillaBase::SCI_SETCARETPERIOD, blink ? static_cast<unsigned long>(m_caretPeriod) : 0);
+        sci().setCaretPeriod(blink ? static_cast<unsigned long>(m_caretPeriod) : 0);
 }
 
-bool EditControl::caretBlinks() const { return send(QsciScintillaBase::SCI_GETCARETPERIOD) != 0; }
+bool EditControl::caretBlinks() const { return sci().caretPeriod() != 0; }
 
 void EditControl::notifyIfMoved()
 {
     blinkCaretUnlessLineIsLong();
-    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long start = sci().selectionStart();
+    const long end = sci().selectionEnd();
     if (start != m_lastStart || end != m_lastEnd) {
         m_lastStart = start;
         m_lastEnd = end;
@@ -697,7 +682,7 @@ void EditControl::notifyIfMoved()
             m_accessibleChanges->tellChanges();
             const int startOffset = toOffset(start);
             const int endOffset = toOffset(end);
-            const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+            const long caret = sci().currentPos();
             m_accessibleChanges->tellCaret(caret == start ? startOffset : endOffset, startOffset, endOffset);
         }
         emit selectionChanged();
@@ -712,7 +697,7 @@ void EditControl::notifyIfMoved()
 
 void EditControl::setSelectionColour(quint32 colour)
 {
-    m_styles->styleRange(send(QsciScintillaBase::SCI_GETSELECTIONSTART), send(QsciScintillaBase::SCI_GETSELECTIONEND),
+    m_styles->styleRange(sci().selectionStart(), sci().selectionEnd(),
                          m_styles->styleFor(colour));
 }
 
@@ -746,14 +731,12 @@ void EditControl::setEditWatch(std::unique_ptr<PageEditWatch> watch) { m_editWat
 SplitBytes EditControl::heldBytes() const
 {
     m_sci->applyGatheredKeys();
-    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
-    const long gap = std::clamp(send(QsciScintillaBase::SCI_GETGAPPOSITION), 0L, length);
+    const long length = sci().length();
+    const long gap = std::clamp(sci().gapPosition(), 0L, length);
     const auto run = [this](long from, long runLength) {
         if (runLength <= 0)
             return QByteArrayView();
-        const auto *bytes = reinterpret_cast<const char *>(
-            send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), runLength));
-        return QByteArrayView(bytes, runLength);
+        return QByteArrayView(sci().rangePointer(from, runLength), runLength);
     };
     return {run(0, gap), run(gap, length - gap)};
 }

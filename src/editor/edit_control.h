@@ -148,7 +148,7 @@ signals:
     void filesDropped(const QList<NamedFile> &files);
 
 private:
-    long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
+    const ScintillaMessages &sci() const;
     long toPos(int offset) const;
     int toOffset(long pos) const;
     void forgetConversions();

@@ -1,6 +1,7 @@
 #include "editor/page_accessible.h"
 
 #include "editor/page_scintilla.h"
+#include "editor/scintilla_messages.h"
 
 #include <algorithm>
 
@@ -15,14 +16,9 @@ QAccessibleInterface *PageAccessible::make(const QString &, QObject *object)
 
 PageScintilla &PageAccessible::page() const { return *static_cast<PageScintilla *>(widget()); }
 
-// Keys the page has gathered were pressed before the question: they are carried out first.
-long PageAccessible::send(unsigned int msg, unsigned long wParam, long lParam) const
-{
-    page().applyGatheredKeys();
-    return page().SendScintilla(msg, wParam, lParam);
-}
+ScintillaMessages PageAccessible::sci() const { return ScintillaMessages(page()); }
 
-long PageAccessible::length() const { return send(QsciScintillaBase::SCI_GETLENGTH); }
+long PageAccessible::length() const { return sci().length(); }
 
 void *PageAccessible::interface_cast(QAccessible::InterfaceType type)
 {
@@ -56,8 +52,8 @@ void PageAccessible::selection(int selectionIndex, int *startOffset, int *endOff
 {
     *startOffset = 0;
     *endOffset = 0;
-    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long start = sci().selectionStart();
+    const long end = sci().selectionEnd();
     if (selectionIndex != 0 || start == end)
         return;
     *startOffset = page().host().offsetOfPosition(start);
@@ -66,12 +62,12 @@ void PageAccessible::selection(int selectionIndex, int *startOffset, int *endOff
 
 int PageAccessible::selectionCount() const
 {
-    return send(QsciScintillaBase::SCI_GETSELECTIONSTART) != send(QsciScintillaBase::SCI_GETSELECTIONEND) ? 1 : 0;
+    return sci().selectionStart() != sci().selectionEnd() ? 1 : 0;
 }
 
 void PageAccessible::select(long anchor, long caret)
 {
-    send(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    sci().setSelection(anchor, caret);
     page().host().notifyIfMoved();
 }
 
@@ -82,7 +78,7 @@ void PageAccessible::removeSelection(int selectionIndex)
 {
     if (selectionIndex != 0)
         return;
-    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long caret = sci().currentPos();
     select(caret, caret);
 }
 
@@ -96,7 +92,7 @@ void PageAccessible::setSelection(int selectionIndex, int startOffset, int endOf
 
 int PageAccessible::cursorPosition() const
 {
-    return page().host().offsetOfPosition(send(QsciScintillaBase::SCI_GETCURRENTPOS));
+    return page().host().offsetOfPosition(sci().currentPos());
 }
 
 void PageAccessible::setCursorPosition(int position)
@@ -125,21 +121,19 @@ QString PageAccessible::textOf(Span span, int *startOffset, int *endOffset) cons
     }
     if (span.end <= span.start)
         return QString();
-    const auto *bytes = reinterpret_cast<const char *>(
-        send(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(span.start), span.end - span.start));
-    return QString::fromUtf8(bytes, span.end - span.start);
+    return QString::fromUtf8(sci().rangePointer(span.start, span.end - span.start), span.end - span.start);
 }
 
 PageAccessible::Span PageAccessible::lineAt(long pos) const
 {
-    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
-    const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long end = std::max(start, send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1)));
+    const long line = sci().lineFromPosition(pos);
+    const long start = sci().positionFromLine(line);
+    const long end = std::max(start, sci().positionFromLine(line + 1));
     if (end - start <= kLongestSpokenLine)
         return {start, end};
     // The part holding `pos`; parts end at character boundaries, so one may be a few bytes short.
     const auto boundary = [&](long at) {
-        return at >= end ? end : send(QsciScintillaBase::SCI_POSITIONBEFORE, static_cast<unsigned long>(at + 1));
+        return at >= end ? end : sci().positionBefore(at + 1);
     };
     // At the page's end, the part holding its last character.
     const long at = std::min(pos, end - 1);
@@ -155,15 +149,15 @@ PageAccessible::Span PageAccessible::unitAt(long pos, QAccessible::TextBoundaryT
     const long total = length();
     switch (boundary) {
     case QAccessible::CharBoundary:
-        return pos >= total ? Span{total, total} : Span{pos, send(QsciScintillaBase::SCI_POSITIONAFTER, static_cast<unsigned long>(pos))};
+        return pos >= total ? Span{total, total} : Span{pos, sci().positionAfter(pos)};
     case QAccessible::WordBoundary: {
         if (total == 0)
             return {0, 0};
         // A run of characters of one kind: a word, the blanks between words, or punctuation.
-        const long at = pos < total ? pos : send(QsciScintillaBase::SCI_POSITIONBEFORE, static_cast<unsigned long>(total));
-        const long after = send(QsciScintillaBase::SCI_POSITIONAFTER, static_cast<unsigned long>(at));
-        return {send(QsciScintillaBase::SCI_WORDSTARTPOSITION, static_cast<unsigned long>(after), 0),
-                send(QsciScintillaBase::SCI_WORDENDPOSITION, static_cast<unsigned long>(at), 0)};
+        const long at = pos < total ? pos : sci().positionBefore(total);
+        const long after = sci().positionAfter(at);
+        return {sci().wordStartPosition(after, 0),
+                sci().wordEndPosition(at, 0)};
     }
     case QAccessible::NoBoundary:
         return {0, total};
@@ -189,7 +183,7 @@ QString PageAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryTy
     const Span at = unitAt(pos, boundaryType);
     if (at.start <= 0 || boundaryType == QAccessible::NoBoundary)
         return textOf({0, 0}, startOffset, endOffset);
-    const long before = send(QsciScintillaBase::SCI_POSITIONBEFORE, static_cast<unsigned long>(at.start));
+    const long before = sci().positionBefore(at.start);
     return textOf(unitAt(before, boundaryType), startOffset, endOffset);
 }
 
@@ -217,15 +211,15 @@ QString PageAccessible::attributes(int, int *startOffset, int *endOffset) const
 QRect PageAccessible::characterRect(int offset) const
 {
     const long pos = page().host().positionOfOffset(std::max(offset, 0));
-    const long x = send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, pos);
-    const long y = send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, pos);
-    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
-    const long height = send(QsciScintillaBase::SCI_TEXTHEIGHT, static_cast<unsigned long>(line));
-    const long next = send(QsciScintillaBase::SCI_POSITIONAFTER, static_cast<unsigned long>(pos));
+    const long x = sci().pointXFromPosition(pos);
+    const long y = sci().pointYFromPosition(pos);
+    const long line = sci().lineFromPosition(pos);
+    const long height = sci().textHeight(line);
+    const long next = sci().positionAfter(pos);
     // A character at a line's end (or the page's) has no width of its own: it is given one.
     long width = 0;
-    if (next > pos && send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, next) == y)
-        width = send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, next) - x;
+    if (next > pos && sci().pointYFromPosition(next) == y)
+        width = sci().pointXFromPosition(next) - x;
     if (width <= 0)
         width = std::max(1L, height / 2);
     const QPoint topLeft = page().viewport()->mapToGlobal(QPoint(int(x), int(y)));
@@ -237,13 +231,12 @@ int PageAccessible::offsetAtPoint(const QPoint &point) const
     const QPoint local = page().viewport()->mapFromGlobal(point);
     if (!page().viewport()->rect().contains(local))
         return -1;
-    const long pos = send(QsciScintillaBase::SCI_CHARPOSITIONFROMPOINTCLOSE, static_cast<unsigned long>(local.x()), local.y());
+    const long pos = sci().charPositionFromPointClose(local.x(), local.y());
     return pos < 0 ? -1 : page().host().offsetOfPosition(pos);
 }
 
 void PageAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     const PageHost &host = page().host();
-    send(QsciScintillaBase::SCI_SCROLLRANGE, static_cast<unsigned long>(host.positionOfOffset(endIndex)),
-         host.positionOfOffset(startIndex));
+    sci().scrollRange(host.positionOfOffset(endIndex), host.positionOfOffset(startIndex));
 }

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 class PageScintilla;
+class ScintillaMessages;
 
 // What assistive technology reads of a page: an editable, multi-line text with its caret and
 // selection, named by its document window's caption. Every answer is worked out around the
@@ -51,7 +52,8 @@ private:
         long end = 0;
     };
     PageScintilla &page() const;
-    long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
+    // Keys the page has gathered were pressed before the question: they are carried out first.
+    ScintillaMessages sci() const;
     long length() const;
     // The unit of `boundary` holding the character at `pos` (at the page's end, the last one).
     Span unitAt(long pos, QAccessible::TextBoundaryType boundary) const;

@@ -55,11 +55,11 @@ PageScintilla::PageScintilla(PageHost &host, QWidget *parent)
     : QsciScintilla(parent), m_host(host), m_programWatch(makeProgramWatch())
 {
     setContextMenuPolicy(Qt::NoContextMenu);
-    SendScintilla(SCI_USEPOPUP, 0UL);
+    calls().usePopUp(0);
     // One plain selection: Ctrl+click does not add a selection, and typing goes to one place.
-    SendScintilla(SCI_SETMULTIPLESELECTION, 0UL);
-    SendScintilla(SCI_SETADDITIONALSELECTIONTYPING, 0UL);
-    SendScintilla(SCI_SETMOUSESELECTIONRECTANGULARSWITCH, 0UL);
+    calls().setMultipleSelection(0);
+    calls().setAdditionalSelectionTyping(0);
+    calls().setMouseSelectionRectangularSwitch(0);
 }
 
 PageScintilla::~PageScintilla() = default;
@@ -122,10 +122,10 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
 
 QPoint PageScintilla::caretPopupPoint()
 {
-    const long caret = SendScintilla(SCI_GETCURRENTPOS);
-    const int x = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, caret));
-    const int top = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, caret));
-    const int lineHeight = int(SendScintilla(SCI_TEXTHEIGHT, SendScintilla(SCI_LINEFROMPOSITION, caret)));
+    const long caret = calls().currentPos();
+    const int x = int(calls().pointXFromPosition(caret));
+    const int top = int(calls().pointYFromPosition(caret));
+    const int lineHeight = int(calls().textHeight(calls().lineFromPosition(caret)));
     // Under the caret's line; a caret scrolled out of sight gives the nearest edge of the text.
     const QRect visible = viewport()->rect();
     return viewport()->mapToGlobal(QPoint(std::clamp(x, visible.left(), visible.right()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/page_host.h"
+#include "editor/scintilla_calls.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -52,6 +53,8 @@ protected:
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
 
 private:
+    // The widget's own messages: they carry out no gathered keys, as they may be carrying them out.
+    DirectScintilla calls() const { return DirectScintilla(*this); }
     bool needsReference(const QString &text) const;
     // Where a pop-up opened from the keyboard shows: just under the caret, on the screen.
     QPoint caretPopupPoint();

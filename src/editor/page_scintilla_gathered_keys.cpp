@@ -48,11 +48,11 @@ PageScintilla::GatheredKind PageScintilla::gatheredKind(const QKeyEvent *e) cons
 {
     // Overtyping replaces one character per key, which a text typed at once would not; the
     // first key pressed on a selection replaces or deletes it, and is carried out at once.
-    if (overwriteMode() || isReadOnly() || m_host.isProgramKey(e) || SendScintilla(SCI_GETSELECTIONEMPTY) == 0)
+    if (overwriteMode() || isReadOnly() || m_host.isProgramKey(e) || calls().selectionEmpty() == 0)
         return GatheredKind::None;
-    const long caret = SendScintilla(SCI_GETCURRENTPOS);
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    if (SendScintilla(SCI_LINELENGTH, static_cast<unsigned long>(line)) <= kShortestCutLine)
+    const long caret = calls().currentPos();
+    const long line = calls().lineFromPosition(caret);
+    if (calls().lineLength(line) <= kShortestCutLine)
         return GatheredKind::None;
 
     if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Backspace)
@@ -102,7 +102,7 @@ void PageScintilla::applyGathered()
         // Added as typing adds, one undo step with the typing around it. (Handed to Scintilla
         // as one key's text, a text starting with a character of several bytes made it throw.)
         const QByteArray bytes = std::exchange(m_gatheredText, QString()).toUtf8();
-        SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+        calls().addText(bytes);
     } else {
         deleteGathered(kind == GatheredKind::Backspaces, std::exchange(m_gatheredDeletions, 0));
     }
@@ -110,23 +110,23 @@ void PageScintilla::applyGathered()
     // laid out with it, not in a second layout of the line.
     m_host.reportChange();
     // As after each key: the caret in view, and the column it keeps when moving up and down.
-    SendScintilla(SCI_SCROLLCARET);
-    SendScintilla(SCI_CHOOSECARETX);
+    calls().scrollCaret();
+    calls().chooseCaretX();
     m_host.notifyIfMoved();
 }
 
 // What the keys one by one would delete, a character each (CR LF being one), deleted at once.
 void PageScintilla::deleteGathered(bool backwards, int count)
 {
-    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long caret = calls().currentPos();
     long from = caret;
     long to = caret;
     for (int i = 0; i < count; ++i) {
         if (backwards)
-            from = SendScintilla(SCI_POSITIONBEFORE, static_cast<unsigned long>(from));
+            from = calls().positionBefore(from);
         else
-            to = SendScintilla(SCI_POSITIONAFTER, static_cast<unsigned long>(to));
+            to = calls().positionAfter(to);
     }
     if (to > from)
-        SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(from), to - from);
+        calls().deleteRange(from, to - from);
 }

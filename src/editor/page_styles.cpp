@@ -44,34 +44,34 @@ void PageStyles::applyFirstStyles()
 {
     applyStyleLook(QsciScintillaBase::STYLE_DEFAULT);
     applyStyleLook(kTypingStyle);
-    setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(m_typingColour));
+    setStyleAttribute(&StyleCalls::setStyleFore, kTypingStyle, scintillaColour(m_typingColour));
 }
 
-void PageStyles::setStyleAttribute(unsigned int msg, int style, long value)
+void PageStyles::setStyleAttribute(StyleSetter set, int style, long value)
 {
-    m_messages.send(msg, static_cast<unsigned long>(style), value);
-    m_messages.send(msg, static_cast<unsigned long>(style | kTwinStyleBit), value);
+    (m_messages.*set)(style, value);
+    (m_messages.*set)(style | kTwinStyleBit, value);
 }
 
-void PageStyles::setOnEveryStyle(unsigned int msg, long value)
+void PageStyles::setOnEveryStyle(StyleSetter set, long value)
 {
-    m_messages.send(msg, QsciScintillaBase::STYLE_DEFAULT, value);
-    setStyleAttribute(msg, kTypingStyle, value);
+    (m_messages.*set)(QsciScintillaBase::STYLE_DEFAULT, value);
+    setStyleAttribute(set, kTypingStyle, value);
     for (int style : m_styles.inUse())
-        setStyleAttribute(msg, style, value);
+        setStyleAttribute(set, style, value);
 }
 
 void PageStyles::applyStyleLook(int style)
 {
     const QByteArray family = m_fontFamily.toUtf8();
     for (int number : {style, style | kTwinStyleBit})
-        m_messages.sendBytes(QsciScintillaBase::SCI_STYLESETFONT, static_cast<unsigned long>(number), family.constData());
-    setStyleAttribute(QsciScintillaBase::SCI_STYLESETSIZE, style, m_fontSize);
+        m_messages.setStyleFont(number, family.constData());
+    setStyleAttribute(&StyleCalls::setStyleSize, style, m_fontSize);
     // The edit control gives its first styles the toolkit's weight in a form of its own (the
     // same look): every style takes the one weight, so all share one font and the measure
     // cache, which keeps widths per font, finds a piece in any colour or twin.
-    setStyleAttribute(QsciScintillaBase::SCI_STYLESETWEIGHT, style, QsciScintillaBase::SC_WEIGHT_NORMAL);
-    setStyleAttribute(QsciScintillaBase::SCI_STYLESETBACK, style, scintillaColour(m_backgroundColour));
+    setStyleAttribute(&StyleCalls::setStyleWeight, style, QsciScintillaBase::SC_WEIGHT_NORMAL);
+    setStyleAttribute(&StyleCalls::setStyleBack, style, scintillaColour(m_backgroundColour));
 }
 
 int PageStyles::styleFor(quint32 colour)
@@ -82,14 +82,14 @@ int PageStyles::styleFor(quint32 colour)
     const ColourStylePool::Style style = m_styles.styleFor(colour);
     if (!style.defined) {
         applyStyleLook(style.number);
-        setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, style.number, scintillaColour(colour));
+        setStyleAttribute(&StyleCalls::setStyleFore, style.number, scintillaColour(colour));
     }
     return style.number;
 }
 
 void PageStyles::rewriteStyles(const StyleRewrite &rewrite)
 {
-    const long length = m_messages.send(QsciScintillaBase::SCI_GETLENGTH);
+    const long length = m_messages.length();
     const QList<LineSpan> longLines = longLinesIn(0, length);
     growMeasureCache(longLines);
     rewriteStyleRange(0, length, rewrite, longLines);
@@ -123,10 +123,10 @@ QList<LineSpan> PageStyles::longLinesIn(long from, long to) const
     if (to - from > kShortestCutLine)
         return longLinesOverlapping(m_messages.pageView(), from, to);
     QList<LineSpan> lines;
-    const long lastLine = m_messages.send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(to));
-    for (long line = m_messages.send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from)); line <= lastLine; ++line) {
-        const long start = m_messages.send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-        const long end = m_messages.send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const long lastLine = m_messages.lineFromPosition(to);
+    for (long line = m_messages.lineFromPosition(from); line <= lastLine; ++line) {
+        const long start = m_messages.positionFromLine(line);
+        const long end = m_messages.lineEndPosition(line);
         if (end - start > kShortestCutLine && end > from && start < to)
             lines.append({start, end});
     }
@@ -146,14 +146,14 @@ void PageStyles::growMeasureCache(const QList<LineSpan> &longLines)
 
 void PageStyles::setMeasureCacheSize(long entries)
 {
-    m_messages.send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(entries));
+    m_messages.setPositionCache(entries);
     m_measureCacheSize = entries;
 }
 
 void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewrite, const QList<LineSpan> &longLines)
 {
-    const long pageLength = m_messages.send(QsciScintillaBase::SCI_GETLENGTH);
-    const auto styleAt = [this](long pos) { return char(m_messages.send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos))); };
+    const long pageLength = m_messages.length();
+    const auto styleAt = [this](long pos) { return char(m_messages.styleAt(pos)); };
     // The styles around each span stored, as they were and as they will be
     std::optional<StylePair> endOfLastSlice;
     if (from > 0)
@@ -165,7 +165,7 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
     std::optional<PieceCutter> cutter;  // of *line, from its first part on
     for (long sliceStart = from; sliceStart < to; sliceStart += kStyleSlice) {
         const long sliceEnd = std::min(sliceStart + kStyleSlice, to);
-        m_messages.fill(QsciScintillaBase::SCI_GETSTYLEDTEXT, sliceStart, sliceEnd, cells.data());
+        m_messages.styledText(sliceStart, sliceEnd, cells.data());
         const qsizetype sliceLength = sliceEnd - sliceStart;
         styles.resize(sliceLength);
         char *const sliceStyles = styles.data();
@@ -186,9 +186,7 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
                 cutter.emplace(styleBefore, cutterEnds(*line));
             }
             if (partEnd > partStart) {
-                const auto *bytes = reinterpret_cast<const char *>(m_messages.send(QsciScintillaBase::SCI_GETRANGEPOINTER,
-                                                                        static_cast<unsigned long>(partStart), partEnd - partStart));
-                cutter->cut(bytes, styles.data() + (partStart - sliceStart), partEnd - partStart);
+                cutter->cut(m_messages.rangePointer(partStart, partEnd - partStart), styles.data() + (partStart - sliceStart), partEnd - partStart);
             }
             if (line->end > sliceEnd)
                 break;  // the line goes on in the next slice, and so does its cutter
@@ -239,9 +237,8 @@ bool PageStyles::changesStyleWhereItDid(const StyleStore &store, std::optional<S
 void PageStyles::storeStyles(const StyleStore &store, std::optional<StylePair> next)
 {
     const bool sameWidths = changesStyleWhereItDid(store, next);
-    m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, store.start, 0xFF);
-    m_messages.sendBytes(sameWidths ? QsciScintillaBase::SCI_SETSTYLINGEXSAMEWIDTHS : QsciScintillaBase::SCI_SETSTYLINGEX,
-                         static_cast<unsigned long>(store.after.size()), store.after.constData());
+    m_messages.startStyling(store.start);
+    m_messages.setStylingEx(store.after.size(), store.after.constData(), sameWidths);
 }
 
 PieceCutter::Ends PageStyles::cutterEnds(const LineSpan &line) const
@@ -281,7 +278,7 @@ void PageStyles::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { re
 
 void PageStyles::paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun)
 {
-    to = std::min(to, m_messages.send(QsciScintillaBase::SCI_GETLENGTH));
+    to = std::min(to, m_messages.length());
     if (to <= from)
         return;
     const QList<LineSpan> longLines = longLinesIn(from, to);
@@ -297,16 +294,16 @@ void PageStyles::styleRange(long startPos, long endPos, int style)
         return;
     rewriteLongLines(startPos, endPos, [style](long, QByteArray &styles) { styles.fill(char(style)); },
                      [this, style](long from, long to) {
-                         m_messages.send(QsciScintillaBase::SCI_STARTSTYLING, from, 0xFF);
-                         m_messages.send(QsciScintillaBase::SCI_SETSTYLING, to - from, style);
+                         m_messages.startStyling(from);
+                         m_messages.setStyling(to - from, style);
                      });
 }
 
 quint32 PageStyles::colourAt(long pos) const
 {
     // Scintilla answers with a signed byte: a twin's number comes back negative.
-    const auto style = static_cast<unsigned char>(m_messages.send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(pos)));
-    return static_cast<quint32>(m_messages.send(QsciScintillaBase::SCI_STYLEGETFORE, style)) & 0xFFFFFF;
+    const auto style = static_cast<unsigned char>(m_messages.styleAt(pos));
+    return static_cast<quint32>(m_messages.styleFore(style)) & 0xFFFFFF;
 }
 
 void PageStyles::setTypingColour(quint32 colour)
@@ -318,19 +315,19 @@ void PageStyles::setTypingColour(quint32 colour)
     const quint32 former = m_typingColour;
     m_typingColour = colour;
     restyleRuns(kTypingStyle, styleFor(former));
-    setStyleAttribute(QsciScintillaBase::SCI_STYLESETFORE, kTypingStyle, scintillaColour(colour));
+    setStyleAttribute(&StyleCalls::setStyleFore, kTypingStyle, scintillaColour(colour));
 }
 
 void PageStyles::setBackgroundColour(quint32 colour)
 {
     m_backgroundColour = colour & 0xFFFFFF;
-    setOnEveryStyle(QsciScintillaBase::SCI_STYLESETBACK, scintillaColour(m_backgroundColour));
+    setOnEveryStyle(&StyleCalls::setStyleBack, scintillaColour(m_backgroundColour));
 }
 
 void PageStyles::setFontSize(int points)
 {
     m_fontSize = std::max(points, kPointsFloor);
-    setOnEveryStyle(QsciScintillaBase::SCI_STYLESETSIZE, m_fontSize);
+    setOnEveryStyle(&StyleCalls::setStyleSize, m_fontSize);
 }
 
 void PageStyles::resetMeasureCache()
@@ -345,6 +342,6 @@ void PageStyles::cutInsertedText(long from, long to)
 {
     if (to - from <= kLongestUncutInsertion)
         return;
-    const long length = m_messages.send(QsciScintillaBase::SCI_GETLENGTH);
+    const long length = m_messages.length();
     rewriteLongLines(std::max(0L, from - kRecutReach), std::min(length, to + kRecutReach), {}, {});
 }

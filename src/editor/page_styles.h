@@ -12,6 +12,8 @@
 #include <optional>
 
 class ScintillaMessages;
+template <class Transport>
+class ScintillaCalls;
 
 // The page's colours and looks as Scintilla styles: one style per colour and its twin for the
 // pieces of long lines (long_line_pieces.h), the typing style, the font and background every
@@ -61,9 +63,11 @@ private:
     };
     static bool changesStyleWhereItDid(const StyleStore &store, std::optional<StylePair> next);
     // Sets a look of `style` and of its twin alike.
-    void setStyleAttribute(unsigned int msg, int style, long value);
+    using StyleCalls = ScintillaCalls<ScintillaMessages>;
+    using StyleSetter = void (StyleCalls::*)(int style, long value) const;
+    void setStyleAttribute(StyleSetter set, int style, long value);
     // The same for the default style, the typing style and every colour's style.
-    void setOnEveryStyle(unsigned int msg, long value);
+    void setOnEveryStyle(StyleSetter set, long value);
     void applyStyleLook(int style);
     // Gives every character of style `from` the style `to`.
     void restyleRuns(int from, int to);
