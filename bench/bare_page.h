@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/line_wrapping.h"
+#include "editor/line_wrapping.h"
 
 #include <Qsci/qsciscintilla.h>
 

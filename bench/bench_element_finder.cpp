@@ -11,7 +11,7 @@
 #include "bench_main.h"
 #include "generated_page.h"
 
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "tags/element_finder.h"
 
 #include <benchmark/benchmark.h>

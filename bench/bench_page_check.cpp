@@ -15,9 +15,9 @@
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "documents/page_check_panel.h"
-#include "documents/tidy_reading.h"
-#include "platform/edit_control.h"
+#include "check/page_check_panel.h"
+#include "check/tidy_reading.h"
+#include "editor/edit_control.h"
 #include "workspace/app_state.h"
 
 #include <benchmark/benchmark.h>

@@ -16,10 +16,10 @@
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "documents/recovery_keeper.h"
-#include "documents/recovery_store.h"
+#include "recovery/recovery_keeper.h"
+#include "recovery/recovery_store.h"
 #include "documents/sliced_page_copy.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "workspace/app_state.h"
 
 #include <benchmark/benchmark.h>

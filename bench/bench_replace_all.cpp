@@ -8,7 +8,7 @@
 #include "until_idle.h"
 
 #include "documents/replace_text.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "documents/opening_saving.h"
-#include "platform/app_identity.h"
-#include "platform/platform_services.h"
-#include "platform/toolkit_translations.h"
+#include "system/app_identity.h"
+#include "system/platform_services.h"
+#include "system/toolkit_translations.h"
 #include "resources/resources_init.h"
 
 #include <QApplication>

@@ -1,22 +1,31 @@
 # The #include "..." lines of src/ point down only, and no files include each other in a circle.
 #
 # One rule per folder: the folders a file in it may include. The layers, lowest first:
-# platform/ < workspace/ < documents/ < tags/ < wizards/ < app/; wizards/ never reach into the
-# document table, so they do not include documents/. resources/ stands alone; main.cpp is on top.
+# system/ (services over the operating system) and widgets/ (the widget kit) stand apart; editor/
+# (the edit engine) uses the system's file names and codecs; then workspace/ < documents/ <
+# recovery/ and check/ (each over the pages, never each other) < tags/ < wizards/ < app/. tags/
+# reach the pages but not recovery or the check; wizards/ never reach into the table of pages, so
+# they do not include documents/ or the edit engine. resources/ stands alone; main.cpp is on top.
 # A file and its header count as one unit (edit_control.h with edit_control.cpp), so a circle of
 # units is two classes that call each other, whatever file the include sits in.
+# Only editor/ talks to Scintilla: a <Qsci/...> include or an SCI_ message anywhere else fails.
 #
 # Run as: cmake -DSOURCE_DIR=<checkout> -P tests/check_layering.cmake
 cmake_minimum_required(VERSION 3.21)
 set(rules
-  "platform|platform"
-  "workspace|platform,workspace"
-  "documents|platform,workspace,documents"
-  "tags|platform,workspace,documents,tags"
-  "wizards|platform,workspace,tags,wizards"
-  "app|platform,workspace,documents,tags,wizards,app"
+  "system|system"
+  "widgets|widgets"
+  "editor|system,editor"
+  "workspace|system,workspace"
+  "documents|system,widgets,editor,workspace,documents"
+  "recovery|system,widgets,editor,workspace,documents,recovery"
+  "check|system,widgets,editor,workspace,documents,check"
+  "tags|system,editor,workspace,documents,tags"
+  "wizards|system,widgets,workspace,tags,wizards"
+  "app|system,widgets,editor,workspace,documents,recovery,check,tags,wizards,app"
   "resources|resources"
 )
+set(scintilla_folder "editor")
 set(src "${SOURCE_DIR}/src")
 set(failures "")
 set(units "")
@@ -52,6 +61,13 @@ foreach(file IN LISTS files)
   else()
     set(allowed "${allowed_${top}}")
   endif()
+  if(NOT top STREQUAL scintilla_folder)
+    file(STRINGS "${src}/${file}" scintilla_lines REGEX "#[ \t]*include[ \t]*<Qsci/|SCI_[A-Z]")
+    foreach(line IN LISTS scintilla_lines)
+      string(STRIP "${line}" line)
+      string(APPEND failures "\n  src/${file}: ${line} (only ${scintilla_folder}/ talks to Scintilla)")
+    endforeach()
+  endif()
   file(STRINGS "${src}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" target "${line}")
@@ -69,7 +85,7 @@ foreach(file IN LISTS files)
   endforeach()
 endforeach()
 if(failures)
-  message(FATAL_ERROR "an include points up:${failures}")
+  message(FATAL_ERROR "an include points the wrong way:${failures}")
 endif()
 
 # Circles: take away, again and again, the units that include no unit still left, then the units

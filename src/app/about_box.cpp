@@ -1,10 +1,10 @@
 #include "app/about_box.h"
 
-#include "platform/help_filter.h"
+#include "widgets/help_filter.h"
 #include "app/web_sites.h"
 #include "documents/open_with_association.h"
-#include "platform/dialog_kit.h"
-#include "platform/link_label.h"
+#include "widgets/dialog_kit.h"
+#include "widgets/link_label.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

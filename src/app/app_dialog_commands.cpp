@@ -4,7 +4,7 @@
 #include "app/preferences_dialog.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "platform/platform_services.h"
+#include "system/platform_services.h"
 #include "tags/live_tag_colouring.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"

@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "platform/app_identity.h"
+#include "system/app_identity.h"
 
 #include <QFile>
 

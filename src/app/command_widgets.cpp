@@ -1,7 +1,7 @@
 #include "app/command_widgets.h"
 
 #include "app/command_router.h"
-#include "platform/palette_icon.h"
+#include "widgets/palette_icon.h"
 
 #include <QAction>
 #include <QIcon>

@@ -3,8 +3,8 @@
 #include "workspace/app_state.h"
 #include "app/command_router.h"
 #include "app/command_widgets.h"
-#include "documents/page_recovery.h"
-#include "platform/platform_services.h"
+#include "recovery/page_recovery.h"
+#include "system/platform_services.h"
 
 #include <QMainWindow>
 

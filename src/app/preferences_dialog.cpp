@@ -1,9 +1,9 @@
 #include "app/preferences_dialog.h"
 
 #include "documents/page_colours.h"
-#include "platform/choose_color.h"
-#include "platform/dialog_kit.h"
-#include "platform/edit_control.h"
+#include "system/choose_color.h"
+#include "widgets/dialog_kit.h"
+#include "editor/edit_control.h"
 #include "tags/colours.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "app/command_widgets.h"
 #include "documents/opening_saving.h"
 #include "documents/recent_files.h"
-#include "platform/settings_store.h"
+#include "system/settings_store.h"
 
 #include <QAction>
 

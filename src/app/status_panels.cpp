@@ -1,6 +1,6 @@
 #include "app/status_panels.h"
 
-#include "platform/lock_keys.h"
+#include "system/lock_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "documents/document_window.h"
 #include "documents/page_file.h"
 #include "documents/page_format.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/page_format.h"
-#include "platform/file_result.h"
+#include "system/file_result.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "documents/document_window.h"
 
 #include "documents/edit_geometry.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>

@@ -3,7 +3,7 @@
 #include "workspace/app_state.h"
 #include "documents/document_window.h"
 #include "documents/page_colours.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QEvent>
 #include <QMdiArea>

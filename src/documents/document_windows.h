@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/document_slots.h"
-#include "platform/file_names.h"
+#include "system/file_names.h"
 
 #include <QKeyCombination>
 #include <QList>

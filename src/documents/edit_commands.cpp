@@ -5,7 +5,7 @@
 #include "documents/find_dialog.h"
 #include "documents/go_to_line_dialog.h"
 #include "documents/replace_dialog.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 

@@ -2,7 +2,7 @@
 
 #include "documents/document_windows.h"
 #include "documents/opening_saving.h"
-#include "platform/dropped_files.h"
+#include "system/dropped_files.h"
 
 #include <QDropEvent>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_names.h"
+#include "system/file_names.h"
 
 #include <QList>
 #include <QObject>

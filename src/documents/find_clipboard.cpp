@@ -1,7 +1,7 @@
 #include "documents/find_clipboard.h"
 
 #include "documents/document_window.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

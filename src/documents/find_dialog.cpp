@@ -1,6 +1,6 @@
 #include "documents/find_dialog.h"
 
-#include "platform/dialog_kit.h"
+#include "widgets/dialog_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "documents/go_to_line_dialog.h"
 
-#include "platform/dialog_kit.h"
+#include "widgets/dialog_kit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "documents/open_with_association.h"
 
-#include "platform/app_identity.h"
-#include "platform/message_service.h"
-#include "platform/shell_service.h"
+#include "system/app_identity.h"
+#include "system/message_service.h"
+#include "system/shell_service.h"
 
 void OpenWithAssociation(ShellService &shell, MessageService &messages, QWidget *window, const QString &target)
 {

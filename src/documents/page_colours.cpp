@@ -1,6 +1,6 @@
 #include "documents/page_colours.h"
 
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "workspace/preferences.h"
 
 void ApplyPageColours(EditControl &editor, const Preferences &preferences)

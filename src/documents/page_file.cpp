@@ -1,7 +1,7 @@
 #include "documents/page_file.h"
 
-#include "platform/regular_file_reader.h"
-#include "platform/safe_file_writer.h"
+#include "system/regular_file_reader.h"
+#include "system/safe_file_writer.h"
 
 #include <QStandardPaths>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_result.h"
+#include "system/file_result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

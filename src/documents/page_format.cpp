@@ -1,7 +1,7 @@
 #include "documents/page_format.h"
 
 #include "documents/declared_charset.h"
-#include "platform/eight_bit_text.h"
+#include "system/eight_bit_text.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 // How a page's bytes are edited and written back: as UTF-8 text, or for an 8-bit page one
-// character per byte in the Windows 8-bit code page (platform/eight_bit_text.h).
+// character per byte in the Windows 8-bit code page (system/eight_bit_text.h).
 enum class LineBreak { CrLf, Lf };
 
 struct PageFormat {

@@ -6,9 +6,9 @@
 #include "documents/open_with_association.h"
 #include "documents/page_file.h"
 #include "documents/preview_path.h"
-#include "platform/app_identity.h"
-#include "platform/message_service.h"
-#include "platform/platform_services.h"
+#include "system/app_identity.h"
+#include "system/message_service.h"
+#include "system/platform_services.h"
 #include "workspace/workspace.h"
 
 #include <QDir>

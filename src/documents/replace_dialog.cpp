@@ -1,8 +1,8 @@
 #include "documents/replace_dialog.h"
 
 #include "documents/replace_text.h"
-#include "platform/dialog_kit.h"
-#include "platform/edit_control.h"
+#include "widgets/dialog_kit.h"
+#include "editor/edit_control.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "documents/replace_text.h"
 
-#include "platform/count_text.h"
-#include "platform/edit_control.h"
+#include "system/count_text.h"
+#include "editor/edit_control.h"
 
 bool FindNextMatch(EditControl &editor, const QString &text)
 {

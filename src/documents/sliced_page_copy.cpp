@@ -1,6 +1,6 @@
 #include "documents/sliced_page_copy.h"
 
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QTimer>
 

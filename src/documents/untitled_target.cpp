@@ -2,8 +2,8 @@
 
 #include "documents/document_window.h"
 #include "documents/preview_path.h"
-#include "platform/app_identity.h"
-#include "platform/message_service.h"
+#include "system/app_identity.h"
+#include "system/message_service.h"
 
 #include <QDir>
 #include <QFileInfo>

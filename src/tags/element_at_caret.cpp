@@ -1,7 +1,7 @@
 #include "tags/element_at_caret.h"
 
 #include "documents/active_page.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "tags/insertion.h"
 
 std::optional<PageElement> ElementAroundSelection(const Workspace &workspace, const QStringList &tags)

@@ -1,7 +1,7 @@
 #include "tags/insertion.h"
 
 #include "documents/active_page.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "tags/format_effects.h"
 #include "workspace/workspace.h"
 

@@ -1,7 +1,7 @@
 #include "tags/live_tag_colouring.h"
 
-#include "platform/edit_control.h"
-#include "platform/page_edit_watch.h"
+#include "editor/edit_control.h"
+#include "editor/page_edit_watch.h"
 #include "tags/tag_edits.h"
 #include "tags/tag_span_runs.h"
 

@@ -1,6 +1,6 @@
 #include "tags/tag_colouring.h"
 
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "tags/tag_runs.h"
 
 // The runs are found on the page's own bytes and painted in one pass over its styles, so the

@@ -1,8 +1,8 @@
 #include "tags/tag_commands.h"
 
 #include "documents/active_page.h"
-#include "platform/choose_color.h"
-#include "platform/edit_control.h"
+#include "system/choose_color.h"
+#include "editor/edit_control.h"
 #include "tags/colours.h"
 #include "tags/format_effects.h"
 #include "tags/insertion.h"

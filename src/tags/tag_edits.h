@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/split_bytes.h"
+#include "editor/split_bytes.h"
 #include "tags/tag_span_runs.h"
 
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/split_bytes.h"
+#include "editor/split_bytes.h"
 #include "tags/tag_runs.h"
 
 // Where the last "<" and the last ">" of a page stand (byte positions, -1 when there is none).

@@ -1,6 +1,6 @@
 #include "wizards/kept_colour.h"
 
-#include "platform/dialog_kit.h"
+#include "widgets/dialog_kit.h"
 
 QColor SwatchShade(quint32 colour, const QString &asWritten)
 {

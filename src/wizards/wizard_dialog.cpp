@@ -1,6 +1,6 @@
 #include "wizards/wizard_dialog.h"
 
-#include "platform/dialog_kit.h"
+#include "widgets/dialog_kit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/help_filter.h"
+#include "widgets/help_filter.h"
 #include "tags/insertion.h"
 #include "workspace/workspace.h"
 

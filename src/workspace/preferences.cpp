@@ -1,6 +1,6 @@
 #include "workspace/preferences.h"
 
-#include "platform/settings_store.h"
+#include "system/settings_store.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "workspace/view_options.h"
 
-#include "platform/settings_store.h"
+#include "system/settings_store.h"
 #include "workspace/preferences.h"
 
 namespace {

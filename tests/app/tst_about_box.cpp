@@ -1,5 +1,5 @@
 #include "app/about_box.h"
-#include "platform/help_filter.h"
+#include "widgets/help_filter.h"
 #include "resources/resources_init.h"
 #include "scripted_services.h"
 

@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "platform/app_identity.h"
+#include "system/app_identity.h"
 
 #include <QDir>
 #include <QProcess>

@@ -2,8 +2,8 @@
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "platform/help_filter.h"
-#include "platform/edit_control.h"
+#include "widgets/help_filter.h"
+#include "editor/edit_control.h"
 #include "main_window_fixture.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "documents/page_check_panel.h"
+#include "check/page_check_panel.h"
 #include "main_window_fixture.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>

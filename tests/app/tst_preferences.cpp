@@ -1,5 +1,5 @@
 #include "workspace/preferences.h"
-#include "platform/settings_store.h"
+#include "system/settings_store.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

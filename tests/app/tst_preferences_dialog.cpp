@@ -1,7 +1,7 @@
 #include "app/preferences_dialog.h"
-#include "platform/common_dialog.h"
-#include "platform/edit_control.h"
-#include "platform/settings_store.h"
+#include "system/common_dialog.h"
+#include "editor/edit_control.h"
+#include "system/settings_store.h"
 #include "scripted_services.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/recent_files_menu.h"
 
 #include "main_window_fixture.h"
-#include "platform/app_identity.h"
+#include "system/app_identity.h"
 
 #include <QtTest>
 

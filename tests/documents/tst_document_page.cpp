@@ -1,6 +1,6 @@
 #include "documents/document_page.h"
 #include "documents/document_window.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

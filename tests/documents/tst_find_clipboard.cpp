@@ -1,5 +1,5 @@
 #include "documents/find_clipboard.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

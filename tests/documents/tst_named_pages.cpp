@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 #include "documents/document_page.h"
 #include "documents/opening_saving.h"
-#include "platform/file_names.h"
+#include "system/file_names.h"
 
 #include "main_window_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "documents/open_with_association.h"
-#include "platform/message_service.h"
+#include "system/message_service.h"
 #include "scripted_services.h"
 
 #include <QAbstractButton>

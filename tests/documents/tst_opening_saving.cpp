@@ -1,9 +1,9 @@
 #include "documents/opening_saving.h"
-#include "platform/file_choosers.h"
+#include "system/file_choosers.h"
 
 #include "main_window_fixture.h"
 #include "documents/page_file.h"
-#include "platform/app_identity.h"
+#include "system/app_identity.h"
 
 #include <QAccessible>
 #include <QDirIterator>

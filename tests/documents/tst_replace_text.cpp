@@ -2,7 +2,7 @@
 #include "documents/edit_commands.h"
 #include "documents/replace_dialog.h"
 #include "documents/replace_text.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QLabel>
 #include <QLineEdit>

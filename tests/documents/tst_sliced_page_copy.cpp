@@ -1,5 +1,5 @@
 #include "documents/sliced_page_copy.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_calls.h"
+#include "system/file_calls.h"
 
 #include <QByteArray>
 

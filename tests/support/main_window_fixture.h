@@ -4,8 +4,8 @@
 #include "app/main_window.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "platform/edit_control.h"
-#include "platform/settings_store.h"
+#include "editor/edit_control.h"
+#include "system/settings_store.h"
 #include "scripted_services.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/common_dialog.h"
-#include "platform/message_service.h"
-#include "platform/shell_service.h"
+#include "system/common_dialog.h"
+#include "system/message_service.h"
+#include "system/shell_service.h"
 
 #include <QList>
 #include <QQueue>

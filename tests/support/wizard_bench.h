@@ -1,9 +1,9 @@
 #pragma once
 
 #include "documents/document_windows.h"
-#include "platform/common_dialog.h"
-#include "platform/platform_services.h"
-#include "platform/settings_store.h"
+#include "system/common_dialog.h"
+#include "system/platform_services.h"
+#include "system/settings_store.h"
 #include "scripted_services.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"

@@ -1,5 +1,5 @@
 #include "scripted_services.h"
-#include "platform/choose_color.h"
+#include "system/choose_color.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "tags/insertion.h"
 
 #include <QAbstractScrollArea>

@@ -1,5 +1,5 @@
 // Colouring tags while typing gives a page the colours that colouring its tags at once would.
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/tag_colouring.h"
 

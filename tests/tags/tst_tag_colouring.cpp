@@ -1,4 +1,4 @@
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "tags/tag_colouring.h"
 
 #include <QSignalSpy>

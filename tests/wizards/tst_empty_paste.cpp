@@ -1,4 +1,4 @@
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "wizard_bench.h"
 #include "wizards/structure/form_wizard.h"
 #include "wizards/structure/list_wizard.h"

@@ -1,6 +1,6 @@
-#include "platform/common_dialog.h"
+#include "system/common_dialog.h"
 #include "scripted_services.h"
-#include "platform/file_choosers.h"
+#include "system/file_choosers.h"
 
 #include <QTest>
 

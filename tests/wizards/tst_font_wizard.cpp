@@ -1,7 +1,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "modal.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "tags/colours.h"
 #include "main_window_fixture.h"
 #include "wizard_bench.h"

@@ -2,7 +2,7 @@
 #include "documents/document_windows.h"
 #include "main_window_fixture.h"
 #include "modal.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "resources/resources_init.h"
 #include "screen_reader.h"
 #include "tags/colours.h"

@@ -3,7 +3,7 @@
 #include "main_window_fixture.h"
 #include "modal.h"
 #include "picture_fixtures.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "wizard_bench.h"
 #include "wizards/media/image_preview_window.h"
 

@@ -5,7 +5,7 @@
 #include "page_with_caret.h"
 #include "picture_fixtures.h"
 #include "picture_frame_probe.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "wizard_bench.h"
 #include "wizards/media/image_wizard.h"
 

@@ -3,7 +3,7 @@
 #include "documents/document_windows.h"
 #include "main_window_fixture.h"
 #include "modal.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 #include "wizard_bench.h"
 #include "tags/element_finder.h"
 #include "wizards/structure/table_wizard.h"

@@ -3,7 +3,7 @@
 #include "main_window_fixture.h"
 #include "modal.h"
 #include "wizard_bench.h"
-#include "platform/dialog_kit.h"
+#include "widgets/dialog_kit.h"
 #include "wizards/wizard_dialog.h"
 
 #include <QComboBox>

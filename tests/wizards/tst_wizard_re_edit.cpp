@@ -3,7 +3,7 @@
 #include "documents/document_windows.h"
 #include "main_window_fixture.h"
 #include "modal.h"
-#include "platform/edit_control.h"
+#include "editor/edit_control.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "wizards/media/frames_wizard.h"
 
-#include "platform/choose_color.h"
-#include "platform/common_dialog.h"
-#include "platform/dialog_kit.h"
-#include "platform/file_choosers.h"
+#include "system/choose_color.h"
+#include "system/common_dialog.h"
+#include "widgets/dialog_kit.h"
+#include "system/file_choosers.h"
 #include "tags/colours.h"
 #include "wizards/kept_colour.h"
 #include "wizards/media/frames_html.h"

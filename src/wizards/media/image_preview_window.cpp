@@ -1,7 +1,7 @@
 #include "wizards/media/image_preview_window.h"
 
-#include "platform/dialog_kit.h"
-#include "platform/platform_services.h"
+#include "widgets/dialog_kit.h"
+#include "system/platform_services.h"
 #include "wizards/media/folder_path.h"
 #include "wizards/media/media_dialog_kit.h"
 #include "wizards/media/picture_preview.h"

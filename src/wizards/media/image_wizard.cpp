@@ -1,8 +1,8 @@
 #include "wizards/media/image_wizard.h"
 
-#include "platform/common_dialog.h"
-#include "platform/dialog_kit.h"
-#include "platform/file_choosers.h"
+#include "system/common_dialog.h"
+#include "widgets/dialog_kit.h"
+#include "system/file_choosers.h"
 #include "wizards/media/free_text_combo.h"
 #include "wizards/media/image_html.h"
 #include "wizards/media/media_dialog_kit.h"

@@ -1,7 +1,7 @@
 #include "wizards/media/link_wizard.h"
 
-#include "platform/dialog_kit.h"
-#include "platform/file_choosers.h"
+#include "widgets/dialog_kit.h"
+#include "system/file_choosers.h"
 #include "wizards/drop_down_combo.h"
 #include "wizards/media/link_html.h"
 

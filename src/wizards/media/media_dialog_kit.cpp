@@ -1,8 +1,8 @@
 #include "wizards/media/media_dialog_kit.h"
 
-#include "platform/app_identity.h"
-#include "platform/dialog_kit.h"
-#include "platform/platform_services.h"
+#include "system/app_identity.h"
+#include "widgets/dialog_kit.h"
+#include "system/platform_services.h"
 #include "wizards/media/free_text_combo.h"
 #include "wizards/media/picture_preview.h"
 #include "wizards/media/preview_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/help_filter.h"
+#include "widgets/help_filter.h"
 #include "wizards/media/picture_preview.h"
 
 #include <QSize>

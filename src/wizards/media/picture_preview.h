@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture_file.h"
+#include "system/picture_file.h"
 
 #include <QStringList>
 

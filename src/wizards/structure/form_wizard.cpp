@@ -1,8 +1,8 @@
 #include "wizards/structure/form_wizard.h"
 
-#include "platform/dialog_kit.h"
-#include "platform/plain_text_box.h"
-#include "platform/text_box_text.h"
+#include "widgets/dialog_kit.h"
+#include "widgets/plain_text_box.h"
+#include "widgets/text_box_text.h"
 #include "wizards/digits_only.h"
 #include "wizards/structure/form_html.h"
 #include "wizards/tab_rows.h"

@@ -1,8 +1,8 @@
 #include "wizards/structure/list_wizard.h"
 
-#include "platform/dialog_kit.h"
-#include "platform/plain_text_box.h"
-#include "platform/text_box_text.h"
+#include "widgets/dialog_kit.h"
+#include "widgets/plain_text_box.h"
+#include "widgets/text_box_text.h"
 #include "wizards/structure/list_html.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "wizards/text/font_wizard.h"
 
-#include "platform/choose_color.h"
-#include "platform/dialog_kit.h"
+#include "system/choose_color.h"
+#include "widgets/dialog_kit.h"
 #include "tags/colours.h"
 #include "wizards/drop_down_combo.h"
 #include "wizards/kept_colour.h"

@@ -1,11 +1,11 @@
 #include "wizards/text/page_structure_wizard.h"
 
-#include "platform/choose_color.h"
-#include "platform/dialog_kit.h"
-#include "platform/file_choosers.h"
-#include "platform/picture_file.h"
-#include "platform/plain_text_box.h"
-#include "platform/text_box_text.h"
+#include "system/choose_color.h"
+#include "widgets/dialog_kit.h"
+#include "system/file_choosers.h"
+#include "system/picture_file.h"
+#include "widgets/plain_text_box.h"
+#include "widgets/text_box_text.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,0 +1,214 @@
+#pragma once
+
+#include "editor/colour_run.h"
+#include "system/file_names.h"
+#include "editor/page_edit_watch.h"
+#include "editor/page_host.h"
+#include "editor/split_bytes.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QKeyCombination>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class AccessibleChanges;
+class PageScintilla;
+class PageStyles;
+class QKeyEvent;
+class QLabel;
+class ScintillaMessages;
+
+// The page's edit control. Offsets and lengths count characters as QString does, a CR LF being
+// two. Colours are 0x00BBGGRR values. Only it and what it is made of (its Scintilla widget,
+// which reaches it as a PageHost, and the PageStyles it hands its messages to) talk to Scintilla.
+class EditControl : public QWidget, private PageHost {
+    Q_OBJECT
+public:
+    explicit EditControl(QWidget *parent = nullptr);
+    ~EditControl() override;
+
+    QString text() const;
+    int textLength() const;
+    // The text of [start, end), read where it lies without closing the buffer's gap.
+    QString textBetween(int start, int end) const;
+
+    QString selectedText() const;
+    // Replaces the selection as one undo step; the caret then stands after the new text.
+    void replaceSelection(const QString &text);
+    int selStart() const;
+    int selLength() const;
+    // Clamped to the text; a length that would end inside the text's end stops there.
+    void setSelection(int start, int length);
+    // How many characters `text` takes once in this page: in an 8-bit page a character it
+    // cannot hold is stored as a reference such as "&#937;".
+    int storedLength(const QString &text) const;
+
+    void setSelectionColour(quint32 colour);
+    void setRangeColour(int start, int length, quint32 colour);
+    quint32 colourAt(int offset) const;
+    // The colour that typed and inserted text takes from now on.
+    void setTypingColour(quint32 colour);
+    quint32 typingColour() const;
+    void setBackgroundColour(quint32 colour);
+    // Makes the style of a colour that text is likely to be given later. Making a style lays the
+    // whole page out again (its lines wrapped anew); on a page still empty that costs nothing.
+    void prepareColour(quint32 colour);
+    quint32 backgroundColour() const;
+
+    // The font size of the whole text, in points.
+    int fontSize() const;
+    void setFontSize(int points);
+
+    // A run of the page's bytes (positions in pageBytes()) and the colour it takes.
+    using ColourRun = ::ColourRun;
+    // Paints the runs `nextRun` gives, in one pass over the page's styles: it is called until it
+    // returns false, and gives runs in order of position, not overlapping. Text outside them
+    // keeps its colour; the caret and the selection do not move.
+    void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
+    // The same within the bytes [from, to) only: what is painted outside them is not read.
+    void paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun);
+    // The page's bytes where they lie, read without moving them; valid until the text changes.
+    SplitBytes heldBytes() const;
+    // What is told of every change of the page's bytes from now on, owned by the control (none
+    // to stop). Every change is told to it before the control reports it.
+    void setEditWatch(std::unique_ptr<PageEditWatch> watch);
+    PageEditWatch *editWatch() const { return m_editWatch.get(); }
+    // The page's bytes as the control holds them, without a copy; valid until the text changes.
+    QByteArrayView pageView() const;
+    // The bytes as the control holds them (UTF-8; an 8-bit page's characters as their UTF-8):
+    // how many, and a copy of [start, start + length) into `to`, taken where they lie, so the
+    // typing that follows pays nothing for it.
+    qsizetype heldLength() const;
+    void copyHeldBytes(qsizetype start, qsizetype length, char *to) const;
+
+    // Case-insensitive search from `from` to the end; a match becomes the selection.
+    bool findText(const QString &text, int from);
+    // Replaces every match of `text` (case-insensitive, as findText) with `with`, as one undo
+    // step, and answers how many. Only the matches change: the rest keeps its bytes and colours.
+    int replaceAll(const QString &text, const QString &with);
+    // Moves the selection's end forward (or its start backward) over characters not in `set`.
+    void extendSelectionOverCharsNotIn(const QString &set, bool forward);
+    int lineFromOffset(int offset) const;
+    // Puts a bare caret at character `column` of line `line` (both from 1) and scrolls it into
+    // view; past the last line it goes to the last line, past a line's end to that end.
+    void moveCaretTo(int line, int column);
+    int lineCount() const;
+    void setRightMargin(int pixels);
+    // A margin at the left with the line numbers, as wide as the page's line count needs.
+    void setLineNumbers(bool shown);
+    bool showsLineNumbers() const { return m_lineNumbers; }
+    void setLineNumberColour(quint32 colour);
+    bool overtype() const;
+
+    // The page's bytes as the file holds them after its byte-order mark: UTF-8 text, or 8-bit
+    // text shown as the Windows 8-bit code page, one character per byte (eight_bit_text.h).
+    // Loading clears the undo history.
+    void setPageBytes(const QByteArray &bytes, bool utf8);
+    // The same load in parts, for a page read straight from its file: begin with the size
+    // expected, append the UTF-8 bytes in order, end. Between begin and end the page shows
+    // nothing and reports no change.
+    void beginPageLoad(qint64 expectedBytes);
+    void appendPageBytes(QByteArrayView bytes);
+    void endPageLoad(bool utf8);
+    QByteArray pageBytes() const;
+    bool isUtf8() const override;
+    // Enter inserts LF instead of CR LF.
+    void setLineFeedOnly(bool lfOnly);
+    bool isLineFeedOnly() const;
+
+    bool canUndo() const;
+    // What assistive technology calls the page: its document window's caption.
+    void setPageName(const QString &name);
+    // Whether long lines wrap at the window's edge: they do unless the loaded page is larger than
+    // kLargestWrappedPage, and then a note under the text says so. Each load decides afresh.
+    bool wrapsLines() const;
+    // Whether the caret blinks: it does, except on a line longer than kLongestBlinkingLine bytes,
+    // where it stays lit.
+    bool caretBlinks() const;
+    static constexpr long kLongestBlinkingLine = 100 * 1024;
+
+    // The keys the page leaves to the program's commands: every function key, and these
+    // combinations (the program's shortcuts); Scintilla keeps the rest (undo, redo, clipboard,
+    // caret movement).
+    void setProgramShortcuts(QList<QKeyCombination> shortcuts) { m_programShortcuts = std::move(shortcuts); }
+    bool isProgramKey(const QKeyEvent *key) const override;
+
+signals:
+    // The text has changed, by typing or by any command (once per change, after it).
+    void textChanged();
+    void selectionChanged();
+    void rightButtonPressed(const QPoint &globalPos);
+    void overtypeChanged(bool overtype);
+    // Files were dropped on the page from a file manager; the page's text is left as it was.
+    void filesDropped(const QList<NamedFile> &files);
+
+private:
+    const ScintillaMessages &sci() const;
+    long toPos(int offset) const;
+    int toOffset(long pos) const;
+    void forgetConversions();
+    void keepConversionsAcross(long position, long length, bool inserting);
+    void settleInsertion() const;
+    const char *rangeOf(long start, long end) const;
+    void onModified(int modificationType, long position, long length, const char *text);
+    // Emits textChanged when the text changed since the last report; called after every event
+    // of the page and every change the control makes itself.
+    void reportChange() override;
+    void notifyIfMoved() override;
+    QByteArray bytesFor(const QString &text) const override;
+    void typeText(const QString &text) override { replaceSelection(text); }
+    void reportRightButton(const QPoint &globalPos) override { emit rightButtonPressed(globalPos); }
+    void reportFilesDropped(const QList<NamedFile> &files) override { emit filesDropped(files); }
+    int characterCount() const override;
+    int offsetOfPosition(long pos) const override;
+    long positionOfOffset(int offset) const override;
+    void setWrapping(bool wrap);
+    // Widens or narrows the line-number margin when the line count gains or loses a digit.
+    void fitLineNumberMargin();
+    void blinkCaretUnlessLineIsLong();
+    const char *rawBytes() const;
+    QString textOfBytes(const char *bytes, long length) const;
+
+    PageScintilla *m_sci = nullptr;
+    std::unique_ptr<ScintillaMessages> m_messages;
+    std::unique_ptr<PageStyles> m_styles;
+    // Shown under the text while the page is too large to wrap, so lines running past the edge
+    // are no surprise.
+    QLabel *m_wrapNote = nullptr;
+    std::unique_ptr<AccessibleChanges> m_accessibleChanges;
+    bool m_loading = false;
+    bool m_changePending = false;
+    // What was inserted since the change was last reported, or -1.
+    long m_insertedFrom = -1;
+    long m_insertedTo = -1;
+    long m_lastStart = -1;
+    long m_lastEnd = -1;
+    bool m_lastOvertype = false;
+    int m_caretPeriod = 500;  // the platform's blink, in ms
+    // Remembered offset conversions of the page, kept true through its changes: its length in
+    // characters (-1 unknown) and the last offset converted with its position.
+    mutable int m_cachedLength = -1;
+    // An insertion noted before it was made, not yet counted (pos -1: none); told to a reader
+    // once counted if one listened when it was noted.
+    struct Insertion {
+        long pos = -1;
+        long length = 0;
+        bool told = false;
+        bool movesHint = false;  // the remembered conversion lies after it
+    };
+    mutable Insertion m_unsettled;
+    mutable int m_hintOffset = 0;
+    mutable long m_hintPos = 0;
+    // The control holds every page as UTF-8; an 8-bit page is turned into text when loaded and
+    // back into bytes when written.
+    bool m_eightBitPage = false;
+    QList<QKeyCombination> m_programShortcuts;
+    std::unique_ptr<PageEditWatch> m_editWatch;
+    bool m_lineNumbers = false;
+    int m_lineNumberDigits = 0;  // that the margin is sized for; 0 while it is hidden
+};

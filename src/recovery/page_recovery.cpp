@@ -1,0 +1,80 @@
+#include "recovery/page_recovery.h"
+
+#include "documents/document_page.h"
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "recovery/recovery_keeper.h"
+#include "recovery/recovery_offer_dialog.h"
+#include "recovery/recovery_store.h"
+#include "system/count_text.h"
+#include "system/platform_services.h"
+#include "workspace/workspace.h"
+
+#include <QStandardPaths>
+
+RecoveryOptions systemRecoveryOptions()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery")};
+}
+
+PageRecovery::PageRecovery(Workspace &workspace, const RecoveryOptions &options, QObject *parent)
+    : QObject(parent), m_workspace(workspace)
+{
+    if (options.folder.isEmpty())
+        return;
+    m_store = std::make_unique<RecoveryStore>(options.folder);
+    // A store that cannot be opened now is tried again by the keeper whenever a page is to be
+    // kept; a failure is reported there, once.
+    m_store->open();
+    m_keeper = std::make_unique<RecoveryKeeper>(*m_store, workspace.documents(), options.pause);
+}
+
+PageRecovery::~PageRecovery() = default;
+
+void PageRecovery::offerLeftOverPages()
+{
+    if (!m_store)
+        return;
+    const QList<LeftOverPage> pages = m_store->claimLeftOvers();
+    if (pages.isEmpty()) {
+        m_store->releaseLeftOvers();
+        return;
+    }
+    RecoveryOfferDialog offer(pages, &m_workspace.frame());
+    if (offer.exec() != QDialog::Accepted) {
+        m_store->releaseLeftOvers();
+        return;
+    }
+    DocumentWindows &documents = m_workspace.documents();
+    QStringList unreadable;
+    for (int row = 0; row < pages.size(); ++row) {
+        const LeftOverPage &page = pages.at(row);
+        if (!offer.reopens(row)) {
+            m_store->discard(page);
+            continue;
+        }
+        QByteArray fileBytes;
+        if (const FileResult read = m_store->readPage(page, fileBytes); !read.ok) {
+            unreadable.append(read.reason);
+            continue;
+        }
+        DocumentWindow &window = documents.NewDocument();
+        if (!page.record.pagePath.isEmpty())
+            window.setCaption(page.record.pagePath);
+        LoadPageBytesAs(window, fileBytes, page.record.format);
+        documents.markModified(window);
+        // Until this run copies the page itself, the old file is its copy; it is not
+        // deleted when it cannot be moved.
+        m_store->adopt(page, window.slot());
+    }
+    if (!unreadable.isEmpty()) {
+        m_workspace.services().messages.show(
+            &m_workspace.frame(),
+            ForCount(unreadable.size(),
+                     QStringLiteral("Una pagina non salvata non si può riaprire; la sua copia resta da parte.\n"),
+                     QStringLiteral("Alcune pagine non salvate non si possono riaprire; le loro copie restano da parte.\n"))
+                + unreadable.join(QLatin1Char('\n')),
+            QString(), MessageButtons::Ok, MessageIcon::Warning);
+    }
+    m_store->releaseLeftOvers();
+}
