@@ -11,6 +11,7 @@
 #include "documents/file_drops.h"
 #include "documents/opening_saving.h"
 #include "documents/page_check_panel.h"
+#include "documents/page_file_watch.h"
 #include "documents/recovery_keeper.h"
 #include "platform/app_identity.h"
 #include "platform/common_dialog.h"
@@ -106,6 +107,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
             [this](const QString &path) { AddRecentFile(m_services.settings, m_commands, path); });
     connect(m_workspace, &Workspace::noticeRequested, m_status, &StatusPanels::showNotice);
     new FileDrops(*this, *m_documents, *m_workspace);
+    new PageFileWatch(*m_workspace, this);
     m_documents->setConfirmSaveOnClose(
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 

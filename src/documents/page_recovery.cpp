@@ -1,5 +1,6 @@
 #include "documents/page_recovery.h"
 
+#include "documents/disk_state.h"
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
@@ -58,8 +59,12 @@ void PageRecovery::offerLeftOverPages()
             continue;
         }
         DocumentWindow &window = documents.NewDocument();
-        if (!page.record.pagePath.isEmpty())
+        if (!page.record.pagePath.isEmpty()) {
             window.setCaption(page.record.pagePath);
+            // Whatever the file holds now is what a save replaces without asking; a change by
+            // another program from now on is answered as for any page.
+            window.setDiskState(diskStateOf(page.record.pagePath));
+        }
         LoadPageBytesAs(window, fileBytes, page.record.format);
         documents.markModified(window);
         // Until this run copies the page itself, the old file is its copy; it is not
