@@ -3,6 +3,7 @@
 #include "documents/disk_changes.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "platform/file_identity.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>
@@ -35,27 +36,43 @@ PageFileWatch::PageFileWatch(Workspace &workspace, QObject *parent)
 
 void PageFileWatch::watchOpenPages()
 {
-    QSet<QString> wanted;
+    QSet<QString> folders;
+    QHash<QString, quint64> files; // with the inode each name leads to now
     for (const DocumentWindow *window : m_workspace.documents().openWindows()) {
         if (!window->diskState().known)
             continue;
         const QFileInfo file(window->caption());
-        wanted.insert(file.absolutePath());
-        if (file.exists())
-            wanted.insert(file.absoluteFilePath());
-        if (file.isSymLink() && !window->diskState().linkTarget.isEmpty())
-            wanted.insert(QFileInfo(window->diskState().linkTarget).absolutePath());
+        folders.insert(file.absolutePath());
+        if (!window->diskState().linkTarget.isEmpty())
+            folders.insert(QFileInfo(window->diskState().linkTarget).absolutePath());
+        if (const FileIdentity identity = fileIdentity(file.absoluteFilePath()); identity.exists)
+            files.insert(file.absoluteFilePath(), identity.inode);
     }
-    const QStringList watched = m_watcher.files() + m_watcher.directories();
-    if (!watched.isEmpty())
-        m_watcher.removePaths(watched);
-    QStringList paths;
-    for (const QString &path : wanted) {
-        if (QFileInfo::exists(path))
-            paths.append(path);
+    // A watch is never taken off a name that still leads to the file it watches: the system may
+    // still be taking the old watch away when the new one is asked for, and both would go.
+    QStringList stale;
+    for (const QString &path : m_watcher.files()) {
+        if (files.value(path) != m_watchedInodes.value(path))
+            stale.append(path);
     }
-    if (!paths.isEmpty())
-        m_watcher.addPaths(paths);
+    for (const QString &path : m_watcher.directories()) {
+        if (!folders.contains(path))
+            stale.append(path);
+    }
+    if (!stale.isEmpty())
+        m_watcher.removePaths(stale);
+    QStringList added;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (!m_watcher.files().contains(it.key()))
+            added.append(it.key());
+    }
+    for (const QString &folder : folders) {
+        if (!m_watcher.directories().contains(folder) && QFileInfo::exists(folder))
+            added.append(folder);
+    }
+    if (!added.isEmpty())
+        m_watcher.addPaths(added);
+    m_watchedInodes = files;
 }
 
 void PageFileWatch::checkPages()
