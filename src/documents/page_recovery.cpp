@@ -4,6 +4,7 @@
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/open_pages.h"
 #include "documents/recovery_keeper.h"
 #include "documents/recovery_offer_dialog.h"
 #include "documents/recovery_store.h"
@@ -58,8 +59,11 @@ void PageRecovery::offerLeftOverPages()
             unreadable.append(read.reason);
             continue;
         }
+        // A page whose file is open already (named on the command line) comes back untitled:
+        // two windows of one file would save over each other.
+        const bool ownFile = !page.record.pagePath.isEmpty() && !WindowOfFile(documents, page.record.pagePath);
         DocumentWindow &window = documents.NewDocument();
-        if (!page.record.pagePath.isEmpty()) {
+        if (ownFile) {
             window.setCaption(page.record.pagePath);
             // Whatever the file holds now is what a save replaces without asking; a change by
             // another program from now on is answered as for any page.

@@ -1,4 +1,6 @@
 #include "documents/document_page.h"
+#include "documents/opening_saving.h"
+#include "platform/file_names.h"
 #include "documents/page_recovery.h"
 #include "documents/recovery_keeper.h"
 #include "documents/recovery_store.h"
@@ -173,6 +175,30 @@ private slots:
         window.recovery().keeper()->waitForWrites();
         QVERIFY(!QFileInfo::exists(keptFile));
         QVERIFY(QFileInfo::exists(store.pageFile(utf8Window->slot())));
+    }
+
+    // Its file open already (named on the command line), a page comes back untitled beside it.
+    void pageWhoseFileIsOpenComesBackUntitled()
+    {
+        MainWindowFixture &f = *m_fixture;
+        QVERIFY(f.writeFile(QStringLiteral("a.html"), "<P>a</P>"));
+        ChildRun child(m_root, f.dir.path(), {f.path(QStringLiteral("a.html"))}, {kUtf8Typed});
+        QVERIFY(child.waitUntilKept());
+        child.kill();
+
+        MainWindow &window = f.start(MainWindow::StartPage::NamedPages);
+        OpenNamedDocuments(window.workspace(), {NamedFile{f.path(QStringLiteral("a.html")), true}});
+        QStringList offered;
+        answerOffer(QStringLiteral("cmdOK"), {}, &offered);
+        QTRY_COMPARE(window.documents().openWindows().size(), 2);
+        DocumentWindow *open = pageCaptioned(window, f.path(QStringLiteral("a.html")));
+        QVERIFY(open);
+        QCOMPARE(f.modified(open), qint16(0));
+        QList<DocumentWindow *> others = window.documents().openWindows();
+        others.removeAll(open);
+        QVERIFY(others.at(0)->caption().startsWith(QStringLiteral("Senza titolo [")));
+        QCOMPARE(PageFileBytes(*others.at(0)), utf8(kUtf8Typed) + "<P>a</P>");
+        QCOMPARE(f.readFile(QStringLiteral("a.html")), QByteArray("<P>a</P>"));
     }
 
     void laterKeepsEverythingAndDiscardDeletes()
