@@ -16,6 +16,7 @@
 #include "system/common_dialog.h"
 #include "editor/edit_control.h"
 #include "widgets/palette_icon.h"
+#include "documents/page_file_watch.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/quick_tags.h"
 #include "workspace/workspace.h"
@@ -107,6 +108,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     connect(m_workspace, &Workspace::noticeRequested, m_status, &StatusPanels::showNotice);
     connect(m_workspace, &Workspace::passingNoticeRequested, m_status, &StatusPanels::showPassingNotice);
     new FileDrops(*this, *m_documents, *m_workspace);
+    new PageFileWatch(*m_workspace, this);
     m_documents->setConfirmSaveOnClose(
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 

@@ -2,6 +2,7 @@
 
 #include "documents/declared_charset.h"
 #include "documents/declared_format.h"
+#include "documents/disk_state.h"
 #include "documents/document_window.h"
 #include "documents/page_file.h"
 #include "documents/page_format.h"
@@ -41,7 +42,7 @@ void LoadPageBytesAs(DocumentWindow &window, const QByteArray &fileBytes, const 
     showPage(window, text, format);
 }
 
-FileResult LoadPageFile(DocumentWindow &window, const QString &path)
+FileResult LoadPageFile(DocumentWindow &window, const QString &path, ContentHash *hash)
 {
     EditControl &editor = window.editor();
     const QByteArrayView mark = utf8ByteOrderMarkBytes();
@@ -51,6 +52,8 @@ FileResult LoadPageFile(DocumentWindow &window, const QString &path)
     const FileResult read = readPageFileInParts(
         path, [&editor](qint64 size) { editor.beginPageLoad(size); },
         [&](QByteArrayView part) {
+            if (hash)
+                hash->add(part);
             if (firstPart) {
                 firstPart = false;
                 hasMark = part.startsWith(mark);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+class ContentHash;
 class DocumentWindow;
 struct PageFormat;
 
@@ -20,8 +21,9 @@ void LoadPageBytes(DocumentWindow &window, const QByteArray &fileBytes);
 void LoadPageBytesAs(DocumentWindow &window, const QByteArray &fileBytes, const PageFormat &format);
 
 // Reads a page file straight into the window, as LoadPageBytes would show its bytes, without
-// holding the whole file beside the page. On failure the window is left empty.
-FileResult LoadPageFile(DocumentWindow &window, const QString &path);
+// holding the whole file beside the page. On failure the window is left empty. `hash`, when
+// given, takes every byte read.
+FileResult LoadPageFile(DocumentWindow &window, const QString &path, ContentHash *hash = nullptr);
 
 // The bytes of the window's page as its file holds them: unedited, exactly the bytes loaded.
 // They may be the control's own buffer, lent: use them before the page changes (to write them).

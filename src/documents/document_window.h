@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/disk_state.h"
 #include "documents/page_format.h"
 
 #include <QWidget>
@@ -26,6 +27,13 @@ public:
     // none): a save follows a declaration changed since (declared_format.h).
     const QByteArray &savedCharset() const { return m_savedCharset; }
     void setSavedCharset(const QByteArray &charset) { m_savedCharset = charset; }
+    // What was on disk under the caption when the page was read or last written: a save asks
+    // before it overwrites anything else, and a change by another program is answered.
+    DiskState &diskState() { return m_diskState; }
+    const DiskState &diskState() const { return m_diskState; }
+    void setDiskState(const DiskState &state) { m_diskState = state; m_diskSeen = state; }
+    // What the page last saw under its caption: a change already answered is not answered again.
+    DiskState &diskSeen() { return m_diskSeen; }
 
     // Asked whenever the window is about to close; answering false keeps it open.
     void setQueryUnload(std::function<bool(DocumentWindow &)> queryUnload) { m_queryUnload = std::move(queryUnload); }
@@ -41,5 +49,7 @@ private:
     EditControl *m_editor = nullptr;
     PageFormat m_format;
     QByteArray m_savedCharset;
+    DiskState m_diskState;
+    DiskState m_diskSeen;
     std::function<bool(DocumentWindow &)> m_queryUnload;
 };

@@ -108,6 +108,17 @@ QMdiSubWindow *DocumentWindows::frameOf(DocumentWindow &window) const
     return qobject_cast<QMdiSubWindow *>(window.parentWidget());
 }
 
+void DocumentWindows::bringForward(DocumentWindow &window)
+{
+    QMdiSubWindow *frame = frameOf(window);
+    if (!frame)
+        return;
+    if (frame->isMinimized())
+        frame->showNormal();
+    m_area.setActiveSubWindow(frame);
+    window.setFocus();
+}
+
 bool DocumentWindows::close(DocumentWindow &window)
 {
     QMdiSubWindow *frame = frameOf(window);

@@ -47,6 +47,8 @@ public:
     EditControl *activeEditor() const;
     // The open windows in slot order.
     QList<DocumentWindow *> openWindows() const;
+    // Makes an open window the active one, restored when it was minimised.
+    void bringForward(DocumentWindow &window);
     // Closes a window through its close handling; false when it stayed open.
     bool close(DocumentWindow &window);
     // Closes the active window, or the last in slot order when none is active; false when it

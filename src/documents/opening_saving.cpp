@@ -1,9 +1,13 @@
 #include "documents/opening_saving.h"
 
+#include "documents/disk_changes.h"
+#include "documents/disk_state.h"
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/open_pages.h"
 #include "documents/page_file.h"
+#include "documents/preview_path.h"
 #include "documents/untitled_target.h"
 #include "system/app_identity.h"
 #include "system/common_dialog.h"
@@ -28,21 +32,31 @@ MessageAnswer tell(Workspace &workspace, const QString &text, MessageButtons but
 }
 
 // The one way a page file becomes a page: a new window captioned with the path, the file's
-// bytes in it, unmodified. A file that cannot be read closes the new window (still unmodified,
-// so without a prompt: a later save would otherwise empty the file) and is reported in the
-// words `describe` gives.
+// bytes in it, unmodified. A file that is open already brings its window forward instead: two
+// windows of one file would each save over the other's edits. A file that cannot be read
+// closes the new window (still unmodified, so without a prompt: a later save would otherwise
+// empty the file) and is reported in the words `describe` gives.
 DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
                              const std::function<QString(const FileResult &)> &describe, MessageIcon icon)
 {
     DocumentWindows &documents = workspace.documents();
+    if (DocumentWindow *open = WindowOfFile(documents, path)) {
+        documents.bringForward(*open);
+        return open;
+    }
     DocumentWindow &window = documents.NewDocument();
     window.setCaption(path);
-    const FileResult read = LoadPageFile(window, path);
-    if (!read.ok) {
+    // Taken before the bytes: a change while they are read shows as a change afterwards.
+    DiskState read = diskStateOf(path);
+    ContentHash hash;
+    const FileResult result = LoadPageFile(window, path, &hash);
+    if (!result.ok) {
         documents.close(window);
-        tell(workspace, describe(read), MessageButtons::Ok, icon);
+        tell(workspace, describe(result), MessageButtons::Ok, icon);
         return nullptr;
     }
+    read.hash = hash.result();
+    window.setDiskState(read);
     documents.markUnmodified(window);
     emit workspace.fileOpened(path);
     return &window;
@@ -67,14 +81,32 @@ void markSaved(Workspace &workspace, DocumentWindow &window, const QString &path
     emit workspace.fileSaved(path);
 }
 
+// "&Salva" and "Salva tutto": the page is written to the file its caption names; an untitled
+// page, written into the current folder, is captioned with the full path written from then on.
+void savePageUnderItsCaption(Workspace &workspace, DocumentWindow &window)
+{
+    if (!MayWriteUntitledTarget(workspace.services().messages, &workspace.frame(), window))
+        return;
+    const QString caption = window.caption();
+    const QString path = isUntitledCaption(caption) ? QFileInfo(caption).absoluteFilePath() : caption;
+    if (!WritePageFile(workspace, window, path))
+        return;
+    window.setCaption(path);
+    markSaved(workspace, window, path);
+}
+
 } // namespace
 
 bool WritePageFile(Workspace &workspace, DocumentWindow &window, const QString &path)
 {
+    if (!MayOverwriteOnDisk(workspace, window, path))
+        return false;
     const PageToWrite page = PageBytesToWrite(window);
     const FileResult result = savePageFile(path, page.bytes);
-    if (result.ok)
+    if (result.ok) {
+        RememberWrittenFile(window, path, page.bytes);
         PageWritten(window, page);
+    }
     if (!result.ok) {
         tell(workspace, QStringLiteral("Non è stato possibile salvare il file \"%1\".\n%2").arg(path, result.reason),
              MessageButtons::Ok, MessageIcon::Warning);
@@ -116,12 +148,8 @@ void OpenRecentDocument(Workspace &workspace, const QString &path)
 
 void SaveDocument(Workspace &workspace)
 {
-    DocumentWindow *window = workspace.documents().active();
-    if (!window || !MayWriteUntitledTarget(workspace.services().messages, &workspace.frame(), *window))
-        return;
-    const QString path = window->caption();
-    if (WritePageFile(workspace, *window, path))
-        markSaved(workspace, *window, path);
+    if (DocumentWindow *window = workspace.documents().active())
+        savePageUnderItsCaption(workspace, *window);
 }
 
 bool SaveDocumentAs(Workspace &workspace, DocumentWindow &window)
@@ -134,6 +162,13 @@ bool SaveDocumentAs(Workspace &workspace, DocumentWindow &window)
     if (!cmdImg.showSave())
         return false;
     const QString path = settings.fileName;
+    if (DocumentWindow *other = WindowOfFile(workspace.documents(), path); other && other != &window) {
+        tell(workspace,
+             QStringLiteral("Il file ") + path
+                 + QStringLiteral(" è aperto in un'altra finestra: salva o chiudi quella, oppure scegli un altro nome."),
+             MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
     if (QFileInfo::exists(path)) {
         const MessageAnswer answer = tell(workspace, QStringLiteral("Il file ") + path + QStringLiteral(" esiste. Lo sovrascrivo?"),
                                           MessageButtons::YesNo, MessageIcon::None);
@@ -151,12 +186,8 @@ void SaveAllDocuments(Workspace &workspace)
 {
     // A page that cannot be written is reported and stays modified; the others are still saved.
     const QList<DocumentWindow *> windows = workspace.documents().openWindows();
-    for (DocumentWindow *window : windows) {
-        const QString path = window->caption();
-        if (MayWriteUntitledTarget(workspace.services().messages, &workspace.frame(), *window)
-            && WritePageFile(workspace, *window, path))
-            markSaved(workspace, *window, path);
-    }
+    for (DocumentWindow *window : windows)
+        savePageUnderItsCaption(workspace, *window);
 }
 
 bool ConfirmSaveOnClose(Workspace &workspace, DocumentWindow &window)

@@ -20,7 +20,7 @@ FileResult readPageFileInParts(const QString &path, const std::function<void(qin
                                const std::function<void(QByteArrayView)> &take);
 
 // Writes a page over its file, through symbolic links to the file they lead to. The file keeps
-// its owner, group, permissions and hard links; a new copy is flushed and closed before it
+// its owner, group, permissions, extended attributes and hard links; a new copy is flushed and closed before it
 // replaces the old file, or, where that cannot keep them or the folder takes no new file, the
 // file is written in place while a copy of the old bytes waits in the user's cache folder. On
 // any failure the old file is whole. Only regular files are replaced.

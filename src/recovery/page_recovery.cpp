@@ -1,5 +1,6 @@
 #include "recovery/page_recovery.h"
 
+#include "documents/disk_state.h"
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
@@ -8,6 +9,7 @@
 #include "recovery/recovery_store.h"
 #include "system/count_text.h"
 #include "system/platform_services.h"
+#include "documents/open_pages.h"
 #include "workspace/workspace.h"
 
 #include <QStandardPaths>
@@ -58,9 +60,16 @@ void PageRecovery::offerLeftOverPages()
             unreadable.append(read.reason);
             continue;
         }
+        // A page whose file is open already (named on the command line) comes back untitled:
+        // two windows of one file would save over each other.
+        const bool ownFile = !page.record.pagePath.isEmpty() && !WindowOfFile(documents, page.record.pagePath);
         DocumentWindow &window = documents.NewDocument();
-        if (!page.record.pagePath.isEmpty())
+        if (ownFile) {
             window.setCaption(page.record.pagePath);
+            // Whatever the file holds now is what a save replaces without asking; a change by
+            // another program from now on is answered as for any page.
+            window.setDiskState(diskStateOf(page.record.pagePath));
+        }
         LoadPageBytesAs(window, fileBytes, page.record.format);
         documents.markModified(window);
         // Until this run copies the page itself, the old file is its copy; it is not

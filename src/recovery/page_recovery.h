@@ -31,7 +31,8 @@ public:
     RecoveryStore *store() const { return m_store.get(); }
 
     // When a run that did not end normally left pages, asks which to reopen: a reopened page is
-    // modified, captioned with its file's path (an untitled one gets a new untitled caption),
+    // modified, captioned with its file's path (an untitled one, or one whose file is open in a
+    // window already, gets a new untitled caption),
     // and its recovery file becomes this run's. Pages given up are deleted; with "Più tardi"
     // nothing is.
     void offerLeftOverPages();

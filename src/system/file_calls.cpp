@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,4 +50,19 @@ int FileCalls::fchmod(int fd, mode_t mode)
 int FileCalls::rename(const QByteArray &from, const QByteArray &to)
 {
     return ::rename(from.constData(), to.constData());
+}
+
+ssize_t FileCalls::listxattr(const QByteArray &path, char *names, size_t size)
+{
+    return ::llistxattr(path.constData(), names, size);
+}
+
+ssize_t FileCalls::getxattr(const QByteArray &path, const char *name, void *value, size_t size)
+{
+    return ::lgetxattr(path.constData(), name, value, size);
+}
+
+int FileCalls::fsetxattr(int fd, const char *name, const void *value, size_t size)
+{
+    return ::fsetxattr(fd, name, value, size, 0);
 }

@@ -21,4 +21,8 @@ public:
     virtual int fchown(int fd, uid_t owner, gid_t group);
     virtual int fchmod(int fd, mode_t mode);
     virtual int rename(const QByteArray &from, const QByteArray &to);
+    // Extended attributes: those of a name (not followed if it is a link), and given to an open file.
+    virtual ssize_t listxattr(const QByteArray &path, char *names, size_t size);
+    virtual ssize_t getxattr(const QByteArray &path, const char *name, void *value, size_t size);
+    virtual int fsetxattr(int fd, const char *name, const void *value, size_t size);
 };

@@ -21,6 +21,14 @@ MessageAnswer QtMessageService::show(QWidget *parent, const QString &text, const
     case MessageIcon::Critical: box.setIcon(QMessageBox::Critical); break;
     }
     QAbstractButton *cancel = nullptr;
+    if (buttons == MessageButtons::ReloadOrKeep) {
+        QPushButton *reload = box.addButton(QStringLiteral("Ricarica"), QMessageBox::AcceptRole);
+        QPushButton *keep = box.addButton(QStringLiteral("Mantieni le mie"), QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.exec();
+        return box.clickedButton() == reload ? MessageAnswer::Yes : MessageAnswer::No;
+    }
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
     } else {

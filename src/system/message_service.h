@@ -5,7 +5,9 @@
 class QWidget;
 
 // YesNoEscapeCancels shows Yes and No; Escape and the box's close button answer Cancel.
-enum class MessageButtons { Ok, YesNo, YesNoEscapeCancels };
+// ReloadOrKeep shows "Ricarica" (answering Yes) and "Mantieni le mie" (No, also Escape and the
+// default, so that no key pressed by chance throws the page's changes away).
+enum class MessageButtons { Ok, YesNo, YesNoEscapeCancels, ReloadOrKeep };
 enum class MessageIcon { None, Information, Warning, Critical };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -206,6 +207,54 @@ FileResult writeInPlace(FileCalls &calls, const QByteArray &path, const struct s
     return writeFailed(QStringLiteral("%1 Il vecchio testo è stato rimesso al suo posto.").arg(systemReason(error)), error);
 }
 
+// What a call that fills a buffer of a size it can be asked for gives, read again while the
+// value grows between the two calls. Nothing, with errno set, on failure.
+template <typename Read>
+std::optional<QByteArray> readGrowing(Read read)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        QByteArray value(qsizetype(size), Qt::Uninitialized);
+        const ssize_t got = size == 0 ? 0 : read(value.data(), size_t(size));
+        if (got >= 0) {
+            value.truncate(got);
+            return value;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+    errno = ERANGE;
+    return std::nullopt;
+}
+
+bool unsupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP; }
+
+// 0, or the error that kept an extended attribute of `path` (its ACLs among them) from the
+// new file `fd`. A file system without them has none to keep; one that went meanwhile is not kept.
+int copyExtendedAttributes(FileCalls &calls, const QByteArray &path, int fd)
+{
+    const std::optional<QByteArray> names = readGrowing([&](char *to, size_t size) { return calls.listxattr(path, to, size); });
+    if (!names)
+        return unsupported(errno) ? 0 : errno;
+    for (const QByteArray &name : names->split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const std::optional<QByteArray> value = readGrowing([&](char *to, size_t size) {
+            return calls.getxattr(path, name.constData(), to, size);
+        });
+        if (!value) {
+            if (errno == ENODATA)
+                continue;
+            return errno;
+        }
+        if (calls.fsetxattr(fd, name.constData(), value->constData(), size_t(value->size())) != 0 && !unsupported(errno))
+            return errno;
+    }
+    return 0;
+}
+
 void syncFolder(const QByteArray &folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -223,8 +272,9 @@ mode_t usualNewFileMode()
 }
 
 // A new file beside `path`, written, flushed, closed and renamed over it. With `old`, the new
-// file takes its owner, group and permissions; when the owner or group cannot be given, or no new
-// file may be made in the folder, an existing file is written in place instead.
+// file takes its owner, group, permissions and extended attributes; when the owner, the group or
+// an attribute cannot be given, or no new file may be made in the folder, an existing file is
+// written in place instead.
 FileResult replaceByRename(FileCalls &calls, const QByteArray &path, const QByteArray &bytes, const struct stat *old,
                            const WriteOptions &options)
 {
@@ -267,6 +317,18 @@ FileResult replaceByRename(FileCalls &calls, const QByteArray &path, const QByte
         const int error = errno;
         discard(true);
         return writeFailed(QStringLiteral("I permessi del file non si sono potuti mantenere: %1").arg(systemReason(error)), error);
+    }
+    // After the mode: an access list given with the attributes would be changed by it.
+    if (old) {
+        if (const int error = copyExtendedAttributes(calls, path, temporary.fd); error != 0) {
+            discard(true);
+            FileResult inPlace = writeInPlace(calls, path, *old, bytes, options.copyFolder);
+            if (!inPlace.ok)
+                inPlace.reason = QStringLiteral("Una nuova copia del file non poteva mantenerne gli attributi estesi (%1), e "
+                                                "riscriverlo al suo posto non è riuscito: %2")
+                                     .arg(systemReason(error), inPlace.reason);
+            return inPlace;
+        }
     }
     if (const int error = writeAll(calls, temporary.fd, bytes); error != 0) {
         discard(true);

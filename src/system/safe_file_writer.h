@@ -8,7 +8,7 @@
 
 enum class ReplaceMode {
     // The file the name leads to through any symbolic links, which stay links. It keeps its owner,
-    // group, permissions and other names (hard links): a new copy is written beside it, flushed to
+    // group, permissions, extended attributes (access lists among them) and other names (hard links): a new copy is written beside it, flushed to
     // disk, closed and renamed over it; where a new copy cannot keep all of that, or its folder
     // takes no new file, the file is written in place while a copy of its old bytes waits in
     // `copyFolder` until the new ones are on disk (and is put back when they cannot be).

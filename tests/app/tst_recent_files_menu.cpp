@@ -161,9 +161,10 @@ private slots:
         entry(main, 1)->trigger();
         QVERIFY(fx.active()->format().lineBreak == LineBreak::Lf);
         QVERIFY(fx.writeFile("a.html", "changed outside"));
+        fx.messages.enqueue(MessageAnswer::Yes);  // overwrite what the other program wrote
         fx.trigger(QStringLiteral("mnuFile(3)"));
         QCOMPARE(fx.readFile("a.html"), QByteArray("<P>a</P>\n"));
-        QVERIFY(fx.messages.calls().isEmpty());
+        QCOMPARE(fx.messages.calls().size(), 1);
     }
 
     // A file that cannot be read is reported and leaves no new window; the entry stays.

@@ -45,9 +45,10 @@ private slots:
         QCOMPARE(text.mid(0xA0), QString::fromLatin1(original.mid(0xA0)));
 
         QVERIFY(fx.writeFile("all.html", "overwritten"));
+        fx.messages.enqueue(MessageAnswer::Yes);  // overwrite what was written meanwhile
         fx.trigger(QStringLiteral("mnuFile(3)"));
         QCOMPARE(fx.readFile("all.html"), original);
-        QVERIFY(fx.messages.calls().isEmpty());
+        QCOMPARE(fx.messages.calls().size(), 1);
     }
 
     // Find compares text: the characters of bytes 0x80-0x9F are found as typed.

@@ -97,12 +97,15 @@ private slots:
 
         DocumentWindow *byDialog = fx.openThroughDialog(path);
         const int countAfterDialog = fx.documentCount();
+        // Closed first: a file open already would only have its window brought forward.
+        const Opened a = byDialog ? openedPage(fx, *byDialog) : Opened{};
+        if (byDialog)
+            QVERIFY(fx.window->documents().close(*byDialog));
         OpenNamedDocuments(fx.window->workspace(), {NamedFile{path, true}});
-        QCOMPARE(fx.documentCount(), 2 * countAfterDialog);
+        QCOMPARE(fx.documentCount(), countAfterDialog);
         if (byDialog) {
             DocumentWindow *byName = fx.active();
-            QVERIFY(byName && byName != byDialog);
-            const Opened a = openedPage(fx, *byDialog);
+            QVERIFY(byName);
             const Opened b = openedPage(fx, *byName);
             QCOMPARE(b.caption, path);
             QCOMPARE(b.caption, a.caption);
@@ -131,19 +134,22 @@ private slots:
     {
         QTest::addColumn<QList<QByteArray>>("arguments");
         QTest::addColumn<QStringList>("expected"); // names in the fixture's folder
-        QTest::newRow("none: the blank page as preferred") << QList<QByteArray>{}
-                                                           << QStringList{"Senza titolo [1].html"};
-        QTest::newRow("two") << QList<QByteArray>{"a.html", "b.html"} << QStringList{"a.html", "b.html"};
+        QTest::addColumn<QString>("active");
+        QTest::newRow("none: the blank page as preferred")
+            << QList<QByteArray>{} << QStringList{"Senza titolo [1].html"} << "Senza titolo [1].html";
+        QTest::newRow("two") << QList<QByteArray>{"a.html", "b.html"} << QStringList{"a.html", "b.html"} << "b.html";
         QTest::newRow("relative into a folder, and absolute")
-            << QList<QByteArray>{"site/c.html", "ABS"} << QStringList{"site/c.html", "a.html"};
-        QTest::newRow("the same one twice") << QList<QByteArray>{"a.html", "./a.html"}
-                                            << QStringList{"a.html", "a.html"};
+            << QList<QByteArray>{"site/c.html", "ABS"} << QStringList{"site/c.html", "a.html"} << "a.html";
+        // Named again, a page open already is brought forward; the list keeps the last opened first.
+        QTest::newRow("the same one twice: one window")
+            << QList<QByteArray>{"a.html", "b.html", "./a.html"} << QStringList{"a.html", "b.html"} << "a.html";
     }
 
     void pagesOfTheCommandLine()
     {
         QFETCH(QList<QByteArray>, arguments);
         QFETCH(QStringList, expected);
+        QFETCH(QString, active);
         MainWindowFixture fx;
         fx.settings.write("Preferenze", "PaginaAvvio", "True");
         QVERIFY(fx.writeFile("a.html", "<P>a</P>"));
@@ -163,10 +169,11 @@ private slots:
         for (const QString &name : expected)
             paths.append(name.startsWith(QLatin1String("Senza")) ? name : fx.path(name));
         QCOMPARE(captions(fx), paths);
-        QCOMPARE(fx.active()->caption(), paths.constLast());
+        const QString activePath = active.startsWith(QLatin1String("Senza")) ? active : fx.path(active);
+        QCOMPARE(fx.active()->caption(), activePath);
         QVERIFY(fx.messages.calls().isEmpty());
         if (!pages.isEmpty()) {
-            QCOMPARE(fx.active()->editor().text(), QString::fromLatin1(fx.readFile(expected.constLast())));
+            QCOMPARE(fx.active()->editor().text(), QString::fromLatin1(fx.readFile(active)));
             QCOMPARE(recentFiles(fx).constFirst(), paths.constLast());
             for (DocumentWindow *window : fx.window->documents().openWindows())
                 QCOMPARE(fx.modified(window), qint16(0));

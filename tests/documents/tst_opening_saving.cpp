@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 #include "documents/page_file.h"
 #include "system/app_identity.h"
+#include "system/file_names.h"
 
 #include <QAccessible>
 #include <QDirIterator>
@@ -121,16 +122,67 @@ private slots:
         QVERIFY(fx.messages.calls().isEmpty());
     }
 
-    void openingTwiceGivesTwoWindows()
+    // A file open already, under any name that leads to it and from wherever it is opened,
+    // brings its window forward with its unsaved edits: two windows would save over each other.
+    void openingAnOpenFileBringsItsWindowForward_data()
+    {
+        QTest::addColumn<QString>("again"); // the name the file is opened by the second time
+        QTest::addColumn<QString>("route");
+        QTest::newRow("same name, Apri") << "a.html" << "Apri";
+        QTest::newRow("through .., recent list") << "sub/../a.html" << "recent";
+        QTest::newRow("symbolic link, command line") << "link.html" << "named";
+        QTest::newRow("hard link, Apri") << "hard.html" << "Apri";
+    }
+
+    void openingAnOpenFileBringsItsWindowForward()
+    {
+        QFETCH(QString, again);
+        QFETCH(QString, route);
+        MainWindowFixture fx;
+        fx.start();
+        QVERIFY(fx.writeFile("a.html", "<P>a</P>"));
+        QVERIFY(QDir(fx.dir.path()).mkdir("sub"));
+        QVERIFY(QFile::link(fx.path("a.html"), fx.path("link.html")));
+        QCOMPARE(::link(QFile::encodeName(fx.path("a.html")).constData(), QFile::encodeName(fx.path("hard.html")).constData()), 0);
+        DocumentWindow *first = fx.openThroughDialog(fx.path("a.html"));
+        QVERIFY(first);
+        type(*first, "x");
+        fx.trigger(QStringLiteral("mnuFile(1)"));
+        QVERIFY(fx.active() != first);
+
+        const QString path = fx.path(again);
+        if (route == QLatin1String("Apri"))
+            fx.openThroughDialog(path);
+        else if (route == QLatin1String("recent"))
+            OpenRecentDocument(fx.window->workspace(), path);
+        else
+            OpenNamedDocuments(fx.window->workspace(), {NamedFile{path, true}});
+        QCOMPARE(fx.documentCount(), 2);
+        QCOMPARE(fx.active(), first);
+        QCOMPARE(first->caption(), fx.path("a.html"));
+        QCOMPARE(first->editor().text(), QStringLiteral("x<P>a</P>"));
+        QCOMPARE(fx.modified(first), qint16(1));
+        QVERIFY(fx.messages.calls().isEmpty());
+    }
+
+    // Nor can "&Salva come..." give a second window the file another one has open.
+    void saveAsOntoAFileOpenElsewhereIsRefused()
     {
         MainWindowFixture fx;
         fx.start();
-        QVERIFY(fx.writeFile("a.html", "x"));
-        DocumentWindow *first = fx.openThroughDialog(fx.path("a.html"));
-        DocumentWindow *second = fx.openThroughDialog(fx.path("a.html"));
-        QVERIFY(first && second && first != second);
-        QCOMPARE(fx.documentCount(), 2);
-        QCOMPARE(second->caption(), first->caption());
+        QVERIFY(fx.writeFile("a.html", "a"));
+        DocumentWindow *open = fx.openThroughDialog(fx.path("a.html"));
+        fx.trigger(QStringLiteral("mnuFile(1)"));
+        DocumentWindow *other = fx.active();
+        type(*other, "other");
+        fx.dialogs.enqueueFile(fx.path("a.html"));
+        fx.trigger(QStringLiteral("mnuFile(4)"));
+        QCOMPARE(fx.readFile("a.html"), QByteArray("a"));
+        QCOMPARE(other->caption(), QStringLiteral("Senza titolo [2].html"));
+        QCOMPARE(fx.modified(other), qint16(1));
+        QCOMPARE(fx.messages.calls().size(), 1);
+        QVERIFY(fx.messages.calls().constFirst().text.contains(QStringLiteral("è aperto in un'altra finestra")));
+        QVERIFY(open);
     }
 
     void openDialogStartsWithoutAFileName()
@@ -226,7 +278,9 @@ private slots:
         QCOMPARE(window->editor().isUtf8(), utf8);
         QCOMPARE(window->editor().isLineFeedOnly(), lineFeedOnly);
 
+        // Written over by another program, the file is replaced once the user says so.
         QVERIFY(fx.writeFile(name, "overwritten"));
+        fx.messages.enqueue(MessageAnswer::Yes);
         fx.trigger(QStringLiteral("mnuFile(3)"));
         QCOMPARE(fx.readFile(name), original);
 
@@ -235,9 +289,12 @@ private slots:
         QCOMPARE(fx.readFile("copy.html"), original);
 
         QVERIFY(fx.writeFile("copy.html", "overwritten"));
+        fx.messages.enqueue(MessageAnswer::Yes);
         fx.trigger(QStringLiteral("mnuFile(6)"));
         QCOMPARE(fx.readFile("copy.html"), original);
-        QVERIFY(fx.messages.calls().isEmpty());
+        QCOMPARE(fx.messages.calls().size(), 2);
+        QCOMPARE(fx.messages.calls().constLast().text,
+                 QStringLiteral("Il file ") + fx.path("copy.html") + QStringLiteral(" è cambiato su disco dopo l'apertura. Lo sovrascrivo?"));
     }
 
     // What the page's encoding cannot hold is written as a reference; Enter keeps the page's
@@ -320,7 +377,8 @@ private slots:
         fx.trigger(QStringLiteral("mnuFile(3)"));
         QVERIFY(fx.dialogs.calls().isEmpty());
         QCOMPARE(fx.readFile("Senza titolo [1].html"), QByteArray("ab"));
-        QCOMPARE(window->caption(), QStringLiteral("Senza titolo [1].html"));
+        // Captioned from then on with the file it wrote, wherever the current folder goes.
+        QCOMPARE(window->caption(), fx.path("Senza titolo [1].html"));
         QCOMPARE(fx.modified(window), qint16(0));
     }
 

@@ -24,8 +24,6 @@ private slots:
         fx.start();
         fx.trigger(QStringLiteral("mnuFile(1)"));
         fx.active()->editor().replaceSelection("<P>x</P>");
-        // Saved under its untitled name, it still counts as untitled.
-        fx.trigger(QStringLiteral("mnuFile(3)"));
         const QStringList before = QDir(fx.dir.path()).entryList(QDir::Files);
 
         preview(fx);

@@ -2,6 +2,8 @@
 #include "recovery/page_recovery.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_store.h"
+#include "documents/opening_saving.h"
+#include "system/file_names.h"
 #include "app/status_panels.h"
 #include "main_window_fixture.h"
 #include "modal.h"
@@ -173,6 +175,30 @@ private slots:
         window.recovery().keeper()->waitForWrites();
         QVERIFY(!QFileInfo::exists(keptFile));
         QVERIFY(QFileInfo::exists(store.pageFile(utf8Window->slot())));
+    }
+
+    // Its file open already (named on the command line), a page comes back untitled beside it.
+    void pageWhoseFileIsOpenComesBackUntitled()
+    {
+        MainWindowFixture &f = *m_fixture;
+        QVERIFY(f.writeFile(QStringLiteral("a.html"), "<P>a</P>"));
+        ChildRun child(m_root, f.dir.path(), {f.path(QStringLiteral("a.html"))}, {kUtf8Typed});
+        QVERIFY(child.waitUntilKept());
+        child.kill();
+
+        MainWindow &window = f.start(MainWindow::StartPage::NamedPages);
+        OpenNamedDocuments(window.workspace(), {NamedFile{f.path(QStringLiteral("a.html")), true}});
+        QStringList offered;
+        answerOffer(QStringLiteral("cmdOK"), {}, &offered);
+        QTRY_COMPARE(window.documents().openWindows().size(), 2);
+        DocumentWindow *open = pageCaptioned(window, f.path(QStringLiteral("a.html")));
+        QVERIFY(open);
+        QCOMPARE(f.modified(open), qint16(0));
+        QList<DocumentWindow *> others = window.documents().openWindows();
+        others.removeAll(open);
+        QVERIFY(others.at(0)->caption().startsWith(QStringLiteral("Senza titolo [")));
+        QCOMPARE(PageFileBytes(*others.at(0)), utf8(kUtf8Typed) + "<P>a</P>");
+        QCOMPARE(f.readFile(QStringLiteral("a.html")), QByteArray("<P>a</P>"));
     }
 
     void laterKeepsEverythingAndDiscardDeletes()

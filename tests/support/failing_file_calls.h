@@ -13,7 +13,7 @@
 // A failing close still closes, as the system's close does.
 class FailingFileCalls final : public FileCalls {
 public:
-    enum class Call { None, Open, Write, Ftruncate, Fsync, Close, Fchown, Rename };
+    enum class Call { None, Open, Write, Ftruncate, Fsync, Close, Fchown, Rename, Listxattr, Fsetxattr };
 
     FailingFileCalls(Call call, const QByteArray &prefix, int error, int times = 1)
         : m_call(call), m_prefix(prefix), m_error(error), m_left(times)
@@ -59,6 +59,15 @@ public:
     int rename(const QByteArray &from, const QByteArray &to) override
     {
         return fails(Call::Rename, to) ? -1 : FileCalls::rename(from, to);
+    }
+
+    ssize_t listxattr(const QByteArray &path, char *names, size_t size) override
+    {
+        return fails(Call::Listxattr, path) ? -1 : FileCalls::listxattr(path, names, size);
+    }
+    int fsetxattr(int fd, const char *name, const void *value, size_t size) override
+    {
+        return fails(Call::Fsetxattr, fd) ? -1 : FileCalls::fsetxattr(fd, name, value, size);
     }
 
 private:

@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -242,6 +243,51 @@ private slots:
         QCOMPARE(statOf(fx.page).st_uid, uid_t(4321));
         QCOMPARE(entries(fx.site), QStringList("page.html"));
         QCOMPARE(entries(fx.copies), QStringList());
+    }
+
+    // The new copy takes the old file's extended attributes (and so its access lists) before it
+    // replaces it; a copy that cannot take one means writing in place, which keeps them all; a
+    // file system without them is no failure.
+    void keepsExtendedAttributes_data()
+    {
+        QTest::addColumn<Call>("failing");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("copied to the new file") << Call::None << 0 << false << true;
+        QTest::newRow("one refused: written in place") << Call::Fsetxattr << EPERM << true << true;
+        QTest::newRow("no support in the file system") << Call::Listxattr << ENOTSUP << false << false;
+    }
+
+    void keepsExtendedAttributes()
+    {
+        QFETCH(Call, failing);
+        QFETCH(int, error);
+        QFETCH(bool, inPlace);
+        QFETCH(bool, kept);
+        Folders fx;
+        QVERIFY(writeFile(fx.page, oldBytes));
+        const QByteArray name = QFile::encodeName(fx.page);
+        const QByteArray binary("a\0b\xff", 4);
+        if (::setxattr(name.constData(), "user.zelto.text", "valore", 6, 0) != 0)
+            QSKIP(qPrintable(QStringLiteral("the test folder's file system keeps no user attributes: %1").arg(systemReason(errno))));
+        QCOMPARE(::setxattr(name.constData(), "user.zelto.binary", binary.constData(), size_t(binary.size()), 0), 0);
+        const struct stat before = statOf(fx.page);
+
+        FailingFileCalls calls(failing, failing == Call::Listxattr ? name : fx.sitePrefix(), error);
+        const FileResult result = writeFileSafely(fx.page, newBytes, fx.keep(), calls);
+        QVERIFY2(result.ok, qPrintable(result.reason));
+        QCOMPARE(calls.failures(), failing == Call::None ? 0 : 1);
+        QCOMPARE(readFile(fx.page), newBytes);
+        QCOMPARE(statOf(fx.page).st_ino == before.st_ino, inPlace);
+        const auto attribute = [&name](const char *key) {
+            QByteArray value(64, '\0');
+            const ssize_t size = ::getxattr(name.constData(), key, value.data(), size_t(value.size()));
+            return size < 0 ? QByteArray("<none>") : value.left(size);
+        };
+        QCOMPARE(attribute("user.zelto.text"), kept ? QByteArray("valore") : QByteArray("<none>"));
+        QCOMPARE(attribute("user.zelto.binary"), kept ? binary : QByteArray("<none>"));
+        QCOMPARE(entries(fx.site), QStringList("page.html"));
     }
 
     void readOnlyFileIsNotReplaced()
