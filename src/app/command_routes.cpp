@@ -62,7 +62,7 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
             return;
         const QString &key = buttons.at(index).key;
         if (formatEffectForKey(key).kind == FormatEffectKind::ImageWindow)
-            ShowModelessWizard<ImagePreviewWindow>(*w);
+            ShowModelessWizard<ImagePreviewWindow>(*w, activePageFolder(*w));
         else
             RunFormatButton(*w, key);
     });
