@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/page_format.h"
+#include "platform/written_file.h"
 
 #include <QWidget>
 
@@ -27,6 +28,9 @@ public:
     const QByteArray &savedCharset() const { return m_savedCharset; }
     void setSavedCharset(const QByteArray &charset) { m_savedCharset = charset; }
 
+    // The preview file the page last wrote; it goes with the page if nobody changed it since.
+    WrittenFileKeeper &previewFile() { return m_previewFile; }
+
     // Asked whenever the window is about to close; answering false keeps it open.
     void setQueryUnload(std::function<bool(DocumentWindow &)> queryUnload) { m_queryUnload = std::move(queryUnload); }
 
@@ -41,5 +45,6 @@ private:
     EditControl *m_editor = nullptr;
     PageFormat m_format;
     QByteArray m_savedCharset;
+    WrittenFileKeeper m_previewFile;
     std::function<bool(DocumentWindow &)> m_queryUnload;
 };
