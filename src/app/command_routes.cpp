@@ -67,7 +67,6 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
             RunFormatButton(*w, key);
     });
     router.handle(Command::ColorTags, [w] { ColorTagsOfActivePage(*w); });
-    router.handle(Command::UncolorTags, [w] { UncolorTagsOfActivePage(*w); });
 
     router.handle(Command::RunWizard, [w](int row) { RunWizardLaunch(*w, row); });
 
