@@ -4,6 +4,7 @@
 #include "app/web_sites.h"
 #include "documents/open_with_association.h"
 #include "platform/dialog_kit.h"
+#include "platform/screen_fit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -152,8 +153,7 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
 
     new HelpFilter(std::move(setHelpText), aboutHelpTexts(), this);
 
-    adjustSize();
-    setFixedSize(size());
+    FixSizeWithinScreen(*this);
     CentreOnScreen(*this);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/common_dialog.h"
 #include "platform/edit_control.h"
 #include "platform/palette_icon.h"
+#include "platform/screen_fit.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/quick_tags.h"
 #include "tags/tag_commands.h"
@@ -70,7 +71,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     m_pageCheck = new PageCheckPanel(*m_documents, this);
     addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck);
     m_pageCheck->hide();
-    resize(1024, 720);
+    resize(QSize(1024, 720).boundedTo(roomOnScreen(*this)));
 
     initialize();
     QList<QKeyCombination> keys;

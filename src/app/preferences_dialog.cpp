@@ -4,6 +4,7 @@
 #include "platform/edit_control.h"
 #include "platform/choose_color.h"
 #include "platform/dialog_kit.h"
+#include "platform/screen_fit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -59,8 +60,7 @@ PreferencesDialog::PreferencesDialog(SettingsStore &store, CommonDialog &cmdImg,
     setSwatch(2, stored.ColSfondo);
     setSwatch(3, stored.ColTags);
 
-    adjustSize();
-    setFixedSize(size());
+    FixSizeWithinScreen(*this);
     CentreOnScreen(*this);
 }
 

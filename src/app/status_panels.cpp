@@ -41,6 +41,9 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
             label->setMinimumWidth(widths[i]);
         if (i >= 4)
             label->setAlignment(Qt::AlignCenter);
+        if (i == 3)
+            // The caption panel gives way on a narrow screen rather than widen the window.
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         addPermanentWidget(label, i == 3 ? 1 : 0);
         m_panels[i] = label;
     }

@@ -1,6 +1,7 @@
 #include "wizards/wizard_dialog.h"
 
 #include "platform/dialog_kit.h"
+#include "platform/screen_fit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -41,8 +42,7 @@ void WizardDialog::setHelp(QVector<HelpEntry> table, HelpFilter::Surface surface
 
 void WizardDialog::fixSizeAndPlace(Placement placement)
 {
-    adjustSize();
-    setFixedSize(size());
+    FixSizeWithinScreen(*this);
     QWidget *owner = parentWidget();
     if (placement == Placement::CentredOnFrameSize && owner) {
         // Centred in a rectangle of the main window's size at the screen's top-left corner.

@@ -2,6 +2,7 @@
 
 #include "platform/dialog_kit.h"
 #include "platform/platform_services.h"
+#include "platform/screen_fit.h"
 #include "wizards/media/folder_path.h"
 #include "wizards/media/media_dialog_kit.h"
 #include "wizards/media/picture_preview.h"
@@ -104,8 +105,7 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, const QString &star
     fillFolderTree();
     fillFileList();
 
-    adjustSize();
-    setFixedSize(size());
+    FixSizeWithinScreen(*this);
     PlaceNearFrameCorner(*this, workspace.frame(), FrameCorner::TopRight);
 }
 
