@@ -41,6 +41,10 @@ void FixSizeWithinScreen(QDialog &dialog)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(body);
+    // Pointer moves over the margins still reach the dialog (its contextual help clears there):
+    // the toolkit drops a move that the widget under the pointer does not track.
+    for (QWidget *between : {static_cast<QWidget *>(body), scroll->viewport(), static_cast<QWidget *>(scroll)})
+        between->setMouseTracking(dialog.hasMouseTracking());
     auto *outer = new QVBoxLayout(&dialog);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

@@ -132,6 +132,29 @@ private slots:
         }
     }
 
+    // The contextual help of a scrolled dialog still follows the pointer, and clears over the
+    // margins between its fields.
+    void helpFollowsThePointerInAScrolledDialog()
+    {
+        WizardBench bench;
+        std::unique_ptr<QDialog> dialog = wizard<VideoWizard>()(bench);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto *body = dialog->findChild<QWidget *>(QStringLiteral("scrolledFields"));
+        QVERIFY(body);
+        QWidget *helped = nullptr;
+        for (QWidget *field : tabChain(*dialog)) {
+            QTest::mouseMove(field, field->rect().center());
+            if (!bench.help().isEmpty() && bench.help() != QLatin1String("<never written>")) {
+                helped = field;
+                break;
+            }
+        }
+        QVERIFY(helped);
+        QTest::mouseMove(body, QPoint(1, 1));
+        QCOMPARE(bench.help(), QString());
+    }
+
     // A dialog that fits is left as its layout made it, without a scroll area.
     void aDialogThatFitsIsNotScrolled()
     {
