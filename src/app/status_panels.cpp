@@ -1,10 +1,13 @@
 #include "app/status_panels.h"
 
 #include "platform/lock_keys.h"
+#include "platform/screen_fit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSizeGrip>
+#include <QStyle>
 
 QString fittedNotice(const QString &text, const QFontMetrics &metrics, int width)
 {
@@ -41,9 +44,6 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
             label->setMinimumWidth(widths[i]);
         if (i >= 4)
             label->setAlignment(Qt::AlignCenter);
-        if (i == 3)
-            // The caption panel gives way on a narrow screen rather than widen the window.
-            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         addPermanentWidget(label, i == 3 ? 1 : 0);
         m_panels[i] = label;
     }
@@ -68,12 +68,31 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     m_notice->hide();
     m_notice->installEventFilter(this);
     addWidget(m_notice, 100); // takes the room the caption panel would otherwise stretch into
+    giveWayOnANarrowScreen();
     // The lock keys are read at start, whenever the program becomes active again (they may have
     // changed in another program) and from every key press, as far as the platform reports them.
     if (lockKeysReadable()) {
         qApp->installEventFilter(this);
         readLockKeys();
     }
+}
+
+void StatusPanels::giveWayOnANarrowScreen()
+{
+    // What the bar needs with a notice showing; where that fits the screen, nothing changes.
+    constexpr int kNarrowest = 60;
+    // Before the bar shows, the notice and the size grip are hidden and not counted yet.
+    const int spacing = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    const auto *grip = findChild<QSizeGrip *>();
+    const int hidden = m_notice->minimumWidth() + spacing + (grip ? grip->sizeHint().width() + spacing : 0);
+    int over = minimumSizeHint().width() + hidden - roomOnScreen(*this).width();
+    if (over <= 0)
+        return;
+    QLabel *caption = m_panels[3];
+    const int captionWidth = std::max(kNarrowest, caption->minimumSizeHint().width() - over);
+    over -= caption->minimumSizeHint().width() - captionWidth;
+    caption->setMinimumWidth(captionWidth);
+    m_notice->setMinimumWidth(std::max(kNarrowest, m_notice->minimumWidth() - std::max(over, 0)));
 }
 
 void StatusPanels::showModified(bool modified)

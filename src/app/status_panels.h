@@ -40,6 +40,8 @@ protected:
 
 private:
     void setIndicator(int panel, bool on);
+    // On a screen narrower than the panels need, the caption panel and then the notice shrink.
+    void giveWayOnANarrowScreen();
     void fitNotice();
     void readLockKeys();
     QLabel *m_panels[7] = {};

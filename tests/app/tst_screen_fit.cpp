@@ -2,6 +2,7 @@
 // screen, and a dialog too tall for it scrolls its fields.
 #include "app/about_box.h"
 #include "app/preferences_dialog.h"
+#include "app/status_panels.h"
 #include "documents/find_dialog.h"
 #include "documents/go_to_line_dialog.h"
 #include "main_window_fixture.h"
@@ -67,17 +68,27 @@ private slots:
     {
         MainWindowFixture fx;
         fx.start().run({Command::NewDocument});
+        QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
         const QSize room = roomOnScreen(*fx.window);
-        const QSize least = fx.window->minimumSizeHint().expandedTo(fx.window->minimumSize());
-        QVERIFY2(least.width() <= room.width() && least.height() <= room.height(), qPrintable(describe(least)));
+        // Neither the window nor any of its bars asks for more: the status bar's panels (a
+        // notice showing too), the toolbars.
+        const auto fits = [&] {
+            QList<QWidget *> parts = fx.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            parts.prepend(fx.window.get());
+            for (QWidget *part : parts) {
+                const QSize least = part->minimumSizeHint().expandedTo(part->minimumSize());
+                if (part->isVisible() && (least.width() > room.width() || least.height() > room.height())) {
+                    qWarning("%s asks for %s", qPrintable(part->objectName()), qPrintable(describe(least)));
+                    return false;
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY(fits());
         QVERIFY2(fx.window->width() <= room.width() && fx.window->height() <= room.height(),
                  qPrintable(describe(fx.window->size())));
-        // Nor does any of its bars ask for more: the status bar's panels, the toolbars.
-        for (QWidget *part : fx.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (part->isVisible())
-                QVERIFY2(part->minimumSizeHint().width() <= room.width(),
-                         qPrintable(part->objectName() + ": " + describe(part->minimumSizeHint())));
-        }
+        fx.window->statusPanels().showNotice(QStringLiteral("Impossibile modificare l'elemento: troppi livelli annidati"));
+        QTRY_VERIFY(fits());
     }
 
     void everyDialogFits_data()
