@@ -5,6 +5,7 @@
 #include "documents/open_with_association.h"
 #include "widgets/dialog_kit.h"
 #include "widgets/link_label.h"
+#include "widgets/screen_fit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -163,8 +164,7 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
 
     new HelpFilter(std::move(setHelpText), aboutHelpTexts(), this);
 
-    adjustSize();
-    setFixedSize(size());
+    FixSizeWithinScreen(*this);
     CentreOnScreen(*this);
 }
 

@@ -62,12 +62,11 @@ void routeWorkspaceCommands(CommandRouter &router, Workspace &workspace, Command
             return;
         const QString &key = buttons.at(index).key;
         if (formatEffectForKey(key).kind == FormatEffectKind::ImageWindow)
-            ShowModelessWizard<ImagePreviewWindow>(*w);
+            ShowModelessWizard<ImagePreviewWindow>(*w, activePageFolder(*w));
         else
             RunFormatButton(*w, key);
     });
     router.handle(Command::ColorTags, [w] { ColorTagsOfActivePage(*w); });
-    router.handle(Command::UncolorTags, [w] { UncolorTagsOfActivePage(*w); });
 
     router.handle(Command::RunWizard, [w](int row) { RunWizardLaunch(*w, row); });
 

@@ -17,8 +17,10 @@
 #include "editor/edit_control.h"
 #include "widgets/palette_icon.h"
 #include "documents/page_file_watch.h"
+#include "widgets/screen_fit.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/quick_tags.h"
+#include "tags/tag_commands.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
@@ -37,6 +39,8 @@
 
 namespace {
 const QString kNoFurtherMatch = QStringLiteral("Nessun'altra occorrenza");
+const QString kLiveColoursTurnedOff =
+    QStringLiteral("\"Colora i tag mentre scrivi\" disattivato: i tag restano senza colore");
 }
 
 MainWindow::MainWindow(PlatformServices services, StartPage startPage, QWidget *parent)
@@ -68,7 +72,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     m_pageCheck = new PageCheckPanel(*m_documents, this);
     addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck);
     m_pageCheck->hide();
-    resize(1024, 720);
+    resize(QSize(1024, 720).boundedTo(roomOnScreen(*this)));
 
     initialize();
     QList<QKeyCombination> keys;
@@ -282,12 +286,7 @@ void MainWindow::routeFrameCommands()
         for (DocumentWindow *window : m_documents->openWindows())
             window->editor().setLineNumbers(m_state.viewOptions.lineNumbers);
     });
-    m_router.handle(Command::ToggleLiveTagColours, [this] {
-        m_state.viewOptions.liveTagColours = m_commands.action(QStringLiteral("mnuOpz(13)"))->isChecked();
-        StoreViewOptions(m_services.settings, m_state.viewOptions);
-        for (DocumentWindow *window : m_documents->openWindows())
-            colourTagsLive(window->editor());
-    });
+    m_router.handle(Command::ToggleLiveTagColours, [this] { followLiveTagColoursEntry(); });
     m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
     m_router.handle(Command::CheckPage, [this] { m_pageCheck->checkActivePage(); });
     routeWorkspaceCommands(m_router, *m_workspace, m_commands);
@@ -295,6 +294,18 @@ void MainWindow::routeFrameCommands()
     m_router.handle(Command::FindAgain, [this] {
         if (!FindAgainInActivePage(*m_workspace))
             m_status->showNotice(kNoFurtherMatch);
+    });
+    // Uncoloured while tags are coloured as they are typed, a page would be coloured again only
+    // where it changes: the option goes off, and the status bar says so.
+    m_router.handle(Command::UncolorTags, [this] {
+        if (!m_documents->activeEditor())
+            return;
+        if (m_state.viewOptions.liveTagColours) {
+            m_commands.action(QStringLiteral("mnuOpz(13)"))->setChecked(false);
+            followLiveTagColoursEntry();
+            m_status->showNotice(kLiveColoursTurnedOff);
+        }
+        UncolorTagsOfActivePage(*m_workspace);
     });
 }
 
@@ -307,6 +318,14 @@ void MainWindow::EnableDocumentCommands(bool enabled)
 }
 
 void MainWindow::SetHelpText(const QString &text) { m_bar->SetHelpText(text); }
+
+void MainWindow::followLiveTagColoursEntry()
+{
+    m_state.viewOptions.liveTagColours = m_commands.action(QStringLiteral("mnuOpz(13)"))->isChecked();
+    StoreViewOptions(m_services.settings, m_state.viewOptions);
+    for (DocumentWindow *window : m_documents->openWindows())
+        colourTagsLive(window->editor());
+}
 
 void MainWindow::colourTagsLive(EditControl &editor)
 {

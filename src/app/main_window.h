@@ -66,6 +66,8 @@ private:
     void routeFrameCommands();
     void toggleBar(Command command);
     // Starts or stops colouring the page's tags as it changes, as "Colora i tag mentre scrivi" says.
+    // Colours tags as they are typed on every page, or stops, as the ticked entry says; remembered.
+    void followLiveTagColoursEntry();
     void colourTagsLive(EditControl &editor);
     void chooseQuickGroup(int group);
     void showQuickTagPopup(const QPoint &globalPos);

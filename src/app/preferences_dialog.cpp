@@ -5,6 +5,7 @@
 #include "widgets/dialog_kit.h"
 #include "editor/edit_control.h"
 #include "tags/colours.h"
+#include "widgets/screen_fit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -66,8 +67,7 @@ PreferencesDialog::PreferencesDialog(SettingsStore &store, CommonDialog &cmdImg,
     setSwatch(2, stored.ColSfondo);
     setSwatch(3, stored.ColTags);
 
-    adjustSize();
-    setFixedSize(size());
+    FixSizeWithinScreen(*this);
     CentreOnScreen(*this);
 }
 

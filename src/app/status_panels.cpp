@@ -1,11 +1,14 @@
 #include "app/status_panels.h"
 
 #include "system/lock_keys.h"
+#include "widgets/screen_fit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QSizeGrip>
+#include <QStyle>
 
 QString fittedNotice(const QString &text, const QFontMetrics &metrics, int width)
 {
@@ -74,12 +77,31 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     m_noticeLife->setSingleShot(true);
     m_noticeLife->setInterval(kPassingNoticeLife);
     connect(m_noticeLife, &QTimer::timeout, this, &StatusPanels::clearNotice);
+    giveWayOnANarrowScreen();
     // The lock keys are read at start, whenever the program becomes active again (they may have
     // changed in another program) and from every key press, as far as the platform reports them.
     if (lockKeysReadable()) {
         qApp->installEventFilter(this);
         readLockKeys();
     }
+}
+
+void StatusPanels::giveWayOnANarrowScreen()
+{
+    // What the bar needs with a notice showing; where that fits the screen, nothing changes.
+    constexpr int kNarrowest = 60;
+    // Before the bar shows, the notice and the size grip are hidden and not counted yet.
+    const int spacing = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    const auto *grip = findChild<QSizeGrip *>();
+    const int hidden = m_notice->minimumWidth() + spacing + (grip ? grip->sizeHint().width() + spacing : 0);
+    int over = minimumSizeHint().width() + hidden - roomOnScreen(*this).width();
+    if (over <= 0)
+        return;
+    QLabel *caption = m_panels[3];
+    const int captionWidth = std::max(kNarrowest, caption->minimumSizeHint().width() - over);
+    over -= caption->minimumSizeHint().width() - captionWidth;
+    caption->setMinimumWidth(captionWidth);
+    m_notice->setMinimumWidth(std::max(kNarrowest, m_notice->minimumWidth() - std::max(over, 0)));
 }
 
 void StatusPanels::showModified(bool modified)

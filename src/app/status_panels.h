@@ -47,6 +47,8 @@ private:
     // Gives `panel` the name a screen reader says for it, its value included, and tells readers
     // when that changes (only then).
     void tellReaders(QLabel *panel, const QString &name);
+    // On a screen narrower than the panels need, the caption panel and then the notice shrink.
+    void giveWayOnANarrowScreen();
     void fitNotice();
     void readLockKeys();
     QLabel *m_panels[7] = {};

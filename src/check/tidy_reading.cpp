@@ -82,6 +82,8 @@ TidyReading ReadWithTidy(const QByteArray &utf8)
     tidyOptSetInt(doc, TidyShowErrors, 1000000);
     tidyOptSetBool(doc, TidyQuiet, yes);
     tidyOptSetBool(doc, TidyShowInfo, no);
+    // Addresses are read as the page writes them, not escaped.
+    tidyOptSetBool(doc, TidyFixUri, no);
     tidySetInCharEncoding(doc, "utf8");
     TidyBuffer input;
     tidyBufInit(&input);

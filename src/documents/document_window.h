@@ -2,6 +2,7 @@
 
 #include "documents/disk_state.h"
 #include "documents/page_format.h"
+#include "system/written_file.h"
 
 #include <QWidget>
 
@@ -35,6 +36,9 @@ public:
     // What the page last saw under its caption: a change already answered is not answered again.
     DiskState &diskSeen() { return m_diskSeen; }
 
+    // The preview file the page last wrote; it goes with the page if nobody changed it since.
+    WrittenFileKeeper &previewFile() { return m_previewFile; }
+
     // Asked whenever the window is about to close; answering false keeps it open.
     void setQueryUnload(std::function<bool(DocumentWindow &)> queryUnload) { m_queryUnload = std::move(queryUnload); }
 
@@ -51,5 +55,6 @@ private:
     QByteArray m_savedCharset;
     DiskState m_diskState;
     DiskState m_diskSeen;
+    WrittenFileKeeper m_previewFile;
     std::function<bool(DocumentWindow &)> m_queryUnload;
 };

@@ -27,7 +27,8 @@ void PreviewDocument(Workspace &workspace)
         return;
     }
     const QString path = previewFilePath(caption, QDir::separator());
-    const FileResult written = writePreviewFile(path, PageBytesToWrite(*window).bytes);
+    const QByteArray bytes = PageBytesToWrite(*window).bytes;
+    const FileResult written = writePreviewFile(path, bytes);
     if (!written.ok) {
         // An old preview file left in place would show the browser a stale page.
         messages.show(&workspace.frame(),
@@ -35,5 +36,6 @@ void PreviewDocument(Workspace &workspace)
                       kApplicationTitle, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
+    window->previewFile().wrote(path, bytes);
     OpenWithAssociation(workspace.services().shell, messages, &workspace.frame(), path);
 }

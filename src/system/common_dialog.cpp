@@ -1,6 +1,7 @@
 #include "system/common_dialog.h"
 
 #include "system/file_filter.h"
+#include "system/italian_file_details.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -16,6 +17,7 @@ bool runFileDialog(QWidget *parent, CommonDialogSettings &settings, QFileDialog:
                                                          : QStringLiteral("saveDialog"));
     // The Qt dialog on every desktop, so that it behaves the same everywhere.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ItalianFileDetails(&dialog));
     dialog.setAcceptMode(mode);
     // The program asks about overwriting itself.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -1,6 +1,7 @@
 #include "wizards/wizard_dialog.h"
 
 #include "widgets/dialog_kit.h"
+#include "widgets/screen_fit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -44,8 +45,7 @@ void WizardDialog::setHelp(QVector<HelpEntry> table, HelpFilter::Surface surface
 
 void WizardDialog::fixSizeAndPlace(Placement placement)
 {
-    adjustSize();
-    setFixedSize(size());
+    FixSizeWithinScreen(*this);
     QWidget *owner = parentWidget();
     if (placement == Placement::CentredOnFrameSize && owner) {
         // Centred in a rectangle of the main window's size at the screen's top-left corner.

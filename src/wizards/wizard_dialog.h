@@ -67,16 +67,17 @@ void RunWizard(Workspace &workspace)
 }
 
 // Shows a wizard that stays open beside the pages (modeless) and hands its results to the
-// workspace itself; a second call brings the one already open to the front.
-template <typename Wizard>
-void ShowModelessWizard(Workspace &workspace)
+// workspace itself; a second call brings the one already open to the front. `arguments` go to
+// the wizard's constructor between the workspace and the parent.
+template <typename Wizard, typename... Arguments>
+void ShowModelessWizard(Workspace &workspace, const Arguments &...arguments)
 {
     if (auto *open = workspace.frame().findChild<Wizard *>(QString(), Qt::FindDirectChildrenOnly)) {
         open->raise();
         open->activateWindow();
         return;
     }
-    auto *dialog = new Wizard(workspace, &workspace.frame());
+    auto *dialog = new Wizard(workspace, arguments..., &workspace.frame());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(false);
     dialog->show();

@@ -225,6 +225,54 @@ private slots:
         QVERIFY(pageWith(fx, "<P>e").colourAt(0) != colTags);
     }
 
+    // "Togli colore ai tags" while tags are coloured as they are typed turns that option off and
+    // says so: the page is uncoloured whole and stays so as it is typed, with no tag of it
+    // coloured again and others not.
+    void uncolouringTurnsLiveTagColoursOff()
+    {
+        MainWindowFixture fx;
+        fx.start();
+        QAction *live = fx.window->commands().action("mnuOpz(13)");
+        const quint32 colTags = fx.window->state().Preferences.ColTags;
+        const quint32 colText = fx.window->state().Preferences.ColText;
+        EditControl &other = pageWith(fx, "<I>x</I>");
+        live->trigger();
+        QVERIFY(live->isChecked());
+        EditControl &page = pageWith(fx, "<P>uno</P> <B>due</B>");
+        QCOMPARE(page.colourAt(0), colTags);
+        const auto allText = [colText](const EditControl &editor) {
+            for (int i = 0; i < editor.text().size(); ++i) {
+                if (editor.colourAt(i) != colText)
+                    return false;
+            }
+            return true;
+        };
+
+        fx.trigger(QStringLiteral("mnuOpz(2)"));
+        QVERIFY(!live->isChecked());
+        QVERIFY(!fx.window->state().viewOptions.liveTagColours);
+        QCOMPARE(fx.settings.read("Preferenze", "ColoraTagMentreScrivi"), QStringLiteral("0"));
+        QCOMPARE(fx.window->statusPanels().notice(),
+                 QStringLiteral("\"Colora i tag mentre scrivi\" disattivato: i tag restano senza colore"));
+        QVERIFY(allText(page));
+        page.setSelection(4, 0);
+        page.replaceSelection(QStringLiteral("<U>"));
+        page.setSelection(page.text().size(), 0);
+        page.replaceSelection(QStringLiteral(" <S>tre</S>"));
+        QVERIFY(allText(page));
+        // The other page keeps its colours and is no longer coloured as it is typed either.
+        QCOMPARE(other.colourAt(0), colTags);
+        other.setSelection(other.text().size(), 0);
+        other.replaceSelection(QStringLiteral("<S>"));
+        QCOMPARE(other.colourAt(other.text().size() - 2), colText);
+
+        // With the option off, uncolouring says nothing of it.
+        fx.window->statusPanels().showNotice(QString());
+        fx.trigger(QStringLiteral("mnuOpz(2)"));
+        QCOMPARE(fx.window->statusPanels().notice(), QString());
+        QVERIFY(!live->isChecked());
+    }
+
     void replaceFromTheMenuThenFindAgain()
     {
         MainWindowFixture fx;

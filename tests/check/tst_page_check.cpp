@@ -114,6 +114,39 @@ private slots:
         QCOMPARE(findings.at(0).column, 1);
     }
 
+    // A file is named in a finding as the page writes it, letters beyond ASCII included, and
+    // found on disk whether the page writes them as they are or escaped.
+    void aFileIsNamedAsThePageWritesIt_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("onDisk");   // "" for none
+        QTest::addColumn<QStringList>("messages");
+        const QString written = QStringLiteral("m\u00E0.gif");
+        QTest::newRow("missing, as it is") << written << "" << QStringList{"File inesistente: \"" + written + "\""};
+        QTest::newRow("missing, escaped") << "m%C3%A0.gif" << "" << QStringList{"File inesistente: \"m%C3%A0.gif\""};
+        QTest::newRow("present, as it is") << written << written << QStringList{};
+        QTest::newRow("present, escaped") << "m%C3%A0.gif" << written << QStringList{};
+        QTest::newRow("other case") << written << QStringLiteral("M\u00E0.gif")
+                                    << QStringList{"\"" + written + QStringLiteral("\" esiste come M\u00E0.gif")};
+        QTest::newRow("a space") << "foto mia.gif" << "" << QStringList{"File inesistente: \"foto mia.gif\""};
+    }
+    void aFileIsNamedAsThePageWritesIt()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, onDisk);
+        QFETCH(QStringList, messages);
+        QTemporaryDir site;
+        if (!onDisk.isEmpty())
+            QVERIFY(writeFile(site.filePath(onDisk), "gif"));
+        const QByteArray page = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<IMG SRC=\"" + reference.toUtf8()
+                                + "\" ALT=\"a\">\n</BODY></HTML>\n";
+        const QList<PageFinding> findings = CheckPage(page, site.filePath(QStringLiteral("pagina.html")));
+        QStringList got;
+        for (const PageFinding &finding : findings)
+            got.append(finding.message);
+        QVERIFY2(got == messages, qPrintable(describe(findings)));
+    }
+
     void anUntitledPageSaysItsReferencesAreNotChecked()
     {
         const QList<PageFinding> findings =

@@ -13,6 +13,21 @@ const QString kNotFound = QStringLiteral("Errore: non trovato il file da aprire"
 
 void preview(MainWindowFixture &fx) { fx.trigger(QStringLiteral("tlbforms.anteprima")); }
 
+// Closes the page and waits until its window is gone.
+bool closePage(MainWindowFixture &fx, DocumentWindow *window)
+{
+    QPointer<DocumentWindow> page(window);
+    if (!fx.window->documents().close(*window))
+        return false;
+    return QTest::qWaitFor([&] { return page.isNull(); });
+}
+
+bool rewriteInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestPreview : public QObject {
@@ -84,10 +99,80 @@ private slots:
         fx.openThroughDialog(fx.path("a.html"));
         preview(fx);
         QCOMPARE(fx.readFile("$temp.htm"), QByteArray("first"));
-        fx.openThroughDialog(fx.path("b.html"));
+        DocumentWindow *b = fx.openThroughDialog(fx.path("b.html"));
         preview(fx);
         QCOMPARE(fx.readFile("$temp.htm"), QByteArray("second"));
         QCOMPARE(fx.shell.targets(), QStringList({fx.path("$temp.htm"), fx.path("$temp.htm")}));
+        // The file is the second page's now: closing the first one leaves it.
+        QVERIFY(closePage(fx, fx.window->documents().openWindows().constFirst()));
+        QCOMPARE(fx.readFile("$temp.htm"), QByteArray("second"));
+        QVERIFY(closePage(fx, b));
+        QVERIFY(!QFileInfo::exists(fx.path("$temp.htm")));
+    }
+
+    // The preview file goes when its page closes or the program quits, but only while it is
+    // still the file the preview wrote, holding what it wrote.
+    void thePreviewFileGoesWithItsPage_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("quit");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("unchanged, page closed") << "" << false << true;
+        QTest::newRow("unchanged, program quit") << "" << true << true;
+        QTest::newRow("rewritten in place, same size") << "in place" << false << false;
+        QTest::newRow("moved aside for another file of the same bytes") << "same bytes" << true << false;
+        QTest::newRow("a link to a file of the same bytes") << "link" << false << false;
+        QTest::newRow("removed by the user") << "removed" << true << false;
+    }
+
+    void thePreviewFileGoesWithItsPage()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, quit);
+        QFETCH(bool, removed);
+        MainWindowFixture fx;
+        fx.start();
+        const QByteArray page = "<P>anteprima</P>";
+        QVERIFY(fx.writeFile("a.html", page));
+        DocumentWindow *window = fx.openThroughDialog(fx.path("a.html"));
+        QVERIFY(window);
+        preview(fx);
+        const QString written = fx.path("$temp.htm");
+        QCOMPARE(fx.readFile("$temp.htm"), page);
+        QByteArray left = page;
+        if (change == "in place") {
+            left = "<P>anteprimA</P>";
+            QCOMPARE(left.size(), page.size());
+            QVERIFY(rewriteInPlace(written, left));
+        } else if (change == "same bytes") {
+            QVERIFY(QFile::rename(written, fx.path("kept.htm")));
+            QVERIFY(fx.writeFile("$temp.htm", page));
+        } else if (change == "link") {
+            QVERIFY(fx.writeFile("elsewhere.htm", page));
+            QVERIFY(QFile::remove(written));
+            QVERIFY(QFile::link(fx.path("elsewhere.htm"), written));
+        } else if (change == "removed") {
+            QVERIFY(QFile::remove(written));
+            QVERIFY(QDir(fx.dir.path()).mkdir("$temp.htm"));
+        }
+
+        if (quit)
+            fx.window.reset();
+        else
+            QVERIFY(closePage(fx, window));
+        if (removed) {
+            QVERIFY(!QFileInfo::exists(written));
+            QCOMPARE(fx.readFile("a.html"), page);
+            return;
+        }
+        if (change == "removed") {
+            QVERIFY(QFileInfo(written).isDir());
+            return;
+        }
+        QCOMPARE(fx.readFile("$temp.htm"), left);
+        QCOMPARE(QFileInfo(written).isSymLink(), change == "link");
+        if (change == "link")
+            QCOMPARE(fx.readFile("elsewhere.htm"), page);
     }
 
     void captionWithoutAFolderKeepsItsFirstCharacter()

@@ -1,10 +1,17 @@
 #include "system/message_service.h"
 #include "system/toolkit_translations.h"
+#include "system/common_dialog.h"
+#include "wizards/media/frames_html.h"
+#include "wizards/structure/table_html.h"
+#include "wizards/text/font_html.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +21,38 @@
 namespace {
 
 QString shown(const QString &caption) { return QString(caption).remove(QLatin1Char('&')); }
+
+// What the wizards' builders write for fields full of numbers.
+QString generatedHtml(const QString &builder)
+{
+    if (builder == QLatin1String("frames")) {
+        FramesFields fields;
+        fields.layout = FrameLayout::TopAndColumns;
+        fields.Slider1 = 33;
+        fields.Slider2 = 15;
+        fields.txtColore = 0x123456;
+        return BuildFramesHtml(fields);
+    }
+    if (builder == QLatin1String("table")) {
+        TableOptions options;
+        options.Bordo = QStringLiteral("1000");
+        options.Larghezza = QStringLiteral("1250");
+        options.Relativa = false;
+        options.Padding = QStringLiteral("2");
+        options.Colore = 0xABCDEF;
+        TableCells cells(2, 1);
+        cells.at(1, 1).CellText = QStringLiteral("1.5");
+        cells.at(1, 1).CellWidth = QStringLiteral("1200");
+        cells.at(1, 1).CellBackColor = 0x0000FF;
+        cells.at(1, 1).CellTextColor = 0x00FF00;
+        return BuildTableHtml(options, cells).text;
+    }
+    FontFields fields;
+    fields.txtColore = 0x102030;
+    fields.cmbDimensione = QStringLiteral("+2");
+    const Insertion font = BuildFontHtml(fields);
+    return font.text + font.closing;
+}
 
 } // namespace
 
@@ -56,6 +95,67 @@ private slots:
         seen.sort();
         captions.sort();
         QCOMPARE(seen, captions);
+    }
+
+    // The default locale is Italian, yet what the wizards write is the same as under the C one.
+    void generatedHtmlIgnoresTheLocale_data()
+    {
+        QTest::addColumn<QString>("builder");
+        for (const char *builder : {"frames", "table", "font"})
+            QTest::newRow(builder) << QString::fromLatin1(builder);
+    }
+
+    void generatedHtmlIgnoresTheLocale()
+    {
+        QFETCH(QString, builder);
+        QCOMPARE(QLocale().language(), QLocale::Italian);
+        const QString italian = generatedHtml(builder);
+        QLocale::setDefault(QLocale::c());
+        const QString c = generatedHtml(builder);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        QVERIFY(!italian.isEmpty());
+        QCOMPARE(italian, c);
+    }
+
+    // The program's file dialog writes sizes and dates as Italian does, under the C locale too.
+    void fileDialogWritesSizesAndDatesInItalian()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pagina.html"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(2560, 'x')) == 2560);
+        QVERIFY(file.flush());
+        const QDateTime when(QDate(2026, 3, 31), QTime(14, 5));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+        file.close();
+        QWidget owner;
+        QtDialogBackend backend;
+        CommonDialog cmdImg(backend, &owner);
+        cmdImg.settings().fileName = path;
+        QString size;
+        QString date;
+        QTimer::singleShot(0, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            const auto closeIt = qScopeGuard([modal] {
+                if (modal)
+                    modal->close();
+            });
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            QVERIFY(dialog);
+            auto *files = dialog->findChild<QFileSystemModel *>();
+            QVERIFY(files && dialog->proxyModel());
+            const QModelIndex name = files->index(path);
+            const auto shownAt = [&](int column) {
+                return dialog->proxyModel()->mapFromSource(name.siblingAtColumn(column)).data().toString();
+            };
+            QTRY_VERIFY(!shownAt(1).isEmpty() && !shownAt(3).isEmpty());
+            size = shownAt(1);
+            date = shownAt(3);
+        });
+        QVERIFY(!cmdImg.showOpen());
+        QCOMPARE(size, QStringLiteral("2,50 KiB"));
+        QCOMPARE(date, QStringLiteral("31/03/26 14:05"));
     }
 
     // The toolkit's file dialog: its buttons and labels.

@@ -19,7 +19,9 @@ class TestImagePreviewWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void opensInTheProgramsFolder();
+    void opensInThePagesFolderElseHome_data();
+    void opensInThePagesFolderElseHome();
+    void theButtonOpensInTheActivePagesFolder();
     void listsThePictureFilesOfAFolder();
     void walksIntoASubFolder();
     void enterInTheTreeWalksInWithoutPressingOk();
@@ -95,27 +97,58 @@ void TestImagePreviewWindow::clickFile(ImagePreviewWindow &window, const QString
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
 }
 
-void TestImagePreviewWindow::opensInTheProgramsFolder()
+void TestImagePreviewWindow::opensInThePagesFolderElseHome_data()
 {
+    QTest::addColumn<QString>("startFolder");  // under the fixture's folder; "-" for none
+    QTest::addColumn<QString>("opened");       // the same; "~" for the home folder
+    QTest::newRow("the page's folder") << "foto" << "foto";
+    QTest::newRow("no page, or an untitled one") << "-" << "~";
+    QTest::newRow("a folder gone since") << "gone" << "~";
+    QTest::newRow("a file, not a folder") << "logo.gif" << "~";
+}
+
+void TestImagePreviewWindow::opensInThePagesFolderElseHome()
+{
+    QFETCH(QString, startFolder);
+    QFETCH(QString, opened);
+    const QDir dir(m_dir->path());
     WizardBench bench;
-    ImagePreviewWindow window(bench.workspace);
+    ImagePreviewWindow window(bench.workspace, startFolder == "-" ? QString() : dir.filePath(startFolder));
     QCOMPARE(window.objectName(), QStringLiteral("Form1"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Anteprima immagine"));
-    QCOMPARE(window.folder(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+    const QString expected = QDir::cleanPath(opened == "~" ? QDir::homePath() : dir.filePath(opened));
+    QCOMPARE(window.folder(), expected);
     auto *drives = control<QComboBox>(window, "Drive1");
     QVERIFY(drives->count() >= 2);
     QCOMPARE(drives->itemData(0).toString(), QDir::rootPath());
-    QVERIFY(QCoreApplication::applicationDirPath().startsWith(drives->currentData().toString()));
-    QCOMPARE(control<QTreeWidget>(window, "Dir1")->currentItem()->data(0, Qt::UserRole).toString(), window.folder());
+    QVERIFY(expected.startsWith(drives->currentData().toString()));
+    QCOMPARE(control<QTreeWidget>(window, "Dir1")->currentItem()->data(0, Qt::UserRole).toString(), expected);
     QCOMPARE(control<QLabel>(window, "Label2")->text(), QString());
     QVERIFY(control<QLabel>(window, "Open")->pixmap().isNull());
     QVERIFY(control<QLabel>(window, "Label1")->isHidden());
 }
 
+void TestImagePreviewWindow::theButtonOpensInTheActivePagesFolder()
+{
+    MainWindowFixture f;
+    QVERIFY(f.writeFile("pagina.html", "<P>x</P>"));
+    f.start().run({Command::NewDocument});
+    QVERIFY(f.openThroughDialog(f.path("pagina.html")));
+    ImagePreviewWindow *preview = openPreview(f);
+    QVERIFY(preview);
+    QCOMPARE(preview->folder(), QDir::cleanPath(f.dir.path()));
+    preview->close();
+    QTRY_VERIFY(!f.window->findChild<ImagePreviewWindow *>());
+    f.window->run({Command::NewDocument});  // untitled: the home folder
+    preview = openPreview(f);
+    QVERIFY(preview);
+    QCOMPARE(preview->folder(), QDir::cleanPath(QDir::homePath()));
+}
+
 void TestImagePreviewWindow::listsThePictureFilesOfAFolder()
 {
     WizardBench bench;
-    ImagePreviewWindow window(bench.workspace);
+    ImagePreviewWindow window(bench.workspace, m_dir->path());
     QVERIFY(window.changeFolder(m_dir->path()));
     QCOMPARE(fileNames(window), (QStringList{"Banner.JPG", "broken.gif", "icon.png", "logo.gif", "photo.jpeg"}));
     // The tree shows the open folders down to this one, then its sub-folders.
@@ -131,7 +164,7 @@ void TestImagePreviewWindow::listsThePictureFilesOfAFolder()
 void TestImagePreviewWindow::walksIntoASubFolder()
 {
     WizardBench bench;
-    ImagePreviewWindow window(bench.workspace);
+    ImagePreviewWindow window(bench.workspace, m_dir->path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.changeFolder(m_dir->path()));
@@ -171,7 +204,7 @@ void TestImagePreviewWindow::enterInTheTreeWalksInWithoutPressingOk()
 void TestImagePreviewWindow::clickingAFileShowsIt()
 {
     WizardBench bench;
-    ImagePreviewWindow window(bench.workspace);
+    ImagePreviewWindow window(bench.workspace, m_dir->path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.changeFolder(m_dir->path() + "/"));
@@ -188,7 +221,7 @@ void TestImagePreviewWindow::clickingAFileShowsIt()
 void TestImagePreviewWindow::aFileThatCannotBeShownSaysSoAndGoesOn()
 {
     WizardBench bench;
-    ImagePreviewWindow window(bench.workspace);
+    ImagePreviewWindow window(bench.workspace, m_dir->path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.changeFolder(m_dir->path()));
@@ -205,7 +238,7 @@ void TestImagePreviewWindow::aFileThatCannotBeShownSaysSoAndGoesOn()
 void TestImagePreviewWindow::anUnreadableFolderKeepsTheLists()
 {
     WizardBench bench;
-    ImagePreviewWindow window(bench.workspace);
+    ImagePreviewWindow window(bench.workspace, m_dir->path());
     window.show();
     QVERIFY(window.changeFolder(m_dir->path()));
     auto *tree = control<QTreeWidget>(window, "Dir1");
@@ -229,7 +262,7 @@ void TestImagePreviewWindow::anUnreadableFolderKeepsTheLists()
 void TestImagePreviewWindow::choosingADriveShowsItsFolder()
 {
     WizardBench bench;
-    ImagePreviewWindow window(bench.workspace);
+    ImagePreviewWindow window(bench.workspace, m_dir->path());
     auto *drives = control<QComboBox>(window, "Drive1");
     const int home = drives->findData(QDir::cleanPath(QDir::homePath()));
     QVERIFY(home >= 0);
@@ -257,7 +290,7 @@ void TestImagePreviewWindow::helpFollowsThePointer()
     QFETCH(QString, control);
     QFETCH(QString, help);
     WizardBench bench;
-    ImagePreviewWindow window(bench.workspace);
+    ImagePreviewWindow window(bench.workspace, m_dir->path());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget *w = window.findChild<QWidget *>(control);
@@ -340,7 +373,7 @@ void TestImagePreviewWindow::annullaAndTheCloseBoxInsertNothing()
     preview = openPreview(f);
     QVERIFY(preview);
     QCOMPARE(control<QLabel>(*preview, "Label2")->text(), QString());
-    QCOMPARE(preview->folder(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+    QCOMPARE(preview->folder(), QDir::cleanPath(QDir::homePath()));
 }
 
 void TestImagePreviewWindow::escapeClosesAndInsertsNothing()

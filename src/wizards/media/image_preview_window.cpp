@@ -2,12 +2,12 @@
 
 #include "widgets/dialog_kit.h"
 #include "system/platform_services.h"
+#include "widgets/screen_fit.h"
 #include "wizards/media/folder_path.h"
 #include "wizards/media/media_dialog_kit.h"
 #include "wizards/media/picture_preview.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -32,7 +32,7 @@ bool canList(const QString &folder)
 
 } // namespace
 
-ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
+ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, const QString &startFolder, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("Form1"), QStringLiteral("Anteprima immagine"), parent),
       m_roots(DriveRoots())
 {
@@ -97,8 +97,7 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
              {QStringLiteral("Open"), QStringLiteral("Anteprima dell'immagine")},
              {QStringLiteral("Command2"), QStringLiteral("Inserisci il nome del file in pagina")}});
 
-    // Each opening starts in the program's own folder, on the drive that holds it.
-    const QString start = QDir::cleanPath(QCoreApplication::applicationDirPath());
+    const QString start = QDir::cleanPath(!startFolder.isEmpty() && canList(startFolder) ? startFolder : QDir::homePath());
     const int drive = DriveOfFolder(m_roots, start);
     m_drives->setCurrentIndex(drive);
     m_driveRoot = drive >= 0 ? m_roots[drive].path : QDir::rootPath();
@@ -106,8 +105,7 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, QWidget *parent)
     fillFolderTree();
     fillFileList();
 
-    adjustSize();
-    setFixedSize(size());
+    FixSizeWithinScreen(*this);
     PlaceNearFrameCorner(*this, workspace.frame(), FrameCorner::TopRight);
 }
 

@@ -15,7 +15,9 @@ class QTreeWidgetItem;
 class ImagePreviewWindow : public WizardDialog {
     Q_OBJECT
 public:
-    explicit ImagePreviewWindow(Workspace &workspace, QWidget *parent = nullptr);
+    // It opens in `startFolder` (the active page's folder), or in the home folder when that is
+    // empty or cannot be listed.
+    explicit ImagePreviewWindow(Workspace &workspace, const QString &startFolder = QString(), QWidget *parent = nullptr);
 
     // The folder whose files File1 lists.
     QString folder() const { return m_folder; }

@@ -3,6 +3,7 @@
 #include "system/common_dialog.h"
 #include "widgets/dialog_kit.h"
 #include "system/file_choosers.h"
+#include "widgets/screen_fit.h"
 #include "wizards/media/free_text_combo.h"
 #include "wizards/media/image_html.h"
 #include "wizards/media/media_dialog_kit.h"
@@ -78,8 +79,7 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
              {QStringLiteral("txtLowSrc"), QStringLiteral("Inserire l'immagine da caricare come anteprima")}};
     helpOnEmptyLists(*this, help, workspace.helpLine());
     setHelp(help);
-    adjustSize();
-    setFixedSize(size());
+    FixSizeWithinScreen(*this);
     PlaceNearFrameCorner(*this, workspace.frame());
 }
 
