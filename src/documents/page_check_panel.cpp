@@ -3,6 +3,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/preview_path.h"
+#include "documents/tidy_reading.h"
 #include "platform/dialog_kit.h"
 #include "platform/edit_control.h"
 
@@ -73,6 +74,7 @@ PageCheckPanel::PageCheckPanel(DocumentWindows &documents, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmVerifica"));
     m_worker.setMaxThreadCount(1);
+    m_worker.setStackSize(TidyStackBytes);
     auto *body = new QWidget(this);
     m_state = named(new QLabel(body), QStringLiteral("lblStato"));
     m_state->setWordWrap(true);
@@ -103,7 +105,9 @@ PageCheckPanel::PageCheckPanel(DocumentWindows &documents, QWidget *parent)
 
 PageCheckPanel::~PageCheckPanel()
 {
-    // A check under way finishes first; its result goes nowhere.
+    // A check under way stops the next time Tidy takes memory, which it does all along; its
+    // result goes nowhere.
+    m_stop = true;
     m_worker.waitForDone();
 }
 
@@ -126,8 +130,8 @@ void PageCheckPanel::checkActivePage()
     // The keyboard goes to the findings at once, so arrows and Enter reach them and not the page.
     m_list->setFocus();
     QPointer<PageCheckPanel> self(this);
-    m_worker.start([self, generation, caption, path, text = std::move(text)] {
-        QList<PageFinding> findings = CheckPage(text, path);
+    m_worker.start([self, stop = &m_stop, generation, caption, path, text = std::move(text)] {
+        QList<PageFinding> findings = CheckPage(text, path, stop);
         if (self)
             QMetaObject::invokeMethod(self, [self, generation, caption, findings = std::move(findings)] {
                 if (self)
