@@ -4,8 +4,8 @@
 #include <QStringView>
 
 // How deeply the elements of an HTML text nest, found by one pass over its tags that never
-// recurses and keeps no tree, so it is safe and quick on any page (100,000 levels in about a
-// millisecond): what a caller asks before handing the text to a parser whose time or stack grows
+// recurses and keeps no tree, so it is safe and quick on any page (100,000 levels in 4 to 8
+// milliseconds): what a caller asks before handing the text to a parser whose time or stack grows
 // with the depth. Asking the parser itself would not do: Gumbo takes 64 s to build 200,000 open
 // levels of UL and LI.
 //
