@@ -58,7 +58,7 @@ std::optional<SourceElement> FindElementAround(QStringView text, int selStart, i
 inline constexpr int WholePageParseLimit = 1 << 20;
 // The deepest nesting parsed: the parser's time grows with the depth times the tags (64 s for
 // 100,000 open list items), so text nested deeper is not parsed at all. 4,000 levels of the
-// slowest kind (open list items) parse in about 50 ms.
+// slowest kind (open UL and LI) parse in 11 ms, 8,000 in 55 ms.
 inline constexpr int MaxParsedDepth = 4000;
 // Why an element was not found when the text around the selection nests deeper than that.
 inline const QString TooDeepToEdit = QStringLiteral("annidamento troppo profondo (oltre %1 livelli)").arg(MaxParsedDepth);
