@@ -55,13 +55,13 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_picture.frame, 0, 0);
-    grid->addWidget(m_picture.imgBox, 0, 1, 2, 1, Qt::AlignCenter);
+    grid->addWidget(m_picture.preview, 0, 1, 2, 1, Qt::AlignCenter);
     grid->addWidget(frame2, 1, 0);
     grid->addWidget(frame3, 2, 0, 1, 2);
     grid->addLayout(okCancelRow(QStringLiteral("Command1"), QStringLiteral("Command2")), 3, 0, 1, 2);
     grid->setColumnMinimumWidth(0, 300);
 
-    connect(m_picture.imgBox, &PreviewBox::doubleClicked, this, &ImageWizard::choosePicture);
+    connect(m_picture.preview, &PreviewBox::doubleClicked, this, &ImageWizard::choosePicture);
     connect(m_align, &QComboBox::editTextChanged, this,
             [this] { this->workspace().showHelpText(QStringLiteral("Seleziona l'allineamento dell'immagine")); });
     QVector<HelpEntry> help = PictureFrameHelp(
@@ -108,8 +108,8 @@ QString ImageWizard::fillFrom(const EditedElement &image)
     const ImageFields &f = *reading.fields;
     // Filling is no choice of the user's: the alignment's help text stays unwritten.
     const QSignalBlocker quietAlign(m_align);
-    m_picture.lstURL->setCurrentText(f.lstURL);
-    m_picture.txtNomeFile->setText(f.txtNomeFile);
+    m_picture.prefix->setCurrentText(f.lstURL);
+    m_picture.fileName->setText(f.txtNomeFile);
     m_width->setText(f.txtWidth);
     m_height->setText(f.txtHeigth);
     m_align->setCurrentText(f.lstAlign);
@@ -127,8 +127,8 @@ QString ImageWizard::fillFrom(const EditedElement &image)
 ImageFields ImageWizard::fields() const
 {
     ImageFields fields;
-    fields.lstURL = m_picture.lstURL->currentText();
-    fields.txtNomeFile = m_picture.txtNomeFile->text();
+    fields.lstURL = m_picture.prefix->currentText();
+    fields.txtNomeFile = m_picture.fileName->text();
     fields.txtWidth = m_width->text();
     fields.txtHeigth = m_height->text();
     fields.lstAlign = m_align->currentText();
