@@ -95,13 +95,13 @@ QString FontWizard::fillFrom(const EditedElement &font)
     if (!reading.fields)
         return reading.refusal;
     const FontFields &f = *reading.fields;
-    setSwatch(f.txtColore, f.txtColoreAsWritten);
-    m_size->setEditText(f.cmbDimensione);
-    if (!f.lstAspetto.isEmpty()) {
-        QList<QListWidgetItem *> found = m_typefaces->findItems(f.lstAspetto, Qt::MatchFixedString);
+    setSwatch(f.colour, f.colourAsWritten);
+    m_size->setEditText(f.size);
+    if (!f.typeface.isEmpty()) {
+        QList<QListWidgetItem *> found = m_typefaces->findItems(f.typeface, Qt::MatchFixedString);
         QListWidgetItem *item = found.isEmpty() ? nullptr : found.first();
-        if (!item || item->text() != f.lstAspetto) {
-            m_typefaces->insertItem(0, f.lstAspetto);
+        if (!item || item->text() != f.typeface) {
+            m_typefaces->insertItem(0, f.typeface);
             item = m_typefaces->item(0);
         }
         m_typefaces->setCurrentItem(item);
@@ -115,13 +115,13 @@ QString FontWizard::fillFrom(const EditedElement &font)
 FontFields FontWizard::fields() const
 {
     FontFields fields;
-    fields.txtColore = m_swatch;
-    fields.txtColoreAsWritten = m_swatchAsWritten;
-    fields.cmbDimensione = m_size->currentText();
+    fields.colour = m_swatch;
+    fields.colourAsWritten = m_swatchAsWritten;
+    fields.size = m_size->currentText();
     if (QListWidgetItem *item = m_typefaces->currentItem(); item && item->isSelected())
-        fields.lstAspetto = item->text();
+        fields.typeface = item->text();
     for (int i = 0; i < 3; ++i)
-        fields.chkStile[i] = m_styleBoxes[i]->isChecked();
+        fields.styles[i] = m_styleBoxes[i]->isChecked();
     return fields;
 }
 

@@ -192,8 +192,8 @@ void PageStructureWizard::chooseBackgroundPicture()
 
 void PageStructureWizard::onOk()
 {
-    m_fields.txtTitolo = m_title->text();
-    m_fields.txtDescrizione = textAsTyped(*m_description);
-    m_fields.txtKeywords = textAsTyped(*m_keywords);
+    m_fields.title = m_title->text();
+    m_fields.description = textAsTyped(*m_description);
+    m_fields.keywords = textAsTyped(*m_keywords);
     acceptWith(BuildPageStructureHtml(m_fields));
 }
