@@ -291,15 +291,15 @@ QString TableWizard::fillFrom(const EditedElement &table)
     const TableOptions &options = reading.fields->options;
     m_rowCount->setText(QString::number(reading.fields->cells.rows()));
     m_columnCount->setText(QString::number(reading.fields->cells.columns()));
-    m_tableWidth->setText(options.Larghezza);
-    m_tableWidthRelative->setChecked(options.Relativa);
-    m_caption->setText(options.Titolo);
-    m_border->setText(options.Bordo);
-    setTableColour(options.Colore, options.ColoreAsWritten);
-    m_padding->setText(options.Padding);
-    m_tableAlign->showChoice(options.lsttbAlign);
-    m_spacing->setText(options.Spacing);
-    m_noWrap->setChecked(options.Wrap);
+    m_tableWidth->setText(options.width);
+    m_tableWidthRelative->setChecked(options.widthPercent);
+    m_caption->setText(options.title);
+    m_border->setText(options.border);
+    setTableColour(options.colour, options.colourAsWritten);
+    m_padding->setText(options.padding);
+    m_tableAlign->showChoice(options.align);
+    m_spacing->setText(options.spacing);
+    m_noWrap->setChecked(options.noWrap);
     // A table with fixed cells keeps its shape, and so its size.
     const bool fixedShape = !reading.fields->fixedCells.isEmpty();
     m_rowCount->setReadOnly(fixedShape);
@@ -471,16 +471,16 @@ bool TableWizard::eventFilter(QObject *watched, QEvent *event)
 TableOptions TableWizard::options() const
 {
     TableOptions options;
-    options.Bordo = m_border->text();
-    options.Larghezza = m_tableWidth->text();
-    options.Relativa = m_tableWidthRelative->isChecked();
-    options.lsttbAlign = m_tableAlign->currentText();
-    options.Titolo = m_caption->text();
-    options.Colore = m_tableColour;
-    options.ColoreAsWritten = m_tableColourAsWritten;
-    options.Padding = m_padding->text();
-    options.Spacing = m_spacing->text();
-    options.Wrap = m_noWrap->isChecked();
+    options.border = m_border->text();
+    options.width = m_tableWidth->text();
+    options.widthPercent = m_tableWidthRelative->isChecked();
+    options.align = m_tableAlign->currentText();
+    options.title = m_caption->text();
+    options.colour = m_tableColour;
+    options.colourAsWritten = m_tableColourAsWritten;
+    options.padding = m_padding->text();
+    options.spacing = m_spacing->text();
+    options.noWrap = m_noWrap->isChecked();
     return options;
 }
 
