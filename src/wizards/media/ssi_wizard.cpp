@@ -220,11 +220,11 @@ void SsiWizard::chooseFile()
 void SsiWizard::onOk()
 {
     SsiDateFields fields;
-    fields.optInfo = m_infoButtons[0]->isChecked()   ? SsiDateMode::TimeOnly
-                     : m_infoButtons[1]->isChecked() ? SsiDateMode::DateOnly
-                                                 : SsiDateMode::DateAndTime;
-    fields.cmbOra = m_timeFormat->currentIndex();
-    fields.cmbData = m_dateFormat->currentIndex();
+    fields.mode = m_infoButtons[0]->isChecked()   ? SsiDateMode::TimeOnly
+                  : m_infoButtons[1]->isChecked() ? SsiDateMode::DateOnly
+                                                  : SsiDateMode::DateAndTime;
+    fields.timeFormat = m_timeFormat->currentIndex();
+    fields.dateFormat = m_dateFormat->currentIndex();
     acceptWith(Insertion::insert(BuildSsiDateHtml(fields)));
 }
 
