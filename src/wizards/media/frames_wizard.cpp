@@ -177,17 +177,18 @@ QWidget *FramesWizard::buildOptionsTab()
         m_frameOptions[i] = named(new QCheckBox(captions[i], page), QStringLiteral("Check%1").arg(i + 1));
         layout->addWidget(m_frameOptions[i]);
     }
-    auto *command1 = named(new QPushButton(QStringLiteral("Colore bordi >>"), page), QStringLiteral("Command1"));
+    auto *borderColourButton = named(new QPushButton(QStringLiteral("Colore bordi >>"), page),
+                                     QStringLiteral("Command1"));
     m_borderColourSwatch = spoken(named(new QLineEdit(page), QStringLiteral("txtColore")), QStringLiteral("Colore del bordo"));
     m_borderColourSwatch->setReadOnly(true);
     m_borderColourSwatch->setFocusPolicy(Qt::NoFocus);
     auto *colourRow = new QHBoxLayout;
-    colourRow->addWidget(command1);
+    colourRow->addWidget(borderColourButton);
     colourRow->addWidget(m_borderColourSwatch, 1);
     layout->addSpacing(8);
     layout->addLayout(colourRow);
     layout->addStretch();
-    connect(command1, &QPushButton::clicked, this, &FramesWizard::chooseBorderColour);
+    connect(borderColourButton, &QPushButton::clicked, this, &FramesWizard::chooseBorderColour);
     return page;
 }
 

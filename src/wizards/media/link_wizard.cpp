@@ -23,12 +23,12 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     m_scheme->addItems(LinkSchemes());
     m_scheme->setCurrentIndex(-1);
     m_path = spoken(named(new QLineEdit(frame1), QStringLiteral("txtPercorso")), QStringLiteral("Percorso"));
-    auto *cmdScegli = spoken(named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli")),
+    auto *chooseFileButton = spoken(named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli")),
                            QStringLiteral("Scegli il file da linkare"));
     auto *urlRow = new QHBoxLayout(frame1);
     urlRow->addWidget(m_scheme);
     urlRow->addWidget(m_path, 1);
-    urlRow->addWidget(cmdScegli);
+    urlRow->addWidget(chooseFileButton);
 
     auto *label1 = named(new QLabel(QStringLiteral("Target"), this), QStringLiteral("Label1"));
     m_target = named(new DropDownCombo(this), QStringLiteral("lstTarget"));
@@ -58,7 +58,7 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     layout->addLayout(form);
     layout->addLayout(okCancelRow(QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)")));
 
-    connect(cmdScegli, &QPushButton::clicked, this, &LinkWizard::chooseFile);
+    connect(chooseFileButton, &QPushButton::clicked, this, &LinkWizard::chooseFile);
     setHelp({{QStringLiteral("txtPercorso"), QStringLiteral("Inserisci il nome del file da linkare")},
              {QStringLiteral("cmdScegli"), QStringLiteral("Scegli il nome del file da linkare dall' hard disk")},
              {QStringLiteral("txtTesto"),

@@ -24,11 +24,11 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     auto *frame3 = named(new QGroupBox(QStringLiteral(" File AVI "), this), QStringLiteral("Frame3"));
     m_moviePrefix = spoken(freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3), QStringLiteral("URL del file AVI"));
     m_movieName = spoken(named(new QLineEdit(frame3), QStringLiteral("txtNomeFilmato")), QStringLiteral("Nome del file AVI"));
-    auto *command3 = named(new QPushButton(QStringLiteral("<< Scegli"), frame3), QStringLiteral("Command3"));
+    auto *chooseMovieButton = named(new QPushButton(QStringLiteral("<< Scegli"), frame3), QStringLiteral("Command3"));
     auto *movie = new QGridLayout(frame3);
     addCaptioned(movie, 0, 0, QStringLiteral("URL"), QStringLiteral("Label3"), m_moviePrefix, 2);
     addCaptioned(movie, 1, 0, QStringLiteral("Nome file"), QStringLiteral("Label4"), m_movieName);
-    movie->addWidget(command3, 1, 2);
+    movie->addWidget(chooseMovieButton, 1, 2);
     movie->setColumnStretch(1, 1);
 
     auto *frame2 = named(new QGroupBox(QStringLiteral("Dimensioni ed allineamento"), this), QStringLiteral("Frame2"));
@@ -68,7 +68,7 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     grid->setColumnMinimumWidth(0, 280);
 
     connect(m_picture.preview, &PreviewBox::doubleClicked, this, &VideoWizard::choosePicture);
-    connect(command3, &QPushButton::clicked, this, &VideoWizard::chooseMovie);
+    connect(chooseMovieButton, &QPushButton::clicked, this, &VideoWizard::chooseMovie);
     connect(m_height, &QLineEdit::textChanged, this,
             [this] { this->workspace().showHelpText(QStringLiteral("Imposta le dimensioni verticali del filmato")); });
     // Only what the user types counts, not the initial text.

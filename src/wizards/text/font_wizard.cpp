@@ -26,7 +26,7 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     m_colourSwatch->setReadOnly(true);
     m_colourSwatch->setFocusPolicy(Qt::NoFocus);
     setSwatch(SwatchGrey);
-    auto *cmdColore = named(new QPushButton(QStringLiteral("<< Colore testo >>"), this), QStringLiteral("cmdColore"));
+    auto *colourButton = named(new QPushButton(QStringLiteral("<< Colore testo >>"), this), QStringLiteral("cmdColore"));
 
     auto *label1 = named(new QLabel(QStringLiteral("Dimensione"), this), QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -59,14 +59,14 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_colourSwatch, 0, 0, 1, 2);
-    grid->addWidget(cmdColore, 1, 0, 1, 2);
+    grid->addWidget(colourButton, 1, 0, 1, 2);
     grid->addWidget(label1, 2, 0);
     grid->addWidget(m_size, 2, 1);
     grid->addWidget(frame1, 3, 0);
     grid->addWidget(frame2, 3, 1);
     grid->addLayout(okCancelRow(QStringLiteral("cmdOK"), QStringLiteral("Command1")), 4, 0, 1, 2);
 
-    connect(cmdColore, &QPushButton::clicked, this, &FontWizard::chooseColour);
+    connect(colourButton, &QPushButton::clicked, this, &FontWizard::chooseColour);
     setHelp({{QStringLiteral("Frame1"), QStringLiteral("Seleziona lo stile del testo evidenziato")},
              {QStringLiteral("lstAspetto"), QStringLiteral("Scegli l'aspetto del testo evidenziato")},
              {QStringLiteral("cmdColore"), QStringLiteral("Clicca per scegliere il colore del testo evidenziato")},
