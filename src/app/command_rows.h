@@ -40,7 +40,7 @@ struct MenuSpec {
     QString caption;
     bool needsDocument = false;
     QVector<MenuEntrySpec> entries;
-    QVector<MenuSpec> submenus;     // after the entries
+    QVector<MenuSpec> submenus;     // the pop-ups a holder of pop-ups holds
     bool listsOpenWindows = false;  // the open document windows follow the entries
 };
 
@@ -51,7 +51,7 @@ struct ToolButtonSpec {
     QString icon;  // resource path of the picture
     CommandHandler run;
     bool needsDocument = false;
-    QString objectName;  // empty: the bar's name, "." and the key
+    QString objectName;  // empty: the bar's name, "." and the key, and the key is its data
     CommandTick ticked;  // set: the button is checkable and its tick follows the program's state
 };
 

@@ -63,9 +63,16 @@ QMenu *CommandWidgets::buildMenu(const MenuSpec &spec, QWidget *parent)
             m_documentActions.append(action);
         menu->addAction(action);
     }
-    for (const MenuSpec &submenu : spec.submenus)
-        menu->addMenu(buildMenu(submenu, menu));
     return menu;
+}
+
+QMenu *CommandWidgets::buildPopups(const MenuSpec &spec, QWidget *parent)
+{
+    auto *holder = new QMenu(spec.caption, parent);
+    holder->setObjectName(spec.objectName);
+    for (const MenuSpec &popup : spec.submenus)
+        holder->addMenu(buildMenu(popup, holder));
+    return holder;
 }
 
 QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
@@ -88,12 +95,14 @@ QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
             bar->addSeparator();
             continue;
         }
-        const QString name =
-            button.objectName.isEmpty() ? spec.objectName + QLatin1Char('.') + button.key : button.objectName;
-        QAction *action = makeAction(name, button.key, button.run, button.ticked, bar);
+        // A button is found by its key, unless the row names it otherwise.
+        const bool keyed = button.objectName.isEmpty();
+        QAction *action = makeAction(keyed ? spec.objectName + QLatin1Char('.') + button.key : button.objectName,
+                                     button.key, button.run, button.ticked, bar);
         action->setIcon(paletteIcon(button.icon, parent ? parent->palette() : QPalette()));
         action->setToolTip(button.toolTip);
-        action->setData(button.key);
+        if (keyed)
+            action->setData(button.key);
         if (ticks && action->isCheckable())
             ticks->addAction(action);
         if (button.needsDocument)

@@ -25,6 +25,8 @@ public:
     void runWith(Runner runner) { m_runner = std::move(runner); }
 
     QMenu *buildMenu(const MenuSpec &spec, QWidget *parent);
+    // A menu never shown itself that holds the pop-ups of `spec.submenus`.
+    QMenu *buildPopups(const MenuSpec &spec, QWidget *parent);
     QToolBar *buildToolbar(const ToolbarSpec &spec, QWidget *parent);
 
     QAction *action(const QString &objectName) const { return m_actions.value(objectName); }

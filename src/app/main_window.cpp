@@ -177,7 +177,7 @@ void MainWindow::buildMenus()
             connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::refreshWindowList);
         }
     }
-    m_commands.buildMenu(quickTagPopups(), this);
+    m_commands.buildPopups(quickTagPopups(), this);
 }
 
 void MainWindow::buildToolbars()
