@@ -8,7 +8,6 @@
 #include "app/view_options_applied.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "documents/edit_commands.h"
 #include "documents/file_drops.h"
 #include "documents/opening_saving.h"
 #include "check/page_check_panel.h"
