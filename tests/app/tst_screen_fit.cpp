@@ -48,7 +48,7 @@ private slots:
     void theMainWindowFits()
     {
         MainWindowFixture fx;
-        fx.start().run({Command::NewDocument});
+        fx.start().run("mnuFile(1)");
         QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
         const QSize room = roomOnScreen(*fx.window);
         // Neither the window nor any of its bars asks for more: the status bar's panels (a
