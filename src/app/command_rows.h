@@ -40,7 +40,7 @@ struct MenuSpec {
     QString caption;
     bool needsDocument = false;
     QVector<MenuEntrySpec> entries;
-    QVector<MenuSpec> submenus;     // the pop-ups a holder of pop-ups holds
+    QVector<MenuSpec> submenus;     // after the entries; or the pop-ups a holder of pop-ups holds
     bool listsOpenWindows = false;  // the open document windows follow the entries
 };
 

@@ -199,6 +199,13 @@ QVector<MenuEntrySpec> quickGroupEntries()
     return entries;
 }
 
+// The helps that change what typing writes, each off until ticked, and the ones beside them.
+MenuSpec writingHelps()
+{
+    const QString helps = QStringLiteral("mnuAiuti");
+    return {helps, QStringLiteral("Aiuti alla scrittura"), true, {}, {}};
+}
+
 QVector<MenuSpec> buildMainMenus()
 {
     const QString sel = QStringLiteral("mnuModifica");
@@ -250,7 +257,7 @@ QVector<MenuSpec> buildMainMenus()
           option(opt, 13, QStringLiteral("Colora i tag mentre scrivi"),
                  [](const CommandContext &c) { setLiveTagColours(c.workspace, c.action.isChecked()); },
                  [](const AppState &state) { return state.viewOptions.liveTagColours; })},
-         {}},
+         {writingHelps()}},
         windows,
     };
 }

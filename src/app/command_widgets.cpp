@@ -63,6 +63,8 @@ QMenu *CommandWidgets::buildMenu(const MenuSpec &spec, QWidget *parent)
             m_documentActions.append(action);
         menu->addAction(action);
     }
+    for (const MenuSpec &submenu : spec.submenus)
+        menu->addMenu(buildMenu(submenu, menu));
     return menu;
 }
 
