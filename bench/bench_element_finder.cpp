@@ -28,7 +28,7 @@ struct BigPage {
     EditControl editor;
     QByteArray bytes = generatedPage(50);
 
-    BigPage() { editor.setPageBytes(bytes, true); }
+    BigPage() { editor.setPageBytes(bytes); }
     int offsetAfter(const char *text) const
     {
         const qsizetype middle = bytes.indexOf(text, bytes.size() / 2) + qsizetype(qstrlen(text));

@@ -1,5 +1,5 @@
 #include "documents/document_page.h"
-#include "documents/document_window.h"
+#include "documents/page.h"
 #include "editor/edit_control.h"
 
 #include <QTemporaryDir>
@@ -56,10 +56,10 @@ private slots:
         QCOMPARE(out.write(file), file.size());
         out.close();
 
-        DocumentWindow whole(0);
+        Page whole(0);
         LoadPageBytes(whole, file);
-        DocumentWindow read(1);
-        read.editor().setPageBytes("left over", true);
+        Page read(1);
+        read.editor().setPageBytes("left over");
         QVERIFY(LoadPageFile(read, path).ok);
 
         QCOMPARE(read.format(), whole.format());
@@ -74,8 +74,8 @@ private slots:
     void aFileThatCannotBeReadLeavesTheWindowEmpty()
     {
         QTemporaryDir dir;
-        DocumentWindow window(0);
-        window.editor().setPageBytes("old text", true);
+        Page window(0);
+        window.editor().setPageBytes("old text");
         QVERIFY(!LoadPageFile(window, dir.filePath(QStringLiteral("missing.html"))).ok);
         QCOMPARE(window.editor().textLength(), 0);
         QVERIFY(!LoadPageFile(window, dir.path()).ok);
