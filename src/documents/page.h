@@ -57,6 +57,9 @@ public:
     void setDiskState(const DiskState &state) { m_diskState = state; m_diskSeen = state; }
     // What the page last saw under its path: a change already answered is not answered again.
     DiskState &diskSeen() { return m_diskSeen; }
+    // The file an untitled page has written, or may write, under its untitled name.
+    const QString &untitledTarget() const { return m_untitledTarget; }
+    void setUntitledTarget(const QString &path) { m_untitledTarget = path; }
 
     bool isUtf8() const override { return m_format.utf8; }
     bool isLineFeedOnly() const override { return m_format.lineBreak == LineBreak::Lf; }
@@ -69,6 +72,7 @@ private:
     DocState m_state;
     DiskState m_diskState;
     DiskState m_diskSeen;
+    QString m_untitledTarget;
 };
 
 // What the slot functions (document_slots.h) read of a slot of the table of pages.
