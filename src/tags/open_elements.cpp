@@ -106,16 +106,16 @@ unsigned kindsOf(QByteArrayView name)
 
 // How far down the stack a search goes: deeper nesting (a hostile page) is read as if the search
 // had met a boundary, so that every tag costs at most this much.
-constexpr qsizetype kDeepestSearch = 512;
+constexpr qsizetype kDeepestSearch = 128;
 
 constexpr unsigned kDefaultScope = ScopeBoundary;
 constexpr unsigned kButtonScope = ScopeBoundary | Button;
 constexpr unsigned kListItemScope = ScopeBoundary | ListBoundary;
 
-constexpr int kCountedKinds = 5;
+constexpr int kCountedKinds = 6;
 constexpr unsigned countedKind(int slot)
 {
-    constexpr unsigned kinds[kCountedKinds] = {Html, Body, Head, Form, Foreign};
+    constexpr unsigned kinds[kCountedKinds] = {Html, Body, Head, Form, Foreign, P};
     return kinds[slot];
 }
 
@@ -130,6 +130,9 @@ void OpenElements::becomeUncertain() const
 
 qsizetype OpenElements::findInScope(unsigned wanted, unsigned boundaries) const
 {
+    // Every block start looks for a P to close: with none open, and none unseen, it need not.
+    if (wanted == P && !holds(P) && (!m_cut || (m_settledBelow & P)))
+        return -1;
     const qsizetype lowest = std::max<qsizetype>(0, m_stack.size() - kDeepestSearch);
     for (qsizetype i = m_stack.size() - 1; i >= lowest; --i) {
         if (m_stack[i].kinds & wanted)
@@ -138,11 +141,22 @@ qsizetype OpenElements::findInScope(unsigned wanted, unsigned boundaries) const
             return -1;
     }
     if (lowest == 0)
-        becomeUncertain();
+        reachedBottomFor(wanted);
     return -1;
 }
 
-qsizetype OpenElements::findNamed(QByteArrayView name, unsigned boundaries) const
+void OpenElements::reachedBottomFor(unsigned wanted) const
+{
+    // The first search for a kind that goes through the whole stack may close an element of that
+    // kind open before the stretch; what is below it then stops the next search (an LI in its
+    // list, a cell in its row), so the next ones close nothing unseen.
+    if ((m_settledBelow & wanted) == wanted)
+        return;
+    m_settledBelow |= wanted;
+    becomeUncertain();
+}
+
+qsizetype OpenElements::findNamed(QByteArrayView name, unsigned boundaries, unsigned settles) const
 {
     const qsizetype lowest = std::max<qsizetype>(0, m_stack.size() - kDeepestSearch);
     for (qsizetype i = m_stack.size() - 1; i >= lowest; --i) {
@@ -151,7 +165,11 @@ qsizetype OpenElements::findNamed(QByteArrayView name, unsigned boundaries) cons
         if (m_stack[i].kinds & boundaries)
             return -1;
     }
-    if (lowest == 0)
+    if (lowest == 0 && settles == kClosesNothingElse)
+        m_reachedBottom = true;
+    else if (lowest == 0 && settles)
+        reachedBottomFor(settles);
+    else if (lowest == 0)
         becomeUncertain();
     return -1;
 }
@@ -237,7 +255,7 @@ int OpenElements::startTag(const TagToken &token)
                 break;
         }
         if (i < 0)
-            becomeUncertain();
+            reachedBottomFor(same);
     }
     if ((kinds & ClosesP) && !((kinds & Table) && m_quirks))
         closePInButtonScope();
@@ -294,26 +312,27 @@ bool OpenElements::endTag(const TagToken &token)
     else if (kinds & Heading)
         index = findInScope(Heading, kDefaultScope);
     else if (kinds & Cell)
-        index = findNamed(token.name, Html | Table | Section | Row);
+        index = findNamed(token.name, Html | Table | Section | Row, Cell);
     else if (kinds & Row)
-        index = findNamed(token.name, Html | Table | Section);
+        index = findNamed(token.name, Html | Table | Section, Row);
     else if (kinds & Section)
-        index = findNamed(token.name, Html | Table);
+        index = findNamed(token.name, Html | Table, Section);
     else if (kinds & Table)
-        index = findNamed(token.name, Html);
+        index = findNamed(token.name, Html, Table);
     else if (kinds & (Form | Body | Html)) {
-        index = findNamed(token.name, kinds & Form ? kDefaultScope : 0);
+        // Each takes out only itself: what it may close unseen closes nothing in the stretch.
+        index = findNamed(token.name, kinds & Form ? kDefaultScope : 0, kClosesNothingElse);
         if (index >= 0)
             remove(index, &token);
         return index >= 0;
     } else if (kinds & Formatting) {
-        index = findNamed(token.name, Cell | ScopeBoundary);
+        index = findNamed(token.name, Cell | ScopeBoundary, Formatting);
         if (index < 0)
             return false;
         adopt(index, &token);
         return true;
     } else if (kinds & Special) {
-        index = findNamed(token.name, kDefaultScope);
+        index = findNamed(token.name, kDefaultScope, 0);
     } else {
         // Any other end tag: the nearest element of its name, unless a special element comes first.
         const qsizetype lowest = std::max<qsizetype>(0, m_stack.size() - kDeepestSearch);

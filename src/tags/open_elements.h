@@ -45,7 +45,10 @@ private:
     // The index of the nearest element, from the top, of a kind in `wanted`; -1 when a boundary
     // of `scope` comes first, or nothing does (then, in a cut stretch, the stack turns uncertain).
     qsizetype findInScope(unsigned wanted, unsigned boundaries) const;
-    qsizetype findNamed(QByteArrayView name, unsigned boundaries) const;
+    // `settles`: the kind whose first search through the whole stack settles what lies below (see
+    // reachedBottomFor), 0 for none, kClosesNothingElse for an end tag that takes out only itself.
+    qsizetype findNamed(QByteArrayView name, unsigned boundaries, unsigned settles) const;
+    static constexpr unsigned kClosesNothingElse = ~0u;
     // Pops every element down to `index`, which ends by `closer`, the rest implicitly.
     void closeThrough(qsizetype index, const TagToken *closer);
     // Takes out the element at `index` alone, ended by `closer`.
@@ -58,6 +61,7 @@ private:
     void count(const Element &element, int delta);
     bool holds(unsigned kind) const;
     void becomeUncertain() const;
+    void reachedBottomFor(unsigned wanted) const;
 
     bool m_cut;
     bool m_quirks;
@@ -65,8 +69,9 @@ private:
     QVector<Element> m_stack;
     mutable qsizetype m_uncertain = 0; // the elements at the bottom that are uncertain
     mutable bool m_reachedBottom = false;
+    mutable unsigned m_settledBelow = 0; // kinds a search went through the whole stack for
     int m_nextId = 1;
-    int m_counts[5] = {}; // open HTML, BODY, HEAD, FORM, and SVG or MATH elements
+    int m_counts[6] = {}; // open HTML, BODY, HEAD, FORM, SVG or MATH, and P elements
 };
 
 // Whether a page read in quirks mode, from its first bytes: no DOCTYPE, or an old public one with

@@ -53,7 +53,8 @@ private slots:
     void pairsAsABrowserDoes();
     void looksNoFartherThanItsReach_data();
     void looksNoFartherThanItsReach();
-    void aWindowCutInsideACommentReadsOn();
+    void aCutWindowReadsOnWhenItsStartMatters_data();
+    void aCutWindowReadsOnWhenItsStartMatters();
     void theElementHoldingASelection_data();
     void theElementHoldingASelection();
 };
@@ -155,17 +156,40 @@ void TestTagPairs::looksNoFartherThanItsReach()
         QCOMPARE(pair.partner.start, caretInEndTag ? start : end);
 }
 
-void TestTagPairs::aWindowCutInsideACommentReadsOn()
+void TestTagPairs::aCutWindowReadsOnWhenItsStartMatters_data()
 {
-    // The first stretch read around the end tag starts inside the comment; its DIVs are no tags.
-    QByteArray page = "<div id=a><!--";
-    while (page.size() < 40000)
-        page += "<div>commented</div><div>";
-    page += "--></div>";
-    const qsizetype end = page.lastIndexOf("</div>");
-    const TagPair pair = pairAt(page, end + 3);
-    QCOMPARE(pair.kind, TagPair::Kind::Paired);
-    QCOMPARE(pair.partner, (ByteStretch{0, 10}));
+    // Pages of a head, some 40 KB of `filler`, and a tail: the first stretch read around the
+    // caret starts inside the filler.
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("filler");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<TagPair::Kind>("kind");
+    using K = TagPair::Kind;
+    QTest::newRow("cut inside a comment: its DIVs are no tags")
+        << QByteArray("{<div id=a>}<!--") << QByteArray("<div>commented</div><div>") << QByteArray("-->[</d|iv>]") << K::Paired;
+    QTest::newRow("cut inside a DIV that ends the SPAN")
+        << QByteArray("<div>") << QByteArray("words ") << QByteArray("[<sp|an>]x</div></span>") << K::Unpaired;
+    QTest::newRow("cut inside a list: the next LI ends the one before")
+        << QByteArray("<ul><li>a") << QByteArray("<b>b</b> ") << QByteArray("[<l|i>]b<li>c</ul>") << K::Unpaired;
+    QTest::newRow("cut inside a cell: its end tag")
+        << QByteArray("<table><tr>{<td>}") << QByteArray("<p>a<p>b") << QByteArray("[</t|d>]</tr></table>") << K::Paired;
+}
+
+void TestTagPairs::aCutWindowReadsOnWhenItsStartMatters()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, filler);
+    QFETCH(QByteArray, tail);
+    QFETCH(TagPair::Kind, kind);
+    QByteArray marked = head;
+    while (marked.size() < 40000)
+        marked += filler;
+    const Marked page = unmark(marked + tail);
+    const TagPair pair = pairAt(page.page, page.caret);
+    QCOMPARE(pair.kind, kind);
+    QCOMPARE(pair.tag, page.square);
+    if (kind == TagPair::Kind::Paired)
+        QCOMPARE(pair.partner, page.curly);
 }
 
 void TestTagPairs::theElementHoldingASelection_data()
