@@ -3,6 +3,7 @@
 #include "tags/matching_tag.h"
 #include "tags/tag_colouring.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -21,7 +22,11 @@ EditControl::HeldStretch stretchOf(const QByteArray &page, const char *tag, int 
 
 void caretTo(EditControl &editor, qsizetype pos) { editor.selectHeld(pos, pos); }
 
-QString description(const EditControl &editor) { return editor.focusProxy()->accessibleDescription(); }
+// What assistive technology reads as the page's description.
+QString description(const EditControl &editor)
+{
+    return QAccessible::queryAccessibleInterface(editor.focusProxy())->text(QAccessible::Description);
+}
 
 } // namespace
 
