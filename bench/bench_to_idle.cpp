@@ -26,6 +26,7 @@
 #include "editor/edit_control.h"
 #include "editor/line_wrapping.h"
 #include "tags/live_tag_colouring.h"
+#include "tags/matching_tag.h"
 #include "tags/tag_colouring.h"
 #include "workspace/preferences.h"
 
@@ -141,6 +142,7 @@ using PageOptions = std::function<void(EditControl &)>;
 void noOptions(EditControl &) {}
 void liveTagColours(EditControl &editor) { StartLiveTagColours(editor, kTagColour, kTextColour); }
 void lineNumbers(EditControl &editor) { editor.setLineNumbers(true); }
+void matchingTag(EditControl &editor) { StartMatchingTagMarks(editor); }
 
 std::unique_ptr<ShownPage> openedPageWith(const PageKind &kind, const PageOptions &options)
 {
@@ -189,9 +191,12 @@ void registerPair(const std::string &operation, Prepare program, Prepare floor, 
 // page made to look the same once it is open (`sameLook`): the program's benchmark types on
 // both pages in turn and keeps the floor's times for the floor's benchmark, which runs next and
 // reports them.
+void typeA(ShownPage &page) { page.key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }
+
 void registerAlternating(const std::string &operation, const PageOptions &options, const PageOptions &sameLook,
                          const std::function<int(const QString &)> &caretAt, int runs,
-                         const std::function<bool(const PageKind &)> &applies)
+                         const std::function<bool(const PageKind &)> &applies,
+                         const std::function<void(ShownPage &)> &act = typeA)
 {
     for (const PageKind &kind : kPages) {
         if (!applies(kind))
@@ -217,7 +222,7 @@ void registerAlternating(const std::string &operation, const PageOptions &option
                 for (int i = 0; i < 5; ++i) {
                     const bool onFirst = i % 2 == 0;
                     for (ShownPage *page : {onFirst ? on.get() : off.get(), onFirst ? off.get() : on.get()}) {
-                        const double ms = millisecondsToIdle([&] { page->key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); });
+                        const double ms = millisecondsToIdle([&] { act(*page); });
                         (page == on.get() ? onTimes : offTimes).append(ms);
                     }
                 }
@@ -391,6 +396,17 @@ void registerFigures()
     registerAlternating("live-colours-key-in-tag", liveTagColours, colouredOnce, keyInTag(true), 20, livePages);
     registerAlternating("line-numbers-keystroke", lineNumbers, noOptions, keyInTag(false), 20,
                         [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    // A caret move inside the first tag after the middle, with the matching tag marked and
+    // without: Right from an even position, Left back from the odd one, so the caret stays in
+    // the tag.
+    const auto evenInTag = [](const QString &text) {
+        const int inside = int(text.indexOf(QLatin1Char('<'), text.size() / 2)) + 1;
+        return inside % 2 == 0 ? inside : inside + 1;
+    };
+    const auto moveInTag = [](ShownPage &page) {
+        page.key(page.editor->selStart() % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+    };
+    registerAlternating("matching-tag-caret-move", matchingTag, noOptions, evenInTag, 20, livePages, moveInTag);
     // Opening with the tags coloured as they come, beside opening and then colouring them once.
     registerPair(
         "live-colours-open",

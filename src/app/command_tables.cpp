@@ -12,6 +12,7 @@
 #include "documents/opening_saving.h"
 #include "documents/preview.h"
 #include "tags/format_effects.h"
+#include "tags/matching_tag.h"
 #include "tags/quick_tags.h"
 #include "tags/tag_commands.h"
 #include "wizards/media/image_preview_window.h"
@@ -44,6 +45,19 @@ void onActivePage(const CommandContext &c)
 }
 
 void newPage(const CommandContext &c) { c.workspace.documents().NewDocument(); }
+
+// The matching tag's commands say on the status bar when there is nowhere to go.
+void goToMatchingTag(const CommandContext &c)
+{
+    if (EditControl *page = activePage(c.workspace); page && !GoToMatchingTag(*page))
+        emit c.workspace.noticeRequested(QStringLiteral("Nessun tag corrispondente"));
+}
+
+void selectElement(const CommandContext &c)
+{
+    if (EditControl *page = activePage(c.workspace); page && !SelectElement(*page))
+        emit c.workspace.noticeRequested(QStringLiteral("Nessun elemento intorno alla selezione"));
+}
 void enlarge(EditControl &page) { ChangeViewFontSize(page, +2); }
 void shrink(EditControl &page) { ChangeViewFontSize(page, -2); }
 
@@ -203,7 +217,11 @@ QVector<MenuEntrySpec> quickGroupEntries()
 MenuSpec writingHelps()
 {
     const QString helps = QStringLiteral("mnuAiuti");
-    return {helps, QStringLiteral("Aiuti alla scrittura"), true, {}, {}};
+    return {helps, QStringLiteral("Aiuti alla scrittura"), true,
+            {option(helps, 3, QStringLiteral("Evidenzia il tag corrispondente"),
+                    [](const CommandContext &c) { setMatchingTag(c.workspace, c.action.isChecked()); },
+                    [](const AppState &state) { return state.viewOptions.matchingTag; })},
+            {}};
 }
 
 QVector<MenuSpec> buildMainMenus()
@@ -226,7 +244,11 @@ QVector<MenuSpec> buildMainMenus()
           entry(sel, 2, QStringLiteral("&Copia"), onActivePage<CopySelection>),
           entry(sel, 3, QStringLiteral("&Incolla"), onActivePage<PasteText>),
           separator(sel, 4),
-          entry(sel, 5, QStringLiteral("Seleziona &tutto"), onActivePage<SelectAllText>)},
+          entry(sel, 5, QStringLiteral("Seleziona &tutto"), onActivePage<SelectAllText>),
+          // The matching tag's commands, of this program's own.
+          separator(sel, 6),
+          entry(sel, 7, QStringLiteral("Vai al tag corrispondente"), goToMatchingTag, QStringLiteral("Ctrl+M")),
+          entry(sel, 8, QStringLiteral("Seleziona l'elemento"), selectElement, QStringLiteral("Ctrl+Shift+M"))},
          {}},
         {QStringLiteral("mnuFun(3)"), QStringLiteral("&Trova"), true,
          {entry(find, 1, QStringLiteral("&Trova stringa"), onWorkspace<ShowFind>),

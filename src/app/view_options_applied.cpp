@@ -5,6 +5,7 @@
 #include "editor/edit_control.h"
 #include "system/platform_services.h"
 #include "tags/live_tag_colouring.h"
+#include "tags/matching_tag.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
@@ -33,4 +34,21 @@ void followLiveTagColours(const Workspace &workspace, EditControl &page)
         StartLiveTagColours(page, state.Preferences.ColTags, state.Preferences.ColText);
     else if (HasLiveTagColours(page))
         StopLiveTagColours(page);
+}
+
+void setMatchingTag(Workspace &workspace, bool on)
+{
+    AppState &state = workspace.state();
+    state.viewOptions.matchingTag = on;
+    StoreViewOptions(workspace.services().settings, state.viewOptions);
+    for (DocumentWindow *window : workspace.documents().openWindows())
+        followMatchingTag(workspace, window->editor());
+}
+
+void followMatchingTag(const Workspace &workspace, EditControl &page)
+{
+    if (workspace.state().viewOptions.matchingTag)
+        StartMatchingTagMarks(page);
+    else
+        StopMatchingTagMarks(page);
 }

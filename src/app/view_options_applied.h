@@ -8,3 +8,6 @@ void setLineNumbers(Workspace &workspace, bool shown);
 void setLiveTagColours(Workspace &workspace, bool on);
 // Colours the page's tags as they are typed, or stops, as the live-colours option says.
 void followLiveTagColours(const Workspace &workspace, EditControl &page);
+void setMatchingTag(Workspace &workspace, bool on);
+// Marks the tag at the page's caret and its partner, or stops, as the matching-tag option says.
+void followMatchingTag(const Workspace &workspace, EditControl &page);

@@ -9,4 +9,5 @@ void ApplyPageColours(EditControl &editor, const Preferences &preferences)
     editor.setBackgroundColour(preferences.ColSfondo);
     editor.prepareColour(preferences.ColTags);
     editor.setLineNumberColour(preferences.ColText);
+    editor.setTagMarkColour(preferences.ColTags);
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class AccessibleChanges;
 class PageScintilla;
@@ -144,6 +145,25 @@ public:
     // caret movement).
     void setProgramShortcuts(QList<QKeyCombination> shortcuts) { m_programShortcuts = std::move(shortcuts); }
     bool isProgramKey(const QKeyEvent *key) const override;
+
+    // Marks over the page's bytes (positions in pageBytes()) that leave its styles and layout as
+    // they are and move with its edits: a box around a tag and its partner, a dotted box around a
+    // tag that has none. Each call replaces the marks shown before (none: no marks).
+    using HeldStretch = std::pair<qsizetype, qsizetype>; // [start, end)
+    void showTagMarks(const QList<HeldStretch> &paired, const QList<HeldStretch> &unpaired);
+    void setTagMarkColour(quint32 colour);
+    // The marks shown now, where the edits since have moved them.
+    QList<HeldStretch> pairedTagMarks() const;
+    QList<HeldStretch> unpairedTagMarks() const;
+    // The caret and the selection's other end, in positions of pageBytes(); selecting by them
+    // scrolls the caret into view.
+    qsizetype heldCaret() const;
+    qsizetype heldAnchor() const;
+    void selectHeld(qsizetype anchor, qsizetype caret);
+    // The line (from 1) of a position of pageBytes().
+    int lineOfHeld(qsizetype pos) const;
+    // What assistive technology is told the page's marks mean, read when it asks.
+    void setMarksDescription(const QString &description);
 
 signals:
     // The text has changed, by typing or by any command (once per change, after it).

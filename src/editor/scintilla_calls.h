@@ -88,6 +88,16 @@ public:
     void setStyleFont(int style, const char *family) const { transport().sendBytes(S::SCI_STYLESETFONT, uintptr_t(style), family); }
     void setModEventMask(long mask) const { call(S::SCI_SETMODEVENTMASK, mask); }
 
+    // Indicators: marks drawn over the text, apart from its styles.
+    void setIndicatorStyle(int indicator, int style) const { call(S::SCI_INDICSETSTYLE, indicator, style); }
+    void setIndicatorFore(int indicator, long colour) const { call(S::SCI_INDICSETFORE, indicator, colour); }
+    void setIndicatorAlpha(int indicator, int alpha) const { call(S::SCI_INDICSETALPHA, indicator, alpha); }
+    void setIndicatorCurrent(int indicator) const { call(S::SCI_SETINDICATORCURRENT, indicator); }
+    void indicatorFillRange(long start, long length) const { call(S::SCI_INDICATORFILLRANGE, start, length); }
+    void indicatorClearRange(long start, long length) const { call(S::SCI_INDICATORCLEARRANGE, start, length); }
+    int indicatorValueAt(int indicator, long pos) const { return int(call(S::SCI_INDICATORVALUEAT, indicator, pos)); }
+    long indicatorEnd(int indicator, long pos) const { return call(S::SCI_INDICATOREND, indicator, pos); }
+
     // Layout, view and margins.
     void setLayoutCache(int mode) const { call(S::SCI_SETLAYOUTCACHE, mode); }
     void setPositionCache(long entries) const { call(S::SCI_SETPOSITIONCACHE, entries); }

@@ -5,6 +5,7 @@
 
 namespace {
 const QString kLineNumbersKey = QStringLiteral("NumeriDiRiga");
+const QString kMatchingTagKey = QStringLiteral("EvidenziaCoppia");
 const QString kLiveTagColoursKey = QStringLiteral("ColoraTagMentreScrivi");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
@@ -13,6 +14,7 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
 {
     ViewOptions options;
     options.lineNumbers = readStoredBoolean(store.read(kPreferencesSection, kLineNumbersKey), false);
+    options.matchingTag = readStoredBoolean(store.read(kPreferencesSection, kMatchingTagKey), true);
     options.liveTagColours = readStoredBoolean(store.read(kPreferencesSection, kLiveTagColoursKey), false);
     return options;
 }
@@ -20,5 +22,6 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
 void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
 {
     store.write(kPreferencesSection, kLineNumbersKey, storedBoolean(options.lineNumbers));
+    store.write(kPreferencesSection, kMatchingTagKey, storedBoolean(options.matchingTag));
     store.write(kPreferencesSection, kLiveTagColoursKey, storedBoolean(options.liveTagColours));
 }

@@ -3,9 +3,11 @@
 class SettingsStore;
 
 // Options of this program's own in the Options menu, kept in the "Preferenze" section beside the
-// five preferences under keys of their own; each is off until the user turns it on.
+// five preferences under keys of their own; each is off until the user turns it on, except the
+// matching tag, which changes no text.
 struct ViewOptions {
     bool lineNumbers = false;  // "Numeri di riga"
+    bool matchingTag = true;  // "Evidenzia il tag corrispondente"
     bool liveTagColours = false;  // "Colora i tag mentre scrivi"
 };
 
