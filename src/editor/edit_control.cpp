@@ -104,6 +104,10 @@ EditControl::EditControl(QWidget *parent)
                 onModified(type, position, length, text);
             });
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
+    connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, [this](int typed) {
+        if (m_typingWatch && typed > 0 && typed < 0x10000 && m_watchedTyping.contains(QChar(typed)))
+            m_typingWatch(QChar(typed));
+    });
 }
 
 // The widget goes first, while what it reports to is still whole.
@@ -288,6 +292,29 @@ void EditControl::replaceSelection(const QString &text)
     sci().setSelection(caret, caret);
     reportChange();
     notifyIfMoved();
+}
+
+void EditControl::writeAfterCaret(const QString &text)
+{
+    const long caret = sci().currentPos();
+    sci().beginUndoAction();
+    sci().setTargetRange(caret, caret);
+    sci().replaceTarget(bytesFor(text));
+    sci().endUndoAction();
+    sci().setSelection(caret, caret);
+    reportChange();
+    notifyIfMoved();
+}
+
+void EditControl::setTypingWatch(const QString &watched, std::function<void(QChar)> typed)
+{
+    m_watchedTyping = watched;
+    m_typingWatch = watched.isEmpty() ? nullptr : std::move(typed);
+}
+
+bool EditControl::isWatchedTyping(const QString &text) const
+{
+    return m_typingWatch && std::any_of(text.cbegin(), text.cend(), [&](QChar c) { return m_watchedTyping.contains(c); });
 }
 
 int EditControl::selStart() const
@@ -476,6 +503,11 @@ void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward
 int EditControl::lineFromOffset(int offset) const
 {
     return static_cast<int>(sci().lineFromPosition(toPos(offset)));
+}
+
+int EditControl::lineStartOffset(int offset) const
+{
+    return toOffset(sci().positionFromLine(sci().lineFromPosition(toPos(offset))));
 }
 
 void EditControl::moveCaretTo(int line, int column)

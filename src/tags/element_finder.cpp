@@ -350,3 +350,39 @@ std::optional<PageElement> FindElementInPage(const std::function<QString(int sta
     }
     return std::nullopt;
 }
+
+QString InnermostOpenElementName(QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::unique_ptr<GumboOutput, OutputDeleter> output(
+        gumbo_parse_with_options(&kGumboDefaultOptions, bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!output)
+        return {};
+    // Open at the end: closed by the end of the text, by no end tag or later start tag.
+    const auto openAtEnd = [&](const GumboNode *node) {
+        return isElement(node) && node->v.element.original_end_tag.length == 0 &&
+               node->v.element.end_pos.offset >= static_cast<unsigned>(bytes.size());
+    };
+    const GumboNode *root = output->root;
+    const GumboNode *innermost = openAtEnd(root) && isWritten(root) ? root : nullptr;
+    for (const GumboNode *node = root; node;) {
+        const GumboVector &children = node->v.element.children;
+        const GumboNode *open = nullptr;
+        for (unsigned i = children.length; i > 0 && !open; --i) {
+            const auto *child = static_cast<const GumboNode *>(children.data[i - 1]);
+            if (openAtEnd(child))
+                open = child;
+        }
+        if (open && isWritten(open) && !isVoidTag(tagNameIn(open->v.element.original_tag)))
+            innermost = open;
+        node = open;
+    }
+    if (!innermost)
+        return {};
+    const GumboStringPiece &tag = innermost->v.element.original_tag;
+    qsizetype end = 1;
+    while (end < static_cast<qsizetype>(tag.length) && !QChar::isSpace(static_cast<unsigned char>(tag.data[end])) &&
+           tag.data[end] != '/' && tag.data[end] != '>')
+        ++end;
+    return QString::fromUtf8(tag.data + 1, end - 1);
+}
