@@ -26,6 +26,7 @@
 #include "editor/line_wrapping.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/tag_colouring.h"
+#include "tags/writing_helps.h"
 #include "workspace/preferences.h"
 
 #include <benchmark/benchmark.h>
@@ -187,9 +188,14 @@ void registerPair(const std::string &operation, Prepare program, Prepare floor, 
 // page made to look the same once it is open (`sameLook`): the program's benchmark types on
 // both pages in turn and keeps the floor's times for the floor's benchmark, which runs next and
 // reports them.
+struct TypedKey {
+    int key;
+    const char *text;
+};
 void registerAlternating(const std::string &operation, const PageOptions &options, const PageOptions &sameLook,
                          const std::function<int(const QString &)> &caretAt, int runs,
-                         const std::function<bool(const PageKind &)> &applies)
+                         const std::function<bool(const PageKind &)> &applies,
+                         const QList<TypedKey> &typed = {{Qt::Key_A, "a"}})
 {
     for (const PageKind &kind : kPages) {
         if (!applies(kind))
@@ -215,7 +221,10 @@ void registerAlternating(const std::string &operation, const PageOptions &option
                 for (int i = 0; i < 5; ++i) {
                     const bool onFirst = i % 2 == 0;
                     for (ShownPage *page : {onFirst ? on.get() : off.get(), onFirst ? off.get() : on.get()}) {
-                        const double ms = millisecondsToIdle([&] { page->key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); });
+                        const double ms = millisecondsToIdle([&] {
+                            for (const TypedKey &key : typed)
+                                page->key(key.key, Qt::NoModifier, QString::fromLatin1(key.text));
+                        });
                         (page == on.get() ? onTimes : offTimes).append(ms);
                     }
                 }
@@ -389,6 +398,24 @@ void registerFigures()
     registerAlternating("live-colours-key-in-tag", liveTagColours, colouredOnce, keyInTag(true), 20, livePages);
     registerAlternating("line-numbers-keystroke", lineNumbers, noOptions, keyInTag(false), 20,
                         [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    // "Chiudi i tag" and "Rientro automatico" on: a letter, and the keys they answer (a '>' after
+    // a tag's name, "</" typed in the text, Enter), beside the same keys with them off.
+    const auto writingHelps = [](EditControl &editor) { SetWritingHelps(editor, true, true); };
+    const auto afterTagName = [](const QString &text) {
+        qsizetype at = text.indexOf(QLatin1Char('<'), text.size() / 2);
+        while (at >= 0 && !text.at(at + 1).isLetter())
+            at = text.indexOf(QLatin1Char('<'), at + 1);
+        for (++at; text.at(at).isLetterOrNumber(); ++at) {
+        }
+        return int(at);
+    };
+    registerAlternating("writing-helps-keystroke", writingHelps, noOptions, keyInTag(false), 20, livePages);
+    registerAlternating("writing-helps-greater-in-tag", writingHelps, noOptions, afterTagName, 20, livePages,
+                        {{Qt::Key_Greater, ">"}});
+    registerAlternating("writing-helps-end-tag", writingHelps, noOptions, keyInTag(false), 20, livePages,
+                        {{Qt::Key_Less, "<"}, {Qt::Key_Slash, "/"}});
+    registerAlternating("writing-helps-enter", writingHelps, noOptions, keyInTag(false), 20, livePages,
+                        {{Qt::Key_Return, "\r"}});
     // Opening with the tags coloured as they come, beside opening and then colouring them once.
     registerPair(
         "live-colours-open",

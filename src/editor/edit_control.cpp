@@ -505,9 +505,15 @@ int EditControl::lineFromOffset(int offset) const
     return static_cast<int>(sci().lineFromPosition(toPos(offset)));
 }
 
-int EditControl::lineStartOffset(int offset) const
+QString EditControl::lineStartText(int offset, int length) const
 {
-    return toOffset(sci().positionFromLine(sci().lineFromPosition(toPos(offset))));
+    const long pos = toPos(offset);
+    const long lineStart = sci().positionFromLine(sci().lineFromPosition(pos));
+    // A character takes a byte at least: `length` bytes hold no more than `length` characters.
+    const long end = std::min(pos, lineStart + length);
+    QByteArray bytes(end - lineStart, Qt::Uninitialized);
+    copyHeldBytes(lineStart, end - lineStart, bytes.data());
+    return textOfBytes(bytes.constData(), end - lineStart);
 }
 
 void EditControl::moveCaretTo(int line, int column)

@@ -101,8 +101,9 @@ public:
     // Moves the selection's end forward (or its start backward) over characters not in `set`.
     void extendSelectionOverCharsNotIn(const QString &set, bool forward);
     int lineFromOffset(int offset) const;
-    // The offset where the line holding `offset` begins.
-    int lineStartOffset(int offset) const;
+    // The start of the line holding `offset`, at most `length` characters of it and none past
+    // `offset`, read without counting the characters before them (a long line's start is far).
+    QString lineStartText(int offset, int length) const;
     // The position in heldBytes() of a character offset.
     qsizetype heldPosition(int offset) const { return toPos(offset); }
     // Puts a bare caret at character `column` of line `line` (both from 1) and scrolls it into

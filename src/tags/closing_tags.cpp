@@ -51,9 +51,7 @@ QString EndTagAfterSlash(QStringView before, bool startsInComment, qsizetype par
         return {};
     if (at.place == MarkupPlace::RawText)
         return at.name.toString() + u'>';
-    qsizetype from = reachFrom;
-    if (reachFrom > 0 || startsInComment)
-        from = at.firstTagInTextFrom < 0 ? written.size() : at.firstTagInTextFrom;
+    const qsizetype from = at.shallowFrom < 0 ? written.size() : at.shallowFrom;
     const QString name = InnermostOpenElementName(written.sliced(from));
     return name.isEmpty() ? QString() : name + u'>';
 }

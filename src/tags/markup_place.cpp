@@ -1,8 +1,11 @@
 #include "tags/markup_place.h"
 
 #include <QLatin1StringView>
+#include <QList>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -18,6 +21,8 @@ bool isBlank(QChar c)
 
 bool isRawTextElement(QStringView name)
 {
+    if (name.size() < 5 || name.size() > 8)
+        return false;
     for (const char *raw : {"script", "style", "textarea", "title"})
         if (name.compare(QLatin1StringView(raw), Qt::CaseInsensitive) == 0)
             return true;
@@ -107,29 +112,91 @@ TagEnd tagEnd(QStringView text, qsizetype from)
     return open;
 }
 
+// The levels open before each '<' that stands in text, from which the place where the text after
+// it nests no deeper than kShallowDepth is chosen.
+class Depths {
+public:
+    // Nothing is counted when `from` is negative.
+    explicit Depths(qsizetype from) : m_from(from) {}
+
+    void tagAt(qsizetype lt)
+    {
+        if (m_from >= 0 && lt >= m_from)
+            m_marks.push_back({lt, m_open.size()});
+    }
+    void startTag(QStringView name)
+    {
+        if (m_from >= 0 && !IsVoidElement(name))
+            m_open.push_back(name);
+    }
+    void endTag(QStringView name)
+    {
+        if (m_from < 0)
+            return;
+        const qsizetype deepest = std::max<qsizetype>(0, m_open.size() - 64);
+        for (qsizetype i = m_open.size(); i > deepest; --i)
+            if (m_open[i - 1].compare(name, Qt::CaseInsensitive) == 0) {
+                m_open.resize(i - 1);
+                return;
+            }
+    }
+
+    // The first mark after which the levels never rise more than kShallowDepth above any earlier
+    // mark after it: going back from the end, the highest level ahead less the level here.
+    qsizetype shallowFrom() const
+    {
+        qsizetype chosen = -1;
+        qsizetype highest = m_open.size();
+        qsizetype rise = 0;
+        for (qsizetype i = m_marks.size(); i > 0; --i) {
+            const Mark &mark = m_marks[i - 1];
+            rise = std::max(rise, highest - mark.depth);
+            if (rise > kShallowDepth)
+                break;
+            highest = std::max(highest, mark.depth);
+            chosen = mark.at;
+        }
+        return chosen;
+    }
+
+private:
+    struct Mark {
+        qsizetype at;
+        qsizetype depth;
+    };
+    qsizetype m_from;
+    QList<Mark> m_marks;
+    QList<QStringView> m_open;
+};
+
 } // namespace
 
 bool IsVoidElement(QStringView name)
 {
-    static constexpr std::array voids = {"area",  "base",    "basefont", "bgsound", "br",   "col",   "embed",
-                                         "frame", "hr",      "img",      "input",   "isindex", "keygen", "link",
-                                         "meta",  "param",   "source",   "track",   "wbr"};
-    for (const char *element : voids)
-        if (name.compare(QLatin1StringView(element), Qt::CaseInsensitive) == 0)
+    static constexpr std::array<std::string_view, 19> voids = {
+        "area", "base",  "basefont", "bgsound", "br",    "col",    "embed",  "frame", "hr",   "img",
+        "input", "isindex", "keygen", "link",   "meta",  "param",  "source", "track", "wbr"};
+    for (const std::string_view element : voids)
+        if (qsizetype(element.size()) == name.size() &&
+            name.compare(QLatin1StringView(element.data(), qsizetype(element.size())), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
 
-MarkupAtEnd ReadMarkupAtEnd(QStringView text, bool startsInComment, qsizetype noteFrom)
+MarkupAtEnd ReadMarkupAtEnd(QStringView text, bool startsInComment, qsizetype shallowReach)
 {
     MarkupAtEnd at;
+    Depths depths(shallowReach);
+    const auto stop = [&](MarkupPlace place) {
+        at.place = place;
+        at.shallowFrom = depths.shallowFrom();
+        return at;
+    };
     qsizetype i = 0;
     if (startsInComment) {
         const qsizetype close = text.indexOf(u"-->");
-        if (close < 0) {
-            at.place = MarkupPlace::Comment;
-            return at;
-        }
+        if (close < 0)
+            return stop(MarkupPlace::Comment);
         i = close + 3;
     }
     const qsizetype size = text.size();
@@ -137,15 +204,12 @@ MarkupAtEnd ReadMarkupAtEnd(QStringView text, bool startsInComment, qsizetype no
         const qsizetype lt = text.indexOf(u'<', i);
         if (lt < 0 || lt + 1 >= size)
             break;
-        if (lt >= noteFrom && at.firstTagInTextFrom < 0)
-            at.firstTagInTextFrom = lt;
+        depths.tagAt(lt);
         const QChar next = text[lt + 1];
         if (next == u'!' && text.sliced(lt).startsWith(u"<!--")) {
             const qsizetype end = commentEnd(text, lt + 4);
-            if (end < 0) {
-                at.place = MarkupPlace::Comment;
-                return at;
-            }
+            if (end < 0)
+                return stop(MarkupPlace::Comment);
             i = end;
             continue;
         }
@@ -155,9 +219,8 @@ MarkupAtEnd ReadMarkupAtEnd(QStringView text, bool startsInComment, qsizetype no
             // Declarations, processing instructions and "</" before a non-letter run to the '>'.
             const qsizetype gt = text.indexOf(u'>', lt + 2);
             if (gt < 0) {
-                at.place = MarkupPlace::Declaration;
                 at.tagStart = lt;
-                return at;
+                return stop(MarkupPlace::Declaration);
             }
             i = gt + 1;
             continue;
@@ -172,23 +235,26 @@ MarkupAtEnd ReadMarkupAtEnd(QStringView text, bool startsInComment, qsizetype no
         const QStringView name = text.sliced(nameStart, nameEnd - nameStart);
         const TagEnd tag = tagEnd(text, nameEnd);
         if (tag.end < 0) {
-            at.place = tag.inQuotedValue ? MarkupPlace::QuotedValue : MarkupPlace::Tag;
             at.tagStart = lt;
             at.endTag = endTag;
             at.endsWithSlash = tag.endsWithSlash;
             at.name = name;
-            return at;
+            return stop(tag.inQuotedValue ? MarkupPlace::QuotedValue : MarkupPlace::Tag);
         }
         i = tag.end;
-        if (!endTag && isRawTextElement(name)) {
+        if (endTag) {
+            depths.endTag(name);
+            continue;
+        }
+        depths.startTag(name);
+        if (isRawTextElement(name)) {
             const qsizetype close = rawTextEnd(text, i, name);
             if (close < 0) {
-                at.place = MarkupPlace::RawText;
                 at.name = name;
-                return at;
+                return stop(MarkupPlace::RawText);
             }
             i = close;
         }
     }
-    return at;
+    return stop(MarkupPlace::Text);
 }

@@ -16,14 +16,21 @@ struct MarkupAtEnd {
     bool endsWithSlash = false;
     // Tag, QuotedValue: the tag's name as written; RawText: the element whose content it is.
     QStringView name;
-    // The first '<' at or after the offset asked for that stands in text: a place from which the
-    // rest parses as it does in the whole. -1 when there is none.
-    qsizetype firstTagInTextFrom = -1;
+    // The first '<' at or after the offset asked for that stands in text, and from which the rest
+    // of the text nests no deeper than kShallowDepth: a place from which the rest parses as in the
+    // whole, and quickly (a parser's time grows with the depth). -1 when there is none, or none
+    // was asked for.
+    qsizetype shallowFrom = -1;
 };
 
+// The deepest nesting after shallowFrom, counted leaning high: every start tag of an element that
+// is not void opens a level, an end tag closes the level of its name when one of the last 64
+// opened has it. A thousand levels of nested tables parse in a few milliseconds.
+inline constexpr int kShallowDepth = 1000;
+
 // Reads `text` from its start, which stands in text (or in a comment when `startsInComment`).
-// `noteFrom` is the offset firstTagInTextFrom looks from.
-MarkupAtEnd ReadMarkupAtEnd(QStringView text, bool startsInComment = false, qsizetype noteFrom = 0);
+// `shallowReach` is the offset shallowFrom looks from; none is looked for when it is negative.
+MarkupAtEnd ReadMarkupAtEnd(QStringView text, bool startsInComment = false, qsizetype shallowReach = -1);
 
 // The void elements of HTML and the older ones browsers still treat as void: they take no end tag.
 bool IsVoidElement(QStringView name);

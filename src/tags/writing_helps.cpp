@@ -11,8 +11,8 @@
 
 namespace {
 
-// How much of the page before the caret is read to know where the caret stands (in a tag, a
-// comment, a script...); what lies further back is not read, but for the comment search below.
+// How many bytes of the page before the caret are read to know where the caret stands (in a tag,
+// a comment, a script...); what lies further back is not read, but for the comment search below.
 constexpr int kMarkupReach = 1 << 20;
 // How much of it the HTML parser reads to find the element open at the caret.
 constexpr int kParsedReach = 1 << 16;
@@ -59,14 +59,19 @@ struct Before {
     bool startsInComment = false;
 };
 
-// The page's text up to the caret, as much as the help reads.
+// The page's text up to the caret, as much as the help reads: its bytes, read where they lie
+// (counting characters back over a long line would cost more than reading them).
 Before textBefore(const EditControl &editor, int caret)
 {
     Before before;
-    const int from = std::max(0, caret - kMarkupReach);
-    before.text = editor.textBetween(from, caret);
+    const qsizetype to = editor.heldPosition(caret);
+    const qsizetype from = std::max<qsizetype>(0, to - kMarkupReach);
+    QByteArray bytes(to - from, Qt::Uninitialized);
+    editor.copyHeldBytes(from, to - from, bytes.data());
+    // A character cut at the window's start reads as a replacement character of the text.
+    before.text = QString::fromUtf8(bytes);
     if (from > 0)
-        before.startsInComment = commentOpenAt(editor.heldBytes(), editor.heldPosition(from));
+        before.startsInComment = commentOpenAt(editor.heldBytes(), from);
     return before;
 }
 
@@ -119,8 +124,8 @@ private:
     int outdent(int caret)
     {
         const int slash = caret - 2;
-        const int lineStart = std::max(m_editor.lineStartOffset(slash), slash - kLineEndReach);
-        const int away = OutdentBeforeEndTag(m_editor.textBetween(lineStart, slash), pageStep(caret));
+        const QString before = lineBefore(slash);
+        const int away = OutdentBeforeEndTag(before, pageStep(caret));
         if (away == 0)
             return caret;
         m_editor.setSelection(slash - away, away);
@@ -129,14 +134,23 @@ private:
         return caret - away;
     }
 
+    // The caret's line up to `offset`, or its last kLineEndReach characters when it is longer.
+    QString lineBefore(int offset) const
+    {
+        QString line = m_editor.textBetween(std::max(0, offset - kLineEndReach), offset);
+        if (const qsizetype lineBreak = line.lastIndexOf(u'\n'); lineBreak >= 0)
+            line.remove(0, lineBreak + 1);
+        return line;
+    }
+
     void indentNewLine(int caret)
     {
         const QString breakBefore = m_editor.textBetween(std::max(0, caret - 2), caret);
         const int lineEnd = caret - (breakBefore == u"\r\n" ? 2 : 1);
-        const int lineStart = m_editor.lineStartOffset(lineEnd);
-        const QString leading = m_editor.textBetween(lineStart, std::min(lineEnd, lineStart + kLineEndReach));
-        const QString ending = m_editor.textBetween(std::max(lineStart, lineEnd - kLineEndReach), lineEnd);
-        const QString indent = IndentAfterEnter(leading, ending, pageStep(caret));
+        const QString ending = lineBefore(lineEnd);
+        const bool whole = ending.size() < kLineEndReach || ending.size() == lineEnd;
+        const QString indent =
+            IndentAfterEnter(whole ? ending : m_editor.lineStartText(lineEnd, kLineEndReach), ending, pageStep(caret));
         if (!indent.isEmpty())
             m_editor.replaceSelection(indent);
     }
