@@ -19,6 +19,7 @@
 #include "documents/page_file_watch.h"
 #include "widgets/screen_fit.h"
 #include "tags/live_tag_colouring.h"
+#include "tags/writing_helps.h"
 #include "tags/quick_tags.h"
 #include "tags/tag_commands.h"
 #include "workspace/workspace.h"
@@ -105,6 +106,9 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     connect(m_area, &QMdiArea::subWindowActivated, m_status, showModified);
     connect(m_documents, &DocumentWindows::overtypeChanged, m_status, &StatusPanels::setOvertype);
     connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) { colourTagsLive(window.editor()); });
+    connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) {
+        SetWritingHelps(window.editor(), m_state.viewOptions.closeTags, m_state.viewOptions.autoIndent);
+    });
     connect(m_documents, &DocumentWindows::rightButtonPressed, this,
             [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
     connect(m_workspace, &Workspace::fileOpened, this,

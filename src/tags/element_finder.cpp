@@ -1,5 +1,7 @@
 #include "tags/element_finder.h"
 
+#include "tags/markup_place.h"
+
 #include <gumbo.h>
 
 #include <QByteArray>
@@ -54,16 +56,7 @@ private:
     int m_total = 0;
 };
 
-bool isVoidTag(const QString &tag)
-{
-    static const QStringList voids = {
-        QStringLiteral("area"),  QStringLiteral("base"),   QStringLiteral("br"),    QStringLiteral("col"),
-        QStringLiteral("embed"), QStringLiteral("hr"),     QStringLiteral("img"),   QStringLiteral("input"),
-        QStringLiteral("link"),  QStringLiteral("meta"),   QStringLiteral("param"), QStringLiteral("source"),
-        QStringLiteral("track"), QStringLiteral("wbr"),    QStringLiteral("frame"), QStringLiteral("basefont"),
-        QStringLiteral("isindex"), QStringLiteral("keygen")};
-    return voids.contains(tag);
-}
+bool isVoidTag(const QString &tag) { return IsVoidElement(tag); }
 
 // The name a start or end tag's source gives, lower case: "<TD ALIGN=x>" and "</td >" both "td".
 QString tagNameIn(const GumboStringPiece &tag)

@@ -7,6 +7,8 @@ class SettingsStore;
 struct ViewOptions {
     bool lineNumbers = false;  // "Numeri di riga"
     bool liveTagColours = false;  // "Colora i tag mentre scrivi"
+    bool closeTags = false;  // "Chiudi i tag"
+    bool autoIndent = false;  // "Rientro automatico"
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);

@@ -200,6 +200,18 @@ private slots:
         QCOMPARE(page.editor.selStart(), 40 * 1024 + 3);
     }
 
+    // A line of DIVs nested deeper than the parser is given: the end tag is still the DIV's.
+    void deepNestingStillCloses()
+    {
+        const QString deep = QStringLiteral("<div>").repeated(40000);
+        Page page(deep + u'|');
+        SetWritingHelps(page.editor, true, true);
+        page.type(QStringLiteral("<p>x</"));
+        QCOMPARE(page.editor.textBetween(deep.size(), page.editor.textLength()), QStringLiteral("<p>x</p></p>"));
+        page.type(QStringLiteral("</"));
+        QCOMPARE(page.editor.textBetween(deep.size(), page.editor.textLength()), QStringLiteral("<p>x</p></div></p>"));
+    }
+
     // A comment opened far before the caret, further than the text read around it, still counts.
     void aCommentOpenedFarBackStillCounts()
     {
