@@ -28,6 +28,7 @@
 #include "tags/live_tag_colouring.h"
 #include "tags/matching_tag.h"
 #include "tags/tag_colouring.h"
+#include "tags/writing_helps.h"
 #include "workspace/preferences.h"
 
 #include <benchmark/benchmark.h>
@@ -192,6 +193,19 @@ void registerPair(const std::string &operation, Prepare program, Prepare floor, 
 // both pages in turn and keeps the floor's times for the floor's benchmark, which runs next and
 // reports them.
 void typeA(ShownPage &page) { page.key(Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }
+
+struct TypedKey {
+    int key;
+    const char *text;
+};
+// Types the keys one after the other.
+std::function<void(ShownPage &)> typeKeys(QList<TypedKey> keys)
+{
+    return [keys](ShownPage &page) {
+        for (const TypedKey &key : keys)
+            page.key(key.key, Qt::NoModifier, QString::fromLatin1(key.text));
+    };
+}
 
 void registerAlternating(const std::string &operation, const PageOptions &options, const PageOptions &sameLook,
                          const std::function<int(const QString &)> &caretAt, int runs,
@@ -407,6 +421,24 @@ void registerFigures()
         page.key(page.editor->selStart() % 2 == 0 ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
     };
     registerAlternating("matching-tag-caret-move", matchingTag, noOptions, evenInTag, 20, livePages, moveInTag);
+    // "Chiudi i tag" and "Rientro automatico" on: a letter, and the keys they answer (a '>' after
+    // a tag's name, "</" typed in the text, Enter), beside the same keys with them off.
+    const auto writingHelps = [](EditControl &editor) { SetWritingHelps(editor, true, true); };
+    const auto afterTagName = [](const QString &text) {
+        qsizetype at = text.indexOf(QLatin1Char('<'), text.size() / 2);
+        while (at >= 0 && !text.at(at + 1).isLetter())
+            at = text.indexOf(QLatin1Char('<'), at + 1);
+        for (++at; text.at(at).isLetterOrNumber(); ++at) {
+        }
+        return int(at);
+    };
+    registerAlternating("writing-helps-keystroke", writingHelps, noOptions, keyInTag(false), 20, livePages);
+    registerAlternating("writing-helps-greater-in-tag", writingHelps, noOptions, afterTagName, 20, livePages,
+                        typeKeys({{Qt::Key_Greater, ">"}}));
+    registerAlternating("writing-helps-end-tag", writingHelps, noOptions, keyInTag(false), 20, livePages,
+                        typeKeys({{Qt::Key_Less, "<"}, {Qt::Key_Slash, "/"}}));
+    registerAlternating("writing-helps-enter", writingHelps, noOptions, keyInTag(false), 20, livePages,
+                        typeKeys({{Qt::Key_Return, "\r"}}));
     // Opening with the tags coloured as they come, beside opening and then colouring them once.
     registerPair(
         "live-colours-open",

@@ -218,9 +218,15 @@ MenuSpec writingHelps()
 {
     const QString helps = QStringLiteral("mnuAiuti");
     return {helps, QStringLiteral("Aiuti alla scrittura"), true,
-            {option(helps, 3, QStringLiteral("Evidenzia il tag corrispondente"),
+            {option(helps, 1, QStringLiteral("Chiudi i tag"),
+                    [](const CommandContext &c) { setCloseTags(c.workspace, c.action.isChecked()); },
+                    [](const AppState &state) { return state.viewOptions.closeTags; }),
+             option(helps, 3, QStringLiteral("Evidenzia il tag corrispondente"),
                     [](const CommandContext &c) { setMatchingTag(c.workspace, c.action.isChecked()); },
-                    [](const AppState &state) { return state.viewOptions.matchingTag; })},
+                    [](const AppState &state) { return state.viewOptions.matchingTag; }),
+             option(helps, 4, QStringLiteral("Rientro automatico"),
+                    [](const CommandContext &c) { setAutoIndent(c.workspace, c.action.isChecked()); },
+                    [](const AppState &state) { return state.viewOptions.autoIndent; })},
             {}};
 }
 

@@ -100,6 +100,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     connect(m_documents, &DocumentWindows::overtypeChanged, m_status, &StatusPanels::setOvertype);
     connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) { followLiveTagColours(*m_workspace, window.editor()); });
     connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) { followMatchingTag(*m_workspace, window.editor()); });
+    connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) { followWritingHelps(*m_workspace, window.editor()); });
     connect(m_documents, &DocumentWindows::rightButtonPressed, this,
             [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
     connect(m_workspace, &Workspace::fileOpened, this,

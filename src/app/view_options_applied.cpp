@@ -6,6 +6,7 @@
 #include "system/platform_services.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/matching_tag.h"
+#include "tags/writing_helps.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
@@ -51,4 +52,33 @@ void followMatchingTag(const Workspace &workspace, EditControl &page)
         StartMatchingTagMarks(page);
     else
         StopMatchingTagMarks(page);
+}
+
+namespace {
+
+void applyWritingHelps(Workspace &workspace)
+{
+    StoreViewOptions(workspace.services().settings, workspace.state().viewOptions);
+    for (DocumentWindow *window : workspace.documents().openWindows())
+        followWritingHelps(workspace, window->editor());
+}
+
+} // namespace
+
+void setCloseTags(Workspace &workspace, bool on)
+{
+    workspace.state().viewOptions.closeTags = on;
+    applyWritingHelps(workspace);
+}
+
+void setAutoIndent(Workspace &workspace, bool on)
+{
+    workspace.state().viewOptions.autoIndent = on;
+    applyWritingHelps(workspace);
+}
+
+void followWritingHelps(const Workspace &workspace, EditControl &page)
+{
+    const ViewOptions &options = workspace.state().viewOptions;
+    SetWritingHelps(page, options.closeTags, options.autoIndent);
 }

@@ -11,3 +11,7 @@ void followLiveTagColours(const Workspace &workspace, EditControl &page);
 void setMatchingTag(Workspace &workspace, bool on);
 // Marks the tag at the page's caret and its partner, or stops, as the matching-tag option says.
 void followMatchingTag(const Workspace &workspace, EditControl &page);
+void setCloseTags(Workspace &workspace, bool on);
+void setAutoIndent(Workspace &workspace, bool on);
+// Gives the page the writing helps the options turn on.
+void followWritingHelps(const Workspace &workspace, EditControl &page);

@@ -104,6 +104,10 @@ EditControl::EditControl(QWidget *parent)
                 onModified(type, position, length, text);
             });
     connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
+    connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, [this](int typed) {
+        if (m_typingWatch && typed > 0 && typed < 0x10000 && m_watchedTyping.contains(QChar(typed)))
+            m_typingWatch(QChar(typed));
+    });
 }
 
 // The widget goes first, while what it reports to is still whole.
@@ -286,6 +290,29 @@ void EditControl::replaceSelection(const QString &text)
     sci().setSelection(caret, caret);
     reportChange();
     notifyIfMoved();
+}
+
+void EditControl::writeAfterCaret(const QString &text)
+{
+    const long caret = sci().currentPos();
+    sci().beginUndoAction();
+    sci().setTargetRange(caret, caret);
+    sci().replaceTarget(bytesFor(text));
+    sci().endUndoAction();
+    sci().setSelection(caret, caret);
+    reportChange();
+    notifyIfMoved();
+}
+
+void EditControl::setTypingWatch(const QString &watched, std::function<void(QChar)> typed)
+{
+    m_watchedTyping = watched;
+    m_typingWatch = watched.isEmpty() ? nullptr : std::move(typed);
+}
+
+bool EditControl::isWatchedTyping(const QString &text) const
+{
+    return m_typingWatch && std::any_of(text.cbegin(), text.cend(), [&](QChar c) { return m_watchedTyping.contains(c); });
 }
 
 int EditControl::selStart() const
@@ -474,6 +501,17 @@ void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward
 int EditControl::lineFromOffset(int offset) const
 {
     return static_cast<int>(sci().lineFromPosition(toPos(offset)));
+}
+
+QString EditControl::lineStartText(int offset, int length) const
+{
+    const long pos = toPos(offset);
+    const long lineStart = sci().positionFromLine(sci().lineFromPosition(pos));
+    // A character takes a byte at least: `length` bytes hold no more than `length` characters.
+    const long end = std::min(pos, lineStart + length);
+    QByteArray bytes(end - lineStart, Qt::Uninitialized);
+    copyHeldBytes(lineStart, end - lineStart, bytes.data());
+    return textOfBytes(bytes.constData(), end - lineStart);
 }
 
 void EditControl::moveCaretTo(int line, int column)

@@ -42,6 +42,13 @@ public:
     QString selectedText() const;
     // Replaces the selection as one undo step; the caret then stands after the new text.
     void replaceSelection(const QString &text);
+    // Writes `text` at a bare caret, which stays before it, as one undo step of its own.
+    void writeAfterCaret(const QString &text);
+    // Told of each character in `watched` that the user types (by key or input method: pastes
+    // and commands are not typing), once it is in the page; it may change the page around the
+    // caret. Those characters are typed at once, never gathered in a long line. An empty
+    // `watched` stops it.
+    void setTypingWatch(const QString &watched, std::function<void(QChar)> typed);
     int selStart() const;
     int selLength() const;
     // Clamped to the text; a length that would end inside the text's end stops there.
@@ -96,6 +103,11 @@ public:
     // Moves the selection's end forward (or its start backward) over characters not in `set`.
     void extendSelectionOverCharsNotIn(const QString &set, bool forward);
     int lineFromOffset(int offset) const;
+    // The start of the line holding `offset`, at most `length` characters of it and none past
+    // `offset`, read without counting the characters before them (a long line's start is far).
+    QString lineStartText(int offset, int length) const;
+    // The position in heldBytes() of a character offset.
+    qsizetype heldPosition(int offset) const { return toPos(offset); }
     // Puts a bare caret at character `column` of line `line` (both from 1) and scrolls it into
     // view; past the last line it goes to the last line, past a line's end to that end.
     void moveCaretTo(int line, int column);
@@ -189,6 +201,7 @@ private:
     void notifyIfMoved() override;
     QByteArray bytesFor(const QString &text) const override;
     void typeText(const QString &text) override { replaceSelection(text); }
+    bool isWatchedTyping(const QString &text) const override;
     void reportRightButton(const QPoint &globalPos) override { emit rightButtonPressed(globalPos); }
     void reportFilesDropped(const QList<NamedFile> &files) override { emit filesDropped(files); }
     int characterCount() const override;
@@ -236,6 +249,8 @@ private:
     const EditFormat *m_format = &defaultEditFormat();
     QList<QKeyCombination> m_programShortcuts;
     std::unique_ptr<PageEditWatch> m_editWatch;
+    QString m_watchedTyping;
+    std::function<void(QChar)> m_typingWatch;
     bool m_lineNumbers = false;
     int m_lineNumberDigits = 0;  // that the margin is sized for; 0 while it is hidden
 };

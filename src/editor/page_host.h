@@ -21,6 +21,8 @@ public:
     virtual QByteArray bytesFor(const QString &text) const = 0;
     // Types `text` over the selection, as one undo step, with references where they are due.
     virtual void typeText(const QString &text) = 0;
+    // Whether typing `text` is watched, so it is to be typed key by key, never gathered.
+    virtual bool isWatchedTyping(const QString &text) const = 0;
     // After each event of the widget: a change of the text, a move of the caret or selection.
     virtual void reportChange() = 0;
     virtual void notifyIfMoved() = 0;

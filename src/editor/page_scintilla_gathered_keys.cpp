@@ -60,7 +60,8 @@ PageScintilla::GatheredKind PageScintilla::gatheredKind(const QKeyEvent *e) cons
     if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Delete)
         return GatheredKind::Deletes;
     const Qt::KeyboardModifiers typingModifiers = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
-    if (!(e->modifiers() & ~typingModifiers) && isPrintable(e->text()) && !needsReference(e->text()))
+    if (!(e->modifiers() & ~typingModifiers) && isPrintable(e->text()) && !needsReference(e->text()) &&
+        !m_host.isWatchedTyping(e->text()))
         return GatheredKind::Text;
     return GatheredKind::None;
 }

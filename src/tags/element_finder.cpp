@@ -2,6 +2,7 @@
 
 #include "documents/block_pool.h"
 #include "documents/nesting_depth.h"
+#include "tags/markup_place.h"
 
 #include <gumbo.h>
 
@@ -62,16 +63,7 @@ private:
     int m_total = 0;
 };
 
-bool isVoidTag(const QString &tag)
-{
-    static const QStringList voids = {
-        QStringLiteral("area"),  QStringLiteral("base"),   QStringLiteral("br"),    QStringLiteral("col"),
-        QStringLiteral("embed"), QStringLiteral("hr"),     QStringLiteral("img"),   QStringLiteral("input"),
-        QStringLiteral("link"),  QStringLiteral("meta"),   QStringLiteral("param"), QStringLiteral("source"),
-        QStringLiteral("track"), QStringLiteral("wbr"),    QStringLiteral("frame"), QStringLiteral("basefont"),
-        QStringLiteral("isindex"), QStringLiteral("keygen")};
-    return voids.contains(tag);
-}
+bool isVoidTag(const QString &tag) { return IsVoidElement(tag); }
 
 // The name a start or end tag's source gives, lower case: "<TD ALIGN=x>" and "</td >" both "td".
 QString tagNameIn(const GumboStringPiece &tag)
@@ -432,4 +424,42 @@ std::optional<PageElement> FindElementInPage(const std::function<QString(int sta
             return result(cutOut(window, found, windowStart));
     }
     return result(std::nullopt);
+}
+
+QString InnermostOpenElementName(QStringView text)
+{
+    if (NestingDepth(text, MaxParsedDepth, NestingReaders::Browsers) > MaxParsedDepth)
+        return {};
+    const QByteArray bytes = text.toUtf8();
+    const Parse parse(bytes);
+    const GumboOutput *output = parse.output();
+    if (!output)
+        return {};
+    // Open at the end: closed by the end of the text, by no end tag or later start tag.
+    const auto openAtEnd = [&](const GumboNode *node) {
+        return isElement(node) && node->v.element.original_end_tag.length == 0 &&
+               node->v.element.end_pos.offset >= static_cast<unsigned>(bytes.size());
+    };
+    const GumboNode *root = output->root;
+    const GumboNode *innermost = openAtEnd(root) && isWritten(root) ? root : nullptr;
+    for (const GumboNode *node = root; node;) {
+        const GumboVector &children = node->v.element.children;
+        const GumboNode *open = nullptr;
+        for (unsigned i = children.length; i > 0 && !open; --i) {
+            const auto *child = static_cast<const GumboNode *>(children.data[i - 1]);
+            if (openAtEnd(child))
+                open = child;
+        }
+        if (open && isWritten(open) && !isVoidTag(tagNameIn(open->v.element.original_tag)))
+            innermost = open;
+        node = open;
+    }
+    if (!innermost)
+        return {};
+    const GumboStringPiece &tag = innermost->v.element.original_tag;
+    qsizetype end = 1;
+    while (end < static_cast<qsizetype>(tag.length) && !QChar::isSpace(static_cast<unsigned char>(tag.data[end])) &&
+           tag.data[end] != '/' && tag.data[end] != '>')
+        ++end;
+    return QString::fromUtf8(tag.data + 1, end - 1);
 }

@@ -80,3 +80,8 @@ std::optional<PageElement> FindElementInPage(const std::function<QString(int sta
 
 // `element` with every offset moved by `delta`.
 SourceElement ShiftedElement(SourceElement element, int delta);
+
+// The name, as written, of the innermost element still open at the end of `text`, parsed as a
+// browser parses it (implicit ends close P, LI, TD, OPTION...): elements the parser supplies
+// without a tag do not count. Empty when none is open.
+QString InnermostOpenElementName(QStringView text);

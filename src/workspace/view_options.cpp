@@ -7,6 +7,8 @@ namespace {
 const QString kLineNumbersKey = QStringLiteral("NumeriDiRiga");
 const QString kMatchingTagKey = QStringLiteral("EvidenziaCoppia");
 const QString kLiveTagColoursKey = QStringLiteral("ColoraTagMentreScrivi");
+const QString kCloseTagsKey = QStringLiteral("ChiudiTag");
+const QString kAutoIndentKey = QStringLiteral("RientroAutomatico");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -16,6 +18,8 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     options.lineNumbers = readStoredBoolean(store.read(kPreferencesSection, kLineNumbersKey), false);
     options.matchingTag = readStoredBoolean(store.read(kPreferencesSection, kMatchingTagKey), true);
     options.liveTagColours = readStoredBoolean(store.read(kPreferencesSection, kLiveTagColoursKey), false);
+    options.closeTags = readStoredBoolean(store.read(kPreferencesSection, kCloseTagsKey), false);
+    options.autoIndent = readStoredBoolean(store.read(kPreferencesSection, kAutoIndentKey), false);
     return options;
 }
 
@@ -24,4 +28,6 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kLineNumbersKey, storedBoolean(options.lineNumbers));
     store.write(kPreferencesSection, kMatchingTagKey, storedBoolean(options.matchingTag));
     store.write(kPreferencesSection, kLiveTagColoursKey, storedBoolean(options.liveTagColours));
+    store.write(kPreferencesSection, kCloseTagsKey, storedBoolean(options.closeTags));
+    store.write(kPreferencesSection, kAutoIndentKey, storedBoolean(options.autoIndent));
 }

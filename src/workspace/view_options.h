@@ -9,6 +9,8 @@ struct ViewOptions {
     bool lineNumbers = false;  // "Numeri di riga"
     bool matchingTag = true;  // "Evidenzia il tag corrispondente"
     bool liveTagColours = false;  // "Colora i tag mentre scrivi"
+    bool closeTags = false;  // "Chiudi i tag"
+    bool autoIndent = false;  // "Rientro automatico"
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);

@@ -193,6 +193,57 @@ private slots:
         QCOMPARE(margin(pageWith(fx, "e")), 0);
     }
 
+    // Each writing help is a ticked entry of "Aiuti alla scrittura", kept in the settings, that
+    // applies at once to the open pages and to those opened later.
+    void writingHelpsAreOptionsRememberedAcrossARestart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("helped");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("closing tags") << "mnuAiuti(1)" << "Chiudi i tag" << "ChiudiTag" << "<b>" << "<b></b>" << "<b>";
+        QTest::newRow("indentation") << "mnuAiuti(4)" << "Rientro automatico" << "RientroAutomatico" << " \n"
+                                     << " \r\n " << " \r\n";
+    }
+    void writingHelpsAreOptionsRememberedAcrossARestart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, helped);
+        QFETCH(QString, plain);
+        const auto typedInto = [&](EditControl &page) {
+            for (const QChar c : typed) {
+                if (c == u'\n')
+                    QTest::keyClick(page.focusProxy(), Qt::Key_Return);
+                else
+                    QTest::keyClick(page.focusProxy(), c.toLatin1());
+            }
+            return page.text();
+        };
+        MainWindowFixture fx;
+        fx.start();
+        QAction *entry = fx.window->commands().action(name);
+        QCOMPARE(entry->text(), caption);
+        QVERIFY(entry->isCheckable() && !entry->isChecked());
+        EditControl &open = pageWith(fx, QString());
+        QCOMPARE(typedInto(pageWith(fx, QString())), plain);
+        entry->trigger();
+        QCOMPARE(typedInto(open), helped);
+        QCOMPARE(typedInto(pageWith(fx, QString())), helped);
+        QCOMPARE(fx.settings.read("Preferenze", key), QStringLiteral("1"));
+
+        fx.restart();
+        QVERIFY(fx.window->commands().action(name)->isChecked());
+        QCOMPARE(typedInto(pageWith(fx, QString())), helped);
+        fx.window->commands().action(name)->trigger();
+        QCOMPARE(fx.settings.read("Preferenze", key), QStringLiteral("0"));
+        QCOMPARE(typedInto(pageWith(fx, QString())), plain);
+    }
+
     void liveTagColoursAreAnOptionRememberedAcrossARestart()
     {
         MainWindowFixture fx;
