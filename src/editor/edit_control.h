@@ -104,6 +104,8 @@ public:
     bool showsLineNumbers() const { return m_lineNumbers; }
     void setLineNumberColour(quint32 colour);
     bool overtype() const;
+    // Just under the caret, on the screen: where a pop-up opened from the keyboard shows.
+    QPoint caretPopupPoint() const;
 
     // The page's bytes as the file holds them after its byte-order mark: UTF-8 text, or 8-bit
     // text shown as the Windows 8-bit code page, one character per byte (eight_bit_text.h).
@@ -143,6 +145,11 @@ signals:
     void textChanged();
     void selectionChanged();
     void rightButtonPressed(const QPoint &globalPos);
+    // Ctrl+Space was pressed: completion is asked for.
+    void completionKeyPressed();
+    // Keys typed `text` into the page, once it is in: one key's character, or what was typed
+    // in a long line at once. Not emitted for text put in by a command.
+    void textTyped(const QString &text);
     void overtypeChanged(bool overtype);
     // Files were dropped on the page from a file manager; the page's text is left as it was.
     void filesDropped(const QList<NamedFile> &files);
@@ -163,6 +170,8 @@ private:
     QByteArray bytesFor(const QString &text) const override;
     void typeText(const QString &text) override { replaceSelection(text); }
     void reportRightButton(const QPoint &globalPos) override { emit rightButtonPressed(globalPos); }
+    void reportCompletionKey() override { emit completionKeyPressed(); }
+    void reportTyped(const QString &text) override { emit textTyped(text); }
     void reportFilesDropped(const QList<NamedFile> &files) override { emit filesDropped(files); }
     int characterCount() const override;
     int offsetOfPosition(long pos) const override;

@@ -76,10 +76,12 @@ public:
     {
         m_vocabulary.elements.sort();
         m_vocabulary.commonAttributes.sort();
-        std::stable_sort(m_vocabulary.references.begin(), m_vocabulary.references.end(),
-                         [](const NamedReference &a, const NamedReference &b) {
-                             return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
-                         });
+        // eacute before Eacute: the small letter is the one written more often.
+        std::sort(m_vocabulary.references.begin(), m_vocabulary.references.end(),
+                  [](const NamedReference &a, const NamedReference &b) {
+                      const int caseless = a.name.compare(b.name, Qt::CaseInsensitive);
+                      return caseless != 0 ? caseless < 0 : a.name > b.name;
+                  });
         return std::move(m_vocabulary);
     }
 

@@ -22,7 +22,7 @@ struct NamedReference {
 // elements and attributes are kept in upper case.
 struct CompletionVocabulary {
     QStringList elements;  // sorted
-    QVector<NamedReference> references;  // sorted by name, letter case aside
+    QVector<NamedReference> references;  // sorted by name, letter case aside, small letters first
     // Lines of the text that were not understood (the shipped file has none).
     int unreadLines = 0;
 

@@ -31,8 +31,8 @@ TD VALIGN TOP
 * TARGET "_blank"
 * TARGET "_top"
 [references]
-eacute 00E9
 Eacute 00C9
+eacute 00E9
 euro 20AC
 nbsp A0
 NotNestedGreaterGreater 2AA2 0338
