@@ -24,7 +24,11 @@
 #include "documents/page_format.h"
 #include "editor/edit_control.h"
 #include "editor/line_wrapping.h"
+#include "resources/resources_init.h"
+#include "tags/completion_popup.h"
+#include "tags/completion_vocabulary.h"
 #include "tags/live_tag_colouring.h"
+#include "tags/tag_completion.h"
 #include "tags/tag_colouring.h"
 #include "workspace/preferences.h"
 
@@ -389,6 +393,35 @@ void registerFigures()
     registerAlternating("live-colours-key-in-tag", liveTagColours, colouredOnce, keyInTag(true), 20, livePages);
     registerAlternating("line-numbers-keystroke", lineNumbers, noOptions, keyInTag(false), 20,
                         [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    // The completion list shown by itself after "<t" in the middle of the page, beside the same
+    // "t" typed with the option off. Each run types "<" first and takes both keys back after.
+    const auto completing = [](bool byItself) {
+        return [byItself](const PageKind &kind) -> Measure {
+            initZeltoResources();
+            static const CompletionVocabulary vocabulary = LoadCompletionVocabulary();
+            auto page = std::shared_ptr<ShownPage>(openedPage(kind));
+            TagCompletion *completion = AttachTagCompletion(*page->editor, vocabulary, [byItself] { return byItself; });
+            page->editor->setSelection(page->editor->textLength() / 2, 0);
+            runUntilIdle();
+            return [page, completion, byItself] {
+                page->key(Qt::Key_Less, Qt::NoModifier, QStringLiteral("<"));
+                runUntilIdle();
+                const double ms = millisecondsToIdle([&] { page->key(Qt::Key_T, Qt::NoModifier, QStringLiteral("t")); });
+                if (completion->isShown() != byItself)
+                    qFatal("the completion list is %s", byItself ? "not shown" : "shown");
+                if (completion->isShown()) {
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(completion->popup(), &escape);
+                }
+                page->key(Qt::Key_Backspace, Qt::NoModifier);
+                page->key(Qt::Key_Backspace, Qt::NoModifier);
+                runUntilIdle();
+                return ms;
+            };
+        };
+    };
+    registerPair("completion-list-after-<t", completing(true), completing(false), 20,
+                 [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
     // Opening with the tags coloured as they come, beside opening and then colouring them once.
     registerPair(
         "live-colours-open",
