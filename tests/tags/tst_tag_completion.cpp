@@ -94,6 +94,7 @@ private slots:
     void keysInTheList();
     void namesInThePagesCase();
     void attributeGoesOnToItsValues();
+    void opensInALongLine();
     void offLeavesTypingAsItWas();
     void listIsReadAsAList();
 };
@@ -236,6 +237,18 @@ void TestTagCompletion::attributeGoesOnToItsValues()
     QCOMPARE(page.entries(), (QStringList{"TOP", "MIDDLE", "BOTTOM", "BASELINE"}));
     page.key(Qt::Key_Return);
     QCOMPARE(page.withCaret(), QStringLiteral("<TD VALIGN=\"TOP|\""));
+}
+
+// In a line so long that the page gathers the keys typed, the list opens once they are in.
+void TestTagCompletion::opensInALongLine()
+{
+    const QString line = QStringLiteral("<DIV>x</DIV>").repeated(4000);
+    CompletingPage page(true, line);
+    page.type(QStringLiteral("<t"));
+    QCOMPARE(page.entries().mid(0, 2), (QStringList{"TABLE", "TBODY"}));
+    page.type(QStringLiteral("ex"));
+    page.key(Qt::Key_Return);
+    QCOMPARE(page.editor.text(), line + QStringLiteral("<TEXTAREA"));
 }
 
 // With the option off, the keys write what they write without completion, byte for byte, and no
