@@ -391,6 +391,16 @@ void registerFigures()
     const auto colouredOnce = [](EditControl &editor) { ColorTags(editor, kTagColour, kTextColour); };
     registerAlternating("live-colours-keystroke", liveTagColours, colouredOnce, keyInTag(false), 20, livePages);
     registerAlternating("live-colours-key-in-tag", liveTagColours, colouredOnce, keyInTag(true), 20, livePages);
+    // Completion on: every key typed asks whether it opens the list.
+    const auto completionOn = [](EditControl &editor) {
+        initZeltoResources();
+        static const CompletionVocabulary vocabulary = LoadCompletionVocabulary();
+        AttachTagCompletion(editor, vocabulary, [] { return true; });
+    };
+    registerAlternating("completion-keystroke", completionOn, noOptions, keyInTag(false), 20, livePages);
+    // Inside a tag, before its '>': after '<' the key would open the list, which is another figure.
+    const auto beforeTagEnd = [](const QString &text) { return int(text.indexOf(QLatin1Char('>'), text.size() / 2)); };
+    registerAlternating("completion-key-in-tag", completionOn, noOptions, beforeTagEnd, 20, livePages);
     registerAlternating("line-numbers-keystroke", lineNumbers, noOptions, keyInTag(false), 20,
                         [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
     // The completion list shown by itself after "<t" in the middle of the page, beside the same

@@ -203,6 +203,20 @@ CompletionPlace CompletionPlaceAt(QStringView before)
     return TagReader(text).read(lt);
 }
 
+bool MayJustOpenCompletion(QStringView lastTwo)
+{
+    if (lastTwo.isEmpty())
+        return false;
+    const QChar last = lastTwo.back();
+    if (last == u' ' || last == u'\t')
+        return true;
+    if (lastTwo.size() < 2)
+        return false;
+    const QChar before = lastTwo.front();
+    return ((before == u'<' || before == u'&') && isAsciiLetter(last))
+        || (before == u'=' && (last == u'"' || last == u'\''));
+}
+
 TagCase CountTagCase(QStringView text)
 {
     TagCase count;

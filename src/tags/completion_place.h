@@ -27,6 +27,10 @@ inline constexpr int CompletionLookBehind = 4096;
 // or STYLE, that begins within that text.
 CompletionPlace CompletionPlaceAt(QStringView before);
 
+// Whether the last two characters before the caret can be what opens the list by itself (see
+// CompletionPlace::justOpened): when not, the place need not be read at all.
+bool MayJustOpenCompletion(QStringView lastTwo);
+
 // How many tag names of `text` are written in upper case and how many in lower case (names of
 // mixed case count for neither).
 struct TagCase {

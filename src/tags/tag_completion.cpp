@@ -60,15 +60,21 @@ TagCompletion::~TagCompletion()
 
 bool TagCompletion::isShown() const { return m_popup && m_popup->isVisible(); }
 
-TagCompletion::Shown TagCompletion::shownAtCaret() const
+CompletionPlace TagCompletion::placeAtCaret() const
+{
+    if (m_editor.selLength() > 0)
+        return {};
+    const int caret = m_editor.selStart();
+    return CompletionPlaceAt(m_editor.textBetween(std::max(0, caret - CompletionLookBehind), caret));
+}
+
+TagCompletion::Shown TagCompletion::shownAt(const CompletionPlace &place) const
 {
     Shown shown;
-    const int caret = m_editor.selStart() + m_editor.selLength();
-    if (m_editor.selLength() > 0)
-        return shown;
-    shown.place = CompletionPlaceAt(m_editor.textBetween(std::max(0, caret - CompletionLookBehind), caret));
+    shown.place = place;
     if (shown.place.list == CompletionList::None)
         return shown;
+    const int caret = m_editor.selStart();
     shown.nameStart = caret - int(shown.place.prefix.size());
     // The name being written is left out of the count.
     TagCase tagCase = CountTagCase(m_editor.textBetween(std::max(0, shown.nameStart - kCaseSample), shown.nameStart));
@@ -77,7 +83,7 @@ TagCompletion::Shown TagCompletion::shownAtCaret() const
     return shown;
 }
 
-bool TagCompletion::open() { return show(shownAtCaret()); }
+bool TagCompletion::open() { return show(shownAt(placeAtCaret())); }
 
 bool TagCompletion::show(const Shown &shown)
 {
@@ -98,9 +104,11 @@ void TagCompletion::typed()
 {
     if (isShown() || !m_opensByItself || !m_opensByItself())
         return;
-    const Shown shown = shownAtCaret();
-    if (shown.place.justOpened)
-        show(shown);
+    const int caret = m_editor.selStart();
+    if (m_editor.selLength() > 0 || !MayJustOpenCompletion(m_editor.textBetween(std::max(0, caret - 2), caret)))
+        return;
+    if (const CompletionPlace place = placeAtCaret(); place.justOpened)
+        show(shownAt(place));
 }
 
 // The key goes to the page as if the list were not there. After a key that types or deletes
@@ -121,7 +129,7 @@ void TagCompletion::handOn(QKeyEvent *key)
 
 void TagCompletion::followPage()
 {
-    const Shown shown = shownAtCaret();
+    const Shown shown = shownAt(placeAtCaret());
     if (!samePlace(shown.place, m_shown.place) || shown.nameStart != m_shown.nameStart || shown.choices.isEmpty()) {
         close();
         return;
@@ -143,9 +151,8 @@ void TagCompletion::take(int row)
         m_editor.setSelection(m_editor.selStart() - choice.caretBack, 0);
     // NAME="" of an attribute with fixed values goes on to its values, as typing '="' would.
     if (m_opensByItself && m_opensByItself()) {
-        const Shown next = shownAtCaret();
-        if (next.place.justOpened && next.place.list == CompletionList::Values)
-            show(next);
+        if (const CompletionPlace next = placeAtCaret(); next.justOpened && next.list == CompletionList::Values)
+            show(shownAt(next));
     }
 }
 

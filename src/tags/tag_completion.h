@@ -42,7 +42,8 @@ private:
         int nameStart = 0;  // where what the choices replace begins
         QVector<CompletionChoice> choices;
     };
-    Shown shownAtCaret() const;
+    CompletionPlace placeAtCaret() const;
+    Shown shownAt(const CompletionPlace &place) const;
     bool show(const Shown &shown);
     void typed();
     void followPage();

@@ -81,6 +81,8 @@ private slots:
     void placeAtCaret_data();
     void placeAtCaret();
     void placeLooksOnlySoFarBack();
+    void lastTwoCharacters_data();
+    void lastTwoCharacters();
     void choicesOffered_data();
     void choicesOffered();
     void choiceWrites_data();
@@ -156,6 +158,9 @@ void TestCompletion::placeAtCaret()
     QTEST(place.written.join(u' '), "written");
     QTEST(place.prefix, "prefix");
     QTEST(place.justOpened, "justOpened");
+    // What opens the list is seen in the last two characters alone.
+    if (place.justOpened)
+        QVERIFY(MayJustOpenCompletion(QStringView(before).right(2)));
 }
 
 // A tag begun further back than the look-behind is not seen: what is read stays bounded.
@@ -164,6 +169,28 @@ void TestCompletion::placeLooksOnlySoFarBack()
     const QString longValue(CompletionLookBehind, u'x');
     QCOMPARE(CompletionPlaceAt(QStringLiteral("<TD TITLE=\"") + longValue + u' ').list, CompletionList::None);
     QCOMPARE(CompletionPlaceAt(longValue + QStringLiteral("<TD ")).list, CompletionList::Attributes);
+}
+
+void TestCompletion::lastTwoCharacters_data()
+{
+    QTest::addColumn<QString>("lastTwo");
+    QTest::addColumn<bool>("mayOpen");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("blank") << " " << true;
+    QTest::newRow("< and a letter") << "<t" << true;
+    QTest::newRow("& and a letter") << "&E" << true;
+    QTest::newRow("< and a digit") << "<1" << false;
+    QTest::newRow("two letters") << "ab" << false;
+    QTest::newRow("=\"") << "=\"" << true;
+    QTest::newRow("='") << "='" << true;
+    QTest::newRow("a quote alone") << " \"" << false;
+    QTest::newRow("line break") << "x\n" << false;
+}
+
+void TestCompletion::lastTwoCharacters()
+{
+    QFETCH(QString, lastTwo);
+    QTEST(MayJustOpenCompletion(lastTwo), "mayOpen");
 }
 
 // The text before the caret, whether the page writes its tags in lower case, and the list
