@@ -19,6 +19,7 @@
 #include "documents/page_file_watch.h"
 #include "widgets/screen_fit.h"
 #include "tags/live_tag_colouring.h"
+#include "tags/page_completions.h"
 #include "tags/quick_tags.h"
 #include "tags/tag_commands.h"
 #include "workspace/workspace.h"
@@ -113,6 +114,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     connect(m_workspace, &Workspace::passingNoticeRequested, m_status, &StatusPanels::showPassingNotice);
     new FileDrops(*this, *m_documents, *m_workspace);
     new PageFileWatch(*m_workspace, this);
+    new PageCompletions(*m_workspace, this);
     m_documents->setConfirmSaveOnClose(
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 

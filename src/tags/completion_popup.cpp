@@ -46,10 +46,13 @@ void CompletionPopup::setEntries(const QStringList &entries)
     clear();
     addItems(entries);
     setCurrentRow(0);
+    if (isVisible())
+        fitToEntries(m_caret);
 }
 
 void CompletionPopup::showEntries(const QStringList &entries, const QPoint &at)
 {
+    m_caret = at;
     setEntries(entries);
     fitToEntries(at);
     show();

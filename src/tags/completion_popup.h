@@ -15,7 +15,7 @@ public:
 
     // Shows `entries` (the first chosen) with its top left corner at `at`, on the screen.
     void showEntries(const QStringList &entries, const QPoint &at);
-    // The entries shown now, the first chosen.
+    // The entries shown now, the first chosen; a list showing fits them.
     void setEntries(const QStringList &entries);
 
 signals:
@@ -31,4 +31,6 @@ protected:
 
 private:
     void fitToEntries(const QPoint &at);
+
+    QPoint m_caret;  // under the caret, where the list was shown
 };

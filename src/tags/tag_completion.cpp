@@ -59,6 +59,7 @@ TagCompletion::~TagCompletion()
 }
 
 bool TagCompletion::isShown() const { return m_popup && m_popup->isVisible(); }
+CompletionPopup *TagCompletion::popup() const { return m_popup.data(); }
 
 CompletionPlace TagCompletion::placeAtCaret() const
 {

@@ -34,7 +34,7 @@ public:
     bool open();
     bool isShown() const;
     // The list while it exists (made when first shown).
-    CompletionPopup *popup() const { return m_popup.data(); }
+    CompletionPopup *popup() const;
 
 private:
     struct Shown {

@@ -7,6 +7,7 @@ class SettingsStore;
 struct ViewOptions {
     bool lineNumbers = false;  // "Numeri di riga"
     bool liveTagColours = false;  // "Colora i tag mentre scrivi"
+    bool tagCompletion = false;  // "Completa tag e attributi": the list opens by itself
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);
