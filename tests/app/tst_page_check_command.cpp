@@ -93,7 +93,7 @@ private slots:
     {
         MainWindowFixture &f = *m_fixture;
         MainWindow &window = f.start();
-        window.run({Command::NewDocument});
+        window.run("mnuFile(1)");
         f.active()->editor().replaceSelection(QStringLiteral("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY><P>ciao</P></BODY></HTML>"));
         auto *panel = window.findChild<PageCheckPanel *>(QStringLiteral("frmVerifica"));
         QSignalSpy checked(panel, &PageCheckPanel::checked);

@@ -1,10 +1,8 @@
 #include "editor/edit_control.h"
 #include "editor/page_accessible.h"
+#include "screen_reader.h"
 
 #include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QtTest>
 
 namespace {
@@ -85,13 +83,7 @@ class TestPageAccessible : public QObject {
 private slots:
     void initTestCase()
     {
-        // As a reader that has just connected: the platform's layer turned on, its events
-        // handed to the test instead of a bus.
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        QAccessible::installUpdateHandler(record);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        QVERIFY(ScreenReader::listen(record));
     }
 
     void thePageIsANamedEditableText()

@@ -336,7 +336,7 @@ private slots:
         MainWindow &window = f.start();
         RecoveryKeeper &keeper = *window.recovery().keeper();
         QSignalSpy kept(&keeper, &RecoveryKeeper::pageKept);
-        window.run({Command::NewDocument});
+        window.run("mnuFile(1)");
         EditControl &editor = f.active()->editor();
         editor.replaceSelection(QStringLiteral("<P>riga</P>\r\n").repeated(300000));  // 4.2 MB
         keeper.keepWaitingPages();
@@ -359,7 +359,7 @@ private slots:
         MainWindow &window = f.start();
         RecoveryKeeper &keeper = *window.recovery().keeper();
         QSignalSpy failed(&keeper, &RecoveryKeeper::keepingFailed);
-        window.run({Command::NewDocument});
+        window.run("mnuFile(1)");
         EditControl &editor = f.active()->editor();
         QTest::keyClicks(editor.focusProxy(), QStringLiteral("uno"));
         QTRY_COMPARE(failed.size(), 1);
