@@ -61,6 +61,9 @@ class TagReader {
 public:
     explicit TagReader(QStringView text) : m_text(text) {}
 
+    // Whether the text ended inside a quoted value of the tag read.
+    bool endedInQuote() const { return m_endedInQuote; }
+
     CompletionPlace read(qsizetype lt)
     {
         m_at = lt + 1;
@@ -171,6 +174,7 @@ private:
             if (quote == u'"' || quote == u'\'') {
                 const qsizetype close = m_text.indexOf(quote, m_at + 1);
                 if (close < 0) {
+                    m_endedInQuote = true;
                     const QStringView written = m_text.mid(m_at + 1);
                     return value(attribute, written, written.isEmpty() && m_text.at(m_at - 1) == u'=');
                 }
@@ -188,7 +192,29 @@ private:
     QStringView m_text;
     qsizetype m_at = 0;
     CompletionPlace m_place;
+    bool m_endedInQuote = false;
 };
+
+// How many '<' standing inside quoted values are looked past to find the tag they are in.
+constexpr int kQuotedTagsPassed = 8;
+
+// The '<' that begins the tag the text ends in: the last one, unless it stands inside a quoted
+// value of a tag begun before it (TITLE="a<b").
+qsizetype tagStart(QStringView text)
+{
+    qsizetype lt = text.lastIndexOf(u'<');
+    for (int passed = 0; lt > 0 && passed < kQuotedTagsPassed; ++passed) {
+        const qsizetype earlier = text.lastIndexOf(u'<', lt - 1);
+        if (earlier < 0)
+            break;
+        TagReader reader(text.left(lt));
+        reader.read(earlier);
+        if (!reader.endedInQuote())
+            break;
+        lt = earlier;
+    }
+    return lt;
+}
 
 } // namespace
 
@@ -197,7 +223,7 @@ CompletionPlace CompletionPlaceAt(QStringView before)
     const QStringView text = before.right(CompletionLookBehind);
     if (text.isEmpty() || endsInComment(text) || endsInRawText(text))
         return {};
-    const qsizetype lt = text.lastIndexOf(u'<');
+    const qsizetype lt = tagStart(text);
     if (lt < 0)
         return referenceAtEnd(text);
     return TagReader(text).read(lt);

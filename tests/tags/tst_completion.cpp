@@ -129,6 +129,9 @@ void TestCompletion::placeAtCaret_data()
     QTest::newRow("blank before quote") << "<TD ALIGN= \"" << "values" << "TD" << "ALIGN" << "" << "" << false;
     QTest::newRow("unquoted value") << "<TD ALIGN=ri" << "values" << "TD" << "ALIGN" << "" << "ri" << false;
     QTest::newRow("> inside a value") << "<A TITLE=\"a>b\" " << "attributes" << "A" << "" << "TITLE" << "" << true;
+    QTest::newRow("< inside a value") << "<TABLE BGCOLOR=\"<t" << "values" << "TABLE" << "BGCOLOR" << "" << "<t" << false;
+    QTest::newRow("after a value with <") << "<A TITLE=\"x<y\" " << "attributes" << "A" << "" << "TITLE" << "" << true;
+    QTest::newRow("tag after a value with <") << "<A TITLE=\"<b>\">x <t" << "elements" << "" << "" << "" << "t" << true;
     QTest::newRow("value closed") << "<TD ALIGN=\"LEFT\"" << "attributes" << "TD" << "" << "ALIGN" << "" << false;
     QTest::newRow("tag closed") << "<TABLE BORDER=1>" << "none" << "" << "" << "" << "" << false;
     QTest::newRow("self-closed") << "<BR/" << "attributes" << "BR" << "" << "" << "" << false;
