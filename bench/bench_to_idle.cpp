@@ -403,7 +403,7 @@ void registerFigures()
     registerAlternating("completion-key-in-tag", completionOn, noOptions, beforeTagEnd, 20, livePages);
     registerAlternating("line-numbers-keystroke", lineNumbers, noOptions, keyInTag(false), 20,
                         [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
-    // The completion list shown by itself after "<t" in the middle of the page, beside the same
+    // The completion list shown by itself after "<t" typed in the middle of the page, beside the same
     // "t" typed with the option off. Each run types "<" first and takes both keys back after.
     const auto completing = [](bool byItself) {
         return [byItself](const PageKind &kind) -> Measure {
@@ -411,7 +411,9 @@ void registerFigures()
             static const CompletionVocabulary vocabulary = LoadCompletionVocabulary();
             auto page = std::shared_ptr<ShownPage>(openedPage(kind));
             TagCompletion *completion = AttachTagCompletion(*page->editor, vocabulary, [byItself] { return byItself; });
-            page->editor->setSelection(page->editor->textLength() / 2, 0);
+            // In text: after the first end tag past the middle.
+            const QString text = page->editor->text();
+            page->editor->setSelection(int(text.indexOf(QLatin1Char('>'), text.indexOf(QLatin1String("</"), text.size() / 2)) + 1), 0);
             runUntilIdle();
             return [page, completion, byItself] {
                 page->key(Qt::Key_Less, Qt::NoModifier, QStringLiteral("<"));
@@ -430,8 +432,7 @@ void registerFigures()
             };
         };
     };
-    registerPair("completion-list-after-<t", completing(true), completing(false), 20,
-                 [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    registerPair("completion-list-after-<t", completing(true), completing(false), 20, livePages);
     // Opening with the tags coloured as they come, beside opening and then colouring them once.
     registerPair(
         "live-colours-open",
