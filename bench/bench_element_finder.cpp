@@ -34,7 +34,7 @@ struct BigPage {
     EditControl editor;
     QByteArray bytes = generatedPage(50);
 
-    BigPage() { editor.setPageBytes(bytes, true); }
+    BigPage() { editor.setPageBytes(bytes); }
     int offsetAfter(const char *text) const
     {
         const qsizetype middle = bytes.indexOf(text, bytes.size() / 2) + qsizetype(qstrlen(text));
@@ -62,7 +62,7 @@ struct DeepPage {
     {
         const QByteArray head = open.repeated(times) + "\ntesto";
         caret = static_cast<int>(head.size()) - 2;
-        editor.setPageBytes(head + "\n" + close.repeated(times), true);
+        editor.setPageBytes(head + "\n" + close.repeated(times));
     }
     bool find(const QStringList &tags)
     {

@@ -2,6 +2,7 @@
 
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page.h"
 #include "documents/preview_path.h"
 #include "system/count_text.h"
 #include "widgets/dialog_kit.h"
@@ -122,7 +123,7 @@ void PageCheckPanel::checkActivePage()
     m_page = page;
     m_outdated = false;
     const int generation = ++m_generation;
-    const QString caption = page->caption();
+    const QString caption = page->page().path();
     const QString path = isUntitledCaption(caption) ? QString() : caption;
     // A copy, so the page may change while the worker reads it.
     QByteArray text = page->editor().pageView().toByteArray();

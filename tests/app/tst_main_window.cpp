@@ -146,7 +146,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             action(w, "Toolbar1.Nuovo")->trigger();
         QCOMPARE(captions(w), QStringList({"Senza titolo [1].html", "Senza titolo [2].html", "Senza titolo [3].html"}));
-        QVERIFY(w.documents().close(*w.documents().table().Documents[2]));
+        QVERIFY(w.documents().close(*w.documents().table().Documents[2]->window()));
         QCOMPARE(w.documents().table().DocStates[2].Closed, -1);
         w.run("mnuFile(1)");
         QCOMPARE(w.documents().active()->caption(), QString("Senza titolo [2].html"));
@@ -333,7 +333,7 @@ private slots:
         w.show();
         for (int i = 0; i < 3; ++i)
             w.run("mnuFile(1)");
-        w.documents().table().Documents[2]->editor().replaceSelection("changed");
+        w.documents().table().Documents[2]->window()->editor().replaceSelection("changed");
         QStringList asked;
         w.documents().setConfirmSaveOnClose([&asked](DocumentWindow &d) {
             asked.append(d.caption());

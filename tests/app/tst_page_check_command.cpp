@@ -1,4 +1,5 @@
 #include "documents/document_window.h"
+#include "documents/page.h"
 #include "documents/document_windows.h"
 #include "check/page_check_panel.h"
 #include "main_window_fixture.h"
@@ -49,7 +50,7 @@ private slots:
         QVERIFY(f.writeFile(QStringLiteral("page.html"), bytes));
         MainWindow &window = f.start();
         DocumentWindow *page = f.openThroughDialog(f.path(QStringLiteral("page.html")));
-        QVERIFY(page && !page->format().utf8);
+        QVERIFY(page && !page->page().format().utf8);
 
         QAction *command = window.commands().action(QStringLiteral("mnuVerifica(1)"));
         QVERIFY(command);

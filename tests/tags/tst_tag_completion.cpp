@@ -40,7 +40,7 @@ struct CompletingPage {
     explicit CompletingPage(bool byItself, const QString &start = QString())
     {
         if (!start.isEmpty()) {
-            editor.setPageBytes(start.toUtf8(), true);
+            editor.setPageBytes(start.toUtf8());
             editor.setSelection(start.size(), 0);
         }
         completion = AttachTagCompletion(editor, vocabulary(), [this] { return opensByItself; });
