@@ -25,8 +25,12 @@
 #include "documents/page_format.h"
 #include "editor/edit_control.h"
 #include "editor/line_wrapping.h"
+#include "resources/resources_init.h"
+#include "tags/completion_popup.h"
+#include "tags/completion_vocabulary.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/matching_tag.h"
+#include "tags/tag_completion.h"
 #include "tags/tag_colouring.h"
 #include "tags/writing_helps.h"
 #include "workspace/preferences.h"
@@ -408,6 +412,16 @@ void registerFigures()
     const auto colouredOnce = [](EditControl &editor) { ColorTags(editor, kTagColour, kTextColour); };
     registerAlternating("live-colours-keystroke", liveTagColours, colouredOnce, keyInTag(false), 20, livePages);
     registerAlternating("live-colours-key-in-tag", liveTagColours, colouredOnce, keyInTag(true), 20, livePages);
+    // Completion on: every key typed asks whether it opens the list.
+    const auto completionOn = [](EditControl &editor) {
+        initZeltoResources();
+        static const CompletionVocabulary vocabulary = LoadCompletionVocabulary();
+        AttachTagCompletion(editor, vocabulary, [] { return true; });
+    };
+    registerAlternating("completion-keystroke", completionOn, noOptions, keyInTag(false), 20, livePages);
+    // Inside a tag, before its '>': after '<' the key would open the list, which is another figure.
+    const auto beforeTagEnd = [](const QString &text) { return int(text.indexOf(QLatin1Char('>'), text.size() / 2)); };
+    registerAlternating("completion-key-in-tag", completionOn, noOptions, beforeTagEnd, 20, livePages);
     registerAlternating("line-numbers-keystroke", lineNumbers, noOptions, keyInTag(false), 20,
                         [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
     // A caret move inside the first tag after the middle, with the matching tag marked and
@@ -439,6 +453,36 @@ void registerFigures()
                         typeKeys({{Qt::Key_Less, "<"}, {Qt::Key_Slash, "/"}}));
     registerAlternating("writing-helps-enter", writingHelps, noOptions, keyInTag(false), 20, livePages,
                         typeKeys({{Qt::Key_Return, "\r"}}));
+    // The completion list shown by itself after "<t" typed in the middle of the page, beside the same
+    // "t" typed with the option off. Each run types "<" first and takes both keys back after.
+    const auto completing = [](bool byItself) {
+        return [byItself](const PageKind &kind) -> Measure {
+            initZeltoResources();
+            static const CompletionVocabulary vocabulary = LoadCompletionVocabulary();
+            auto page = std::shared_ptr<ShownPage>(openedPage(kind));
+            TagCompletion *completion = AttachTagCompletion(*page->editor, vocabulary, [byItself] { return byItself; });
+            // In text: after the first end tag past the middle.
+            const QString text = page->editor->text();
+            page->editor->setSelection(int(text.indexOf(QLatin1Char('>'), text.indexOf(QLatin1String("</"), text.size() / 2)) + 1), 0);
+            runUntilIdle();
+            return [page, completion, byItself] {
+                page->key(Qt::Key_Less, Qt::NoModifier, QStringLiteral("<"));
+                runUntilIdle();
+                const double ms = millisecondsToIdle([&] { page->key(Qt::Key_T, Qt::NoModifier, QStringLiteral("t")); });
+                if (completion->isShown() != byItself)
+                    qFatal("the completion list is %s", byItself ? "not shown" : "shown");
+                if (completion->isShown()) {
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(completion->popup(), &escape);
+                }
+                page->key(Qt::Key_Backspace, Qt::NoModifier);
+                page->key(Qt::Key_Backspace, Qt::NoModifier);
+                runUntilIdle();
+                return ms;
+            };
+        };
+    };
+    registerPair("completion-list-after-<t", completing(true), completing(false), 20, livePages);
     // Opening with the tags coloured as they come, beside opening and then colouring them once.
     registerPair(
         "live-colours-open",

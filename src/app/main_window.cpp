@@ -17,6 +17,7 @@
 #include "editor/edit_control.h"
 #include "documents/page_file_watch.h"
 #include "widgets/screen_fit.h"
+#include "tags/page_completions.h"
 #include "tags/quick_tags.h"
 #include "workspace/workspace.h"
 
@@ -109,6 +110,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     connect(m_workspace, &Workspace::passingNoticeRequested, m_status, &StatusPanels::showPassingNotice);
     new FileDrops(*this, *m_documents, *m_workspace);
     new PageFileWatch(*m_workspace, this);
+    new PageCompletions(*m_workspace, this);
     m_documents->setConfirmSaveOnClose(
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 

@@ -28,6 +28,13 @@ void setLiveTagColours(Workspace &workspace, bool on)
         followLiveTagColours(workspace, window->editor());
 }
 
+void setTagCompletion(Workspace &workspace, bool on)
+{
+    AppState &state = workspace.state();
+    state.viewOptions.tagCompletion = on;
+    StoreViewOptions(workspace.services().settings, state.viewOptions);
+}
+
 void followLiveTagColours(const Workspace &workspace, EditControl &page)
 {
     const AppState &state = workspace.state();

@@ -574,6 +574,7 @@ void EditControl::fitLineNumberMargin()
 void EditControl::setRightMargin(int pixels) { sci().setMarginRight(pixels); }
 
 bool EditControl::overtype() const { return m_sci->overwriteMode(); }
+QPoint EditControl::caretPopupPoint() const { return m_sci->caretPopupPoint(); }
 
 bool EditControl::wrapsLines() const { return m_sci->wrapMode() != QsciScintilla::WrapNone; }
 

@@ -118,6 +118,8 @@ public:
     bool showsLineNumbers() const { return m_lineNumbers; }
     void setLineNumberColour(quint32 colour);
     bool overtype() const;
+    // Just under the caret, on the screen: where a pop-up opened from the keyboard shows.
+    QPoint caretPopupPoint() const;
 
     // Where the control asks how its page is encoded and broken into lines: the page's own
     // format, which outlives the control or is taken back first (nullptr: UTF-8 with CR LF, as
@@ -182,6 +184,11 @@ signals:
     void textChanged();
     void selectionChanged();
     void rightButtonPressed(const QPoint &globalPos);
+    // Ctrl+Space was pressed: completion is asked for.
+    void completionKeyPressed();
+    // Keys typed `text` into the page, once it is in: one key's character, or what was typed
+    // in a long line at once. Not emitted for text put in by a command.
+    void textTyped(const QString &text);
     void overtypeChanged(bool overtype);
     // Files were dropped on the page from a file manager; the page's text is left as it was.
     void filesDropped(const QList<NamedFile> &files);
@@ -203,6 +210,8 @@ private:
     void typeText(const QString &text) override { replaceSelection(text); }
     bool isWatchedTyping(const QString &text) const override;
     void reportRightButton(const QPoint &globalPos) override { emit rightButtonPressed(globalPos); }
+    void reportCompletionKey() override { emit completionKeyPressed(); }
+    void reportTyped(const QString &text) override { emit textTyped(text); }
     void reportFilesDropped(const QList<NamedFile> &files) override { emit filesDropped(files); }
     int characterCount() const override;
     int offsetOfPosition(long pos) const override;

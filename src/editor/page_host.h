@@ -27,6 +27,11 @@ public:
     virtual void reportChange() = 0;
     virtual void notifyIfMoved() = 0;
     virtual void reportRightButton(const QPoint &globalPos) = 0;
+    // Ctrl+Space was pressed in the page: the key that asks for completion.
+    virtual void reportCompletionKey() = 0;
+    // Keys typed `text` into the page (one key's character, or the keys gathered in a long line),
+    // once it is in.
+    virtual void reportTyped(const QString &text) = 0;
     virtual void reportFilesDropped(const QList<NamedFile> &files) = 0;
     // The page in character offsets (QString units, a CR LF two), as its accessible text
     // counts: how many, and the offset of a byte position and back. Each costs a walk from the

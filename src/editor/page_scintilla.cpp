@@ -30,6 +30,11 @@ bool isPopupKey(const QKeyEvent *e)
         || (e->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
 }
 
+bool isCompletionKey(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Space && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
 // The same mouse event without Ctrl and Alt: QScintilla starts a rectangular selection with
 // Ctrl (Alt on macOS), and Ctrl+click would add a second selection.
 QMouseEvent plainMouse(const QMouseEvent *e)
@@ -60,6 +65,10 @@ PageScintilla::PageScintilla(PageHost &host, QWidget *parent)
     calls().setMultipleSelection(0);
     calls().setAdditionalSelectionTyping(0);
     calls().setMouseSelectionRectangularSwitch(0);
+    connect(this, &QsciScintillaBase::SCN_CHARADDED, this, [this](int character) {
+        if (character > 0 && character <= 0xFFFF && !QChar::isSurrogate(char16_t(character)))
+            m_host.reportTyped(QString(QChar(char16_t(character))));
+    });
 }
 
 PageScintilla::~PageScintilla() = default;
@@ -85,6 +94,12 @@ void PageScintilla::keyPressEvent(QKeyEvent *e)
     }
     if (m_host.isProgramKey(e)) {
         e->ignore();
+        return;
+    }
+    // After the program's keys, so that a command given Ctrl+Space would take it.
+    if (isCompletionKey(e)) {
+        m_host.reportCompletionKey();
+        e->accept();
         return;
     }
     if ((e->modifiers() & Qt::ControlModifier) && !e->text().isEmpty()) {

@@ -52,12 +52,14 @@ protected:
     void dropEvent(QDropEvent *e) override;
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
 
+public:
+    // Where a pop-up opened from the keyboard shows: just under the caret, on the screen.
+    QPoint caretPopupPoint();
+
 private:
     // The widget's own messages: they carry out no gathered keys, as they may be carrying them out.
     DirectScintilla calls() const { return DirectScintilla(*this); }
     bool needsReference(const QString &text) const;
-    // Where a pop-up opened from the keyboard shows: just under the caret, on the screen.
-    QPoint caretPopupPoint();
     // What a key adds to the keys gathered, or None when it is carried out at once (keys with
     // Ctrl or Alt, overtyping, a selection to delete, a line that is not long).
     enum class GatheredKind { None, Text, Backspaces, Deletes };

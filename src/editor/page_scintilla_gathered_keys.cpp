@@ -99,11 +99,12 @@ void PageScintilla::applyGathered()
 {
     qApp->removeEventFilter(m_programWatch.get());
     const GatheredKind kind = std::exchange(m_gatheredKind, GatheredKind::None);
+    QString typed;
     if (kind == GatheredKind::Text) {
         // Added as typing adds, one undo step with the typing around it. (Handed to Scintilla
         // as one key's text, a text starting with a character of several bytes made it throw.)
-        const QByteArray bytes = std::exchange(m_gatheredText, QString()).toUtf8();
-        calls().addText(bytes);
+        typed = std::exchange(m_gatheredText, QString());
+        calls().addText(typed.toUtf8());
     } else {
         deleteGathered(kind == GatheredKind::Backspaces, std::exchange(m_gatheredDeletions, 0));
     }
@@ -114,6 +115,8 @@ void PageScintilla::applyGathered()
     calls().scrollCaret();
     calls().chooseCaretX();
     m_host.notifyIfMoved();
+    if (!typed.isEmpty())
+        m_host.reportTyped(typed);
 }
 
 // What the keys one by one would delete, a character each (CR LF being one), deleted at once.

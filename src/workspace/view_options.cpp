@@ -9,6 +9,7 @@ const QString kMatchingTagKey = QStringLiteral("EvidenziaCoppia");
 const QString kLiveTagColoursKey = QStringLiteral("ColoraTagMentreScrivi");
 const QString kCloseTagsKey = QStringLiteral("ChiudiTag");
 const QString kAutoIndentKey = QStringLiteral("RientroAutomatico");
+const QString kTagCompletionKey = QStringLiteral("CompletaTag");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -20,6 +21,7 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     options.liveTagColours = readStoredBoolean(store.read(kPreferencesSection, kLiveTagColoursKey), false);
     options.closeTags = readStoredBoolean(store.read(kPreferencesSection, kCloseTagsKey), false);
     options.autoIndent = readStoredBoolean(store.read(kPreferencesSection, kAutoIndentKey), false);
+    options.tagCompletion = readStoredBoolean(store.read(kPreferencesSection, kTagCompletionKey), false);
     return options;
 }
 
@@ -30,4 +32,5 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kLiveTagColoursKey, storedBoolean(options.liveTagColours));
     store.write(kPreferencesSection, kCloseTagsKey, storedBoolean(options.closeTags));
     store.write(kPreferencesSection, kAutoIndentKey, storedBoolean(options.autoIndent));
+    store.write(kPreferencesSection, kTagCompletionKey, storedBoolean(options.tagCompletion));
 }

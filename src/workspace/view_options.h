@@ -11,6 +11,7 @@ struct ViewOptions {
     bool liveTagColours = false;  // "Colora i tag mentre scrivi"
     bool closeTags = false;  // "Chiudi i tag"
     bool autoIndent = false;  // "Rientro automatico"
+    bool tagCompletion = false;  // "Completa tag e attributi": the list opens by itself
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);

@@ -3,6 +3,7 @@
 #include "main_window_fixture.h"
 #include "modal.h"
 #include "app/status_panels.h"
+#include "resources/resources_init.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -242,6 +244,44 @@ private slots:
         fx.window->commands().action(name)->trigger();
         QCOMPARE(fx.settings.read("Preferenze", key), QStringLiteral("0"));
         QCOMPARE(typedInto(pageWith(fx, QString())), plain);
+    }
+
+    // "Completa tag e attributi" makes typing open the completion list in every page; Ctrl+Space
+    // opens it with the option off too.
+    void tagCompletionIsAnOptionRememberedAcrossARestart()
+    {
+        initZeltoResources();
+        const auto listShown = [](EditControl &page) {
+            const QListWidget *list = page.findChild<QListWidget *>("lstCompleta");
+            return list && list->isVisible();
+        };
+        const auto typeInto = [](EditControl &page, const QString &text) {
+            for (QChar c : text)
+                QTest::keyClick(page.focusProxy(), c.toLatin1());
+            QCoreApplication::processEvents();
+        };
+        MainWindowFixture fx;
+        fx.start();
+        QAction *entry = fx.window->commands().action("mnuAiuti(2)");
+        QCOMPARE(entry->text(), QStringLiteral("Completa tag e attributi"));
+        QVERIFY(entry->isCheckable() && !entry->isChecked());
+        EditControl &first = pageWith(fx, "");
+        typeInto(first, "<t");
+        QVERIFY(!listShown(first));
+        QTest::keyClick(first.focusProxy(), Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(listShown(first));
+        QTest::keyClick(first.findChild<QListWidget *>("lstCompleta"), Qt::Key_Escape);
+        QVERIFY(!listShown(first));
+
+        entry->trigger();
+        typeInto(first, "d><t");
+        QVERIFY(listShown(first));
+        QCOMPARE(fx.settings.read("Preferenze", "CompletaTag"), QStringLiteral("1"));
+        fx.restart();
+        QVERIFY(fx.window->commands().action("mnuAiuti(2)")->isChecked());
+        EditControl &again = pageWith(fx, "<P>");
+        typeInto(again, "&e");
+        QVERIFY(listShown(again));
     }
 
     void liveTagColoursAreAnOptionRememberedAcrossARestart()
