@@ -6,6 +6,12 @@
 //                             and parsed before nothing is found, the longest wait there is
 //   floor/read-window-50MB    only reading the largest window's text out of the edit control
 //   whole/parse-50MB          what one parse of the whole page would cost, why it is not done
+// and on pages nested deeply, the caret in the text at their heart (each search is refused: the
+// page and both windows nest too deeply to be parsed), beside reading that page's text alone:
+//   find/deep-tables-20000    TABLE TR TD 20,000 times, the text, the end tags (F4)
+//   find/open-items-100000    UL LI 100,000 times, the text, nothing closed (F3)
+//   find/deep-font-100000     FONT 100,000 times, the text, the end tags (F9)
+//   floor/read-deep-page      reading the whole of the largest of them out of the edit control
 //   build/bench/bench_element_finder [--benchmark_filter=...]
 
 #include "bench_main.h"
@@ -28,7 +34,7 @@ struct BigPage {
     EditControl editor;
     QByteArray bytes = generatedPage(50);
 
-    BigPage() { editor.setPageBytes(bytes, true); }
+    BigPage() { editor.setPageBytes(bytes); }
     int offsetAfter(const char *text) const
     {
         const qsizetype middle = bytes.indexOf(text, bytes.size() / 2) + qsizetype(qstrlen(text));
@@ -46,6 +52,26 @@ BigPage &page()
     static BigPage shared;
     return shared;
 }
+
+// `open` `times` times, a line of text holding the caret, `close` as many times.
+struct DeepPage {
+    EditControl editor;
+    int caret = 0;
+
+    DeepPage(const QByteArray &open, int times, const QByteArray &close)
+    {
+        const QByteArray head = open.repeated(times) + "\ntesto";
+        caret = static_cast<int>(head.size()) - 2;
+        editor.setPageBytes(head + "\n" + close.repeated(times));
+    }
+    bool find(const QStringList &tags)
+    {
+        const auto textOf = [this](int from, int to) { return editor.textBetween(from, to); };
+        QString refusal;
+        const bool found = FindElementInPage(textOf, editor.textLength(), caret, caret, tags, &refusal).has_value();
+        return found || refusal.isEmpty();
+    }
+};
 
 void registerFigure(const char *name, int runs, const std::function<void()> &measured)
 {
@@ -81,6 +107,19 @@ int main(int argc, char **argv)
         registerFigure("whole/parse-50MB", 1, [inCell] {
             const QString text = page().editor.text();
             benchmark::DoNotOptimize(FindElementAround(text, inCell, inCell, tables).has_value());
+        });
+        static DeepPage tables("<table><tr><td>", 20000, "</td></tr></table>");
+        static DeepPage items("<ul><li>", 100000, "");
+        static DeepPage fonts("<font>", 100000, "</font>");
+        const auto refused = [](DeepPage &deep, const char *tag) {
+            if (deep.find({QString::fromLatin1(tag)}))
+                qFatal("a page nested too deeply was parsed");
+        };
+        registerFigure("find/deep-tables-20000", 10, [&] { refused(tables, "table"); });
+        registerFigure("find/open-items-100000", 10, [&] { refused(items, "ul"); });
+        registerFigure("find/deep-font-100000", 10, [&] { refused(fonts, "font"); });
+        registerFigure("floor/read-deep-page", 10, [] {
+            benchmark::DoNotOptimize(items.editor.textBetween(0, items.editor.textLength()).size());
         });
         benchmark::RunSpecifiedBenchmarks();
     });

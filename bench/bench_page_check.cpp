@@ -14,6 +14,7 @@
 
 #include "documents/document_page.h"
 #include "documents/document_window.h"
+#include "documents/page.h"
 #include "documents/document_windows.h"
 #include "check/page_check_panel.h"
 #include "check/tidy_reading.h"
@@ -50,8 +51,8 @@ struct CheckedPage {
         frame.resize(1000, 800);
         frame.show();
         window = &documents.NewDocument();
-        LoadPageBytes(*window, bytes);
-        window->setCaption(folder.filePath(QStringLiteral("page.html")));
+        LoadPageBytes(window->page(), bytes);
+        window->page().setPath(folder.filePath(QStringLiteral("page.html")));
         documents.markUnmodified(*window);
         window->editor().setSelection(window->editor().textLength() / 2, 0);
         runUntilIdle();

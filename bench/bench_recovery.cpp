@@ -15,6 +15,7 @@
 
 #include "documents/document_page.h"
 #include "documents/document_window.h"
+#include "documents/page.h"
 #include "documents/document_windows.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_store.h"
@@ -60,7 +61,7 @@ struct TypedPage {
             keeper = std::make_unique<RecoveryKeeper>(*store, documents, kPause);
         }
         window = &documents.NewDocument();
-        LoadPageBytes(*window, generatedPage(kMegabytes));
+        LoadPageBytes(window->page(), generatedPage(kMegabytes));
         documents.markUnmodified(*window);
         editor().setSelection(editor().textLength() / 2, 0);
         runUntilIdle();

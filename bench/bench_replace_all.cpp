@@ -23,7 +23,7 @@ double replaceInPage()
     EditControl page;
     page.resize(800, 600);
     page.show();
-    page.setPageBytes(generatedPage(kMegabytes), true);
+    page.setPageBytes(generatedPage(kMegabytes));
     runUntilIdle();
     int count = 0;
     const double ms = millisecondsToIdle([&] {

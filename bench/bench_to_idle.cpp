@@ -19,6 +19,7 @@
 
 #include "documents/document_page.h"
 #include "documents/document_window.h"
+#include "documents/page.h"
 #include "documents/page_colours.h"
 #include "documents/page_file.h"
 #include "documents/page_format.h"
@@ -101,7 +102,8 @@ QString fileOf(const PageKind &kind)
 // ---- the page as the program shows it ----------------------------------------------------
 
 struct ShownPage {
-    std::unique_ptr<DocumentWindow> window = std::make_unique<DocumentWindow>(0);
+    std::unique_ptr<Page> page = std::make_unique<Page>(0);
+    DocumentWindow *window = page->window();
     EditControl *editor = &window->editor();
 
     ShownPage()
@@ -116,7 +118,7 @@ struct ShownPage {
     }
     void open(const QString &path)
     {
-        if (!LoadPageFile(*window, path).ok)
+        if (!LoadPageFile(*page, path).ok)
             qFatal("cannot read %s", qPrintable(path));
     }
     void key(int key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
@@ -456,7 +458,7 @@ void registerFigures()
             return [page] {
                 const QString target = scratch().filePath(QStringLiteral("saved.html"));
                 return millisecondsToIdle([&] {
-                    if (!savePageFile(target, PageFileBytes(*page->window)).ok)
+                    if (!savePageFile(target, PageFileBytes(*page->page)).ok)
                         qFatal("save failed");
                 });
             };

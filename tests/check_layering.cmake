@@ -26,7 +26,7 @@ set(rules
   "resources|resources"
 )
 set(scintilla_folder "editor")
-set(src "${SOURCE_DIR}/src")
+get_filename_component(src "${SOURCE_DIR}/src" ABSOLUTE)  # a relative folder would glob nothing
 set(failures "")
 set(units "")
 

@@ -1,25 +1,121 @@
 #include "app/command_tables.h"
 
+#include "app/app_dialog_commands.h"
+#include "app/command_frame.h"
+#include "app/recent_files_menu.h"
+#include "app/view_options_applied.h"
 #include "app/wizard_launches.h"
+#include "documents/active_page.h"
+#include "documents/document_windows.h"
+#include "documents/edit_commands.h"
+#include "documents/find_clipboard.h"
+#include "documents/opening_saving.h"
+#include "documents/preview.h"
+#include "tags/format_effects.h"
 #include "tags/quick_tags.h"
+#include "tags/tag_commands.h"
+#include "wizards/media/image_preview_window.h"
+#include "workspace/app_state.h"
+#include "workspace/workspace.h"
+
+#include <QAction>
 
 namespace {
 
-MenuEntrySpec entry(const QString &array, int index, const QString &caption, CommandCall call,
+using Bar = CommandFrame::Bar;
+
+const QString kLiveColoursTurnedOff =
+    QStringLiteral("\"Colora i tag mentre scrivi\" disattivato: i tag restano senza colore");
+
+// Handlers that more than one row runs, or that adapt an operation to a row.
+
+template <void (*operation)(Workspace &)>
+void onWorkspace(const CommandContext &c)
+{
+    operation(c.workspace);
+}
+
+// An operation on the active page, which does nothing while there is none.
+template <void (*operation)(EditControl &)>
+void onActivePage(const CommandContext &c)
+{
+    if (EditControl *page = activePage(c.workspace))
+        operation(*page);
+}
+
+void newPage(const CommandContext &c) { c.workspace.documents().NewDocument(); }
+void enlarge(EditControl &page) { ChangeViewFontSize(page, +2); }
+void shrink(EditControl &page) { ChangeViewFontSize(page, -2); }
+
+void saveActivePageAs(const CommandContext &c)
+{
+    if (DocumentWindow *window = c.workspace.documents().active())
+        SaveDocumentAs(c.workspace, *window);
+}
+
+void findAgain(const CommandContext &c)
+{
+    if (!FindAgainInActivePage(c.workspace))
+        c.frame.tellNoFurtherMatch();
+}
+
+// Uncoloured while tags are coloured as they are typed, a page would be coloured again only
+// where it changes: the option goes off, and the status bar says so.
+void uncolourTags(const CommandContext &c)
+{
+    if (!c.workspace.documents().activeEditor())
+        return;
+    if (c.workspace.state().viewOptions.liveTagColours) {
+        setLiveTagColours(c.workspace, false);
+        emit c.workspace.noticeRequested(kLiveColoursTurnedOff);
+    }
+    UncolorTagsOfActivePage(c.workspace);
+}
+
+CommandHandler runWizard(void (*run)(Workspace &))
+{
+    return [run](const CommandContext &c) { run(c.workspace); };
+}
+
+CommandHandler chooseQuickGroup(int group)
+{
+    return [group](const CommandContext &c) {
+        AppState &state = c.workspace.state();
+        state.CurrentQuickMenu = static_cast<qint16>(group);
+        c.frame.showQuickGroupCaption(state.QuickMenuCaptions.at(group));
+    };
+}
+
+CommandTick quickGroupChosen(int group)
+{
+    return [group](const AppState &state) { return state.CurrentQuickMenu == group; };
+}
+
+CommandHandler formatButton(const QString &key)
+{
+    // The image window belongs to the wizards; every other button is the tags layer's.
+    if (formatEffectForKey(key).kind == FormatEffectKind::ImageWindow) {
+        return [](const CommandContext &c) {
+            ShowModelessWizard<ImagePreviewWindow>(c.workspace, activePageFolder(c.workspace));
+        };
+    }
+    return [key](const CommandContext &c) { RunFormatButton(c.workspace, key); };
+}
+
+// Rows of a menu.
+
+MenuEntrySpec entry(const QString &array, int index, const QString &caption, CommandHandler run,
                     const QString &shortcut = QString())
 {
     MenuEntrySpec e;
     e.objectName = QStringLiteral("%1(%2)").arg(array).arg(index);
     e.caption = caption;
     e.shortcut = shortcut;
-    e.call = call;
+    e.run = std::move(run);
     return e;
 }
 
-MenuEntrySpec separator(const QString &array, int index)
-{
-    return entry(array, index, QStringLiteral("-"), {});
-}
+MenuEntrySpec separator(const QString &array, int index) { return entry(array, index, QStringLiteral("-"), {}); }
 
 MenuEntrySpec needingDocument(MenuEntrySpec e)
 {
@@ -27,18 +123,48 @@ MenuEntrySpec needingDocument(MenuEntrySpec e)
     return e;
 }
 
-MenuEntrySpec toggle(const QString &array, int index, const QString &caption, Command command, bool ticked)
+// An entry with a tick of its own, which the user flips.
+MenuEntrySpec toggle(const QString &array, int index, const QString &caption, CommandHandler run, bool ticked)
 {
-    MenuEntrySpec e = entry(array, index, caption, {command});
+    MenuEntrySpec e = entry(array, index, caption, std::move(run));
     e.checkable = true;
     e.checked = ticked;
     return e;
 }
 
-MenuEntrySpec hidden(MenuEntrySpec e)
+// An entry whose tick shows the program's state.
+MenuEntrySpec option(const QString &array, int index, const QString &caption, CommandHandler run,
+                     CommandTick ticked)
 {
-    e.visible = false;
+    MenuEntrySpec e = toggle(array, index, caption, std::move(run), false);
+    e.ticked = std::move(ticked);
     return e;
+}
+
+// "Mostra ...": the bar is shown exactly while the entry is ticked.
+MenuEntrySpec barToggle(const QString &array, int index, const QString &caption, Bar bar, bool ticked)
+{
+    return toggle(array, index, caption, [bar](const CommandContext &c) { c.frame.showBar(bar, c.action.isChecked()); },
+                  ticked);
+}
+
+QVector<MenuEntrySpec> fileEntries()
+{
+    const QString a = QStringLiteral("mnuFile");
+    QVector<MenuEntrySpec> entries = {
+        entry(a, 1, QStringLiteral("&Nuovo"), newPage, QStringLiteral("Ctrl+N")),
+        entry(a, 2, QStringLiteral("&Apri"), onWorkspace<OpenDocument>, QStringLiteral("Ctrl+A")),
+        needingDocument(entry(a, 3, QStringLiteral("&Salva"), onWorkspace<SaveDocument>)),
+        needingDocument(entry(a, 4, QStringLiteral("&Salva come..."), saveActivePageAs)),
+        separator(a, 5),
+        needingDocument(entry(a, 6, QStringLiteral("Salva tutto"), onWorkspace<SaveAllDocuments>)),
+        separator(a, 7),
+        entry(a, 8, QStringLiteral("&Esci"), [](const CommandContext &c) { c.frame.ExitProgram(); },
+              QStringLiteral("Ctrl+Q")),
+        separator(a, 9),
+    };
+    entries.append(recentFileEntries());
+    return entries;
 }
 
 // The Tools menu: one entry per row of the wizard launch table, then the page check.
@@ -48,36 +174,36 @@ QVector<MenuEntrySpec> toolsEntries()
     const QVector<WizardLaunch> &launches = wizardLaunches();
     for (int row = 0; row < launches.size(); ++row) {
         const WizardLaunch &launch = launches.at(row);
-        entries.append(entry(QStringLiteral("mnuAuto"), row + 1, launch.menuCaption, {Command::RunWizard, row},
+        entries.append(entry(QStringLiteral("mnuAuto"), row + 1, launch.menuCaption, runWizard(launch.run),
                              launch.shortcut));
     }
     // The program's own check of the page, after the wizards.
     entries.append(separator(QStringLiteral("mnuVerifica"), 0));
-    entries.append(entry(QStringLiteral("mnuVerifica"), 1, QStringLiteral("Verifica pagina"), {Command::CheckPage},
-                         QStringLiteral("F12")));
+    entries.append(entry(QStringLiteral("mnuVerifica"), 1, QStringLiteral("Verifica pagina"),
+                         [](const CommandContext &c) { c.frame.checkActivePage(); }, QStringLiteral("F12")));
     return entries;
 }
 
-QVector<MenuEntrySpec> fileEntries()
+// The QuickTags menu: one entry per quick-tag group, the current one ticked.
+QVector<MenuEntrySpec> quickGroupEntries()
 {
-    const QString a = QStringLiteral("mnuFile");
-    QVector<MenuEntrySpec> entries = {
-        entry(a, 1, QStringLiteral("&Nuovo"), {Command::NewDocument}, QStringLiteral("Ctrl+N")),
-        entry(a, 2, QStringLiteral("&Apri"), {Command::OpenDocument}, QStringLiteral("Ctrl+A")),
-        needingDocument(entry(a, 3, QStringLiteral("&Salva"), {Command::SaveDocument})),
-        needingDocument(entry(a, 4, QStringLiteral("&Salva come..."), {Command::SaveDocumentAs})),
-        separator(a, 5),
-        needingDocument(entry(a, 6, QStringLiteral("Salva tutto"), {Command::SaveAllDocuments})),
-        separator(a, 7),
-        entry(a, 8, QStringLiteral("&Esci"), {Command::ExitProgram}, QStringLiteral("Ctrl+Q")),
-        separator(a, 9),
-        hidden(separator(QStringLiteral("mnuRecentFile"), 0)),
-    };
-    for (int i = 1; i <= 4; ++i) {
-        entries.append(hidden(entry(QStringLiteral("mnuRecentFile"), i, QStringLiteral("RecentFile%1").arg(i),
-                                    {Command::OpenRecentFile, i})));
+    QVector<MenuEntrySpec> entries;
+    const QVector<QuickTagGroup> &groups = quickTagGroups();
+    for (int i = 1; i <= groups.size(); ++i) {
+        const QuickTagGroup &group = groups.at(i - 1);
+        MenuEntrySpec e = option(QStringLiteral("mnuQ"), i, group.chooserCaption, chooseQuickGroup(i),
+                                 quickGroupChosen(i));
+        e.shortcut = group.shortcut;
+        entries.append(e);
     }
     return entries;
+}
+
+// The helps that change what typing writes, each off until ticked, and the ones beside them.
+MenuSpec writingHelps()
+{
+    const QString helps = QStringLiteral("mnuAiuti");
+    return {helps, QStringLiteral("Aiuti alla scrittura"), true, {}, {}};
 }
 
 QVector<MenuSpec> buildMainMenus()
@@ -86,52 +212,90 @@ QVector<MenuSpec> buildMainMenus()
     const QString find = QStringLiteral("mnuTrova");
     const QString opt = QStringLiteral("mnuOpz");
     const QString win = QStringLiteral("mnuFinestre");
+    MenuSpec windows{QStringLiteral("mnuFun(7)"), QStringLiteral("&Finestre"), true,
+                     {entry(win, 1, QStringLiteral("Disponi a pila"),
+                            [](const CommandContext &c) { c.workspace.documents().tileOneAboveTheOther(); }),
+                      entry(win, 2, QStringLiteral("Disponi a cascata"),
+                            [](const CommandContext &c) { c.workspace.documents().cascade(); })},
+                     {}};
+    windows.listsOpenWindows = true;
     return {
-        {QStringLiteral("mnuFun(1)"), QStringLiteral("&File"), false, fileEntries()},
+        {QStringLiteral("mnuFun(1)"), QStringLiteral("&File"), false, fileEntries(), {}},
         {QStringLiteral("mnuFun(2)"), QStringLiteral("&Selezione"), true,
-         {entry(sel, 1, QStringLiteral("&Taglia"), {Command::Cut}),
-          entry(sel, 2, QStringLiteral("&Copia"), {Command::CopySelection}),
-          entry(sel, 3, QStringLiteral("&Incolla"), {Command::PasteText}),
+         {entry(sel, 1, QStringLiteral("&Taglia"), onActivePage<CutSelection>),
+          entry(sel, 2, QStringLiteral("&Copia"), onActivePage<CopySelection>),
+          entry(sel, 3, QStringLiteral("&Incolla"), onActivePage<PasteText>),
           separator(sel, 4),
-          entry(sel, 5, QStringLiteral("Seleziona &tutto"), {Command::SelectAllText})}},
+          entry(sel, 5, QStringLiteral("Seleziona &tutto"), onActivePage<SelectAllText>)},
+         {}},
         {QStringLiteral("mnuFun(3)"), QStringLiteral("&Trova"), true,
-         {entry(find, 1, QStringLiteral("&Trova stringa"), {Command::ShowFind}),
-          entry(find, 2, QStringLiteral("&Ripeti trova"), {Command::FindAgain}),
+         {entry(find, 1, QStringLiteral("&Trova stringa"), onWorkspace<ShowFind>),
+          entry(find, 2, QStringLiteral("&Ripeti trova"), findAgain),
           // Entries of this program's own, after the find commands.
           separator(find, 3),
-          entry(find, 4, QStringLiteral("Vai alla riga..."), {Command::GoToLine}, QStringLiteral("Ctrl+G")),
-          entry(find, 5, QStringLiteral("&Sostituisci..."), {Command::ShowReplace})}},
-        {QStringLiteral("mnuFun(4)"), QStringLiteral("St&rumenti"), true, toolsEntries()},
-        // mnuFun(5) "&QuickTags" is made from the quick-tag groups.
+          entry(find, 4, QStringLiteral("Vai alla riga..."), onWorkspace<ShowGoToLine>, QStringLiteral("Ctrl+G")),
+          entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<ShowReplace>)},
+         {}},
+        {QStringLiteral("mnuFun(4)"), QStringLiteral("St&rumenti"), true, toolsEntries(), {}},
+        {QStringLiteral("mnuFun(5)"), QStringLiteral("&QuickTags"), true, quickGroupEntries(), {}},
         {QStringLiteral("mnuFun(6)"), QStringLiteral("&Opzioni"), true,
-         {entry(opt, 1, QStringLiteral("Colora Tags"), {Command::ColorTags}, QStringLiteral("Ctrl+F1")),
-          entry(opt, 2, QStringLiteral("Togli colore ai tags"), {Command::UncolorTags}, QStringLiteral("Ctrl+F2")),
+         {entry(opt, 1, QStringLiteral("Colora Tags"), onWorkspace<ColorTagsOfActivePage>, QStringLiteral("Ctrl+F1")),
+          entry(opt, 2, QStringLiteral("Togli colore ai tags"), uncolourTags, QStringLiteral("Ctrl+F2")),
           separator(opt, 3),
-          toggle(opt, 4, QStringLiteral("Mostra il menu file"), Command::ToggleFileToolbar, true),
-          toggle(opt, 5, QStringLiteral("Mostra il menu strumenti"), Command::ToggleWizardToolbar, true),
-          toggle(opt, 6, QStringLiteral("Mostra il menu"), Command::ToggleFormatToolbar, true),
-          toggle(opt, 7, QStringLiteral("Mostra il menu Quick Tags"), Command::ToggleQuickToolbar, false),
-          toggle(opt, 8, QStringLiteral("Mostra aiuto contestuale"), Command::ToggleHelpLine, false),
+          barToggle(opt, 4, QStringLiteral("Mostra il menu file"), Bar::Files, true),
+          barToggle(opt, 5, QStringLiteral("Mostra il menu strumenti"), Bar::Wizards, true),
+          barToggle(opt, 6, QStringLiteral("Mostra il menu"), Bar::Format, true),
+          barToggle(opt, 7, QStringLiteral("Mostra il menu Quick Tags"), Bar::QuickTags, false),
+          barToggle(opt, 8, QStringLiteral("Mostra aiuto contestuale"), Bar::HelpLine, false),
           separator(opt, 9),
-          entry(opt, 10, QStringLiteral("Preferenze"), {Command::ShowPreferences}),
+          entry(opt, 10, QStringLiteral("Preferenze"), onWorkspace<ShowPreferences>),
           // Options of this program's own; their ticks come from the settings at start.
           separator(opt, 11),
-          toggle(opt, 12, QStringLiteral("Numeri di riga"), Command::ToggleLineNumbers, false),
-          toggle(opt, 13, QStringLiteral("Colora i tag mentre scrivi"), Command::ToggleLiveTagColours, false)}},
-        {QStringLiteral("mnuFun(7)"), QStringLiteral("&Finestre"), true,
-         {entry(win, 1, QStringLiteral("Disponi a pila"), {Command::TileWindows}),
-          entry(win, 2, QStringLiteral("Disponi a cascata"), {Command::CascadeWindows})}},
+          option(opt, 12, QStringLiteral("Numeri di riga"),
+                 [](const CommandContext &c) { setLineNumbers(c.workspace, c.action.isChecked()); },
+                 [](const AppState &state) { return state.viewOptions.lineNumbers; }),
+          option(opt, 13, QStringLiteral("Colora i tag mentre scrivi"),
+                 [](const CommandContext &c) { setLiveTagColours(c.workspace, c.action.isChecked()); },
+                 [](const AppState &state) { return state.viewOptions.liveTagColours; })},
+         {writingHelps()}},
+        windows,
     };
 }
 
-ToolButtonSpec button(const char *key, const char *toolTip, const char *icon, CommandCall call,
+MenuSpec buildQuickTagPopups()
+{
+    MenuSpec quicky{QStringLiteral("mnuQuicky"), QStringLiteral("Quick"), false, {}, {}};
+    const QVector<QuickTagGroup> &groups = quickTagGroups();
+    for (int i = 1; i <= groups.size(); ++i) {
+        const QuickTagGroup &group = groups.at(i - 1);
+        MenuSpec popup{quickTagPopupName(i), group.popupCaption, false, {}, {}};
+        for (int k = 1; k <= group.entries.size(); ++k) {
+            const QuickTagEntry &tag = group.entries.at(k - 1);
+            CommandHandler run;
+            if (!tag.isSeparator())
+                run = [i, k](const CommandContext &c) { RunQuickTagEntry(c.workspace, i, k); };
+            popup.entries.append(entry(group.entryArrayName, k, tag.caption, run));
+        }
+        quicky.submenus.append(popup);
+    }
+    return quicky;
+}
+
+// Rows of a toolbar.
+
+ToolButtonSpec button(const char *key, const char *toolTip, const char *icon, CommandHandler run,
                       bool needsDocument = false)
 {
     return {QString::fromUtf8(key), QString::fromUtf8(toolTip),
-            QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon)), call, needsDocument};
+            QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon)), std::move(run), needsDocument, {}, {}};
 }
 
-ToolButtonSpec toolSeparator() { return {QStringLiteral("-"), {}, {}, {}, false}; }
+ToolButtonSpec toolSeparator() { return {QStringLiteral("-"), {}, {}, {}, false, {}, {}}; }
+
+ToolButtonSpec formatRow(const char *key, const char *toolTip)
+{
+    return button(key, toolTip, key, formatButton(QString::fromUtf8(key)));
+}
 
 } // namespace
 
@@ -141,27 +305,35 @@ const QVector<MenuSpec> &mainMenus()
     return menus;
 }
 
+const MenuSpec &quickTagPopups()
+{
+    static const MenuSpec quicky = buildQuickTagPopups();
+    return quicky;
+}
+
+QString quickTagPopupName(int group) { return QStringLiteral("mnuQuick(%1)").arg(group); }
+
 const ToolbarSpec &fileToolbar()
 {
     static const ToolbarSpec bar{
         QStringLiteral("Toolbar1"),
         QStringLiteral("File"),
-        {button("Nuovo", "Nuova pagina", "nuovo", {Command::NewDocument}),
-         button("Apri", "Apri file", "apri", {Command::OpenDocument}),
-         button("Salva", "Salva pagina", "salva", {Command::SaveDocument}, true),
-         button("Salva tutto", "Salva tutto", "salva-tutto", {Command::SaveAllDocuments}, true),
-         button("Salva con nome", "Salva come...", "salva-con-nome", {Command::SaveDocumentAs}, true),
+        {button("Nuovo", "Nuova pagina", "nuovo", newPage),
+         button("Apri", "Apri file", "apri", onWorkspace<OpenDocument>),
+         button("Salva", "Salva pagina", "salva", onWorkspace<SaveDocument>, true),
+         button("Salva tutto", "Salva tutto", "salva-tutto", onWorkspace<SaveAllDocuments>, true),
+         button("Salva con nome", "Salva come...", "salva-con-nome", saveActivePageAs, true),
          toolSeparator(),
-         button("Taglia", "Taglia", "taglia", {Command::Cut}, true),
-         button("Copia", "Copia", "copia", {Command::CopySelection}, true),
-         button("Incolla", "Incolla", "incolla", {Command::PasteText}, true),
+         button("Taglia", "Taglia", "taglia", onActivePage<CutSelection>, true),
+         button("Copia", "Copia", "copia", onActivePage<CopySelection>, true),
+         button("Incolla", "Incolla", "incolla", onActivePage<PasteText>, true),
          toolSeparator(),
-         button("Trova", "Trova", "trova", {Command::ShowFind}, true),
+         button("Trova", "Trova", "trova", onWorkspace<ShowFind>, true),
          toolSeparator(),
-         button("Aumenta", "Aumenta corpo del testo", "aumenta", {Command::EnlargeText}, true),
-         button("Diminuisci", "diminuisci corpo del testo", "diminuisci", {Command::ShrinkText}, true),
+         button("Aumenta", "Aumenta corpo del testo", "aumenta", onActivePage<enlarge>, true),
+         button("Diminuisci", "diminuisci corpo del testo", "diminuisci", onActivePage<shrink>, true),
          toolSeparator(),
-         button("Info", "Info", "info", {Command::ShowAbout})}};
+         button("Info", "Info", "info", onWorkspace<ShowAbout>)}};
     return bar;
 }
 
@@ -169,16 +341,14 @@ const ToolbarSpec &wizardToolbar()
 {
     static const ToolbarSpec bar = [] {
         ToolbarSpec spec{QStringLiteral("tlbforms"), QStringLiteral("Procedure guidate"), {}};
-        const QVector<WizardLaunch> &launches = wizardLaunches();
-        for (int row = 0; row < launches.size(); ++row) {
-            const WizardLaunch &launch = launches.at(row);
+        for (const WizardLaunch &launch : wizardLaunches()) {
             if (launch.separatorBefore)
                 spec.buttons.append(toolSeparator());
             spec.buttons.append({launch.key, launch.toolTip, QStringLiteral(":/icons/%1.png").arg(launch.key),
-                                 {Command::RunWizard, row}, false});
+                                 runWizard(launch.run), false, {}, {}});
         }
         spec.buttons.append(toolSeparator());
-        spec.buttons.append(button("anteprima", "Anteprima", "anteprima", {Command::PreviewDocument}));
+        spec.buttons.append(button("anteprima", "Anteprima", "anteprima", onWorkspace<PreviewDocument>));
         return spec;
     }();
     return bar;
@@ -186,23 +356,31 @@ const ToolbarSpec &wizardToolbar()
 
 const ToolbarSpec &formatToolbar()
 {
+    static const ToolbarSpec bar{
+        QStringLiteral("Toolbar2"),
+        QStringLiteral("Formato"),
+        {formatRow("bold", "Bold"), formatRow("italic", "Italic"), formatRow("under", "Underlined"), toolSeparator(),
+         formatRow("center", "Centra testo selezionato"), formatRow("par", "Nuovo paragrafo"),
+         formatRow("break", "Break"), formatRow("hr", "Linea orizzontale"), toolSeparator(),
+         formatRow("h1", "Header 1"), formatRow("h2", "Header 2"), formatRow("h3", "Header 3"),
+         formatRow("h4", "Header 4"), formatRow("h5", "Header 5"), toolSeparator(),
+         formatRow("colore", "Inserisci codice di colore"), formatRow("immagine", "Inserisci nome file immagine")}};
+    return bar;
+}
+
+const ToolbarSpec &quickToolbar()
+{
     static const ToolbarSpec bar = [] {
-        ToolbarSpec spec{
-            QStringLiteral("Toolbar2"),
-            QStringLiteral("Formato"),
-            {button("bold", "Bold", "bold", {}), button("italic", "Italic", "italic", {}),
-             button("under", "Underlined", "under", {}), toolSeparator(),
-             button("center", "Centra testo selezionato", "center", {}),
-             button("par", "Nuovo paragrafo", "par", {}), button("break", "Break", "break", {}),
-             button("hr", "Linea orizzontale", "hr", {}), toolSeparator(),
-             button("h1", "Header 1", "h1", {}), button("h2", "Header 2", "h2", {}),
-             button("h3", "Header 3", "h3", {}), button("h4", "Header 4", "h4", {}),
-             button("h5", "Header 5", "h5", {}), toolSeparator(),
-             button("colore", "Inserisci codice di colore", "colore", {}),
-             button("immagine", "Inserisci nome file immagine", "immagine", {})}};
-        // One handler dispatches every button on its key.
-        for (int i = 0; i < spec.buttons.size(); ++i)
-            spec.buttons[i].call = {Command::FormatButton, i};
+        static const char *const kPictures[] = {"qt-body", "qt-head", "qt-forms", "qt-liste",
+                                                "qt-stili", "qt-paragrafi", "qt-frames", "qt-tabelle"};
+        ToolbarSpec spec{QStringLiteral("Toolbar3"), QStringLiteral("Quick Tags"), {}, QSize(16, 16), true, true};
+        const QVector<QuickTagGroup> &groups = quickTagGroups();
+        for (int i = 1; i <= groups.size(); ++i) {
+            const QString &caption = groups.at(i - 1).chooserCaption;
+            spec.buttons.append({caption, caption, QStringLiteral(":/icons/%1.png").arg(QLatin1String(kPictures[i - 1])),
+                                 chooseQuickGroup(i), false, QStringLiteral("Toolbar3(%1)").arg(i),
+                                 quickGroupChosen(i)});
+        }
         return spec;
     }();
     return bar;
@@ -217,7 +395,5 @@ QStringList programShortcuts()
                 shortcuts.append(entry.shortcut);
         }
     }
-    for (const QuickTagGroup &group : quickTagGroups())
-        shortcuts.append(group.shortcut);
     return shortcuts;
 }

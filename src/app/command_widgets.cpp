@@ -1,26 +1,39 @@
 #include "app/command_widgets.h"
 
-#include "app/command_router.h"
 #include "widgets/palette_icon.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPalette>
 #include <QToolBar>
 
-QAction *CommandWidgets::makeAction(const QString &objectName, const QString &caption, CommandCall call,
-                                    QObject *parent)
+QAction *CommandWidgets::makeAction(const QString &objectName, const QString &caption, const CommandHandler &run,
+                                    const CommandTick &ticked, QObject *parent)
 {
     auto *action = new QAction(caption, parent);
     action->setObjectName(objectName);
-    if (call.command != Command::None) {
-        const CommandRouter &router = m_router;
-        QObject::connect(action, &QAction::triggered, action, [&router, call] { router.run(call); });
+    if (run) {
+        QObject::connect(action, &QAction::triggered, action, [this, action, run] {
+            if (m_runner)
+                m_runner(run, *action);
+        });
+    }
+    if (ticked) {
+        action->setCheckable(true);
+        action->setChecked(ticked(m_state));
+        m_ticks.append({action, ticked});
     }
     m_actions.insert(objectName, action);
     return action;
+}
+
+void CommandWidgets::followTicks() const
+{
+    for (const auto &[action, ticked] : m_ticks)
+        action->setChecked(ticked(m_state));
 }
 
 QMenu *CommandWidgets::buildMenu(const MenuSpec &spec, QWidget *parent)
@@ -33,21 +46,35 @@ QMenu *CommandWidgets::buildMenu(const MenuSpec &spec, QWidget *parent)
         m_documentActions.append(menu->menuAction());
     for (const MenuEntrySpec &entry : spec.entries) {
         const bool isSeparator = entry.caption == QLatin1String("-");
-        QAction *action = makeAction(entry.objectName, isSeparator ? QString() : entry.caption, entry.call, menu);
+        QAction *action = makeAction(entry.objectName, isSeparator ? QString() : entry.caption, entry.run,
+                                     entry.ticked, menu);
         action->setSeparator(isSeparator);
         if (!entry.shortcut.isEmpty()) {
             action->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
             // The shortcut works wherever the focus is inside the main window.
             action->setShortcutContext(Qt::WindowShortcut);
         }
-        action->setCheckable(entry.checkable);
-        action->setChecked(entry.checked);
+        if (!entry.ticked) {
+            action->setCheckable(entry.checkable);
+            action->setChecked(entry.checked);
+        }
         action->setVisible(entry.visible);
         if (entry.needsDocument || spec.needsDocument)
             m_documentActions.append(action);
         menu->addAction(action);
     }
+    for (const MenuSpec &submenu : spec.submenus)
+        menu->addMenu(buildMenu(submenu, menu));
     return menu;
+}
+
+QMenu *CommandWidgets::buildPopups(const MenuSpec &spec, QWidget *parent)
+{
+    auto *holder = new QMenu(spec.caption, parent);
+    holder->setObjectName(spec.objectName);
+    for (const MenuSpec &popup : spec.submenus)
+        holder->addMenu(buildMenu(popup, holder));
+    return holder;
 }
 
 QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
@@ -57,16 +84,29 @@ QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
     bar->setAccessibleName(spec.title);
     bar->setMovable(false);
     bar->setFloatable(false);
-    bar->setIconSize(QSize(24, 24));
+    bar->setIconSize(spec.iconSize);
+    if (spec.captionsBeside)
+        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QActionGroup *ticks = nullptr;
+    if (spec.oneTicked) {
+        ticks = new QActionGroup(bar);
+        ticks->setExclusive(true);
+    }
     for (const ToolButtonSpec &button : spec.buttons) {
         if (button.key == QLatin1String("-")) {
             bar->addSeparator();
             continue;
         }
-        QAction *action = makeAction(spec.objectName + QLatin1Char('.') + button.key, button.key, button.call, bar);
+        // A button is found by its key, unless the row names it otherwise.
+        const bool keyed = button.objectName.isEmpty();
+        QAction *action = makeAction(keyed ? spec.objectName + QLatin1Char('.') + button.key : button.objectName,
+                                     button.key, button.run, button.ticked, bar);
         action->setIcon(paletteIcon(button.icon, parent ? parent->palette() : QPalette()));
         action->setToolTip(button.toolTip);
-        action->setData(button.key);
+        if (keyed)
+            action->setData(button.key);
+        if (ticks && action->isCheckable())
+            ticks->addAction(action);
         if (button.needsDocument)
             m_documentActions.append(action);
         bar->addAction(action);

@@ -1,37 +1,49 @@
 #pragma once
 
-#include "app/command_tables.h"
+#include "app/command_rows.h"
 
 #include <QHash>
 #include <QList>
 
-class CommandRouter;
+#include <functional>
+
 class QAction;
 class QObject;
 class QMenu;
 class QToolBar;
 class QWidget;
 
-// The menus and toolbar buttons made from the command tables, found by object name; every one
-// runs its command through the router.
+// The menus and toolbar buttons made from the command tables, found by object name. Every one
+// hands its row's handler and itself to the runner, which gives the handler its context.
 class CommandWidgets {
 public:
-    explicit CommandWidgets(const CommandRouter &router) : m_router(router) {}
+    using Runner = std::function<void(const CommandHandler &handler, QAction &action)>;
+
+    explicit CommandWidgets(const AppState &state) : m_state(state) {}
+
+    // How a triggered action runs its handler; until it is set, actions run nothing.
+    void runWith(Runner runner) { m_runner = std::move(runner); }
 
     QMenu *buildMenu(const MenuSpec &spec, QWidget *parent);
+    // A menu never shown itself that holds the pop-ups of `spec.submenus`.
+    QMenu *buildPopups(const MenuSpec &spec, QWidget *parent);
     QToolBar *buildToolbar(const ToolbarSpec &spec, QWidget *parent);
-    // An action that runs `call`, registered under `objectName`.
-    QAction *makeAction(const QString &objectName, const QString &caption, CommandCall call, QObject *parent);
 
     QAction *action(const QString &objectName) const { return m_actions.value(objectName); }
     QMenu *menu(const QString &objectName) const { return m_menus.value(objectName); }
     // Everything that EnableDocumentCommands switches.
     const QList<QAction *> &documentActions() const { return m_documentActions; }
-    void addDocumentAction(QAction *action) { m_documentActions.append(action); }
+    // Ticks every action whose row's tick follows the program's state as that state says.
+    void followTicks() const;
 
 private:
-    const CommandRouter &m_router;
+    QAction *makeAction(const QString &objectName, const QString &caption, const CommandHandler &run,
+                        const CommandTick &ticked, QObject *parent);
+
+    const AppState &m_state;
+    Runner m_runner;
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
     QList<QAction *> m_documentActions;
+    QList<std::pair<QAction *, CommandTick>> m_ticks;
 };

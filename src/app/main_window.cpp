@@ -1,13 +1,13 @@
 #include "app/main_window.h"
 
-#include "app/command_routes.h"
+#include "app/command_tables.h"
 #include "app/help_line.h"
 #include "app/recent_files_menu.h"
 #include "app/status_panels.h"
 #include "app/toolbar_focus.h"
+#include "app/view_options_applied.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
-#include "documents/edit_commands.h"
 #include "documents/file_drops.h"
 #include "documents/opening_saving.h"
 #include "check/page_check_panel.h"
@@ -15,17 +15,13 @@
 #include "system/app_identity.h"
 #include "system/common_dialog.h"
 #include "editor/edit_control.h"
-#include "widgets/palette_icon.h"
 #include "documents/page_file_watch.h"
 #include "widgets/screen_fit.h"
-#include "tags/live_tag_colouring.h"
 #include "tags/quick_tags.h"
-#include "tags/tag_commands.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QIcon>
@@ -39,8 +35,6 @@
 
 namespace {
 const QString kNoFurtherMatch = QStringLiteral("Nessun'altra occorrenza");
-const QString kLiveColoursTurnedOff =
-    QStringLiteral("\"Colora i tag mentre scrivi\" disattivato: i tag restano senza colore");
 }
 
 MainWindow::MainWindow(PlatformServices services, StartPage startPage, QWidget *parent)
@@ -81,7 +75,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     m_documents->setProgramShortcuts(keys);
     buildMenus();
     buildToolbars();
-    routeFrameCommands();
+    m_commands.runWith([this](const CommandHandler &handler, QAction &action) { runCommand(handler, action); });
 
     connect(m_documents, &DocumentWindows::documentCommandsNeeded, this, &MainWindow::EnableDocumentCommands);
     connect(m_documents, &DocumentWindows::documentCommandsNeeded, m_status, [this](bool anyOpen) {
@@ -104,7 +98,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     connect(m_documents, &DocumentWindows::documentCommandsNeeded, m_status, showModified);
     connect(m_area, &QMdiArea::subWindowActivated, m_status, showModified);
     connect(m_documents, &DocumentWindows::overtypeChanged, m_status, &StatusPanels::setOvertype);
-    connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) { colourTagsLive(window.editor()); });
+    connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) { followLiveTagColours(*m_workspace, window.editor()); });
     connect(m_documents, &DocumentWindows::rightButtonPressed, this,
             [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
     connect(m_workspace, &Workspace::fileOpened, this,
@@ -161,8 +155,7 @@ void MainWindow::load(StartPage startPage)
 {
     m_state.Preferences = LoadPreferences(m_services.settings);
     m_state.viewOptions = LoadViewOptions(m_services.settings);
-    m_commands.action(QStringLiteral("mnuOpz(12)"))->setChecked(m_state.viewOptions.lineNumbers);
-    m_commands.action(QStringLiteral("mnuOpz(13)"))->setChecked(m_state.viewOptions.liveTagColours);
+    m_commands.followTicks();
     if (m_state.Preferences.PaginaAvvio && startPage == StartPage::AsPreferred) {
         m_documents->NewDocument();
         EnableDocumentCommands(true);
@@ -174,50 +167,16 @@ void MainWindow::load(StartPage startPage)
 
 void MainWindow::buildMenus()
 {
-    const QVector<MenuSpec> &menus = mainMenus();
-    for (const MenuSpec &spec : menus) {
-        if (spec.objectName == QLatin1String("mnuFun(6)"))
-            buildQuickTagMenus();
+    for (const MenuSpec &spec : mainMenus()) {
         QMenu *menu = m_commands.buildMenu(spec, this);
         menuBar()->addMenu(menu);
-    }
-    m_windowMenu = m_commands.menu(QStringLiteral("mnuFun(7)"));
-    m_windowMenu->addSeparator();
-    connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::refreshWindowList);
-}
-
-void MainWindow::buildQuickTagMenus()
-{
-    const QVector<QuickTagGroup> &groups = quickTagGroups();
-    MenuSpec chooser{QStringLiteral("mnuFun(5)"), QStringLiteral("&QuickTags"), true, {}};
-    for (int i = 1; i <= groups.size(); ++i) {
-        MenuEntrySpec entry;
-        entry.objectName = QStringLiteral("mnuQ(%1)").arg(i);
-        entry.caption = groups.at(i - 1).chooserCaption;
-        entry.shortcut = groups.at(i - 1).shortcut;
-        entry.call = {Command::ChooseQuickGroup, i};
-        entry.checkable = true;
-        entry.checked = i == 1;
-        chooser.entries.append(entry);
-    }
-    menuBar()->addMenu(m_commands.buildMenu(chooser, this));
-
-    // mnuQuicky never shows in the menu bar; its eight menus open as pop-ups over a page.
-    auto *quicky = new QMenu(QStringLiteral("Quick"), this);
-    quicky->setObjectName(QStringLiteral("mnuQuicky"));
-    for (int i = 1; i <= groups.size(); ++i) {
-        const QuickTagGroup &group = groups.at(i - 1);
-        MenuSpec popup{QStringLiteral("mnuQuick(%1)").arg(i), group.popupCaption, false, {}};
-        for (int k = 1; k <= group.entries.size(); ++k) {
-            MenuEntrySpec entry;
-            entry.objectName = QStringLiteral("%1(%2)").arg(group.entryArrayName).arg(k);
-            entry.caption = group.entries.at(k - 1).caption;
-            if (!group.entries.at(k - 1).isSeparator())
-                entry.call = {Command::QuickTagEntry, i * 100 + k};
-            popup.entries.append(entry);
+        if (spec.listsOpenWindows) {
+            m_windowMenu = menu;
+            m_windowMenu->addSeparator();
+            connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::refreshWindowList);
         }
-        quicky->addMenu(m_commands.buildMenu(popup, quicky));
     }
+    m_commands.buildPopups(quickTagPopups(), this);
 }
 
 void MainWindow::buildToolbars()
@@ -230,28 +189,7 @@ void MainWindow::buildToolbars()
     addToolBar(Qt::TopToolBarArea, m_wizardToolbar);
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_formatToolbar);
-
-    m_quickToolbar = new QToolBar(QStringLiteral("Quick Tags"), this);
-    m_quickToolbar->setObjectName(QStringLiteral("Toolbar3"));
-    m_quickToolbar->setAccessibleName(m_quickToolbar->windowTitle());
-    m_quickToolbar->setMovable(false);
-    m_quickToolbar->setFloatable(false);
-    m_quickToolbar->setIconSize(QSize(16, 16));
-    m_quickToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_quickButtons = new QActionGroup(m_quickToolbar);
-    m_quickButtons->setExclusive(true);
-    static const char *const kQuickPictures[] = {"qt-body", "qt-head", "qt-forms", "qt-liste",
-                                                 "qt-stili", "qt-paragrafi", "qt-frames", "qt-tabelle"};
-    const QVector<QuickTagGroup> &groups = quickTagGroups();
-    for (int i = 1; i <= groups.size(); ++i) {
-        QAction *button = m_commands.makeAction(QStringLiteral("Toolbar3(%1)").arg(i), groups.at(i - 1).chooserCaption,
-                                                {Command::ChooseQuickGroup, i}, m_quickToolbar);
-        button->setIcon(paletteIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(kQuickPictures[i - 1])), palette()));
-        button->setCheckable(true);
-        button->setChecked(i == 1);
-        m_quickButtons->addAction(button);
-        m_quickToolbar->addAction(button);
-    }
+    m_quickToolbar = m_commands.buildToolbar(quickToolbar(), this);
 
     // The bottom area fills from the status bar upwards: Toolbar3 first, the help line above it.
     addToolBar(Qt::BottomToolBarArea, m_quickToolbar);
@@ -265,48 +203,23 @@ void MainWindow::buildToolbars()
     });
 }
 
-void MainWindow::routeFrameCommands()
+void MainWindow::runCommand(const CommandHandler &handler, QAction &action)
 {
+    handler({*m_workspace, *this, action});
+    m_commands.followTicks();
     // After a command's dialog closes the main window takes the keyboard back, so that its
     // shortcuts work at once also where no window manager hands the activation back.
-    m_router.afterEachCommand([this] {
-        if (!QGuiApplication::focusWindow() && isVisible() && !QApplication::activeModalWidget())
-            activateWindow();
-    });
-    m_router.handle(Command::NewDocument, [this] { m_documents->NewDocument(); });
-    m_router.handle(Command::ExitProgram, [this] { ExitProgram(); });
-    m_router.handle(Command::TileWindows, [this] { m_documents->tileOneAboveTheOther(); });
-    m_router.handle(Command::CascadeWindows, [this] { m_documents->cascade(); });
-    for (Command toggle : {Command::ToggleFileToolbar, Command::ToggleWizardToolbar, Command::ToggleFormatToolbar,
-                           Command::ToggleQuickToolbar, Command::ToggleHelpLine})
-        m_router.handle(toggle, [this, toggle] { toggleBar(toggle); });
-    m_router.handle(Command::ToggleLineNumbers, [this] {
-        m_state.viewOptions.lineNumbers = m_commands.action(QStringLiteral("mnuOpz(12)"))->isChecked();
-        StoreViewOptions(m_services.settings, m_state.viewOptions);
-        for (DocumentWindow *window : m_documents->openWindows())
-            window->editor().setLineNumbers(m_state.viewOptions.lineNumbers);
-    });
-    m_router.handle(Command::ToggleLiveTagColours, [this] { followLiveTagColoursEntry(); });
-    m_router.handle(Command::ChooseQuickGroup, [this](int group) { chooseQuickGroup(group); });
-    m_router.handle(Command::CheckPage, [this] { m_pageCheck->checkActivePage(); });
-    routeWorkspaceCommands(m_router, *m_workspace, m_commands);
-    // Routed here, where the status bar is, to tell that the page's end was reached.
-    m_router.handle(Command::FindAgain, [this] {
-        if (!FindAgainInActivePage(*m_workspace))
-            m_status->showNotice(kNoFurtherMatch);
-    });
-    // Uncoloured while tags are coloured as they are typed, a page would be coloured again only
-    // where it changes: the option goes off, and the status bar says so.
-    m_router.handle(Command::UncolorTags, [this] {
-        if (!m_documents->activeEditor())
-            return;
-        if (m_state.viewOptions.liveTagColours) {
-            m_commands.action(QStringLiteral("mnuOpz(13)"))->setChecked(false);
-            followLiveTagColoursEntry();
-            m_status->showNotice(kLiveColoursTurnedOff);
-        }
-        UncolorTagsOfActivePage(*m_workspace);
-    });
+    if (!QGuiApplication::focusWindow() && isVisible() && !QApplication::activeModalWidget())
+        activateWindow();
+}
+
+bool MainWindow::run(const QString &objectName)
+{
+    QAction *action = m_commands.action(objectName);
+    if (!action)
+        return false;
+    action->trigger();
+    return true;
 }
 
 void MainWindow::EnableDocumentCommands(bool enabled)
@@ -319,59 +232,21 @@ void MainWindow::EnableDocumentCommands(bool enabled)
 
 void MainWindow::SetHelpText(const QString &text) { m_bar->SetHelpText(text); }
 
-void MainWindow::followLiveTagColoursEntry()
+void MainWindow::showBar(Bar bar, bool shown)
 {
-    m_state.viewOptions.liveTagColours = m_commands.action(QStringLiteral("mnuOpz(13)"))->isChecked();
-    StoreViewOptions(m_services.settings, m_state.viewOptions);
-    for (DocumentWindow *window : m_documents->openWindows())
-        colourTagsLive(window->editor());
+    QWidget *const bars[] = {m_fileToolbar, m_wizardToolbar, m_formatToolbar, m_quickToolbar, m_bar};
+    bars[static_cast<int>(bar)]->setVisible(shown);
 }
 
-void MainWindow::colourTagsLive(EditControl &editor)
-{
-    if (m_state.viewOptions.liveTagColours)
-        StartLiveTagColours(editor, m_state.Preferences.ColTags, m_state.Preferences.ColText);
-    else if (HasLiveTagColours(editor))
-        StopLiveTagColours(editor);
-}
+void MainWindow::showQuickGroupCaption(const QString &caption) { m_status->setPanelText(3, caption); }
 
-void MainWindow::toggleBar(Command command)
-{
-    struct Toggle {
-        Command command;
-        const char *entry;
-        QWidget *bar;
-    };
-    const Toggle toggles[] = {
-        {Command::ToggleFileToolbar, "mnuOpz(4)", m_fileToolbar},
-        {Command::ToggleWizardToolbar, "mnuOpz(5)", m_wizardToolbar},
-        {Command::ToggleFormatToolbar, "mnuOpz(6)", m_formatToolbar},
-        {Command::ToggleQuickToolbar, "mnuOpz(7)", m_quickToolbar},
-        {Command::ToggleHelpLine, "mnuOpz(8)", m_bar},
-    };
-    for (const Toggle &t : toggles) {
-        if (t.command != command)
-            continue;
-        // A checkable action has already flipped its tick when it runs the command.
-        QAction *entry = m_commands.action(QString::fromLatin1(t.entry));
-        t.bar->setVisible(entry->isChecked());
-    }
-}
+void MainWindow::checkActivePage() { m_pageCheck->checkActivePage(); }
 
-void MainWindow::chooseQuickGroup(int group)
-{
-    if (group < 1 || group > 8)
-        return;
-    m_state.CurrentQuickMenu = static_cast<qint16>(group);
-    m_commands.action(QStringLiteral("Toolbar3(%1)").arg(group))->setChecked(true);
-    for (int i = 1; i <= 8; ++i)
-        m_commands.action(QStringLiteral("mnuQ(%1)").arg(i))->setChecked(i == group);
-    m_status->setPanelText(3, m_state.QuickMenuCaptions[group]);
-}
+void MainWindow::tellNoFurtherMatch() { m_status->showNotice(kNoFurtherMatch); }
 
 void MainWindow::showQuickTagPopup(const QPoint &globalPos)
 {
-    if (QMenu *popup = m_commands.menu(QStringLiteral("mnuQuick(%1)").arg(m_state.CurrentQuickMenu)))
+    if (QMenu *popup = m_commands.menu(quickTagPopupName(m_state.CurrentQuickMenu)))
         popup->popup(globalPos);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "workspace/app_state.h"
-#include "app/command_router.h"
+#include "app/command_frame.h"
 #include "app/command_widgets.h"
 #include "recovery/page_recovery.h"
 #include "system/platform_services.h"
@@ -11,18 +11,17 @@
 class CommonDialog;
 class DocumentWindow;
 class DocumentWindows;
-class EditControl;
 class HelpLine;
 class PageCheckPanel;
-class QActionGroup;
 class QMdiArea;
 class QToolBar;
 class StatusPanels;
 class Workspace;
 
 // mdiMain: the frame of the program with its menus, four toolbars, help line and status bar.
-// It owns the program-wide state and routes every command to the operation that carries it out.
-class MainWindow : public QMainWindow {
+// It owns the program-wide state and runs every command of the command tables, lending each the
+// workspace and the narrow frame of its own parts.
+class MainWindow : public QMainWindow, private CommandFrame {
     Q_OBJECT
 public:
     // NamedPages: the command line names the pages to open, so no blank page is opened at start.
@@ -38,7 +37,6 @@ public:
     CommonDialog &commonDialog() { return *m_cmdImg; }
     DocumentWindows &documents() { return *m_documents; }
     CommandWidgets &commands() { return m_commands; }
-    CommandRouter &router() { return m_router; }
     StatusPanels &statusPanels() { return *m_status; }
     Workspace &workspace() { return *m_workspace; }
     PageRecovery &recovery() { return *m_recovery; }
@@ -47,9 +45,10 @@ public:
     // toolbars with it.
     void EnableDocumentCommands(bool enabled);
     void SetHelpText(const QString &text);
-    void ExitProgram();
-    // Runs a menu or toolbar command as if the user chose it.
-    void run(CommandCall call) { m_router.run(call); }
+    void ExitProgram() override;
+    // Triggers the menu entry or toolbar button named `objectName` as if the user chose it; false
+    // when there is none.
+    bool run(const QString &objectName);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -61,23 +60,21 @@ private:
     void keepUnsavedPages(const RecoveryOptions &options);
 
     void buildMenus();
-    void buildQuickTagMenus();
     void buildToolbars();
-    void routeFrameCommands();
-    void toggleBar(Command command);
-    // Starts or stops colouring the page's tags as it changes, as "Colora i tag mentre scrivi" says.
-    // Colours tags as they are typed on every page, or stops, as the ticked entry says; remembered.
-    void followLiveTagColoursEntry();
-    void colourTagsLive(EditControl &editor);
-    void chooseQuickGroup(int group);
+    void runCommand(const CommandHandler &handler, QAction &action);
     void showQuickTagPopup(const QPoint &globalPos);
+
+    // The frame's parts its commands use.
+    void showBar(Bar bar, bool shown) override;
+    void showQuickGroupCaption(const QString &caption) override;
+    void checkActivePage() override;
+    void tellNoFurtherMatch() override;
     void refreshWindowList();
     bool closeAllDocuments();
 
     AppState m_state;
     PlatformServices m_services;
-    CommandRouter m_router;
-    CommandWidgets m_commands{m_router};
+    CommandWidgets m_commands{m_state};
     QMdiArea *m_area = nullptr;
     CommonDialog *m_cmdImg = nullptr;
     DocumentWindows *m_documents = nullptr;
@@ -89,7 +86,6 @@ private:
     QToolBar *m_wizardToolbar = nullptr;
     QToolBar *m_formatToolbar = nullptr;
     QToolBar *m_quickToolbar = nullptr;
-    QActionGroup *m_quickButtons = nullptr;
     QMenu *m_windowMenu = nullptr;
     QList<QAction *> m_windowListActions;
     // Ends before the windows do, so its last writes see them.

@@ -13,20 +13,40 @@ const QString kRecentSection = QStringLiteral("Files Recenti");
 
 QString recentKey(int i) { return QStringLiteral("RecentFile%1").arg(i); }
 
-QAction *recentEntry(CommandWidgets &commands, int i)
-{
-    return commands.action(QStringLiteral("mnuRecentFile(%1)").arg(i));
-}
+QString recentEntryName(int i) { return QStringLiteral("mnuRecentFile(%1)").arg(i); }
+
+QAction *recentEntry(CommandWidgets &commands, int i) { return commands.action(recentEntryName(i)); }
 
 // An entry's caption is the path it shows; the menu's own text doubles every "&" so that a path
 // holding one is not read as a keyboard accelerator.
-QString recentCaption(QAction *entry)
+QString recentCaption(const QAction *entry)
 {
     const QVariant path = entry->data();
     return path.isValid() ? path.toString() : entry->text();
 }
 
+MenuEntrySpec hiddenEntry(int i, const QString &caption, CommandHandler run)
+{
+    MenuEntrySpec entry;
+    entry.objectName = recentEntryName(i);
+    entry.caption = caption;
+    entry.run = std::move(run);
+    entry.visible = false;
+    return entry;
+}
+
 } // namespace
+
+QVector<MenuEntrySpec> recentFileEntries()
+{
+    QVector<MenuEntrySpec> entries{hiddenEntry(0, QStringLiteral("-"), {})};
+    for (int i = 1; i <= RecentFileCount; ++i) {
+        entries.append(hiddenEntry(i, recentKey(i), [](const CommandContext &c) {
+            OpenRecentFile(c.workspace, c.action);
+        }));
+    }
+    return entries;
+}
 
 void LoadRecentFiles(const SettingsStore &store, CommandWidgets &commands)
 {
@@ -62,8 +82,7 @@ void AddRecentFile(SettingsStore &store, CommandWidgets &commands, const QString
     LoadRecentFiles(store, commands);
 }
 
-void OpenRecentFile(Workspace &workspace, CommandWidgets &commands, int entry)
+void OpenRecentFile(Workspace &workspace, const QAction &entry)
 {
-    if (entry >= 1 && entry <= RecentFileCount)
-        OpenRecentDocument(workspace, recentCaption(recentEntry(commands, entry)));
+    OpenRecentDocument(workspace, recentCaption(&entry));
 }

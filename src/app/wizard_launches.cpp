@@ -28,10 +28,3 @@ const QVector<WizardLaunch> &wizardLaunches()
     };
     return launches;
 }
-
-void RunWizardLaunch(Workspace &workspace, int row)
-{
-    const QVector<WizardLaunch> &launches = wizardLaunches();
-    if (row >= 0 && row < launches.size())
-        launches.at(row).run(workspace);
-}

@@ -16,7 +16,5 @@ struct WizardLaunch {
     bool separatorBefore = false;  // on the toolbar
 };
 
-// The wizards in the order of the Tools menu and the toolbar; Command::RunWizard carries a row.
+// The wizards in the order of the Tools menu and the toolbar.
 const QVector<WizardLaunch> &wizardLaunches();
-// Runs the wizard of `row`; nothing for a row the table does not have.
-void RunWizardLaunch(Workspace &workspace, int row);

@@ -1,6 +1,8 @@
 #include "check/page_check.h"
 
 #include "check/tidy_reading.h"
+#include "documents/nesting_depth.h"
+#include "check/tidy_reading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace {
@@ -217,13 +220,16 @@ QString localPathOf(const QString &value, const QString &pageFolder, bool *needs
     return pageFolder.isEmpty() ? QString() : QDir::cleanPath(pageFolder + QLatin1Char('/') + path);
 }
 
-void checkReferences(const TidyReading &reading, const QString &pagePath, QList<PageFinding> &findings)
+void checkReferences(const TidyReading &reading, const QString &pagePath, QList<PageFinding> &findings,
+                     const std::atomic_bool *stop)
 {
     const QString pageFolder = pagePath.isEmpty() ? QString() : QFileInfo(pagePath).absolutePath();
     const QSet<QString> anchors = anchorsOf(reading);
     CaseExactDisk disk;
     bool uncheckedRelative = false;
     for (const Reference &ref : referencesOf(reading)) {
+        if (stop && *stop)
+            return;
         if (ref.value.isEmpty() || isRemote(ref.value))
             continue;
         if (ref.value.startsWith(QLatin1Char('#'))) {
@@ -277,9 +283,23 @@ QString pageFindingKindName(PageFinding::Kind kind)
     return QString();
 }
 
-QList<PageFinding> CheckPage(const QByteArray &utf8, const QString &pagePath)
+QList<PageFinding> CheckPage(const QByteArray &utf8, const QString &pagePath, const std::atomic_bool *stop)
 {
-    const TidyReading reading = ReadWithTidy(utf8);
+    const auto tooDeep = [](const QString &levels) {
+        return QList<PageFinding>{{0, 0, PageFinding::Kind::Note,
+                                   QStringLiteral("Pagina troppo annidata per il controllo: %1 livelli").arg(levels),
+                                   QString()}};
+    };
+    // Counted whole, to say how deep: one pass, no quicker for stopping sooner.
+    const int depth = NestingDepth(QByteArrayView(utf8), int(std::min<qsizetype>(utf8.size(), INT_MAX - 1)),
+                                   NestingReaders::BrowsersAndTidy);
+    if (depth > MaxCheckedDepth)
+        return tooDeep(QString::number(depth));
+    const TidyReading reading = ReadWithTidy(utf8, stop);
+    if (reading.stopped)
+        return {};
+    if (reading.tooDeep)
+        return tooDeep(QStringLiteral("oltre %1").arg(MaxCheckedDepth));
     QList<PageFinding> findings;
     QSet<QString> unknown;
     for (const TidyMessageSeen &message : reading.messages) {
@@ -290,7 +310,7 @@ QList<PageFinding> CheckPage(const QByteArray &utf8, const QString &pagePath)
         if (std::optional<PageFinding> finding = markupFinding(message, unknown))
             findings.append(std::move(*finding));
     }
-    checkReferences(reading, pagePath, findings);
+    checkReferences(reading, pagePath, findings, stop);
     std::stable_sort(findings.begin(), findings.end(), [](const PageFinding &a, const PageFinding &b) {
         return std::pair(a.line, a.column) < std::pair(b.line, b.column);
     });

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
 // One thing the page check found, at a place of the page: lines and columns from 1, lines as the
 // status bar counts them (CR LF, LF and a lone CR each end one).
 struct PageFinding {
@@ -29,4 +31,11 @@ QString pageFindingKindName(PageFinding::Kind kind);
 //   the page against its IDs and NAMEs. Remote addresses are never fetched.
 // `utf8` is the page's text; `pagePath` its file, empty for an untitled page (whose relative
 // references are not checked, which a note says).
-QList<PageFinding> CheckPage(const QByteArray &utf8, const QString &pagePath);
+// A page nested deeper than MaxCheckedDepth (counted by NestingDepth, as Tidy might read it), or
+// one Tidy nests deeper than it can walk, is not checked: one note says so. The check runs on a
+// thread with a stack of TidyStackBytes; `stop`, when set, ends it soon with no findings.
+QList<PageFinding> CheckPage(const QByteArray &utf8, const QString &pagePath, const std::atomic_bool *stop = nullptr);
+
+// Half of MaxTidyDepth: Tidy's tree may hold twice the levels the tags give (it adds the TABLE
+// and TR a lone cell lacks, or the list a lone LI lacks).
+inline constexpr int MaxCheckedDepth = 20000;

@@ -2,8 +2,12 @@
 
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page.h"
 #include "documents/preview_path.h"
 #include "system/count_text.h"
+#include "widgets/dialog_kit.h"
+#include "editor/edit_control.h"
+#include "check/tidy_reading.h"
 #include "widgets/dialog_kit.h"
 #include "editor/edit_control.h"
 
@@ -74,6 +78,7 @@ PageCheckPanel::PageCheckPanel(DocumentWindows &documents, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmVerifica"));
     m_worker.setMaxThreadCount(1);
+    m_worker.setStackSize(TidyStackBytes);
     auto *body = new QWidget(this);
     m_state = named(new QLabel(body), QStringLiteral("lblStato"));
     m_state->setWordWrap(true);
@@ -104,7 +109,9 @@ PageCheckPanel::PageCheckPanel(DocumentWindows &documents, QWidget *parent)
 
 PageCheckPanel::~PageCheckPanel()
 {
-    // A check under way finishes first; its result goes nowhere.
+    // A check under way stops the next time Tidy takes memory, which it does all along; its
+    // result goes nowhere.
+    m_stop = true;
     m_worker.waitForDone();
 }
 
@@ -116,7 +123,7 @@ void PageCheckPanel::checkActivePage()
     m_page = page;
     m_outdated = false;
     const int generation = ++m_generation;
-    const QString caption = page->caption();
+    const QString caption = page->page().path();
     const QString path = isUntitledCaption(caption) ? QString() : caption;
     // A copy, so the page may change while the worker reads it.
     QByteArray text = page->editor().pageView().toByteArray();
@@ -127,8 +134,8 @@ void PageCheckPanel::checkActivePage()
     // The keyboard goes to the findings at once, so arrows and Enter reach them and not the page.
     m_list->setFocus();
     QPointer<PageCheckPanel> self(this);
-    m_worker.start([self, generation, caption, path, text = std::move(text)] {
-        QList<PageFinding> findings = CheckPage(text, path);
+    m_worker.start([self, stop = &m_stop, generation, caption, path, text = std::move(text)] {
+        QList<PageFinding> findings = CheckPage(text, path, stop);
         if (self)
             QMetaObject::invokeMethod(self, [self, generation, caption, findings = std::move(findings)] {
                 if (self)

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <atomic>
+
 class DocumentWindow;
 class DocumentWindows;
 class PageFindingsModel;
@@ -46,5 +48,6 @@ private:
     int m_generation = 0;             // of the last check asked for: older results are dropped
     int m_running = 0;
     bool m_outdated = false;
+    std::atomic_bool m_stop{false}; // set on closing: a check under way ends at once
     QThreadPool m_worker;
 };

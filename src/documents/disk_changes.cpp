@@ -4,6 +4,7 @@
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page.h"
 #include "documents/page_file.h"
 #include "system/app_identity.h"
 #include "editor/edit_control.h"
@@ -33,10 +34,10 @@ void reloadPage(Workspace &workspace, DocumentWindow &window, const QString &pat
     }
     EditControl &editor = window.editor();
     const int line = editor.lineFromOffset(editor.selStart()) + 1;
-    LoadPageBytes(window, bytes);
+    LoadPageBytes(window.page(), bytes);
     editor.moveCaretTo(line, 1);
     read.hash = contentHashOf(bytes);
-    window.setDiskState(read);
+    window.page().setDiskState(read);
     workspace.documents().markUnmodified(window);
     emit workspace.noticeRequested(QStringLiteral("Il file ") + path
                                    + QStringLiteral(" è stato modificato da un altro programma ed è stato ricaricato."));
@@ -48,15 +49,16 @@ void RememberWrittenFile(DocumentWindow &window, const QString &path, QByteArray
 {
     DiskState written = diskStateOf(path);
     written.hash = contentHashOf(bytes);
-    window.setDiskState(written);
+    window.page().setDiskState(written);
 }
 
 bool MayOverwriteOnDisk(Workspace &workspace, DocumentWindow &window, const QString &path)
 {
-    const QString ownFile = window.caption();
-    if (!window.diskState().known || !sameFile(fileIdentity(path), fileIdentity(ownFile)))
+    Page &page = window.page();
+    const QString ownFile = page.path();
+    if (!page.diskState().known || !sameFile(fileIdentity(path), fileIdentity(ownFile)))
         return true;
-    if (diskChangeSince(window.diskState(), ownFile, pageSizeLimit()) != DiskChange::Changed)
+    if (diskChangeSince(page.diskState(), ownFile, pageSizeLimit()) != DiskChange::Changed)
         return true;
     return ask(workspace, QStringLiteral("Il file ") + path + QStringLiteral(" è cambiato su disco dopo l'apertura. Lo sovrascrivo?"),
                MessageButtons::YesNo)
@@ -65,15 +67,16 @@ bool MayOverwriteOnDisk(Workspace &workspace, DocumentWindow &window, const QStr
 
 void AnswerDiskChange(Workspace &workspace, DocumentWindow &window)
 {
-    if (!window.diskState().known)
+    Page &page = window.page();
+    if (!page.diskState().known)
         return;
-    const QString path = window.caption();
+    const QString path = page.path();
     const DiskState now = diskStateOf(path);
-    if (now.sameMetadata(window.diskSeen()))
+    if (now.sameMetadata(page.diskSeen()))
         return;
-    window.diskSeen() = now;
+    page.diskSeen() = now;
     DocumentWindows &documents = workspace.documents();
-    switch (diskChangeSince(window.diskState(), path, pageSizeLimit())) {
+    switch (diskChangeSince(page.diskState(), path, pageSizeLimit())) {
     case DiskChange::None:
         return;
     case DiskChange::Gone:

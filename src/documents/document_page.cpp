@@ -3,48 +3,46 @@
 #include "documents/declared_charset.h"
 #include "documents/declared_format.h"
 #include "documents/disk_state.h"
-#include "documents/document_window.h"
+#include "documents/page.h"
 #include "documents/page_file.h"
 #include "documents/page_format.h"
 #include "editor/edit_control.h"
 
 namespace {
 
-// `controlBytes`: the page's bytes after any byte-order mark.
-void showPage(DocumentWindow &window, const QByteArray &controlBytes, const PageFormat &format)
+// `controlBytes`: the page's bytes after any byte-order mark, read as `format` says.
+void showPage(Page &page, const QByteArray &controlBytes, const PageFormat &format)
 {
-    window.setFormat(format);
-    EditControl &editor = window.editor();
-    editor.setLineFeedOnly(format.lineBreak == LineBreak::Lf);
-    editor.setPageBytes(controlBytes, format.utf8);
-    window.setSavedCharset(declaredCharset(controlBytes));
+    page.setFormat(format);
+    page.editor().setPageBytes(controlBytes);
+    page.setSavedCharset(declaredCharset(controlBytes));
 }
 
 } // namespace
 
-void LoadPageBytes(DocumentWindow &window, const QByteArray &fileBytes)
+void LoadPageBytes(Page &page, const QByteArray &fileBytes)
 {
-    const DecodedPage page = decodePage(fileBytes);
-    showPage(window, page.text, page.format);
+    const DecodedPage decoded = decodePage(fileBytes);
+    showPage(page, decoded.text, decoded.format);
 }
 
-void LoadPageBytesAs(DocumentWindow &window, const QByteArray &fileBytes, const PageFormat &format)
+void LoadPageBytesAs(Page &page, const QByteArray &fileBytes, const PageFormat &format)
 {
     const QByteArrayView byteOrderMark = utf8ByteOrderMarkBytes();
     QByteArray text = fileBytes;
     if (format.utf8 && format.byteOrderMark) {
         if (!text.startsWith(byteOrderMark))
-            return LoadPageBytes(window, fileBytes);
+            return LoadPageBytes(page, fileBytes);
         text.remove(0, byteOrderMark.size());
     }
     if (format.utf8 && !text.isValidUtf8())
-        return LoadPageBytes(window, fileBytes);
-    showPage(window, text, format);
+        return LoadPageBytes(page, fileBytes);
+    showPage(page, text, format);
 }
 
-FileResult LoadPageFile(DocumentWindow &window, const QString &path, ContentHash *hash)
+FileResult LoadPageFile(Page &page, const QString &path, ContentHash *hash)
 {
-    EditControl &editor = window.editor();
+    EditControl &editor = page.editor();
     const QByteArrayView mark = utf8ByteOrderMarkBytes();
     bool firstPart = true;
     bool hasMark = false;
@@ -63,52 +61,53 @@ FileResult LoadPageFile(DocumentWindow &window, const QString &path, ContentHash
             editor.appendPageBytes(part);
         });
     if (!read.ok) {
-        editor.setPageBytes(QByteArray(), true);
+        page.setFormat(PageFormat{});
+        editor.setPageBytes(QByteArray());
         return read;
     }
 
+    // The parts went in as UTF-8, whatever the page's format was before.
     const PageFormat format = pageFormatOf(hasMark, editor.pageView());
+    page.setFormat(format);
     if (!format.utf8 && (hasMark || !holdsOnlyAscii(editor.pageView()))) {
-        // Read as UTF-8 so far: an 8-bit page is shown again a character per byte, mark included.
+        // An 8-bit page is shown again a character per byte, mark included.
         const QByteArray fileBytes = (hasMark ? mark.toByteArray() : QByteArray()) + editor.pageView().toByteArray();
-        editor.setPageBytes(fileBytes, false);
+        editor.setPageBytes(fileBytes);
     } else {
-        editor.endPageLoad(format.utf8);
+        editor.endPageLoad();
     }
-    window.setFormat(format);
-    window.setSavedCharset(declaredCharset(editor.pageView()));
-    editor.setLineFeedOnly(format.lineBreak == LineBreak::Lf);
+    page.setSavedCharset(declaredCharset(editor.pageView()));
     return read;
 }
 
-QByteArray PageFileBytes(const DocumentWindow &window)
+QByteArray PageFileBytes(const Page &page)
 {
-    const PageFormat &format = window.format();
+    const PageFormat &format = page.format();
     if (format.utf8 && !format.byteOrderMark) {
         // The control holds the file's very bytes: lent, not copied (50 MB would take a while).
-        const QByteArrayView held = window.editor().pageView();
+        const QByteArrayView held = page.editor().pageView();
         return QByteArray::fromRawData(held.data(), held.size());
     }
-    return encodePage(window.editor().pageBytes(), format);
+    return encodePage(page.editor().pageBytes(), format);
 }
 
-PageToWrite PageBytesToWrite(const DocumentWindow &window)
+PageToWrite PageBytesToWrite(const Page &page)
 {
-    const QByteArray declared = declaredCharset(window.editor().pageView());
-    if (const auto followed = formatFollowingDeclaration(window.format(), window.savedCharset(), declared))
-        return {bytesForPage(window.editor().text(), *followed), *followed, true};
-    return {PageFileBytes(window), window.format(), false};
+    const QByteArray declared = declaredCharset(page.editor().pageView());
+    if (const auto followed = formatFollowingDeclaration(page.format(), page.savedCharset(), declared))
+        return {bytesForPage(page.editor().text(), *followed), *followed, true};
+    return {PageFileBytes(page), page.format(), false};
 }
 
-void PageWritten(DocumentWindow &window, const PageToWrite &written)
+void PageWritten(Page &page, const PageToWrite &written)
 {
     if (written.formatChanged) {
-        EditControl &editor = window.editor();
+        EditControl &editor = page.editor();
         const int caret = editor.selStart();
         // The bytes are lent by nothing here: they were made for this write.
-        showPage(window, written.bytes, written.format);
+        showPage(page, written.bytes, written.format);
         editor.setSelection(caret, 0);
         return;
     }
-    window.setSavedCharset(declaredCharset(window.editor().pageView()));
+    page.setSavedCharset(declaredCharset(page.editor().pageView()));
 }

@@ -7,29 +7,28 @@
 #include <QString>
 
 class ContentHash;
-class DocumentWindow;
-struct PageFormat;
+class Page;
 
-// Shows a page file's bytes in the window. The window takes its encoding and line breaks from
-// them (a valid UTF-8 file is edited as UTF-8, anything else byte for byte) and the undo
+// Shows a page file's bytes in the page's window. The page takes its encoding and line breaks
+// from them (a valid UTF-8 file is edited as UTF-8, anything else byte for byte) and the undo
 // history starts afresh. Modified is left to the caller.
-void LoadPageBytes(DocumentWindow &window, const QByteArray &fileBytes);
+void LoadPageBytes(Page &page, const QByteArray &fileBytes);
 
 // Shows the bytes of a page whose format is known (a recovered page): an 8-bit page stays one
 // even where its bytes would now read as UTF-8. Bytes that cannot be of that format are read
 // as LoadPageBytes reads a file.
-void LoadPageBytesAs(DocumentWindow &window, const QByteArray &fileBytes, const PageFormat &format);
+void LoadPageBytesAs(Page &page, const QByteArray &fileBytes, const PageFormat &format);
 
-// Reads a page file straight into the window, as LoadPageBytes would show its bytes, without
-// holding the whole file beside the page. On failure the window is left empty. `hash`, when
-// given, takes every byte read.
-FileResult LoadPageFile(DocumentWindow &window, const QString &path, ContentHash *hash = nullptr);
+// Reads a page file straight into the page's window, as LoadPageBytes would show its bytes,
+// without holding the whole file beside the page. On failure the page is left empty. `hash`,
+// when given, takes every byte read.
+FileResult LoadPageFile(Page &page, const QString &path, ContentHash *hash = nullptr);
 
-// The bytes of the window's page as its file holds them: unedited, exactly the bytes loaded.
-// They may be the control's own buffer, lent: use them before the page changes (to write them).
-QByteArray PageFileBytes(const DocumentWindow &window);
+// The page's bytes as its file holds them: unedited, exactly the bytes loaded. They may be the
+// control's own buffer, lent: use them before the page changes (to write them).
+QByteArray PageFileBytes(const Page &page);
 
-// What saving the window writes: the page's bytes in its own format, or when the page's own
+// What saving the page writes: the page's bytes in its own format, or when the page's own
 // charset declaration changed since it was read or last written, in the format it declares
 // now (an 8-bit page writes a character it cannot hold as "&#N;"). Lent as PageFileBytes.
 struct PageToWrite {
@@ -37,8 +36,8 @@ struct PageToWrite {
     PageFormat format;
     bool formatChanged = false;
 };
-PageToWrite PageBytesToWrite(const DocumentWindow &window);
+PageToWrite PageBytesToWrite(const Page &page);
 
-// Once `written` is in the page's file: the window takes on its format (showing the bytes
+// Once `written` is in the page's file: the page takes on its format (showing the bytes
 // written, with the caret where it stood, when the format changed) and its declaration.
-void PageWritten(DocumentWindow &window, const PageToWrite &written);
+void PageWritten(Page &page, const PageToWrite &written);

@@ -6,8 +6,8 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
-DocumentWindow::DocumentWindow(int slot, QWidget *parent)
-    : QWidget(parent), m_slot(slot), m_editor(new EditControl(this))
+DocumentWindow::DocumentWindow(Page &page, int slot, QWidget *parent)
+    : QWidget(parent), m_page(&page), m_slot(slot), m_editor(new EditControl(this))
 {
     setObjectName(QStringLiteral("frmScript"));
     setProperty("Tag", QString::number(slot));
@@ -16,12 +16,21 @@ DocumentWindow::DocumentWindow(int slot, QWidget *parent)
     setFocusProxy(m_editor);
 }
 
-void DocumentWindow::setCaption(const QString &caption)
+void DocumentWindow::showCaption(const QString &caption)
 {
     setWindowTitle(caption);
     m_editor->setPageName(caption);
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         frame->setWindowTitle(caption);
+}
+
+void DocumentWindow::forgetPage()
+{
+    m_page = nullptr;
+    m_queryUnload = nullptr;
+    m_editor->setEditFormat(nullptr);
+    // What the page's table made to follow the control spoke of the page.
+    disconnect(m_editor, nullptr, this, nullptr);
 }
 
 void DocumentWindow::closeEvent(QCloseEvent *event)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "documents/disk_state.h"
-#include "documents/page_format.h"
 #include "system/written_file.h"
 
 #include <QWidget>
@@ -9,32 +7,26 @@
 #include <functional>
 
 class EditControl;
+class Page;
 
-// One page's window (frmScript): the edit control Testo at its top-left corner, the slot index in
-// its tag, the file name as its caption.
+// One page's window (frmScript), its view: the edit control Testo at its top-left corner, the
+// slot index in its tag, the page's path as its caption. What is known of the page is the
+// page's own (page.h).
 class DocumentWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit DocumentWindow(int slot, QWidget *parent = nullptr);
+    // Made by `page`, which tells it its caption.
+    DocumentWindow(Page &page, int slot, QWidget *parent = nullptr);
 
+    Page &page() const { return *m_page; }
     int slot() const { return m_slot; }
     EditControl &editor() const { return *m_editor; }
+    // The page's path, as the window shows it.
     QString caption() const { return windowTitle(); }
-    void setCaption(const QString &caption);
-    // How the page's bytes are encoded and broken into lines; a new page is UTF-8 with CR LF.
-    const PageFormat &format() const { return m_format; }
-    void setFormat(const PageFormat &format) { m_format = format; }
-    // The charset the page declared when it was read or last written (lower case, empty for
-    // none): a save follows a declaration changed since (declared_format.h).
-    const QByteArray &savedCharset() const { return m_savedCharset; }
-    void setSavedCharset(const QByteArray &charset) { m_savedCharset = charset; }
-    // What was on disk under the caption when the page was read or last written: a save asks
-    // before it overwrites anything else, and a change by another program is answered.
-    DiskState &diskState() { return m_diskState; }
-    const DiskState &diskState() const { return m_diskState; }
-    void setDiskState(const DiskState &state) { m_diskState = state; m_diskSeen = state; }
-    // What the page last saw under its caption: a change already answered is not answered again.
-    DiskState &diskSeen() { return m_diskSeen; }
+    void showCaption(const QString &caption);
+    // The page is gone before its window (a closed window not yet destroyed, or the program
+    // ending): the window and its edit control no longer reach it, and closing asks nothing.
+    void forgetPage();
 
     // The preview file the page last wrote; it goes with the page if nobody changed it since.
     WrittenFileKeeper &previewFile() { return m_previewFile; }
@@ -49,12 +41,10 @@ protected:
 private:
     void fitEditor();
 
+    Page *m_page;
     int m_slot;
     EditControl *m_editor = nullptr;
-    PageFormat m_format;
-    QByteArray m_savedCharset;
-    DiskState m_diskState;
-    DiskState m_diskSeen;
+    // The preview file this window's page wrote, removed when the window closes.
     WrittenFileKeeper m_previewFile;
     std::function<bool(DocumentWindow &)> m_queryUnload;
 };

@@ -33,17 +33,18 @@ void DocumentWindows::stopFollowingArea()
 
 DocumentWindow &DocumentWindows::NewDocument()
 {
-    const int k = TakeDocumentSlot(m_table.DocStates, m_table.DocumentCount);
-    m_table.Documents.resize(m_table.DocStates.size());
+    const int k = TakeDocumentSlot(m_table.Documents, m_table.DocumentCount);
     ++m_table.DocumentCount;
 
-    auto *window = new DocumentWindow(k);
-    m_table.Documents[k] = window;
+    // A closed page that held the slot goes now (Modified and Closed of the new page are 0).
+    m_table.Documents[k] = std::make_unique<Page>(k);
+    Page &page = *m_table.Documents[k];
+    DocumentWindow *window = page.window();
     window->setQueryUnload([this](DocumentWindow &w) { return queryUnload(w); });
     EditControl &editor = window->editor();
     editor.setProgramShortcuts(m_programShortcuts);
-    connect(&editor, &EditControl::textChanged, window, [this, window] {
-        m_table.DocStates[window->slot()].Modified = 1;
+    connect(&editor, &EditControl::textChanged, window, [this, window, &page] {
+        page.state().Modified = 1;
         emit pageChanged(*window);
     });
     connect(&editor, &EditControl::selectionChanged, window, [this, window] {
@@ -72,10 +73,9 @@ DocumentWindow &DocumentWindows::NewDocument()
     m_area.setActiveSubWindow(frame);
     window->setFocus();
 
-    window->setCaption(UntitledCaption(k));
+    page.setPath(UntitledCaption(k));
     ApplyPageColours(editor, m_state.Preferences);
     editor.setLineNumbers(m_state.viewOptions.lineNumbers);
-    m_table.DocStates[k] = DocState{};
     emit pageMade(*window);
     reportCaret(*window);
     return *window;
@@ -96,9 +96,10 @@ EditControl *DocumentWindows::activeEditor() const
 QList<DocumentWindow *> DocumentWindows::openWindows() const
 {
     QList<DocumentWindow *> windows;
-    for (int k = 1; k < m_table.Documents.size(); ++k) {
-        if (m_table.DocStates.at(k).Closed == 0 && m_table.Documents.at(k))
-            windows.append(m_table.Documents.at(k).data());
+    for (size_t k = 1; k < m_table.Documents.size(); ++k) {
+        const Page &page = *m_table.Documents.at(k);
+        if (page.state().Closed == 0 && page.window())
+            windows.append(page.window());
     }
     return windows;
 }
@@ -135,30 +136,29 @@ bool DocumentWindows::closeActive()
 
 bool DocumentWindows::isModified(const DocumentWindow &window) const
 {
-    return m_table.DocStates.at(window.slot()).Modified == 1;
+    return window.page().state().Modified == 1;
 }
 
 void DocumentWindows::markUnmodified(const DocumentWindow &window)
 {
-    m_table.DocStates[window.slot()].Modified = 0;
+    window.page().state().Modified = 0;
     emit pageUnmodified(window.slot());
 }
 
 void DocumentWindows::markModified(DocumentWindow &window)
 {
-    m_table.DocStates[window.slot()].Modified = 1;
+    window.page().state().Modified = 1;
     emit pageChanged(window);
 }
 
 bool DocumentWindows::queryUnload(DocumentWindow &window)
 {
-    const int k = window.slot();
-    if (m_table.DocStates.at(k).Modified == 1 && m_confirmSaveOnClose && !m_confirmSaveOnClose(window))
+    DocState &state = window.page().state();
+    if (state.Modified == 1 && m_confirmSaveOnClose && !m_confirmSaveOnClose(window))
         return false;
     --m_table.DocumentCount;
-    m_table.DocStates[k].Closed = -1;
-    m_table.Documents[k] = nullptr;
-    emit pageClosed(k);
+    state.Closed = -1;
+    emit pageClosed(window.slot());
     if (m_table.DocumentCount == 0)
         emit documentCommandsNeeded(false);
     return true;

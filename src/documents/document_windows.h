@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/document_slots.h"
+#include "documents/page.h"
 #include "system/file_names.h"
 
 #include <QKeyCombination>
@@ -10,6 +11,8 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 struct AppState;
 class DocumentWindow;
@@ -19,10 +22,28 @@ class QMdiSubWindow;
 class QWidget;
 class QSize;
 
-// The document table: slot k holds the window with index k and its state; slot 0 is never used.
+// DocStates[k]: the state of slot k, read where its page keeps it.
+class DocStateColumn {
+public:
+    using Pages = std::vector<std::unique_ptr<Page>>;
+    explicit DocStateColumn(const Pages &pages) : m_pages(pages) {}
+    qsizetype size() const { return qsizetype(m_pages.size()); }
+    const DocState &operator[](qsizetype k) const { return m_pages.at(size_t(k))->state(); }
+    const DocState &at(qsizetype k) const { return (*this)[k]; }
+
+private:
+    const Pages &m_pages;
+};
+
+// The table of pages: slot k holds page k, open or closed (its window closed, the slot free
+// until a new page takes it); slot 0 is never used.
 struct DocumentTable {
-    QVector<QPointer<DocumentWindow>> Documents;
-    QVector<DocState> DocStates;
+    DocumentTable() = default;
+    DocumentTable(const DocumentTable &) = delete;
+    DocumentTable &operator=(const DocumentTable &) = delete;
+
+    DocStateColumn::Pages Documents;
+    DocStateColumn DocStates{Documents};
     qint16 DocumentCount = 0;
 };
 
@@ -55,7 +76,8 @@ public:
     // stayed open or no window is open.
     bool closeActive();
 
-    // Modified of a page: set by every change of its text, cleared when the page is loaded or saved.
+    // Modified of a page: set by every change of its text, cleared when the page is loaded or
+    // saved. Kept by the page; these tell who follows it.
     bool isModified(const DocumentWindow &window) const;
     void markUnmodified(const DocumentWindow &window);
     // A page given text that no file holds yet, as a recovered page.

@@ -2,6 +2,7 @@
 
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page.h"
 #include "documents/preview_path.h"
 #include "system/file_identity.h"
 
@@ -9,7 +10,7 @@ DocumentWindow *WindowOfFile(const DocumentWindows &documents, const QString &pa
 {
     const FileIdentity wanted = fileIdentity(path);
     for (DocumentWindow *window : documents.openWindows()) {
-        const QString caption = window->caption();
+        const QString caption = window->page().path();
         if (!isUntitledCaption(caption) && sameFile(fileIdentity(caption), wanted))
             return window;
     }

@@ -6,6 +6,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/open_pages.h"
+#include "documents/page.h"
 #include "documents/page_file.h"
 #include "documents/preview_path.h"
 #include "documents/untitled_target.h"
@@ -45,18 +46,19 @@ DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
         return open;
     }
     DocumentWindow &window = documents.NewDocument();
-    window.setCaption(path);
+    Page &page = window.page();
+    page.setPath(path);
     // Taken before the bytes: a change while they are read shows as a change afterwards.
     DiskState read = diskStateOf(path);
     ContentHash hash;
-    const FileResult result = LoadPageFile(window, path, &hash);
+    const FileResult result = LoadPageFile(page, path, &hash);
     if (!result.ok) {
         documents.close(window);
         tell(workspace, describe(result), MessageButtons::Ok, icon);
         return nullptr;
     }
     read.hash = hash.result();
-    window.setDiskState(read);
+    page.setDiskState(read);
     documents.markUnmodified(window);
     emit workspace.fileOpened(path);
     return &window;
@@ -82,16 +84,17 @@ void markSaved(Workspace &workspace, DocumentWindow &window, const QString &path
 }
 
 // "&Salva" and "Salva tutto": the page is written to the file its caption names; an untitled
-// page, written into the current folder, is captioned with the full path written from then on.
+// page, written into the current folder, is named (and captioned) with the full path written
+// from then on.
 void savePageUnderItsCaption(Workspace &workspace, DocumentWindow &window)
 {
     if (!MayWriteUntitledTarget(workspace.services().messages, &workspace.frame(), window))
         return;
-    const QString caption = window.caption();
-    const QString path = isUntitledCaption(caption) ? QFileInfo(caption).absoluteFilePath() : caption;
+    const QString name = window.page().path();
+    const QString path = isUntitledCaption(name) ? QFileInfo(name).absoluteFilePath() : name;
     if (!WritePageFile(workspace, window, path))
         return;
-    window.setCaption(path);
+    window.page().setPath(path);
     markSaved(workspace, window, path);
 }
 
@@ -101,11 +104,11 @@ bool WritePageFile(Workspace &workspace, DocumentWindow &window, const QString &
 {
     if (!MayOverwriteOnDisk(workspace, window, path))
         return false;
-    const PageToWrite page = PageBytesToWrite(window);
+    const PageToWrite page = PageBytesToWrite(window.page());
     const FileResult result = savePageFile(path, page.bytes);
     if (result.ok) {
         RememberWrittenFile(window, path, page.bytes);
-        PageWritten(window, page);
+        PageWritten(window.page(), page);
     }
     if (!result.ok) {
         tell(workspace, QStringLiteral("Non è stato possibile salvare il file \"%1\".\n%2").arg(path, result.reason),
@@ -158,7 +161,7 @@ bool SaveDocumentAs(Workspace &workspace, DocumentWindow &window)
     CommonDialogSettings &settings = cmdImg.settings();
     settings.title = kSaveTitle;
     settings.filter = kSaveFilter;
-    settings.fileName = window.caption();
+    settings.fileName = window.page().path();
     if (!cmdImg.showSave())
         return false;
     const QString path = settings.fileName;
@@ -177,7 +180,7 @@ bool SaveDocumentAs(Workspace &workspace, DocumentWindow &window)
     }
     if (!WritePageFile(workspace, window, path))
         return false;
-    window.setCaption(path);
+    window.page().setPath(path);
     markSaved(workspace, window, path);
     return true;
 }
@@ -193,7 +196,7 @@ void SaveAllDocuments(Workspace &workspace)
 bool ConfirmSaveOnClose(Workspace &workspace, DocumentWindow &window)
 {
     const MessageAnswer answer = workspace.services().messages.show(
-        &workspace.frame(), QStringLiteral("Salvo i cambiamenti a ") + window.caption() + QStringLiteral(" ?"),
+        &workspace.frame(), QStringLiteral("Salvo i cambiamenti a ") + window.page().path() + QStringLiteral(" ?"),
         kCloseTitle, MessageButtons::YesNoEscapeCancels, MessageIcon::None);
     if (answer == MessageAnswer::Cancel)
         return false;

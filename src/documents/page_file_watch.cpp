@@ -3,6 +3,7 @@
 #include "documents/disk_changes.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page.h"
 #include "system/file_identity.h"
 #include "workspace/workspace.h"
 
@@ -39,12 +40,13 @@ void PageFileWatch::watchOpenPages()
     QSet<QString> folders;
     QHash<QString, quint64> files; // with the inode each name leads to now
     for (const DocumentWindow *window : m_workspace.documents().openWindows()) {
-        if (!window->diskState().known)
+        const Page &page = window->page();
+        if (!page.diskState().known)
             continue;
-        const QFileInfo file(window->caption());
+        const QFileInfo file(page.path());
         folders.insert(file.absolutePath());
-        if (!window->diskState().linkTarget.isEmpty())
-            folders.insert(QFileInfo(window->diskState().linkTarget).absolutePath());
+        if (!page.diskState().linkTarget.isEmpty())
+            folders.insert(QFileInfo(page.diskState().linkTarget).absolutePath());
         if (const FileIdentity identity = fileIdentity(file.absoluteFilePath()); identity.exists)
             files.insert(file.absoluteFilePath(), identity.inode);
     }

@@ -4,6 +4,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/open_with_association.h"
+#include "documents/page.h"
 #include "documents/page_file.h"
 #include "documents/preview_path.h"
 #include "system/app_identity.h"
@@ -19,7 +20,7 @@ void PreviewDocument(Workspace &workspace)
     if (!window)
         return;
     MessageService &messages = workspace.services().messages;
-    const QString caption = window->caption();
+    const QString caption = window->page().path();
     if (isUntitledCaption(caption)) {
         messages.show(&workspace.frame(),
                       QStringLiteral("Devi salvare la pagina con un altro nome prima di eseguire l'anteprima"),
@@ -27,7 +28,7 @@ void PreviewDocument(Workspace &workspace)
         return;
     }
     const QString path = previewFilePath(caption, QDir::separator());
-    const QByteArray bytes = PageBytesToWrite(*window).bytes;
+    const QByteArray bytes = PageBytesToWrite(window->page()).bytes;
     const FileResult written = writePreviewFile(path, bytes);
     if (!written.ok) {
         // An old preview file left in place would show the browser a stale page.

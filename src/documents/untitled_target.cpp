@@ -1,29 +1,23 @@
 #include "documents/untitled_target.h"
 
 #include "documents/document_window.h"
+#include "documents/page.h"
 #include "documents/preview_path.h"
 #include "system/app_identity.h"
 #include "system/message_service.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QVariant>
-
-namespace {
-
-// The file this window has written, or may write, under its untitled name.
-const char *const kOwnUntitledFile = "ownUntitledFile";
-
-} // namespace
 
 bool MayWriteUntitledTarget(MessageService &messages, QWidget *parent, DocumentWindow &window)
 {
-    const QString caption = window.caption();
+    Page &page = window.page();
+    const QString caption = page.path();
     if (!isUntitledCaption(caption))
         return true;
     const QFileInfo target(caption);
     const QString path = target.absoluteFilePath();
-    if (window.property(kOwnUntitledFile).toString() == path)
+    if (page.untitledTarget() == path)
         return true;
     if (target.exists() || target.isSymLink()) {
         const MessageAnswer answer = messages.show(
@@ -32,6 +26,6 @@ bool MayWriteUntitledTarget(MessageService &messages, QWidget *parent, DocumentW
         if (answer != MessageAnswer::Yes)
             return false;
     }
-    window.setProperty(kOwnUntitledFile, path);
+    page.setUntitledTarget(path);
     return true;
 }

@@ -111,8 +111,6 @@ EditControl::~EditControl() { delete m_sci; }
 
 const ScintillaMessages &EditControl::sci() const { return *m_messages; }
 
-bool EditControl::isUtf8() const { return !m_eightBitPage; }
-
 long EditControl::toPos(int offset) const
 {
     settleInsertion();
@@ -605,12 +603,23 @@ void EditControl::setWrapping(bool wrap)
     sci().setLayoutCache(QsciScintillaBase::SC_CACHE_PAGE);
 }
 
-void EditControl::setPageBytes(const QByteArray &bytes, bool utf8)
+void EditControl::setEditFormat(const EditFormat *format)
 {
-    const QByteArray held = utf8 ? bytes : eightBitText(bytes).toUtf8();
+    m_format = format ? format : &defaultEditFormat();
+    editFormatChanged();
+}
+
+void EditControl::editFormatChanged()
+{
+    m_sci->setEolMode(isLineFeedOnly() ? QsciScintilla::EolUnix : QsciScintilla::EolWindows);
+}
+
+void EditControl::setPageBytes(const QByteArray &bytes)
+{
+    const QByteArray held = isUtf8() ? bytes : eightBitText(bytes).toUtf8();
     beginPageLoad(held.size());
     appendPageBytes(held);
-    endPageLoad(utf8);
+    endPageLoad();
 }
 
 void EditControl::beginPageLoad(qint64 expectedBytes)
@@ -636,10 +645,9 @@ void EditControl::appendPageBytes(QByteArrayView bytes)
     sci().appendText(bytes);
 }
 
-void EditControl::endPageLoad(bool utf8)
+void EditControl::endPageLoad()
 {
     m_loading = false;
-    m_eightBitPage = !utf8;
     sci().setUndoCollection(1);
     const bool wrap = shouldWrapLines(sci().length());
     setWrapping(wrap);
@@ -652,18 +660,11 @@ void EditControl::endPageLoad(bool utf8)
 
 QByteArray EditControl::pageBytes() const
 {
-    if (m_eightBitPage)
+    if (!isUtf8())
         return eightBitBytes(text());
     const long length = sci().length();
     return QByteArray(rawBytes(), static_cast<qsizetype>(length));
 }
-
-void EditControl::setLineFeedOnly(bool lfOnly)
-{
-    m_sci->setEolMode(lfOnly ? QsciScintilla::EolUnix : QsciScintilla::EolWindows);
-}
-
-bool EditControl::isLineFeedOnly() const { return m_sci->eolMode() == QsciScintilla::EolUnix; }
 
 bool EditControl::canUndo() const { return sci().canUndo() != 0; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/colour_run.h"
+#include "editor/edit_format.h"
 #include "system/file_names.h"
 #include "editor/page_edit_watch.h"
 #include "editor/page_host.h"
@@ -123,21 +124,27 @@ public:
     void setLineNumberColour(quint32 colour);
     bool overtype() const;
 
-    // The page's bytes as the file holds them after its byte-order mark: UTF-8 text, or 8-bit
-    // text shown as the Windows 8-bit code page, one character per byte (eight_bit_text.h).
-    // Loading clears the undo history.
-    void setPageBytes(const QByteArray &bytes, bool utf8);
+    // Where the control asks how its page is encoded and broken into lines: the page's own
+    // format, which outlives the control or is taken back first (nullptr: UTF-8 with CR LF, as
+    // a control that edits no page of its own starts). The control keeps no copy of it.
+    void setEditFormat(const EditFormat *format);
+    // Told by the format's owner whenever the format changed, so that Enter, a paste and a drop
+    // break lines as the page does from then on.
+    void editFormatChanged();
+    bool isUtf8() const override { return m_format->isUtf8(); }
+    bool isLineFeedOnly() const { return m_format->isLineFeedOnly(); }
+
+    // The page's bytes as the file holds them after its byte-order mark, as the edit format
+    // reads them: UTF-8 text, or 8-bit text shown as the Windows 8-bit code page, one character
+    // per byte (eight_bit_text.h). Loading clears the undo history.
+    void setPageBytes(const QByteArray &bytes);
     // The same load in parts, for a page read straight from its file: begin with the size
     // expected, append the UTF-8 bytes in order, end. Between begin and end the page shows
     // nothing and reports no change.
     void beginPageLoad(qint64 expectedBytes);
     void appendPageBytes(QByteArrayView bytes);
-    void endPageLoad(bool utf8);
+    void endPageLoad();
     QByteArray pageBytes() const;
-    bool isUtf8() const override;
-    // Enter inserts LF instead of CR LF.
-    void setLineFeedOnly(bool lfOnly);
-    bool isLineFeedOnly() const;
 
     bool canUndo() const;
     // What assistive technology calls the page: its document window's caption.
@@ -224,7 +231,7 @@ private:
     mutable long m_hintPos = 0;
     // The control holds every page as UTF-8; an 8-bit page is turned into text when loaded and
     // back into bytes when written.
-    bool m_eightBitPage = false;
+    const EditFormat *m_format = &defaultEditFormat();
     QList<QKeyCombination> m_programShortcuts;
     std::unique_ptr<PageEditWatch> m_editWatch;
     bool m_lineNumbers = false;

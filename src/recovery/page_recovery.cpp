@@ -4,6 +4,7 @@
 #include "documents/document_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_offer_dialog.h"
 #include "recovery/recovery_store.h"
@@ -64,13 +65,14 @@ void PageRecovery::offerLeftOverPages()
         // two windows of one file would save over each other.
         const bool ownFile = !page.record.pagePath.isEmpty() && !WindowOfFile(documents, page.record.pagePath);
         DocumentWindow &window = documents.NewDocument();
+        Page &shown = window.page();
         if (ownFile) {
-            window.setCaption(page.record.pagePath);
+            shown.setPath(page.record.pagePath);
             // Whatever the file holds now is what a save replaces without asking; a change by
             // another program from now on is answered as for any page.
-            window.setDiskState(diskStateOf(page.record.pagePath));
+            shown.setDiskState(diskStateOf(page.record.pagePath));
         }
-        LoadPageBytesAs(window, fileBytes, page.record.format);
+        LoadPageBytesAs(shown, fileBytes, page.record.format);
         documents.markModified(window);
         // Until this run copies the page itself, the old file is its copy; it is not
         // deleted when it cannot be moved.

@@ -2,6 +2,7 @@
 
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page.h"
 #include "documents/page_format.h"
 #include "documents/preview_path.h"
 #include "recovery/recovery_file.h"
@@ -21,7 +22,7 @@ namespace {
 // The file a page belongs to; none for a page that was never named.
 QString pagePathOf(const DocumentWindow &window)
 {
-    const QString caption = window.caption();
+    const QString caption = window.page().path();
     return isUntitledCaption(caption) ? QString() : QFileInfo(caption).absoluteFilePath();
 }
 
@@ -104,7 +105,7 @@ void RecoveryKeeper::keep(int slot)
         return;
     }
     const DocumentWindow &window = *found->window;
-    found->copying = {pagePathOf(window), QDateTime::currentDateTimeUtc(), window.format(), QByteArray()};
+    found->copying = {pagePathOf(window), QDateTime::currentDateTimeUtc(), window.page().format(), QByteArray()};
     found->copy->start(copyPrefix(found->copying, window.editor().heldLength()));
 }
 

@@ -271,6 +271,18 @@ mode_t usualNewFileMode()
     return 0666 & ~mask;
 }
 
+// A new copy could not keep what the old file had (`kept`): the file is written in place instead.
+FileResult writeInPlaceInstead(FileCalls &calls, const QByteArray &path, const struct stat &old, const QByteArray &bytes,
+                               const WriteOptions &options, const QString &kept)
+{
+    FileResult inPlace = writeInPlace(calls, path, old, bytes, options.copyFolder);
+    if (!inPlace.ok)
+        inPlace.reason = QStringLiteral("Una nuova copia del file non poteva mantenerne %1, e riscriverlo al suo posto "
+                                        "non è riuscito: %2")
+                             .arg(kept, inPlace.reason);
+    return inPlace;
+}
+
 // A new file beside `path`, written, flushed, closed and renamed over it. With `old`, the new
 // file takes its owner, group, permissions and extended attributes; when the owner, the group or
 // an attribute cannot be given, or no new file may be made in the folder, an existing file is
@@ -304,12 +316,8 @@ FileResult replaceByRename(FileCalls &calls, const QByteArray &path, const QByte
         if (!sameOwner && calls.fchown(temporary.fd, old->st_uid, old->st_gid) != 0) {
             const int error = errno;
             discard(true);
-            FileResult inPlace = writeInPlace(calls, path, *old, bytes, options.copyFolder);
-            if (!inPlace.ok)
-                inPlace.reason = QStringLiteral("Una nuova copia del file non poteva mantenerne proprietario e gruppo (%1), e "
-                                                "riscriverlo al suo posto non è riuscito: %2")
-                                     .arg(systemReason(error), inPlace.reason);
-            return inPlace;
+            return writeInPlaceInstead(calls, path, *old, bytes, options,
+                                       QStringLiteral("proprietario e gruppo (%1)").arg(systemReason(error)));
         }
     }
     const mode_t mode = old ? (old->st_mode & 07777) : usualNewFileMode();
@@ -322,12 +330,8 @@ FileResult replaceByRename(FileCalls &calls, const QByteArray &path, const QByte
     if (old) {
         if (const int error = copyExtendedAttributes(calls, path, temporary.fd); error != 0) {
             discard(true);
-            FileResult inPlace = writeInPlace(calls, path, *old, bytes, options.copyFolder);
-            if (!inPlace.ok)
-                inPlace.reason = QStringLiteral("Una nuova copia del file non poteva mantenerne gli attributi estesi (%1), e "
-                                                "riscriverlo al suo posto non è riuscito: %2")
-                                     .arg(systemReason(error), inPlace.reason);
-            return inPlace;
+            return writeInPlaceInstead(calls, path, *old, bytes, options,
+                                       QStringLiteral("gli attributi estesi (%1)").arg(systemReason(error)));
         }
     }
     if (const int error = writeAll(calls, temporary.fd, bytes); error != 0) {

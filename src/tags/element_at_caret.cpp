@@ -4,14 +4,17 @@
 #include "editor/edit_control.h"
 #include "tags/insertion.h"
 
-std::optional<PageElement> ElementAroundSelection(const Workspace &workspace, const QStringList &tags)
+std::optional<PageElement> ElementAroundSelection(const Workspace &workspace, const QStringList &tags,
+                                                  QString *refusal)
 {
+    if (refusal)
+        refusal->clear();
     const EditControl *page = activePage(workspace);
     if (!page)
         return std::nullopt;
     const int start = page->selStart();
     const auto textOf = [page](int from, int to) { return page->textBetween(from, to); };
-    return FindElementInPage(textOf, page->textLength(), start, start + page->selLength(), tags);
+    return FindElementInPage(textOf, page->textLength(), start, start + page->selLength(), tags, refusal);
 }
 
 void ReplaceElement(const Workspace &workspace, const PageElement &element, const QString &text)

@@ -1,13 +1,21 @@
 #include "tags/element_finder.h"
 
+#include "documents/block_pool.h"
+#include "documents/nesting_depth.h"
+
 #include <gumbo.h>
 
 #include <QByteArray>
 
 #include <algorithm>
-#include <memory>
+#include <vector>
 
 namespace {
+
+// The deepest tree walked: the parser adds elements the tags lack (HTML, BODY, TBODY), and the
+// scan that keeps deeper text from it leans high but cannot be exact; the trees written from
+// it (SourceElement) are then never deeper than this.
+constexpr int MaxTreeDepth = 2 * MaxParsedDepth;
 
 // Byte offsets of the UTF-8 text given to the parser as character offsets of the QString it came
 // from: a count kept every 256 bytes, and the bytes after it counted on demand.
@@ -111,7 +119,43 @@ public:
         return {source.start, source.end};
     }
 
-    SourceElement convert(const GumboElement &element, int parentEnd) const
+    // The written element and everything written inside it, walked without recursion; nothing
+    // when it holds elements nested deeper than MaxTreeDepth below it.
+    std::optional<SourceElement> convert(const GumboElement &element, int parentEnd) const
+    {
+        SourceElement root = convertTag(element, parentEnd);
+        struct Frame {
+            const GumboVector *children;
+            unsigned next;
+            SourceElement *into; // the nearest written element: a supplied one stands aside
+            int depth;
+        };
+        std::vector<Frame> frames{{&element.children, 0, &root, 0}};
+        while (!frames.empty()) {
+            Frame &frame = frames.back();
+            if (frame.next == frame.children->length) {
+                frames.pop_back();
+                continue;
+            }
+            const auto *child = static_cast<const GumboNode *>(frame.children->data[frame.next++]);
+            if (!isElement(child))
+                continue;
+            SourceElement *into = frame.into;
+            const int depth = frame.depth + 1;
+            if (depth > MaxTreeDepth)
+                return std::nullopt;
+            if (isWritten(child)) {
+                into->children.push_back(convertTag(child->v.element, into->end));
+                into = &into->children.back();
+            }
+            frames.push_back({&child->v.element.children, 0, into, depth});
+        }
+        return root;
+    }
+
+private:
+    // The element's tags and attributes, without its children.
+    SourceElement convertTag(const GumboElement &element, int parentEnd) const
     {
         SourceElement source;
         placeTags(element, source, parentEnd);
@@ -143,11 +187,9 @@ public:
             }
             source.attributes.push_back(written);
         }
-        appendChildren(element.children, source.children, source.end);
         return source;
     }
 
-private:
     void placeTags(const GumboElement &element, SourceElement &source, int parentEnd) const
     {
         source.tag = tagNameIn(element.original_tag);
@@ -192,47 +234,45 @@ private:
         return std::nullopt;
     }
 
-    void appendChildren(const GumboVector &children, QVector<SourceElement> &into, int parentEnd) const
-    {
-        for (unsigned i = 0; i < children.length; ++i) {
-            const auto *child = static_cast<const GumboNode *>(children.data[i]);
-            if (!isElement(child))
-                continue;
-            if (isWritten(child))
-                into.push_back(convert(child->v.element, parentEnd));
-            else
-                appendChildren(child->v.element.children, into, parentEnd);
-        }
-    }
-
     const char *m_base;
     const char *m_end;
     const OffsetMap &m_map;
 };
 
-struct OutputDeleter {
-    void operator()(GumboOutput *output) const { gumbo_destroy_output(&kGumboDefaultOptions, output); }
+// A parse of `bytes` whose tree goes with it, all at once (Gumbo's own destroy recurses down the
+// tree). No parse error is kept: the parser would copy its stack of open elements for each.
+class Parse {
+public:
+    explicit Parse(const QByteArray &bytes)
+    {
+        GumboOptions options = kGumboDefaultOptions;
+        options.max_errors = 0;
+        options.userdata = &m_pool;
+        options.allocator = [](void *pool, size_t size) { return static_cast<BlockPool *>(pool)->allocate(size); };
+        options.deallocator = [](void *pool, void *block) { static_cast<BlockPool *>(pool)->release(block); };
+        m_output = gumbo_parse_with_options(&options, bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+    const GumboOutput *output() const { return m_output; }
+
+private:
+    BlockPool m_pool;
+    GumboOutput *m_output = nullptr;
 };
 
-} // namespace
+// What a search found: the element, or nothing, or that the text nests too deeply to be read.
+struct Search {
+    std::optional<SourceElement> element;
+    bool tooDeep = false;
+};
 
-const SourceAttribute *SourceElement::attribute(QStringView name) const
-{
-    for (const SourceAttribute &written : attributes)
-        if (QStringView(written.name).compare(name, Qt::CaseInsensitive) == 0)
-            return &written;
-    return nullptr;
-}
-
-std::optional<SourceElement> FindElementAround(QStringView text, int selStart, int selEnd, const QStringList &tags)
+Search searchAround(QStringView text, int selStart, int selEnd, const QStringList &tags)
 {
     const QByteArray bytes = text.toUtf8();
     const OffsetMap map(bytes);
     const Converter converter(bytes, map);
-    std::unique_ptr<GumboOutput, OutputDeleter> output(
-        gumbo_parse_with_options(&kGumboDefaultOptions, bytes.constData(), static_cast<size_t>(bytes.size())));
-    if (!output)
-        return std::nullopt;
+    const Parse parse(bytes);
+    if (!parse.output())
+        return {};
 
     const bool caret = selStart == selEnd;
     const auto holds = [&](int start, int end) {
@@ -242,12 +282,15 @@ std::optional<SourceElement> FindElementAround(QStringView text, int selStart, i
     struct Pending {
         const GumboNode *node;
         int parentEnd;
+        int depth;
     };
     const GumboElement *innermost = nullptr;
     int innermostParentEnd = 0;
-    QVector<Pending> pending = {{output->root, static_cast<int>(text.size())}};
+    QVector<Pending> pending = {{parse.output()->root, static_cast<int>(text.size()), 0}};
     while (!pending.isEmpty()) {
-        const auto [node, parentEnd] = pending.takeLast();
+        const auto [node, parentEnd, depth] = pending.takeLast();
+        if (depth > MaxTreeDepth)
+            return {std::nullopt, true};
         const GumboElement &element = node->v.element;
         int end = parentEnd;
         if (isWritten(node)) {
@@ -263,27 +306,56 @@ std::optional<SourceElement> FindElementAround(QStringView text, int selStart, i
         for (unsigned i = 0; i < element.children.length; ++i) {
             const auto *child = static_cast<const GumboNode *>(element.children.data[i]);
             if (isElement(child))
-                pending.push_back({child, end});
+                pending.push_back({child, end, depth + 1});
         }
     }
     if (!innermost)
-        return std::nullopt;
-    return converter.convert(*innermost, innermostParentEnd);
+        return {};
+    std::optional<SourceElement> found = converter.convert(*innermost, innermostParentEnd);
+    return {found, !found};
+}
+
+// The search, unless the text nests deeper than the parser is given.
+Search guardedSearch(QStringView text, int selStart, int selEnd, const QStringList &tags)
+{
+    if (NestingDepth(text, MaxParsedDepth, NestingReaders::Browsers) > MaxParsedDepth)
+        return {std::nullopt, true};
+    return searchAround(text, selStart, selEnd, tags);
+}
+
+} // namespace
+
+const SourceAttribute *SourceElement::attribute(QStringView name) const
+{
+    for (const SourceAttribute &written : attributes)
+        if (QStringView(written.name).compare(name, Qt::CaseInsensitive) == 0)
+            return &written;
+    return nullptr;
+}
+
+std::optional<SourceElement> FindElementAround(QStringView text, int selStart, int selEnd, const QStringList &tags)
+{
+    return guardedSearch(text, selStart, selEnd, tags).element;
 }
 
 SourceElement ShiftedElement(SourceElement element, int delta)
 {
-    element.start += delta;
-    element.startTagEnd += delta;
-    if (element.endTagStart >= 0)
-        element.endTagStart += delta;
-    element.end += delta;
-    for (SourceAttribute &attribute : element.attributes) {
-        attribute.start += delta;
-        attribute.end += delta;
+    std::vector<SourceElement *> pending{&element};
+    while (!pending.empty()) {
+        SourceElement &shifted = *pending.back();
+        pending.pop_back();
+        shifted.start += delta;
+        shifted.startTagEnd += delta;
+        if (shifted.endTagStart >= 0)
+            shifted.endTagStart += delta;
+        shifted.end += delta;
+        for (SourceAttribute &attribute : shifted.attributes) {
+            attribute.start += delta;
+            attribute.end += delta;
+        }
+        for (SourceElement &child : shifted.children)
+            pending.push_back(&child);
     }
-    for (SourceElement &child : element.children)
-        child = ShiftedElement(std::move(child), delta);
     return element;
 }
 
@@ -323,13 +395,22 @@ PageElement cutOut(const QString &text, const SourceElement &found, int textStar
 } // namespace
 
 std::optional<PageElement> FindElementInPage(const std::function<QString(int start, int end)> &textOf,
-                                             int pageLength, int selStart, int selEnd, const QStringList &tags)
+                                             int pageLength, int selStart, int selEnd, const QStringList &tags,
+                                             QString *refusal)
 {
+    bool tooDeep = false;
+    const auto result = [&](std::optional<PageElement> found) {
+        if (refusal)
+            *refusal = !found && tooDeep ? TooDeepToEdit : QString();
+        return found;
+    };
     if (pageLength <= WholePageParseLimit) {
         const QString text = textOf(0, pageLength);
-        if (const auto found = FindElementAround(text, selStart, selEnd, tags))
-            return cutOut(text, *found, 0);
-        return std::nullopt;
+        const Search search = guardedSearch(text, selStart, selEnd, tags);
+        if (!search.tooDeep)
+            return result(search.element ? std::optional(cutOut(text, *search.element, 0)) : std::nullopt);
+        // Too deep as a whole: the windows around the selection may not be.
+        tooDeep = true;
     }
     for (const int reach : {1 << 15, WholePageParseLimit / 2}) {
         const int from = std::max(0, selStart - reach);
@@ -340,13 +421,15 @@ std::optional<PageElement> FindElementInPage(const std::function<QString(int sta
             continue;
         window.remove(0, skip);
         const int windowStart = from + skip;
-        const auto found = FindElementAround(window, selStart - windowStart, selEnd - windowStart, tags);
-        if (!found)
+        const Search search = guardedSearch(window, selStart - windowStart, selEnd - windowStart, tags);
+        tooDeep = tooDeep || search.tooDeep;
+        if (!search.element)
             continue;
-        const bool closed = found->hasEndTag() || (isVoidTag(found->tag) && found->startTagEnd > found->start &&
-                                                   window.at(found->startTagEnd - 1) == QLatin1Char('>'));
+        const SourceElement &found = *search.element;
+        const bool closed = found.hasEndTag() || (isVoidTag(found.tag) && found.startTagEnd > found.start &&
+                                                  window.at(found.startTagEnd - 1) == QLatin1Char('>'));
         if (closed)
-            return cutOut(window, *found, windowStart);
+            return result(cutOut(window, found, windowStart));
     }
-    return std::nullopt;
+    return result(std::nullopt);
 }

@@ -49,24 +49,34 @@ struct EditedElement {
 
 // The innermost element named in `tags` (lower case) whose source holds the selection
 // [selStart, selEnd) of `text`, parsed as a browser would parse the whole text: a caret (an empty
-// selection) must lie strictly inside the element, a selection may reach its edges.
+// selection) must lie strictly inside the element, a selection may reach its edges. Nothing when
+// the text nests deeper than MaxParsedDepth.
 std::optional<SourceElement> FindElementAround(QStringView text, int selStart, int selEnd, const QStringList &tags);
 
 // The largest stretch of a page that is parsed at once; a page no longer than this is parsed
 // whole.
 inline constexpr int WholePageParseLimit = 1 << 20;
+// The deepest nesting parsed: the parser's time grows with the depth times the tags (64 s for
+// 100,000 open list items), so text nested deeper is not parsed at all. 4,000 levels of the
+// slowest kind (open UL and LI) parse in 11 ms, 8,000 in 55 ms.
+inline constexpr int MaxParsedDepth = 4000;
+// Why an element was not found when the text around the selection nests deeper than that.
+inline const QString TooDeepToEdit = QStringLiteral("annidamento troppo profondo (oltre %1 livelli)").arg(MaxParsedDepth);
 
 // FindElementAround for a page read through `textOf(start, end)`, parsing only a window around
-// the selection: first a small one, then one of WholePageParseLimit characters, and the whole page
-// when it is no longer than that. An element found in a window counts only when its start tag and
+// the selection: the whole page when it is no longer than WholePageParseLimit, else (or when the
+// whole page nests deeper than MaxParsedDepth) first a small window, then one of
+// WholePageParseLimit characters. An element found in a window counts only when its start tag and
 // its own end tag both lie in it, and the window begins after any comment or SCRIPT, STYLE or
-// TEXTAREA that it cuts.
+// TEXTAREA that it cuts. A window nested deeper than MaxParsedDepth is not parsed: when nothing
+// is found and one was not, `refusal` (when given) gets TooDeepToEdit, else it is emptied.
 struct PageElement {
     EditedElement edited;
     int pageStart = 0; // where edited.source begins in the page
 };
 std::optional<PageElement> FindElementInPage(const std::function<QString(int start, int end)> &textOf,
-                                             int pageLength, int selStart, int selEnd, const QStringList &tags);
+                                             int pageLength, int selStart, int selEnd, const QStringList &tags,
+                                             QString *refusal = nullptr);
 
 // `element` with every offset moved by `delta`.
 SourceElement ShiftedElement(SourceElement element, int delta);

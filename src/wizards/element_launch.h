@@ -9,12 +9,15 @@
 // Runs a wizard that can also edit the element under the caret. When the selection lies inside
 // one of Wizard::editedTags(), the wizard first reads it with fillFrom(), which answers why it
 // cannot (an empty text when it can); OK then replaces the element with the wizard's text. An
-// element it cannot read is told on the status bar for a while, and the wizard opens as for a
-// new element.
+// element it cannot read, or a page nested too deeply to be read there, is told on the status
+// bar for a while, and the wizard opens as for a new element.
 template <typename Wizard>
 void RunReEditingWizard(Workspace &workspace)
 {
-    std::optional<PageElement> element = ElementAroundSelection(workspace, Wizard::editedTags());
+    QString unread;
+    std::optional<PageElement> element = ElementAroundSelection(workspace, Wizard::editedTags(), &unread);
+    if (!unread.isEmpty())
+        emit workspace.noticeRequested(NotEditableNotice(unread));
     Insertion result;
     {
         Wizard dialog(workspace, &workspace.frame());

@@ -5,17 +5,7 @@
 #include "system/settings_store.h"
 #include "main_window_fixture.h"
 #include "wizard_bench.h"
-#include "wizards/media/frames_wizard.h"
-#include "wizards/media/image_preview_window.h"
-#include "wizards/media/image_wizard.h"
-#include "wizards/media/link_wizard.h"
-#include "wizards/media/ssi_wizard.h"
-#include "wizards/media/video_wizard.h"
-#include "wizards/structure/form_wizard.h"
-#include "wizards/structure/list_wizard.h"
-#include "wizards/structure/table_wizard.h"
-#include "wizards/text/font_wizard.h"
-#include "wizards/text/page_structure_wizard.h"
+#include "wizard_rows.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -30,14 +20,6 @@
 #include <memory>
 
 namespace {
-
-using MakeDialog = std::function<std::unique_ptr<QDialog>(WizardBench &)>;
-
-template <typename Wizard>
-MakeDialog wizard()
-{
-    return [](WizardBench &bench) { return std::make_unique<Wizard>(bench.workspace); };
-}
 
 // What a screen reader says when the control takes focus. A list box is read by its value on
 // X11 and named by the caption tied to it (a frame's title is shared, so it does not count).
@@ -69,28 +51,6 @@ QList<QWidget *> focusableFields(QDialog &dialog)
 
 } // namespace
 
-Q_DECLARE_METATYPE(MakeDialog)
-
-namespace {
-
-// One row for each wizard, in a table with the column "make".
-void addWizardRows()
-{
-    QTest::newRow("page structure") << wizard<PageStructureWizard>();
-    QTest::newRow("font") << wizard<FontWizard>();
-    QTest::newRow("table") << wizard<TableWizard>();
-    QTest::newRow("form") << wizard<FormWizard>();
-    QTest::newRow("list") << wizard<ListWizard>();
-    QTest::newRow("frames") << wizard<FramesWizard>();
-    QTest::newRow("link") << wizard<LinkWizard>();
-    QTest::newRow("image") << wizard<ImageWizard>();
-    QTest::newRow("image preview") << wizard<ImagePreviewWindow>();
-    QTest::newRow("video") << wizard<VideoWizard>();
-    QTest::newRow("ssi") << wizard<SsiWizard>();
-}
-
-} // namespace
-
 class TestFieldNames : public QObject {
     Q_OBJECT
 private slots:
@@ -106,7 +66,6 @@ private slots:
             return std::make_unique<PreferencesDialog>(bench.settings, bench.cmdImg);
         });
     }
-
 
     void everyFieldHasANameOfItsOwn()
     {

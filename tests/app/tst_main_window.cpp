@@ -127,8 +127,8 @@ private slots:
     {
         MainWindowFixture t;
         MainWindow &w = t.start();
-        w.run({Command::NewDocument});
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
+        w.run("mnuFile(1)");
         QVERIFY(w.documents().closeActive());
         verifyDocumentCommands(w, true);
         QVERIFY(w.documents().closeActive());
@@ -146,14 +146,14 @@ private slots:
         for (int i = 0; i < 3; ++i)
             action(w, "Toolbar1.Nuovo")->trigger();
         QCOMPARE(captions(w), QStringList({"Senza titolo [1].html", "Senza titolo [2].html", "Senza titolo [3].html"}));
-        QVERIFY(w.documents().close(*w.documents().table().Documents[2]));
+        QVERIFY(w.documents().close(*w.documents().table().Documents[2]->window()));
         QCOMPARE(w.documents().table().DocStates[2].Closed, -1);
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
         QCOMPARE(w.documents().active()->caption(), QString("Senza titolo [2].html"));
         QCOMPARE(w.documents().active()->property("Tag").toString(), QString("2"));
         while (w.documents().table().DocumentCount > 0)
             QVERIFY(w.documents().closeActive());
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
         QCOMPARE(captions(w), QStringList{"Senza titolo [1].html"});
         QCOMPARE(w.documents().table().DocStates.size(), 2);
         QCOMPARE(w.documents().table().Documents.size(), 2);
@@ -197,44 +197,39 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("command");
-        QTest::addColumn<int>("argument");
+        QTest::addColumn<QString>("command");  // the entry whose command the key runs; empty: none
         const int ctrl = Qt::ControlModifier;
-        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << int(Command::OpenDocument) << 0;
-        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << int(Command::NewDocument) << 0;
-        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << int(Command::ExitProgram) << 0;
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << "mnuFile(2)";
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << "mnuFile(1)";
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << "mnuFile(8)";
         const int groupKeys[] = {Qt::Key_B, Qt::Key_H, Qt::Key_F, Qt::Key_L, Qt::Key_S, Qt::Key_P, Qt::Key_R, Qt::Key_T};
         for (int i = 0; i < 8; ++i)
-            QTest::addRow("group %d", i + 1) << groupKeys[i] << ctrl << int(Command::ChooseQuickGroup) << i + 1;
-        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << int(Command::ColorTags) << 0;
-        QTest::newRow("Ctrl+F2") << int(Qt::Key_F2) << ctrl << int(Command::UncolorTags) << 0;
+            QTest::addRow("group %d", i + 1) << groupKeys[i] << ctrl << QString("mnuQ(%1)").arg(i + 1);
+        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << ctrl << "mnuOpz(1)";
+        QTest::newRow("Ctrl+F2") << int(Qt::Key_F2) << ctrl << "mnuOpz(2)";
         for (int i = 0; i < 9; ++i)
-            QTest::addRow("F%d", i + 1) << int(Qt::Key_F1) + i << 0 << int(Command::RunWizard) << i;
-        QTest::newRow("F10 is free") << int(Qt::Key_F10) << 0 << int(Command::None) << 0;
-        QTest::newRow("F11") << int(Qt::Key_F11) << 0 << int(Command::RunWizard) << 9;
+            QTest::addRow("F%d", i + 1) << int(Qt::Key_F1) + i << 0 << QString("mnuAuto(%1)").arg(i + 1);
+        QTest::newRow("F10 is free") << int(Qt::Key_F10) << 0 << "";
+        QTest::newRow("F11") << int(Qt::Key_F11) << 0 << "mnuAuto(10)";
     }
     void theProgramShortcutsWinOverThePage()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QFETCH(int, command);
-        QFETCH(int, argument);
+        QFETCH(QString, command);
         MainWindowFixture t;
         MainWindow &w = t.start();
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         DocumentWindow &page = w.documents().NewDocument();
         page.editor().replaceSelection("text");
-        QList<CommandCall> ran;
-        for (int c = int(Command::NewDocument); c <= int(Command::CascadeWindows); ++c)
-            w.router().handle(Command(c), [&ran, c](int arg) { ran.append({Command(c), arg}); });
+        // Every command only says that it ran.
+        QStringList ran;
+        w.commands().runWith([&ran](const CommandHandler &, QAction &action) { ran.append(action.objectName()); });
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus && page.isAncestorOf(focus));
         QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        const QList<CommandCall> expected = command == int(Command::None)
-                                                ? QList<CommandCall>{}
-                                                : QList<CommandCall>{{Command(command), argument}};
-        QCOMPARE(ran, expected);
+        QCOMPARE(ran, command.isEmpty() ? QStringList() : QStringList{command});
         QCOMPARE(page.editor().text(), QString("text"));
         QCOMPARE(page.editor().selLength(), 0);
     }
@@ -275,7 +270,7 @@ private slots:
         QFETCH(QString, dialog);
         MainWindowFixture t;
         MainWindow &w = t.start();
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
         QCOMPARE(action(w, entry)->text(), caption);
         QCOMPARE(action(w, entry)->shortcut(), key);
         QCOMPARE(action(w, button)->toolTip(), toolTip);
@@ -317,7 +312,7 @@ private slots:
         EditControl &editor = w.documents().NewDocument().editor();
         editor.replaceSelection("one two three");
         editor.setSelection(4, 3);
-        w.run({Command::ChooseQuickGroup, 4});
+        w.run("mnuQ(4)");
         QWidget *surface = editor.findChild<QAbstractScrollArea *>()->viewport();
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!QApplication::activePopupWidget());
@@ -337,8 +332,8 @@ private slots:
         MainWindow &w = t.start();
         w.show();
         for (int i = 0; i < 3; ++i)
-            w.run({Command::NewDocument});
-        w.documents().table().Documents[2]->editor().replaceSelection("changed");
+            w.run("mnuFile(1)");
+        w.documents().table().Documents[2]->window()->editor().replaceSelection("changed");
         QStringList asked;
         w.documents().setConfirmSaveOnClose([&asked](DocumentWindow &d) {
             asked.append(d.caption());
@@ -356,8 +351,8 @@ private slots:
     {
         MainWindowFixture t;
         MainWindow &w = t.start();
-        w.run({Command::NewDocument});
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
+        w.run("mnuFile(1)");
         QSignalSpy carets(&w.documents(), &DocumentWindows::caretMoved);
         QSignalSpy overtypes(&w.documents(), &DocumentWindows::overtypeChanged);
         w.documents().active()->editor().replaceSelection("x");
@@ -373,8 +368,8 @@ private slots:
         MainWindowFixture t;
         MainWindow &w = t.start();
         w.show();
-        w.run({Command::NewDocument});
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
+        w.run("mnuFile(1)");
         w.documents().active()->editor().replaceSelection("unsaved");
         w.documents().setConfirmSaveOnClose([](DocumentWindow &) { return false; });
         QVERIFY(!w.close());
@@ -398,7 +393,7 @@ private slots:
         QFETCH(QString, bar);
         MainWindowFixture t;
         MainWindow &w = t.start();
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
         const bool before = action(w, entry)->isChecked();
         QCOMPARE(widget(w, bar)->isVisibleTo(&w), before);
         action(w, entry)->trigger();
@@ -412,7 +407,7 @@ private slots:
     {
         MainWindowFixture t;
         MainWindow &w = t.start();
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
         action(w, "mnuOpz(7)")->trigger();
         action(w, "mnuOpz(8)")->trigger();
         w.show();
@@ -433,8 +428,8 @@ private slots:
         MainWindowFixture t;
         MainWindow &w = t.start();
         w.show();
-        w.run({Command::NewDocument});
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
+        w.run("mnuFile(1)");
         QMenu *menu = w.findChild<QMenu *>("mnuFun(7)");
         emit menu->aboutToShow();
         QAction *first = action(w, "windowList(1)");
@@ -445,8 +440,8 @@ private slots:
         emit menu->aboutToShow();  // rebuilt, not appended
         QVERIFY(!w.findChild<QAction *>("windowList(3)"));
 
-        w.run({Command::NewDocument});
-        w.run({Command::TileWindows});
+        w.run("mnuFile(1)");
+        w.run("mnuFinestre(1)");
         auto *area = w.findChild<QMdiArea *>("mdiArea");
         const QList<QMdiSubWindow *> frames = area->subWindowList(QMdiArea::CreationOrder);
         for (int i = 0; i < frames.size(); ++i) {

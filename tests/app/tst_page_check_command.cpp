@@ -1,4 +1,5 @@
 #include "documents/document_window.h"
+#include "documents/page.h"
 #include "documents/document_windows.h"
 #include "check/page_check_panel.h"
 #include "main_window_fixture.h"
@@ -49,7 +50,7 @@ private slots:
         QVERIFY(f.writeFile(QStringLiteral("page.html"), bytes));
         MainWindow &window = f.start();
         DocumentWindow *page = f.openThroughDialog(f.path(QStringLiteral("page.html")));
-        QVERIFY(page && !page->format().utf8);
+        QVERIFY(page && !page->page().format().utf8);
 
         QAction *command = window.commands().action(QStringLiteral("mnuVerifica(1)"));
         QVERIFY(command);
@@ -93,7 +94,7 @@ private slots:
     {
         MainWindowFixture &f = *m_fixture;
         MainWindow &window = f.start();
-        window.run({Command::NewDocument});
+        window.run("mnuFile(1)");
         f.active()->editor().replaceSelection(QStringLiteral("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY><P>ciao</P></BODY></HTML>"));
         auto *panel = window.findChild<PageCheckPanel *>(QStringLiteral("frmVerifica"));
         QSignalSpy checked(panel, &PageCheckPanel::checked);

@@ -249,7 +249,7 @@ private slots:
         EditControl second;
         QList<EditControl *> editors{&first, &second};
         for (int i = 0; i < 2; ++i) {
-            editors[i]->setPageBytes(texts[i].toUtf8(), true);
+            editors[i]->setPageBytes(texts[i].toUtf8());
             editors[i]->setRangeColour(0, 3, 0x0000FF);  // a tag coloured
             editors[i]->setSelection(carets[i], 3);
         }

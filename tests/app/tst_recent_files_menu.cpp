@@ -1,4 +1,5 @@
 #include "app/recent_files_menu.h"
+#include "documents/page.h"
 
 #include "main_window_fixture.h"
 #include "system/app_identity.h"
@@ -151,7 +152,7 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->caption(), fx.path("b.html"));
         QCOMPARE(window->editor().pageBytes(), QByteArray("b\xE8\r\n"));
-        QVERIFY(!window->format().utf8);
+        QVERIFY(!window->page().format().utf8);
         QCOMPARE(fx.modified(window), qint16(0));
         QCOMPARE(fx.window->documents().table().DocStates.at(window->slot()).Closed, qint16(0));
         QCOMPARE(storedEntries(fx.settings), QStringList({fx.path("a.html"), fx.path("b.html"), "", ""}));
@@ -159,7 +160,7 @@ private slots:
 
         // Opened from the list, the page keeps its bytes when saved.
         entry(main, 1)->trigger();
-        QVERIFY(fx.active()->format().lineBreak == LineBreak::Lf);
+        QVERIFY(fx.active()->page().format().lineBreak == LineBreak::Lf);
         QVERIFY(fx.writeFile("a.html", "changed outside"));
         fx.messages.enqueue(MessageAnswer::Yes);  // overwrite what the other program wrote
         fx.trigger(QStringLiteral("mnuFile(3)"));

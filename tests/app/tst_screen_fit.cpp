@@ -8,17 +8,7 @@
 #include "main_window_fixture.h"
 #include "widgets/screen_fit.h"
 #include "wizard_bench.h"
-#include "wizards/media/frames_wizard.h"
-#include "wizards/media/image_preview_window.h"
-#include "wizards/media/image_wizard.h"
-#include "wizards/media/link_wizard.h"
-#include "wizards/media/ssi_wizard.h"
-#include "wizards/media/video_wizard.h"
-#include "wizards/structure/form_wizard.h"
-#include "wizards/structure/list_wizard.h"
-#include "wizards/structure/table_wizard.h"
-#include "wizards/text/font_wizard.h"
-#include "wizards/text/page_structure_wizard.h"
+#include "wizard_rows.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -30,14 +20,6 @@
 #include <memory>
 
 namespace {
-
-using MakeDialog = std::function<std::unique_ptr<QDialog>(WizardBench &)>;
-
-template <typename Wizard>
-MakeDialog wizard()
-{
-    return [](WizardBench &bench) { return std::make_unique<Wizard>(bench.workspace); };
-}
 
 QString describe(const QSize &size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
 
@@ -54,7 +36,6 @@ QList<QWidget *> tabChain(QWidget &window)
 
 } // namespace
 
-Q_DECLARE_METATYPE(MakeDialog)
 
 class TestScreenFit : public QObject {
     Q_OBJECT
@@ -67,7 +48,7 @@ private slots:
     void theMainWindowFits()
     {
         MainWindowFixture fx;
-        fx.start().run({Command::NewDocument});
+        fx.start().run("mnuFile(1)");
         QVERIFY(QTest::qWaitForWindowExposed(fx.window.get()));
         const QSize room = roomOnScreen(*fx.window);
         // Neither the window nor any of its bars asks for more: the status bar's panels (a
@@ -94,17 +75,7 @@ private slots:
     void everyDialogFits_data()
     {
         QTest::addColumn<MakeDialog>("make");
-        QTest::newRow("page structure") << wizard<PageStructureWizard>();
-        QTest::newRow("font") << wizard<FontWizard>();
-        QTest::newRow("table") << wizard<TableWizard>();
-        QTest::newRow("form") << wizard<FormWizard>();
-        QTest::newRow("list") << wizard<ListWizard>();
-        QTest::newRow("frames") << wizard<FramesWizard>();
-        QTest::newRow("link") << wizard<LinkWizard>();
-        QTest::newRow("image") << wizard<ImageWizard>();
-        QTest::newRow("image preview") << wizard<ImagePreviewWindow>();
-        QTest::newRow("video") << wizard<VideoWizard>();
-        QTest::newRow("ssi") << wizard<SsiWizard>();
+        addWizardRows();
         QTest::newRow("find") << MakeDialog([](WizardBench &) {
             return std::make_unique<FindDialog>(std::optional<QString>());
         });

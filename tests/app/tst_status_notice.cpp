@@ -1,10 +1,8 @@
 #include "app/status_panels.h"
+#include "screen_reader.h"
 
 #include <QAccessible>
 #include <QLabel>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,13 +39,7 @@ class TestStatusNotice : public QObject {
 private slots:
     void initTestCase()
     {
-        // As a reader that has just connected: the platform's layer on, its events handed to
-        // the test instead of a bus.
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        QAccessible::installUpdateHandler(record);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        QVERIFY(ScreenReader::listen(record));
     }
 
     void eachPanelIsReadByWhatItShows()

@@ -70,7 +70,7 @@ private slots:
         QFETCH(int, backModifiers);
         MainWindowFixture f;
         MainWindow &w = f.start();
-        w.run({Command::NewDocument});
+        w.run("mnuFile(1)");
         QVERIFY(QTest::qWaitForWindowActive(&w));
         EditControl &editor = w.documents().active()->editor();
         editor.setFocus();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(PageFinding::Kind)
@@ -89,6 +90,18 @@ private slots:
                           "<IMG SRC=\"http://e/x.gif\" LOWSRC=\"http://e/l.gif\" ALT=\"\" HSPACE=2>")
             << QStringList{};
         QTest::newRow("style advice") << QByteArray("<TABLE><TR><TD>a</TD></TR></TABLE><P>x") << QStringList{};
+        // Pages nested deeply, once a stack overflow on the checking thread.
+        QTest::newRow("DIV 10,000 deep, checked")
+            << QByteArray("<DIV>").repeated(10000) + "x" + QByteArray("</DIV>").repeated(10000) << QStringList{};
+        QTest::newRow("DIV 100,000 deep")
+            << QByteArray("<DIV>").repeated(100000) + "x"
+            << QStringList{"Pagina troppo annidata per il controllo: 100000 livelli"};
+        QTest::newRow("UL LI 100,000 deep")
+            << QByteArray("<UL><LI>").repeated(100000) + "x"
+            << QStringList{"Pagina troppo annidata per il controllo: 200000 livelli"};
+        QTest::newRow("B I 100,000 deep")
+            << QByteArray("<B><I>").repeated(100000) + "x"
+            << QStringList{"Pagina troppo annidata per il controllo: 200000 livelli"};
     }
     void markupKeptToWhatMatters()
     {
@@ -99,7 +112,7 @@ private slots:
         QStringList got;
         for (const PageFinding &finding : findings) {
             got.append(finding.message);
-            QCOMPARE(finding.line, 2);
+            QCOMPARE(finding.line, finding.kind == PageFinding::Kind::Note ? 0 : 2);
         }
         QVERIFY2(got == messages, qPrintable(describe(findings)));
     }
@@ -145,6 +158,27 @@ private slots:
         for (const PageFinding &finding : findings)
             got.append(finding.message);
         QVERIFY2(got == messages, qPrintable(describe(findings)));
+    }
+
+    // Few levels of tags, but Tidy repeats the open FONT and SMALL inside each P, deeper each
+    // time: it is stopped once it has used half its thread's stack (a small one here, to be quick).
+    void aPageTidyNestsBeyondItsStackIsNotChecked()
+    {
+        const QByteArray page = QByteArray("<FONT><IFRAME>x<SMALL><P>").repeated(300);
+        QList<PageFinding> findings;
+        std::unique_ptr<QThread> thread(QThread::create([&] { findings = CheckPage(page, QString()); }));
+        thread->setStackSize(1 << 20);
+        thread->start();
+        QVERIFY(thread->wait());
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings.at(0).message, QStringLiteral("Pagina troppo annidata per il controllo: oltre 20000 livelli"));
+    }
+
+    void aStoppedCheckEndsWithNoFindings()
+    {
+        const std::atomic_bool stop{true};
+        QVERIFY(!CheckPage(kPage, QString()).isEmpty());
+        QVERIFY(CheckPage(kPage, QString(), &stop).isEmpty());
     }
 
     void anUntitledPageSaysItsReferencesAreNotChecked()

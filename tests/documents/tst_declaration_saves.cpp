@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "documents/page.h"
 
 #include <QtTest>
 
@@ -95,7 +96,7 @@ private slots:
         fx.trigger(QStringLiteral("mnuFile(3)"));
         QCOMPARE(fx.readFile(savedName(file)), saved);
         QVERIFY(fx.messages.calls().isEmpty());
-        QCOMPARE(window->format().utf8, utf8After);
+        QCOMPARE(window->page().format().utf8, utf8After);
         QCOMPARE(fx.modified(window), qint16(0));
     }
 

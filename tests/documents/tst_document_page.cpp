@@ -1,5 +1,5 @@
 #include "documents/document_page.h"
-#include "documents/document_window.h"
+#include "documents/page.h"
 #include "editor/edit_control.h"
 
 #include <QTemporaryDir>
@@ -56,10 +56,10 @@ private slots:
         QCOMPARE(out.write(file), file.size());
         out.close();
 
-        DocumentWindow whole(0);
+        Page whole(0);
         LoadPageBytes(whole, file);
-        DocumentWindow read(1);
-        read.editor().setPageBytes("left over", true);
+        Page read(1);
+        read.editor().setPageBytes("left over");
         QVERIFY(LoadPageFile(read, path).ok);
 
         QCOMPARE(read.format(), whole.format());
@@ -71,11 +71,48 @@ private slots:
         QVERIFY(!read.editor().canUndo());
     }
 
+    // The page's format is the one its edit control types in and its save writes: given to the
+    // page once, both follow it.
+    void aFormatGivenToThePageIsTypedAndSavedAlike_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<bool>("lineFeeds");
+        QTest::addColumn<QByteArray>("saved");  // after "èΩ" and Enter at the end
+        QTest::newRow("UTF-8 made 8-bit") << QByteArray("<P>a</P>") << false << false
+                                          << QByteArray("<P>a</P>\xE8&#937;\r\n");
+        QTest::newRow("CR LF made LF") << QByteArray("<P>a</P>\r\n") << true << true
+                                       << QByteArray("<P>a</P>\r\n\xC3\xA8\xCE\xA9\n");
+        QTest::newRow("8-bit made UTF-8") << QByteArray("<P>\xE8</P>") << true << false
+                                          << QByteArray("<P>\xC3\xA8</P>\xC3\xA8\xCE\xA9\r\n");
+    }
+    void aFormatGivenToThePageIsTypedAndSavedAlike()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, utf8);
+        QFETCH(bool, lineFeeds);
+        QFETCH(QByteArray, saved);
+        Page page(1);
+        LoadPageBytes(page, file);
+        PageFormat format = page.format();
+        format.utf8 = utf8;
+        format.lineBreak = lineFeeds ? LineBreak::Lf : LineBreak::CrLf;
+        page.setFormat(format);
+
+        EditControl &editor = page.editor();
+        editor.setSelection(editor.textLength(), 0);
+        editor.replaceSelection(QString::fromUtf8("\xC3\xA8\xCE\xA9"));
+        QTest::keyClick(editor.focusProxy(), Qt::Key_Return);
+        QCOMPARE(editor.isUtf8(), utf8);
+        QCOMPARE(PageFileBytes(page), saved);
+        QCOMPARE(PageBytesToWrite(page).bytes, saved);
+    }
+
     void aFileThatCannotBeReadLeavesTheWindowEmpty()
     {
         QTemporaryDir dir;
-        DocumentWindow window(0);
-        window.editor().setPageBytes("old text", true);
+        Page window(0);
+        window.editor().setPageBytes("old text");
         QVERIFY(!LoadPageFile(window, dir.filePath(QStringLiteral("missing.html"))).ok);
         QCOMPARE(window.editor().textLength(), 0);
         QVERIFY(!LoadPageFile(window, dir.path()).ok);

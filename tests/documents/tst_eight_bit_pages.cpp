@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "documents/page.h"
 
 #include <QtTest>
 
@@ -36,7 +37,7 @@ private slots:
         QVERIFY(fx.writeFile("all.html", original));
         DocumentWindow *window = fx.openThroughDialog(fx.path("all.html"));
         QVERIFY(window);
-        QVERIFY(!window->format().utf8);
+        QVERIFY(!window->page().format().utf8);
 
         const QString text = window->editor().text();
         QCOMPARE(text.size(), 256);
@@ -72,7 +73,7 @@ private slots:
         QVERIFY(fx.writeFile("p.html", "<P>\x93" "5 \x80\x94\r\n\x97 fine, \x9A</P>"));
         DocumentWindow *window = fx.openThroughDialog(fx.path("p.html"));
         QVERIFY(window);
-        QVERIFY(!window->format().utf8);
+        QVERIFY(!window->page().format().utf8);
         fx.window->state().SearchText = searched;
         fx.trigger(QStringLiteral("mnuTrova(2)"));
         QCOMPARE(window->editor().selStart(), offset);

@@ -16,7 +16,7 @@ QString selection(const EditControl &editor)
 
 void loadPage(EditControl &editor, const QString &text)
 {
-    editor.setPageBytes(text.toUtf8(), true);
+    editor.setPageBytes(text.toUtf8());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "documents/document_page.h"
 #include "documents/opening_saving.h"
+#include "documents/page.h"
 #include "system/file_names.h"
 
 #include "main_window_fixture.h"
@@ -34,9 +35,9 @@ struct Opened {
 
 Opened openedPage(const MainWindowFixture &fx, const DocumentWindow &window)
 {
-    QByteArray bytes = PageFileBytes(window);
+    QByteArray bytes = PageFileBytes(window.page());
     bytes.detach(); // kept beyond the page's life
-    return {window.caption(), window.editor().text(), window.format(), bytes, fx.modified(&window)};
+    return {window.caption(), window.editor().text(), window.page().format(), bytes, fx.modified(&window)};
 }
 
 QStringList recentFiles(const MainWindowFixture &fx)

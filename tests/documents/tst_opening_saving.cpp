@@ -1,4 +1,5 @@
 #include "documents/opening_saving.h"
+#include "documents/page.h"
 #include "system/file_choosers.h"
 
 #include "main_window_fixture.h"
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(fx.writeFile(name, original));
         DocumentWindow *window = fx.openThroughDialog(fx.path(name));
         QVERIFY(window);
-        QCOMPARE(window->format().utf8, utf8);
+        QCOMPARE(window->page().format().utf8, utf8);
         QCOMPARE(window->editor().isUtf8(), utf8);
         QCOMPARE(window->editor().isLineFeedOnly(), lineFeedOnly);
 

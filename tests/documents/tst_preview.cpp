@@ -1,4 +1,5 @@
 #include "documents/open_with_association.h"
+#include "documents/page.h"
 
 #include "main_window_fixture.h"
 #include "system/app_identity.h"
@@ -77,7 +78,7 @@ private slots:
         QByteArray expected = original;
         if (edit) {
             window->editor().replaceSelection(QStringLiteral("Ω"));
-            expected.prepend(window->format().utf8 ? QByteArray("\xCE\xA9") : QByteArray("&#937;"));
+            expected.prepend(window->page().format().utf8 ? QByteArray("\xCE\xA9") : QByteArray("&#937;"));
         }
         const qint16 modified = fx.modified(window);
 

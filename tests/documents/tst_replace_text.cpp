@@ -73,8 +73,10 @@ private slots:
         QFETCH(QByteArray, after);
         QFETCH(int, count);
 
+        const FixedEditFormat format(utf8);
         EditControl page;
-        page.setPageBytes(bytes, utf8);
+        page.setEditFormat(&format);
+        page.setPageBytes(bytes);
         QCOMPARE(ReplaceAllMatches(page, find, with), count);
         QCOMPARE(page.pageBytes(), after);
         if (count == 0)
@@ -88,7 +90,7 @@ private slots:
     void replaceAllKeepsTheColoursOutsideTheMatches()
     {
         EditControl page;
-        page.setPageBytes("<B>x</B> x", true);
+        page.setPageBytes("<B>x</B> x");
         page.setRangeColour(0, 3, 255);
         page.setRangeColour(4, 4, 255);
         QCOMPARE(ReplaceAllMatches(page, "x", "yy"), 2);
@@ -101,7 +103,7 @@ private slots:
     void replaceThenFindNext()
     {
         EditControl page;
-        page.setPageBytes("a b A c a", true);
+        page.setPageBytes("a b A c a");
         page.setSelection(1, 0);
         // Nothing selected: the first press only selects the next match.
         QVERIFY(ReplaceAndFindNext(page, "a", "Z"));
@@ -118,7 +120,7 @@ private slots:
     void theDialogReplacesAllAndTells()
     {
         EditControl page;
-        page.setPageBytes("uno due UNO uno", true);
+        page.setPageBytes("uno due UNO uno");
         ReplaceDialog dialog(page, QStringLiteral("vecchio"));
         auto *find = control<QLineEdit>(dialog, "txtTrova");
         QCOMPARE(find->selectedText(), QStringLiteral("vecchio"));
@@ -135,7 +137,7 @@ private slots:
     void enterFindsAndTheEndIsTold()
     {
         EditControl page;
-        page.setPageBytes("ab ab", true);
+        page.setPageBytes("ab ab");
         ReplaceDialog dialog(page, QStringLiteral("ab"));
         dialog.show();
         auto *find = control<QLineEdit>(dialog, "txtTrova");

@@ -37,8 +37,10 @@ private slots:
         QFETCH(qsizetype, size);
         QFETCH(bool, utf8);
         QFETCH(int, ticks);
+        const FixedEditFormat format(utf8);
         EditControl editor;
-        editor.setPageBytes(utf8 ? linesOf(size) : QByteArray(size, '\xE8'), utf8);
+        editor.setEditFormat(&format);
+        editor.setPageBytes(utf8 ? linesOf(size) : QByteArray(size, '\xE8'));
         editor.setSelection(editor.textLength() / 3, 0);
         editor.replaceSelection(QStringLiteral("inserito"));  // 8 bytes; the gap stands inside the page
         const QByteArray held = editor.pageView().toByteArray();
@@ -59,7 +61,7 @@ private slots:
     void aCancelledCopyNeverFinishes()
     {
         EditControl editor;
-        editor.setPageBytes(linesOf(SlicedPageCopy::sliceBytes * 3), true);
+        editor.setPageBytes(linesOf(SlicedPageCopy::sliceBytes * 3));
         SlicedPageCopy copy(editor);
         QSignalSpy finished(&copy, &SlicedPageCopy::finished);
         copy.start();
@@ -80,7 +82,7 @@ private slots:
     void memoryIsUsedAgainOnlyWhenLetGo()
     {
         EditControl editor;
-        editor.setPageBytes(linesOf(SlicedPageCopy::sliceBytes * 2), true);
+        editor.setPageBytes(linesOf(SlicedPageCopy::sliceBytes * 2));
         SlicedPageCopy copy(editor);
         QByteArray held;
         connect(&copy, &SlicedPageCopy::finished, this, [&held](const QByteArray &bytes) { held = bytes; });

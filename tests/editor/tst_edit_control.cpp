@@ -88,8 +88,10 @@ private slots:
         QFETCH(bool, utf8);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
+        const FixedEditFormat format(utf8);
         EditControl editor;
-        editor.setPageBytes(bytes, utf8);
+        editor.setEditFormat(&format);
+        editor.setPageBytes(bytes);
         QCOMPARE(editor.pageBytes(), bytes);
         QCOMPARE(editor.text(), text);
         QCOMPARE(editor.textLength(), int(text.size()));
@@ -119,7 +121,7 @@ private slots:
         for (int i = 0; line.size() < 12000; ++i)
             line += pieces.at(i % pieces.size()).trimmed() + QStringLiteral("a");
         EditControl editor;
-        editor.setPageBytes((QStringLiteral("inizio\r\n") + line + QStringLiteral("\r\nfine")).toUtf8(), true);
+        editor.setPageBytes((QStringLiteral("inizio\r\n") + line + QStringLiteral("\r\nfine")).toUtf8());
         QWidget *page = editor.focusProxy();
         QRandomGenerator random(29);
         // A random offset that does not fall between the halves of a character beyond 16 bits.
@@ -171,8 +173,10 @@ private slots:
 
     void replacingIsOneUndoStepAndCharactersAnEightBitPageCannotHoldBecomeReferences()
     {
+        const FixedEditFormat eightBit(false);
         EditControl editor;
-        editor.setPageBytes("ab", false);
+        editor.setEditFormat(&eightBit);
+        editor.setPageBytes("ab");
         QSignalSpy changed(&editor, &EditControl::textChanged);
         editor.setSelection(1, 0);
         editor.replaceSelection(QString::fromUtf8("Ωé😀€"));
@@ -245,7 +249,7 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QString, expected);
         EditControl editor;
-        editor.setPageBytes("abcd", true);
+        editor.setPageBytes("abcd");
         editor.setSelection(2, 0);
         if (route == QLatin1String("undo")) {
             editor.replaceSelection(QStringLiteral("zz"));
@@ -269,7 +273,7 @@ private slots:
         else if (route == QLatin1String("undo"))
             QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
         else
-            editor.setPageBytes("wxyz\r\nv", true);
+            editor.setPageBytes("wxyz\r\nv");
         QCOMPARE(editor.text(), expected);
         QCOMPARE(seen, QStringList{expected});
         QCOMPARE(lengths, QList<int>{int(expected.size())});
@@ -281,7 +285,7 @@ private slots:
         // Long enough for the runs to cross the slices the styles are rewritten in.
         const qsizetype size = 2 * 1024 * 1024 + 4096;
         EditControl editor;
-        editor.setPageBytes(linesOf(size), true);
+        editor.setPageBytes(linesOf(size));
         editor.setRangeColour(0, int(size), 0x111111);
         const qsizetype slice = 1024 * 1024;
         const QList<EditControl::ColourRun> runs = {
@@ -323,7 +327,7 @@ private slots:
         editor.resize(400, 200);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        editor.setPageBytes(page, true);
+        editor.setPageBytes(page);
         QsciScintilla &sci = scintillaOf(editor);
         QWidget *surface = sci.viewport();
         // From after "ab" on the first line to after "mnop" on the third.
@@ -374,7 +378,7 @@ private slots:
         QFETCH(bool, wraps);
         EditControl editor;
         for (qsizetype size : loads)
-            editor.setPageBytes(linesOf(size), true);
+            editor.setPageBytes(linesOf(size));
         QCOMPARE(editor.wrapsLines(), wraps);
         QCOMPARE(scintillaOf(editor).wrapMode(), wraps ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
         const auto *note = editor.findChild<QLabel *>(QStringLiteral("lblNoWrap"));
@@ -393,7 +397,7 @@ private slots:
         const qsizetype lineEnd = lineStart + longLine.size();
         EditControl editor;
         editor.setTypingColour(0x111111);
-        editor.setPageBytes(page, true);
+        editor.setPageBytes(page);
         QByteArray styles = stylesOf(editor);
         QVERIFY(longestRun(styles, lineStart, lineEnd) < 30);
         QCOMPARE(styles.left(lineStart), QByteArray(lineStart, '\0'));  // short lines stay as they are
@@ -499,7 +503,7 @@ private slots:
         };
         EditControl edited;
         edited.resize(800, 300);
-        edited.setPageBytes(page, true);
+        edited.setPageBytes(page);
         edited.show();
         settle();
         QList<long> earlier = positions(edited);
@@ -508,7 +512,7 @@ private slots:
             settle();
             EditControl fresh;
             fresh.resize(800, 300);
-            fresh.setPageBytes(page, true);
+            fresh.setPageBytes(page);
             for (const auto &done : steps) {
                 done(fresh);
                 if (&done == &step)
@@ -553,11 +557,13 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, changes);
         const QByteArray longLine = QByteArray("0123456789").repeated(kShortestCutLine / 10 + 1);
+        const FixedEditFormat format(route != QLatin1String("reference"));
         EditControl editor;
+        editor.setEditFormat(&format);
         editor.resize(400, 200);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        editor.setPageBytes("<P>short</P>\r\n" + longLine + "\r\n<P>short</P>", route != QLatin1String("reference"));
+        editor.setPageBytes("<P>short</P>\r\n" + longLine + "\r\n<P>short</P>");
         editor.setSelection(14 + 5, 0);
         QSignalSpy changed(&editor, &EditControl::textChanged);
         QWidget *page = editor.focusProxy();
@@ -628,22 +634,23 @@ private slots:
     {
         EditControl editor;
         const QByteArray longLine(EditControl::kLongestBlinkingLine + 1, 'a');
-        editor.setPageBytes("short\r\n" + longLine + "\r\nshort", true);
+        editor.setPageBytes("short\r\n" + longLine + "\r\nshort");
         if (!editor.caretBlinks())
             QSKIP("the platform's caret does not blink");
         editor.setSelection(8, 0);
         QVERIFY(!editor.caretBlinks());
         editor.setSelection(editor.textLength(), 0);
         QVERIFY(editor.caretBlinks());
-        editor.setPageBytes(longLine, true);
+        editor.setPageBytes(longLine);
         QVERIFY(!editor.caretBlinks());
     }
 
     void lineFeedOnlyPagesBreakLinesWithLf()
     {
+        const FixedEditFormat lineFeeds(true, true);
         EditControl editor;
-        editor.setPageBytes("a\nb", true);
-        editor.setLineFeedOnly(true);
+        editor.setEditFormat(&lineFeeds);
+        editor.setPageBytes("a\nb");
         editor.setSelection(3, 0);
         QTest::keyClick(editor.focusProxy(), Qt::Key_Return);
         QCOMPARE(editor.pageBytes(), QByteArray("a\nb\n"));
@@ -700,8 +707,10 @@ private slots:
         QFETCH(int, column);
         QFETCH(int, offset);
 
+        const FixedEditFormat format(utf8);
         EditControl editor;
-        editor.setPageBytes(bytes, utf8);
+        editor.setEditFormat(&format);
+        editor.setPageBytes(bytes);
         editor.setSelection(1, 1);
         QSignalSpy moved(&editor, &EditControl::selectionChanged);
         editor.moveCaretTo(line, column);
@@ -718,7 +727,7 @@ private slots:
         QByteArray page;
         for (int i = 1; i <= 500; ++i)
             page += "riga " + QByteArray::number(i) + "\n";
-        editor.setPageBytes(page, true);
+        editor.setPageBytes(page);
         auto *sci = editor.findChild<QsciScintilla *>();
         QVERIFY(sci);
         editor.moveCaretTo(400, 1);
@@ -732,7 +741,7 @@ private slots:
         EditControl editor;
         auto *sci = editor.findChild<QsciScintilla *>();
         QVERIFY(sci);
-        editor.setPageBytes("a\nb\nc", true);
+        editor.setPageBytes("a\nb\nc");
         QCOMPARE(sci->marginWidth(0), 0);
         editor.setLineNumbers(true);
         QCOMPARE(sci->marginType(0), QsciScintilla::NumberMargin);
@@ -745,7 +754,7 @@ private slots:
         editor.setSelection(5, editor.textLength());
         editor.replaceSelection(QString());
         QCOMPARE(sci->marginWidth(0), small);
-        editor.setPageBytes(QByteArray("\n").repeated(150), true);
+        editor.setPageBytes(QByteArray("\n").repeated(150));
         QVERIFY(sci->marginWidth(0) > small);
         editor.setLineNumberColour(0x0000AA);
         QCOMPARE(sci->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::STYLE_LINENUMBER), 0x0000AAL);
@@ -768,7 +777,7 @@ private slots:
         QFETCH(qsizetype, start);
         QFETCH(qsizetype, length);
         EditControl editor;
-        editor.setPageBytes(linesOf(100000), true);
+        editor.setPageBytes(linesOf(100000));
         editor.setSelection(50000, 0);
         QTest::keyClicks(editor.focusProxy(), QStringLiteral("xyz"));
         QsciScintilla &sci = scintillaOf(editor);

@@ -1,10 +1,8 @@
 #include "editor/edit_control.h"
 #include "editor/page_accessible.h"
+#include "screen_reader.h"
 
 #include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QtTest>
 
 namespace {
@@ -85,13 +83,7 @@ class TestPageAccessible : public QObject {
 private slots:
     void initTestCase()
     {
-        // As a reader that has just connected: the platform's layer turned on, its events
-        // handed to the test instead of a bus.
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        QAccessible::installUpdateHandler(record);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        QVERIFY(ScreenReader::listen(record));
     }
 
     void thePageIsANamedEditableText()
@@ -119,8 +111,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, utf8);
         QFETCH(QString, text);
+        const FixedEditFormat format(utf8);
         EditControl editor;
-        editor.setPageBytes(bytes, utf8);
+        editor.setEditFormat(&format);
+        editor.setPageBytes(bytes);
         QAccessibleTextInterface *page = textOf(editor);
         QCOMPARE(page->characterCount(), int(text.size()));
         for (int from : {0, 3, 9, int(text.size()) - 6})
@@ -183,7 +177,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, start);
         EditControl editor;
-        editor.setPageBytes(kPage.toUtf8(), true);
+        editor.setPageBytes(kPage.toUtf8());
         QCOMPARE(unit(textOf(editor), Where(where), offset, QAccessible::TextBoundaryType(boundary)),
                  (Unit{text, start, start + int(text.size())}));
     }
@@ -196,7 +190,7 @@ private slots:
             line += QStringLiteral("<p>pagina%1 è qui</p>").arg(i);
         const QString text = QStringLiteral("inizio\n") + line + QStringLiteral("\nfine");
         EditControl editor;
-        editor.setPageBytes(text.toUtf8(), true);
+        editor.setPageBytes(text.toUtf8());
         QAccessibleTextInterface *page = textOf(editor);
         QString joined;
         int next = 7;
@@ -213,7 +207,7 @@ private slots:
         QCOMPARE(joined, line + QStringLiteral("\n"));
 
         // A page that is one long line: at its end, the last part.
-        editor.setPageBytes(line.toUtf8(), true);
+        editor.setPageBytes(line.toUtf8());
         const Unit last = unit(page, Where::At, int(line.size()), QAccessible::LineBoundary);
         QVERIFY(!last.text.isEmpty());
         QCOMPARE(last.end, int(line.size()));
@@ -223,7 +217,7 @@ private slots:
     void aReaderIsToldOfEachChangeAndCaretMove()
     {
         EditControl editor;
-        editor.setPageBytes(kPage.toUtf8(), true);
+        editor.setPageBytes(kPage.toUtf8());
         const int after = int(kPage.indexOf('!')) + 1;  // after the character of two units
         editor.setSelection(after, 0);
         g_told.clear();

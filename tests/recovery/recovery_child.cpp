@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     });
     for (int k = 3; k < args.size(); ++k) {
         if (args.at(k) == QLatin1String("new")) {
-            window.run({Command::NewDocument});
+            window.run("mnuFile(1)");
         } else {
             dialogs.enqueueFile(args.at(k));
             window.commands().action(QStringLiteral("mnuFile(2)"))->trigger();

@@ -1,4 +1,5 @@
 #include "documents/document_page.h"
+#include "documents/page.h"
 #include "recovery/page_recovery.h"
 #include "recovery/recovery_keeper.h"
 #include "recovery/recovery_store.h"
@@ -153,10 +154,10 @@ private slots:
         QCOMPARE(untitled.size(), 1);
         QVERIFY(untitled.at(0)->caption().startsWith(QStringLiteral("Senza titolo [")));
 
-        QCOMPARE(PageFileBytes(*utf8Window), utf8(kUtf8Typed) + utf8Page);
-        QCOMPARE(PageFileBytes(*eightBitWindow), QByteArray("Vecchia \xE8 \x80 ") + eightBitPage);
-        QVERIFY(!eightBitWindow->format().utf8);
-        QCOMPARE(PageFileBytes(*untitled.at(0)), utf8(kUntitledTyped));
+        QCOMPARE(PageFileBytes(utf8Window->page()), utf8(kUtf8Typed) + utf8Page);
+        QCOMPARE(PageFileBytes(eightBitWindow->page()), QByteArray("Vecchia \xE8 \x80 ") + eightBitPage);
+        QVERIFY(!eightBitWindow->page().format().utf8);
+        QCOMPARE(PageFileBytes(untitled.at(0)->page()), utf8(kUntitledTyped));
         for (DocumentWindow *page : window.documents().openWindows())
             QCOMPARE(f.modified(page), qint16(1));
 
@@ -197,7 +198,7 @@ private slots:
         QList<DocumentWindow *> others = window.documents().openWindows();
         others.removeAll(open);
         QVERIFY(others.at(0)->caption().startsWith(QStringLiteral("Senza titolo [")));
-        QCOMPARE(PageFileBytes(*others.at(0)), utf8(kUtf8Typed) + "<P>a</P>");
+        QCOMPARE(PageFileBytes(others.at(0)->page()), utf8(kUtf8Typed) + "<P>a</P>");
         QCOMPARE(f.readFile(QStringLiteral("a.html")), QByteArray("<P>a</P>"));
     }
 
@@ -286,7 +287,7 @@ private slots:
         f.restart();
         answerOffer(QStringLiteral("cmdOK"), {}, &offered);
         QTRY_COMPARE(f.window->documents().openWindows().size(), 1);
-        QCOMPARE(PageFileBytes(*f.active()), QByteArray("primo"));
+        QCOMPARE(PageFileBytes(f.active()->page()), QByteArray("primo"));
         QCOMPARE(recoveryFilesIn(m_root).size(), 2);  // the second program's and the reopened page's
     }
 
@@ -336,7 +337,7 @@ private slots:
         MainWindow &window = f.start();
         RecoveryKeeper &keeper = *window.recovery().keeper();
         QSignalSpy kept(&keeper, &RecoveryKeeper::pageKept);
-        window.run({Command::NewDocument});
+        window.run("mnuFile(1)");
         EditControl &editor = f.active()->editor();
         editor.replaceSelection(QStringLiteral("<P>riga</P>\r\n").repeated(300000));  // 4.2 MB
         keeper.keepWaitingPages();
@@ -346,7 +347,7 @@ private slots:
         keeper.waitForWrites();
         const auto record = parseRecoveryFile(f.readFile(window.recovery().store()->pageFile(f.active()->slot())));
         QVERIFY(record);
-        QCOMPARE(record->fileBytes, PageFileBytes(*f.active()));
+        QCOMPARE(record->fileBytes, PageFileBytes(f.active()->page()));
         QVERIFY(record->fileBytes.startsWith("Z<P>riga</P>"));
         QTest::qWait(50);
         QCOMPARE(kept.size(), 1);
@@ -359,7 +360,7 @@ private slots:
         MainWindow &window = f.start();
         RecoveryKeeper &keeper = *window.recovery().keeper();
         QSignalSpy failed(&keeper, &RecoveryKeeper::keepingFailed);
-        window.run({Command::NewDocument});
+        window.run("mnuFile(1)");
         EditControl &editor = f.active()->editor();
         QTest::keyClicks(editor.focusProxy(), QStringLiteral("uno"));
         QTRY_COMPARE(failed.size(), 1);

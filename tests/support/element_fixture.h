@@ -29,10 +29,10 @@ struct MarkedPage {
         text = marked;
     }
 
-    std::optional<PageElement> find(const QStringList &tags) const
+    std::optional<PageElement> find(const QStringList &tags, QString *refusal = nullptr) const
     {
         const QString page = text;
         return FindElementInPage([page](int from, int to) { return page.mid(from, to - from); },
-                                 static_cast<int>(page.size()), start, end, tags);
+                                 static_cast<int>(page.size()), start, end, tags, refusal);
     }
 };

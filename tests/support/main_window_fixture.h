@@ -72,7 +72,7 @@ public:
     // Starts the main window with a new page holding `text`, the given range selected.
     EditControl &newPageWith(const QString &text, int selStart, int selLength)
     {
-        start().run({Command::NewDocument});
+        start().run("mnuFile(1)");
         EditControl &editor = active()->editor();
         editor.replaceSelection(text);
         editor.setSelection(selStart, selLength);

@@ -12,14 +12,16 @@
 
 class ScreenReader {
 public:
-    // Turns the layer on for the rest of the test program; false where the platform has none.
-    static bool listen()
+    // Turns the layer on for the rest of the test program, its events kept for toldOf; false
+    // where the platform has none.
+    static bool listen() { return listen([](QAccessibleEvent *event) { told().append({event->type(), event->object()}); }); }
+    // The same, the events handed to a test's own handler instead.
+    static bool listen(QAccessible::UpdateHandler handler)
     {
         QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
         if (!platform)
             return false;
-        QAccessible::installUpdateHandler(
-            [](QAccessibleEvent *event) { told().append({event->type(), event->object()}); });
+        QAccessible::installUpdateHandler(handler);
         platform->setActive(true);
         return QAccessible::isActive();
     }

@@ -28,18 +28,18 @@ QString generatedHtml(const QString &builder)
     if (builder == QLatin1String("frames")) {
         FramesFields fields;
         fields.layout = FrameLayout::TopAndColumns;
-        fields.Slider1 = 33;
-        fields.Slider2 = 15;
-        fields.txtColore = 0x123456;
+        fields.columnSplit = 33;
+        fields.rowSplit = 15;
+        fields.borderColour = 0x123456;
         return BuildFramesHtml(fields);
     }
     if (builder == QLatin1String("table")) {
         TableOptions options;
-        options.Bordo = QStringLiteral("1000");
-        options.Larghezza = QStringLiteral("1250");
-        options.Relativa = false;
-        options.Padding = QStringLiteral("2");
-        options.Colore = 0xABCDEF;
+        options.border = QStringLiteral("1000");
+        options.width = QStringLiteral("1250");
+        options.widthPercent = false;
+        options.padding = QStringLiteral("2");
+        options.colour = 0xABCDEF;
         TableCells cells(2, 1);
         cells.at(1, 1).CellText = QStringLiteral("1.5");
         cells.at(1, 1).CellWidth = QStringLiteral("1200");
@@ -48,8 +48,8 @@ QString generatedHtml(const QString &builder)
         return BuildTableHtml(options, cells).text;
     }
     FontFields fields;
-    fields.txtColore = 0x102030;
-    fields.cmbDimensione = QStringLiteral("+2");
+    fields.colour = 0x102030;
+    fields.size = QStringLiteral("+2");
     const Insertion font = BuildFontHtml(fields);
     return font.text + font.closing;
 }

@@ -15,11 +15,32 @@ private slots:
     void aWindowCutInsideACommentFindsNothingThere();
 };
 
+namespace {
+
+// `open` written `times` times, then `middle`, then `close` as many times.
+QString nested(const char *open, int times, const QString &middle = QString(), const char *close = "")
+{
+    return QString::fromLatin1(open).repeated(times) + middle + QString::fromLatin1(close).repeated(times);
+}
+
+// What `found` holds for a page not read because it nests too deeply around the caret.
+const QString kTooDeep = QStringLiteral("(too deep)");
+
+QString filler(int characters)
+{
+    QString text;
+    while (text.size() < characters)
+        text += QStringLiteral("<p>riempitivo \u00e8</p>\r\n");
+    return text;
+}
+
+} // namespace
+
 void TestElementFinder::findsTheInnermostNamedElement_data()
 {
     QTest::addColumn<QString>("marked");
     QTest::addColumn<QStringList>("tags");
-    QTest::addColumn<QString>("found"); // the element's source, empty for none
+    QTest::addColumn<QString>("found"); // the element's source, empty for none, kTooDeep when refused
 
     const QStringList table = {QStringLiteral("table")};
     const QStringList img = {QStringLiteral("img")};
@@ -54,6 +75,25 @@ void TestElementFinder::findsTheInnermostNamedElement_data()
         << QStringList{QStringLiteral("ul"), QStringLiteral("a")} << "<a href=x><font color=red>t</font></a>";
     QTest::newRow("characters beyond ASCII before it") << "citt\u00e0 \U0001F600 <a href=x>l|ink</a>"
                                                        << QStringList{QStringLiteral("a")} << "<a href=x>link</a>";
+    // Pages nested deeply: once a stack overflow or hours of parsing.
+    const QString cells = nested("<table><tr><td>", 1300, QStringLiteral("t|"), "</td></tr></table>");
+    QTest::newRow("tables 1,300 deep: the innermost")
+        << cells << table << "<table><tr><td>t</td></tr></table>";
+    QTest::newRow("tables 1,300 deep: the outermost, and all inside it")
+        << QStringLiteral("<table><tr><td>o|") + cells.mid(15).remove(QLatin1Char('|')) << table
+        << QStringLiteral("<table><tr><td>o") + cells.mid(15).remove(QLatin1Char('|'));
+    QTest::newRow("tables 20,000 deep")
+        << nested("<table><tr><td>", 20000, QStringLiteral("t|"), "</td></tr></table>") << table << kTooDeep;
+    QTest::newRow("list items 2,000 deep, left open")
+        << nested("<ul><li>", 2000, QStringLiteral("t|u")) << QStringList{QStringLiteral("ul")} << "<ul><li>tu";
+    QTest::newRow("list items 100,000 deep, left open")
+        << nested("<ul><li>", 100000, QStringLiteral("t|")) << QStringList{QStringLiteral("ul")} << kTooDeep;
+    QTest::newRow("FONT 100,000 deep")
+        << nested("<font>", 100000, QStringLiteral("t|"), "</font>") << QStringList{QStringLiteral("font")}
+        << kTooDeep;
+    QTest::newRow("deep far from the caret: the window around it is read")
+        << QStringLiteral("<table><tr><td>a|</td></tr></table>") + filler(40000) + nested("<div>", 5000)
+        << table << "<table><tr><td>a</td></tr></table>";
 }
 
 void TestElementFinder::findsTheInnermostNamedElement()
@@ -62,8 +102,10 @@ void TestElementFinder::findsTheInnermostNamedElement()
     QFETCH(QStringList, tags);
     QFETCH(QString, found);
     const MarkedPage page(marked);
-    const auto element = page.find(tags);
-    if (found.isEmpty()) {
+    QString refusal = QStringLiteral("not emptied");
+    const auto element = page.find(tags, &refusal);
+    QCOMPARE(refusal, found == kTooDeep ? TooDeepToEdit : QString());
+    if (found.isEmpty() || found == kTooDeep) {
         QVERIFY2(!element, qPrintable(element ? element->edited.source : QString()));
         return;
     }
@@ -121,18 +163,6 @@ void TestElementFinder::childrenOfAnImpliedBodyStandInItsPlace()
     QCOMPARE(found->edited.element.children.size(), 2);
     QCOMPARE(found->edited.element.children.at(1).tag, QStringLiteral("li"));
 }
-
-namespace {
-
-QString filler(int characters)
-{
-    QString text;
-    while (text.size() < characters)
-        text += QStringLiteral("<p>riempitivo \u00e8</p>\r\n");
-    return text;
-}
-
-} // namespace
 
 void TestElementFinder::aLargePageIsReadThroughAWindow()
 {

@@ -6,11 +6,13 @@
 
 namespace {
 
+const FixedEditFormat kLineFeeds(true, true);
+
 // A page holding `text` (UTF-8) with the selection set; `lfOnly` makes it an LF page.
 void load(EditControl &page, const QString &text, int start, int length, bool lfOnly = false)
 {
-    page.setPageBytes(text.toUtf8(), true);
-    page.setLineFeedOnly(lfOnly);
+    page.setEditFormat(lfOnly ? &kLineFeeds : nullptr);
+    page.setPageBytes(text.toUtf8());
     page.setSelection(start, length);
     QCOMPARE(page.selStart(), start);
     QCOMPARE(page.selLength(), length);
@@ -118,8 +120,10 @@ private slots:
     // characters typed: the wrapped word is still the one selected afterwards.
     void wrapsInAnEightBitPageWithReferencesInTheOpening()
     {
+        const FixedEditFormat eightBit(false);
         EditControl page;
-        page.setPageBytes("a word b", false);
+        page.setEditFormat(&eightBit);
+        page.setPageBytes("a word b");
         page.setSelection(2, 4);
         WrapSelection(page, QString::fromUtf8("<A HREF=\"café€Ω.html\">"), "</A>");
         QCOMPARE(page.pageBytes(), QByteArray("a <A HREF=\"caf\xe9\x80&#937;.html\">word</A> b"));

@@ -27,9 +27,11 @@ QString colourPattern(const EditControl &editor)
 // What "Colora Tags" paints on the same text, once the text colour is everywhere.
 QString oneShotPattern(const EditControl &editor)
 {
+    const FixedEditFormat format(editor.isUtf8());
     EditControl fresh;
+    fresh.setEditFormat(&format);
     fresh.setTypingColour(kText);
-    fresh.setPageBytes(editor.pageBytes(), editor.isUtf8());
+    fresh.setPageBytes(editor.pageBytes());
     UncolorTags(fresh, kText);
     ColorTags(fresh, kTags, kText);
     return colourPattern(fresh);
@@ -141,9 +143,11 @@ private slots:
         QFETCH(bool, utf8);
         QFETCH(QStringList, script);
 
+        const FixedEditFormat format(utf8);
         EditControl editor;
+        editor.setEditFormat(&format);
         editor.setTypingColour(kText);
-        editor.setPageBytes(utf8 ? page.toUtf8() : page.toLatin1(), utf8);
+        editor.setPageBytes(utf8 ? page.toUtf8() : page.toLatin1());
         StartLiveTagColours(editor, kTags, kText);
         QCOMPARE(colourPattern(editor), oneShotPattern(editor));
         runScript(editor, script);
@@ -155,7 +159,7 @@ private slots:
         EditControl editor;
         editor.setTypingColour(kText);
         StartLiveTagColours(editor, kTags, kText);
-        editor.setPageBytes("<P>uno</P> due <B>tre</B>", true);
+        editor.setPageBytes("<P>uno</P> due <B>tre</B>");
         QCOMPARE(colourPattern(editor), QStringLiteral("TTTxxxTTTTxxxxxTTTxxxTTTT"));
     }
 
@@ -163,7 +167,7 @@ private slots:
     {
         EditControl editor;
         editor.setTypingColour(kText);
-        editor.setPageBytes("<P>uno</P>", true);
+        editor.setPageBytes("<P>uno</P>");
         StartLiveTagColours(editor, kTags, kText);
         QVERIFY(HasLiveTagColours(editor));
         StopLiveTagColours(editor);
@@ -178,7 +182,7 @@ private slots:
     {
         EditControl editor;
         editor.setTypingColour(kText);
-        editor.setPageBytes("<P>uno</P> <I>x</I>", true);
+        editor.setPageBytes("<P>uno</P> <I>x</I>");
         StartLiveTagColours(editor, kTags, kText);
         UncolorTags(editor, kText);
         runScript(editor, {"at 11", "type <B>"});

@@ -25,9 +25,12 @@ QString colourPattern(const EditControl &editor, const QString &text)
     return pattern;
 }
 
+const FixedEditFormat kEightBit(false);
+
 void loadPage(EditControl &editor, const QString &text, bool utf8)
 {
-    editor.setPageBytes(utf8 ? text.toUtf8() : text.toLatin1(), utf8);
+    editor.setEditFormat(utf8 ? nullptr : &kEightBit);
+    editor.setPageBytes(utf8 ? text.toUtf8() : text.toLatin1());
     editor.setRangeColour(0, editor.textLength(), kFormer);
 }
 

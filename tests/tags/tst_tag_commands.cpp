@@ -128,7 +128,7 @@ QWidget *TestTagCommands::viewport() const
 
 void TestTagCommands::loadPage(bool wordSelected)
 {
-    page().setPageBytes(kPage.toUtf8(), true);
+    page().setPageBytes(kPage.toUtf8());
     page().setSelection(kWordStart, wordSelected ? kWordLength : 0);
     page().setFocus();
     m_window->documents().markUnmodified(*m_window->documents().active());

@@ -13,10 +13,10 @@ FontFields fontFields(quint32 colour, const QString &size, const QString &face, 
                       bool italic = false, bool underlined = false)
 {
     FontFields fields;
-    fields.txtColore = colour;
-    fields.cmbDimensione = size;
-    fields.lstAspetto = face;
-    fields.chkStile = {bold, italic, underlined};
+    fields.colour = colour;
+    fields.size = size;
+    fields.typeface = face;
+    fields.styles = {bold, italic, underlined};
     return fields;
 }
 

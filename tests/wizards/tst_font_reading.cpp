@@ -18,9 +18,9 @@ EditedElement fontIn(const QString &marked)
 FontFields font(const QString &size, const QString &face, ColorRef colour = SwatchGrey)
 {
     FontFields fields;
-    fields.cmbDimensione = size;
-    fields.lstAspetto = face;
-    fields.txtColore = colour;
+    fields.size = size;
+    fields.typeface = face;
+    fields.colour = colour;
     return fields;
 }
 
@@ -68,14 +68,14 @@ void TestFontReading::changesTouchOnlyWhatChanged_data()
                                  << QString(hand).replace("size=2>", "size=2 COLOR=\"#0000FF\">");
     QTest::newRow("face gone") << hand << font("2", "") << QString(hand).replace(" face='Verdana'", "");
     FontFields bold = font("2", "Verdana");
-    bold.chkStile = {true, false, true};
+    bold.styles = {true, false, true};
     QTest::newRow("bold and underlined") << hand << bold << "<U><B>" + hand + "</B></U>";
     // A colour by name stays as written while no colour is chosen.
     const QString named = QStringLiteral("<font color=red size=2>a|</font>");
     FontFields keptRed = font("2", "");
-    keptRed.txtColoreAsWritten = QStringLiteral("red");
+    keptRed.colourAsWritten = QStringLiteral("red");
     QTest::newRow("by name, untouched") << named << keptRed << named;
-    keptRed.cmbDimensione = QStringLiteral("4");
+    keptRed.size = QStringLiteral("4");
     QTest::newRow("by name, another size") << named << keptRed << QString(named).replace("size=2", "SIZE=4");
     QTest::newRow("by name, a colour chosen") << named << font("2", "", 0xFF0000)
                                               << QString(named).replace("color=red", "COLOR=\"#0000FF\"");

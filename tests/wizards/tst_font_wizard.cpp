@@ -154,7 +154,7 @@ void TestFontWizard::wrapsTheSelectionInTheDocument()
 {
     MainWindowFixture tw;
     MainWindow &w = tw.start();
-    w.run({Command::NewDocument});
+    w.run("mnuFile(1)");
     EditControl &editor = w.documents().active()->editor();
     editor.replaceSelection(QStringLiteral("a word"));
     editor.setSelection(2, 4);
@@ -176,7 +176,7 @@ void TestFontWizard::cancelLeavesTheDocument()
 {
     MainWindowFixture tw;
     MainWindow &w = tw.start();
-    w.run({Command::NewDocument});
+    w.run("mnuFile(1)");
     EditControl &editor = w.documents().active()->editor();
     editor.replaceSelection(QStringLiteral("word"));
     whenModal([](QDialog &d) {

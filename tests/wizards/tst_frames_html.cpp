@@ -21,8 +21,8 @@ FramesFields fields(FrameLayout layout, int slider1 = 0, int slider2 = 0)
 {
     FramesFields f;
     f.layout = layout;
-    f.Slider1 = slider1;
-    f.Slider2 = slider2;
+    f.columnSplit = slider1;
+    f.rowSplit = slider2;
     return f;
 }
 
@@ -36,10 +36,10 @@ FramesFields withFrames(FramesFields f, const QString &first, const QString &sec
 
 FramesFields withOptions(FramesFields f, bool hideBorders, bool noResize, bool noScrolling, ColorRef colour = SwatchGrey)
 {
-    f.Check1 = hideBorders;
-    f.Check2 = noResize;
-    f.Check3 = noScrolling;
-    f.txtColore = colour;
+    f.hideBorders = hideBorders;
+    f.noResize = noResize;
+    f.noScrolling = noScrolling;
+    f.borderColour = colour;
     return f;
 }
 
@@ -72,7 +72,7 @@ private slots:
         QTest::addColumn<QString>("goldenFile");
 
         FramesFields example = withFrames(fields(FrameLayout::Columns, 30), QStringLiteral("menu"), QStringLiteral("main"));
-        example.frames[1].txtFile = QStringLiteral("home.html");
+        example.frames[1].source = QStringLiteral("home.html");
         QTest::newRow("two columns, every option, red borders")
             << withOptions(example, true, true, true, pureRed) << "frames_example.html";
 
@@ -81,8 +81,8 @@ private slots:
 
         FramesFields three = withFrames(fields(FrameLayout::TopAndColumns, 25, 20), QStringLiteral("menu"),
                                         QStringLiteral("main"), QStringLiteral("testa"));
-        three.frames[1].txtFile = QStringLiteral("home.html");
-        three.frames[2].txtFile = QStringLiteral("top.html");
+        three.frames[1].source = QStringLiteral("home.html");
+        three.frames[2].source = QStringLiteral("top.html");
         QTest::newRow("three frames, every option: both framesets carry the border options")
             << withOptions(three, true, true, true, 0x563412) << "frames_three_full.html";
     }

@@ -19,8 +19,8 @@ FramesFields layout(FrameLayout kind, int slider1, int slider2)
 {
     FramesFields f;
     f.layout = kind;
-    f.Slider1 = slider1;
-    f.Slider2 = slider2;
+    f.columnSplit = slider1;
+    f.rowSplit = slider2;
     f.frames = {FrameSource{"menu", "menu.html"}, FrameSource{"main", "home.html"}, FrameSource{"testa", "logo.html"}};
     return f;
 }
@@ -53,8 +53,8 @@ void TestFramesReading::wizardFramesReadBackToTheirFields_data()
     QTest::newRow("columns") << layout(FrameLayout::Columns, 30, 0);
     QTest::newRow("rows") << layout(FrameLayout::Rows, 0, 25);
     FramesFields options = layout(FrameLayout::TopAndColumns, 20, 15);
-    options.Check1 = options.Check2 = options.Check3 = true;
-    options.txtColore = 0x0000FF;
+    options.hideBorders = options.noResize = options.noScrolling = true;
+    options.borderColour = 0x0000FF;
     QTest::newRow("three frames, every option") << options;
 }
 
@@ -76,14 +76,14 @@ void TestFramesReading::changesTouchOnlyWhatChanged_data()
     QTest::addColumn<QString>("expected"); // empty: the block OK writes for `after`, less its comment
     const FramesFields columns = layout(FrameLayout::Columns, 30, 0);
     FramesFields wider = columns;
-    wider.Slider1 = 40;
+    wider.columnSplit = 40;
     QTest::newRow("the split") << columns << wider << "";
     FramesFields renamed = columns;
-    renamed.frames[1].txtFile = QStringLiteral("altra.html");
+    renamed.frames[1].source = QStringLiteral("altra.html");
     QTest::newRow("a source") << columns << renamed << "";
     FramesFields rows = columns;
     rows.layout = FrameLayout::Rows;
-    rows.Slider2 = 30;
+    rows.rowSplit = 30;
     QTest::newRow("columns to rows")
         << columns << rows
         << "<FRAMESET ROWS=\"30%,70%\">\r\n<FRAME NAME=\"menu\" SRC=\"menu.html\">\r\n"
@@ -135,22 +135,22 @@ void TestFramesReading::whatTheFieldsDoNotOfferStays()
     const EditedElement frameset = framesetIn(hand);
     const auto reading = ReadFrames(frameset);
     QVERIFY2(reading.fields, qPrintable(reading.refusal));
-    QVERIFY(reading.fields->Check1);
-    QVERIFY(!reading.fields->Check3);
-    QCOMPARE(reading.fields->txtColoreAsWritten, QStringLiteral("navy"));
+    QVERIFY(reading.fields->hideBorders);
+    QVERIFY(!reading.fields->noScrolling);
+    QCOMPARE(reading.fields->borderColourAsWritten, QStringLiteral("navy"));
     FramesFields after = *reading.fields;
     switch (FramesChange(change)) {
     case FramesChange::Untouched:
         break;
     case FramesChange::NoScrolling:
-        after.Check3 = true;
+        after.noScrolling = true;
         break;
     case FramesChange::ShowBorders:
-        after.Check1 = false;
+        after.hideBorders = false;
         break;
     case FramesChange::ColourChosen:
-        after.txtColore = 0x0000FF;
-        after.txtColoreAsWritten.clear();
+        after.borderColour = 0x0000FF;
+        after.borderColourAsWritten.clear();
         break;
     }
     QCOMPARE(RewriteFrames(frameset, *reading.fields, after), expected);

@@ -384,7 +384,7 @@ void TestFramesWizard::insertsAtTheCaretOfThePage()
 {
     QFETCH(QString, launcher);
     MainWindowFixture fx;
-    fx.start().run({Command::NewDocument});
+    fx.start().run("mnuFile(1)");
     EditControl &page = fx.active()->editor();
     page.replaceSelection(QStringLiteral("<HTML>\r\n</HTML>"));
     page.setSelection(8, 0);
@@ -417,7 +417,7 @@ void TestFramesWizard::insertsAtTheCaretOfThePage()
 void TestFramesWizard::cancelLeavesThePage()
 {
     MainWindowFixture fx;
-    fx.start().run({Command::NewDocument});
+    fx.start().run("mnuFile(1)");
     EditControl &page = fx.active()->editor();
     page.replaceSelection(QStringLiteral("testo"));
     fx.window->documents().markUnmodified(*fx.active());

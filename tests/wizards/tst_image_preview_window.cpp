@@ -132,14 +132,14 @@ void TestImagePreviewWindow::theButtonOpensInTheActivePagesFolder()
 {
     MainWindowFixture f;
     QVERIFY(f.writeFile("pagina.html", "<P>x</P>"));
-    f.start().run({Command::NewDocument});
+    f.start().run("mnuFile(1)");
     QVERIFY(f.openThroughDialog(f.path("pagina.html")));
     ImagePreviewWindow *preview = openPreview(f);
     QVERIFY(preview);
     QCOMPARE(preview->folder(), QDir::cleanPath(f.dir.path()));
     preview->close();
     QTRY_VERIFY(!f.window->findChild<ImagePreviewWindow *>());
-    f.window->run({Command::NewDocument});  // untitled: the home folder
+    f.window->run("mnuFile(1)");  // untitled: the home folder
     preview = openPreview(f);
     QVERIFY(preview);
     QCOMPARE(preview->folder(), QDir::cleanPath(QDir::homePath()));
@@ -185,7 +185,7 @@ void TestImagePreviewWindow::walksIntoASubFolder()
 void TestImagePreviewWindow::enterInTheTreeWalksInWithoutPressingOk()
 {
     MainWindowFixture f;
-    f.start().run({Command::NewDocument});
+    f.start().run("mnuFile(1)");
     EditControl &page = f.active()->editor();
     page.replaceSelection(QStringLiteral("abc"));
     QPointer<ImagePreviewWindow> preview = openPreview(f);
@@ -308,11 +308,11 @@ void TestImagePreviewWindow::okInsertsTheNameIntoThePageActiveThen()
 {
     MainWindowFixture f;
     MainWindow &w = f.start();
-    w.run({Command::NewDocument});
+    w.run("mnuFile(1)");
     DocumentWindow *first = f.active();
     first->editor().replaceSelection(QStringLiteral("<P></P>"));
     first->editor().setSelection(3, 0);
-    w.run({Command::NewDocument});
+    w.run("mnuFile(1)");
     DocumentWindow *second = f.active();
     QVERIFY(first != second);
     second->editor().replaceSelection(QStringLiteral("second"));
@@ -333,7 +333,7 @@ void TestImagePreviewWindow::okInsertsTheNameIntoThePageActiveThen()
 void TestImagePreviewWindow::okWithNothingClickedReplacesTheSelectionWithNothing()
 {
     MainWindowFixture f;
-    f.start().run({Command::NewDocument});
+    f.start().run("mnuFile(1)");
     EditControl &page = f.active()->editor();
     page.replaceSelection(QStringLiteral("abc"));
     page.setSelection(1, 1);
@@ -354,7 +354,7 @@ void TestImagePreviewWindow::annullaAndTheCloseBoxInsertNothing()
 {
     QFETCH(bool, closeBox);
     MainWindowFixture f;
-    f.start().run({Command::NewDocument});
+    f.start().run("mnuFile(1)");
     EditControl &page = f.active()->editor();
     page.replaceSelection(QStringLiteral("abc"));
     page.setSelection(1, 1);
@@ -379,7 +379,7 @@ void TestImagePreviewWindow::annullaAndTheCloseBoxInsertNothing()
 void TestImagePreviewWindow::escapeClosesAndInsertsNothing()
 {
     MainWindowFixture f;
-    f.start().run({Command::NewDocument});
+    f.start().run("mnuFile(1)");
     EditControl &page = f.active()->editor();
     page.replaceSelection(QStringLiteral("abc"));
     QPointer<ImagePreviewWindow> preview = openPreview(f);
@@ -396,7 +396,7 @@ void TestImagePreviewWindow::escapeClosesAndInsertsNothing()
 void TestImagePreviewWindow::okWithNoPageOpenJustCloses()
 {
     MainWindowFixture f;
-    f.start().run({Command::NewDocument});
+    f.start().run("mnuFile(1)");
     QPointer<ImagePreviewWindow> preview = openPreview(f);
     QVERIFY(preview);
     QVERIFY(preview->changeFolder(m_dir->path()));
@@ -411,7 +411,7 @@ void TestImagePreviewWindow::okWithNoPageOpenJustCloses()
 void TestImagePreviewWindow::theButtonOpensOneWindowBesideThePages()
 {
     MainWindowFixture f;
-    f.start().run({Command::NewDocument});
+    f.start().run("mnuFile(1)");
     ImagePreviewWindow *preview = openPreview(f);
     QVERIFY(preview);
     QVERIFY(preview->isVisible());

@@ -19,17 +19,17 @@ EditedElement imageIn(const QString &marked)
 ImageFields everyField()
 {
     ImageFields f;
-    f.lstURL = QStringLiteral("http://esempio.it/immagini/");
-    f.txtNomeFile = QStringLiteral("gatto.gif");
-    f.txtWidth = QStringLiteral("120");
-    f.txtHeigth = QStringLiteral("80");
-    f.lstAlign = QStringLiteral("LEFT");
-    f.txtHSpace = QStringLiteral("4");
-    f.txtVSpace = QStringLiteral("5");
-    f.lstBordo = QStringLiteral("2");
-    f.Text2 = QStringLiteral("Un gatto");
-    f.txtMappa = QStringLiteral("mappa");
-    f.txtLowSrc = QStringLiteral("gatto-lr.gif");
+    f.picturePrefix = QStringLiteral("http://esempio.it/immagini/");
+    f.pictureName = QStringLiteral("gatto.gif");
+    f.width = QStringLiteral("120");
+    f.height = QStringLiteral("80");
+    f.align = QStringLiteral("LEFT");
+    f.hspace = QStringLiteral("4");
+    f.vspace = QStringLiteral("5");
+    f.border = QStringLiteral("2");
+    f.altText = QStringLiteral("Un gatto");
+    f.mapName = QStringLiteral("mappa");
+    f.lowSource = QStringLiteral("gatto-lr.gif");
     return f;
 }
 
@@ -52,8 +52,8 @@ void TestImageReading::aWizardImageReadsBackToItsFields_data()
     QTest::newRow("defaults") << ImageFields();
     QTest::newRow("every field") << everyField();
     ImageFields emptyBorder;
-    emptyBorder.txtNomeFile = QStringLiteral("a b.png");
-    emptyBorder.lstBordo.clear();
+    emptyBorder.pictureName = QStringLiteral("a b.png");
+    emptyBorder.border.clear();
     QTest::newRow("empty border, no folder") << emptyBorder;
 }
 
@@ -69,7 +69,7 @@ void TestImageReading::aWizardImageReadsBackToItsFields()
     QCOMPARE(BuildImageHtml(*reading.fields).text, built);
     QCOMPARE(RewriteImage(image, *reading.fields, *reading.fields), built);
     ImageFields changed = *reading.fields;
-    changed.Text2 = QStringLiteral("Un cane");
+    changed.altText = QStringLiteral("Un cane");
     QCOMPARE(RewriteImage(image, *reading.fields, changed), BuildImageHtml(changed).text);
 }
 
@@ -82,13 +82,13 @@ void TestImageReading::aHandWrittenImageKeepsWhatWasNotChanged_data()
     const QString img = QStringLiteral("<img class=\"foto\" src='pics/a.gif'  width=10 alt=\"Un &quot;gatto&quot;\" onload=\"x()\" />");
     const QString marked = QString(img).insert(6, QLatin1Char('|'));
     QTest::newRow("untouched") << marked << "" << "" << img;
-    QTest::newRow("alt") << marked << "Text2" << "Un cane"
+    QTest::newRow("alt") << marked << "altText" << "Un cane"
                          << QString(img).replace("alt=\"Un &quot;gatto&quot;\"", "ALT=\"Un cane\"");
-    QTest::newRow("file name") << marked << "txtNomeFile" << "b.gif" << QString(img).replace("src='pics/a.gif'", "SRC=\"pics/b.gif\"");
-    QTest::newRow("height, new") << marked << "txtHeigth" << "20"
+    QTest::newRow("file name") << marked << "pictureName" << "b.gif" << QString(img).replace("src='pics/a.gif'", "SRC=\"pics/b.gif\"");
+    QTest::newRow("height, new") << marked << "height" << "20"
                                  << QString(img).replace("onload=\"x()\"", "onload=\"x()\" HEIGHT=20");
-    QTest::newRow("width, gone") << marked << "txtWidth" << "" << QString(img).replace("  width=10", "");
-    QTest::newRow("map, new") << marked << "txtMappa" << "m"
+    QTest::newRow("width, gone") << marked << "width" << "" << QString(img).replace("  width=10", "");
+    QTest::newRow("map, new") << marked << "mapName" << "m"
                               << QString(img).replace("onload=\"x()\"", "onload=\"x()\" USEMAP=\"#m\" CSIM");
 }
 
@@ -102,8 +102,8 @@ void TestImageReading::aHandWrittenImageKeepsWhatWasNotChanged()
     const auto reading = ReadImage(image);
     QVERIFY(reading.fields);
     ImageFields changed = *reading.fields;
-    QString *fields[] = {&changed.Text2, &changed.txtNomeFile, &changed.txtHeigth, &changed.txtWidth, &changed.txtMappa};
-    const QStringList names = {"Text2", "txtNomeFile", "txtHeigth", "txtWidth", "txtMappa"};
+    QString *fields[] = {&changed.altText, &changed.pictureName, &changed.height, &changed.width, &changed.mapName};
+    const QStringList names = {"altText", "pictureName", "height", "width", "mapName"};
     if (!field.isEmpty())
         *fields[names.indexOf(field)] = value;
     QCOMPARE(RewriteImage(image, *reading.fields, changed), expected);

@@ -202,7 +202,7 @@ void TestImageWizard::annullaInsertsNothing()
 {
     MainWindowFixture f;
     MainWindow &w = f.start();
-    w.run({Command::NewDocument});
+    w.run("mnuFile(1)");
     EditControl &page = f.active()->editor();
     page.replaceSelection(QStringLiteral("keep"));
     page.setSelection(0, 4);

@@ -54,10 +54,10 @@ void TestLinkReading::aWizardLinkReadsBackToItsFields()
     QCOMPARE(RewriteLink(link, *reading.fields, *reading.fields), link.source);
     if (rebuilt)
         QCOMPARE(builtLink(*reading.fields).remove(QLatin1Char('|')), link.source);
-    QCOMPARE(reading.fields->txtTesto, fields.txtTesto);
-    QCOMPARE(reading.fields->lstTarget, fields.lstTarget);
+    QCOMPARE(reading.fields->statusText, fields.statusText);
+    QCOMPARE(reading.fields->target, fields.target);
     LinkFields changed = *reading.fields;
-    changed.txtPercorso = QStringLiteral("altro.html");
+    changed.path = QStringLiteral("altro.html");
     QVERIFY(RewriteLink(link, *reading.fields, changed).contains(QStringLiteral("altro.html\"")));
 }
 
@@ -99,8 +99,8 @@ void TestLinkReading::aHandWrittenLinkKeepsWhatWasNotChanged()
     const auto reading = ReadLink(link);
     QVERIFY(reading.fields);
     LinkFields changed = *reading.fields;
-    for (auto [field, value] : {std::pair{&changed.txtPercorso, change.txtPercorso}, std::pair{&changed.lstTarget, change.lstTarget},
-                                std::pair{&changed.txtTesto, change.txtTesto}})
+    for (auto [field, value] : {std::pair{&changed.path, change.path}, std::pair{&changed.target, change.target},
+                                std::pair{&changed.statusText, change.statusText}})
         if (!value.isEmpty())
             *field = value;
     QCOMPARE(RewriteLink(link, *reading.fields, changed), expected);

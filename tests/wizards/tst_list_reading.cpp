@@ -49,7 +49,7 @@ void TestListReading::aWizardListReadsBackToItsFields()
     QCOMPARE(element.source + QStringLiteral("\r\n"), built);
     const auto reading = ReadList(element);
     QVERIFY2(reading.fields, qPrintable(reading.refusal));
-    QCOMPARE(reading.fields->Lista, fields.Lista);
+    QCOMPARE(reading.fields->items, fields.items);
     QCOMPARE(BuildListHtml(*reading.fields).text, built);
     QCOMPARE(RewriteList(element, *reading.fields, *reading.fields), element.source);
 }
@@ -99,7 +99,7 @@ void TestListReading::aHandWrittenListKeepsWhatWasNotChanged_data()
     ListFields square = list(ListKind::Unordered, 1, {"a"});
     square.keptType = QStringLiteral("square");
     QTest::newRow("square, untouched") << "<ul type=square><li>a|</li></ul>" << square << "<ul type=square><li>a</li></ul>";
-    square.Lista << QStringLiteral("b");
+    square.items << QStringLiteral("b");
     QTest::newRow("square, an item more") << "<ul type=square><li>a|</li></ul>" << square
                                           << "<ul type=square><li>a</li>\r\n<LI>b</LI></ul>";
     ListFields lowerRoman = list(ListKind::Ordered, 4, {"a"});

@@ -51,16 +51,16 @@ private slots:
             << PageStructureFields() << "page_structure_empty.html";
 
         PageStructureFields example;
-        example.txtTitolo = QStringLiteral("La mia pagina");
+        example.title = QStringLiteral("La mia pagina");
         example.BackgroundColor = 16777215;
         example.TextColor = 0;
         QTest::newRow("title, white background, black text")
             << example << "page_structure_example.html";
 
         PageStructureFields full;
-        full.txtTitolo = QStringLiteral("Pelmu's \"home\"");
-        full.txtKeywords = QStringLiteral("html, editor, zelto");
-        full.txtDescrizione = QStringLiteral("Una pagina & basta");
+        full.title = QStringLiteral("Pelmu's \"home\"");
+        full.keywords = QStringLiteral("html, editor, zelto");
+        full.description = QStringLiteral("Una pagina & basta");
         full.BackgroundImageName = QStringLiteral("sfondo.gif");
         full.BackgroundColor = 0x123456;
         full.TextColor = 255;
@@ -107,9 +107,9 @@ private slots:
         QFETCH(QString, head);
 
         PageStructureFields fields;
-        fields.txtTitolo = QStringLiteral("T");
-        fields.txtKeywords = keywords;
-        fields.txtDescrizione = description;
+        fields.title = QStringLiteral("T");
+        fields.keywords = keywords;
+        fields.description = description;
 
         QCOMPARE(headContent(BuildPageStructureHtml(fields).text), head);
     }

@@ -65,7 +65,7 @@ void TestPageStructureWizard::okInsertsTheSkeletonAtTheCaret()
 {
     MainWindowFixture tw;
     MainWindow &w = tw.start();
-    w.run({Command::NewDocument});
+    w.run("mnuFile(1)");
     EditControl &editor = w.documents().active()->editor();
     editor.replaceSelection(QStringLiteral("[]"));
     editor.setSelection(1, 0);
@@ -91,7 +91,7 @@ void TestPageStructureWizard::cancelInsertsNothing()
 {
     MainWindowFixture tw;
     MainWindow &w = tw.start();
-    w.run({Command::NewDocument});
+    w.run("mnuFile(1)");
     EditControl &editor = w.documents().active()->editor();
     whenModal([](QDialog &d) {
         control<QLineEdit>(d, "txtTitolo")->setText(QStringLiteral("Casa"));

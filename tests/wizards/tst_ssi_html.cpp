@@ -10,9 +10,9 @@ namespace {
 SsiDateFields date(SsiDateMode mode, int time, int dateItem)
 {
     SsiDateFields fields;
-    fields.optInfo = mode;
-    fields.cmbOra = time;
-    fields.cmbData = dateItem;
+    fields.mode = mode;
+    fields.timeFormat = time;
+    fields.dateFormat = dateItem;
     return fields;
 }
 

@@ -385,7 +385,7 @@ void TestSsiWizard::pageInformationInsertsAtOnce()
     QFETCH(QString, button);
     QFETCH(QString, line);
     MainWindowFixture fx;
-    fx.start().run({Command::NewDocument});
+    fx.start().run("mnuFile(1)");
     EditControl &page = fx.active()->editor();
     page.replaceSelection(QStringLiteral("<P>Pagina: </P>"));
     page.setSelection(11, 0);
@@ -429,7 +429,7 @@ void TestSsiWizard::directivesReachThePage()
     QFETCH(QStringList, steps);
     QFETCH(QString, html);
     MainWindowFixture fx;
-    fx.start().run({Command::NewDocument});
+    fx.start().run("mnuFile(1)");
     QCOMPARE(fx.window->commands().action(QStringLiteral("mnuAuto(10)"))->shortcut(), QKeySequence(Qt::Key_F11));
     EditControl &page = fx.active()->editor();
     page.replaceSelection(QStringLiteral("ab"));

@@ -38,14 +38,14 @@ TableCells exampleCells()
 TableOptions exampleOptions()
 {
     TableOptions options;
-    options.Bordo = QStringLiteral("2");
-    options.Larghezza = QStringLiteral("80");
-    options.Relativa = true;
-    options.lsttbAlign = QStringLiteral("LEFT");
-    options.Titolo = QStringLiteral("Prezzi");
-    options.Padding = QStringLiteral("4");
-    options.Spacing = QStringLiteral("0");
-    options.Wrap = true;
+    options.border = QStringLiteral("2");
+    options.width = QStringLiteral("80");
+    options.widthPercent = true;
+    options.align = QStringLiteral("LEFT");
+    options.title = QStringLiteral("Prezzi");
+    options.padding = QStringLiteral("4");
+    options.spacing = QStringLiteral("0");
+    options.noWrap = true;
     return options;
 }
 
@@ -67,12 +67,12 @@ TableCells twoRowsThreeColumns()
 TableOptions listinoOptions()
 {
     TableOptions options;
-    options.Bordo = QStringLiteral("0");
-    options.Larghezza = QStringLiteral("600");
-    options.Relativa = false;
-    options.Titolo = QStringLiteral("Listino \"2024\"");
-    options.Colore = 0x336699;
-    options.Spacing = QStringLiteral("2");
+    options.border = QStringLiteral("0");
+    options.width = QStringLiteral("600");
+    options.widthPercent = false;
+    options.title = QStringLiteral("Listino \"2024\"");
+    options.colour = 0x336699;
+    options.spacing = QStringLiteral("2");
     return options;
 }
 
@@ -126,45 +126,45 @@ private slots:
         QTest::addColumn<QString>("line");
 
         TableOptions o;
-        o.Bordo.clear();
+        o.border.clear();
         QTest::newRow("border emptied: no attribute at all") << o << "<TABLE>";
         o = {};
-        o.Relativa = true;
+        o.widthPercent = true;
         QTest::newRow("% ticked without a width: no WIDTH") << o << "<TABLE BORDER=1>";
-        o.Larghezza = QStringLiteral("600");
-        o.Relativa = false;
+        o.width = QStringLiteral("600");
+        o.widthPercent = false;
         QTest::newRow("width in pixels") << o << "<TABLE BORDER=1 WIDTH=600>";
-        o.Relativa = true;
+        o.widthPercent = true;
         QTest::newRow("width in percent") << o << "<TABLE BORDER=1 WIDTH=600%>";
         o = {};
-        o.lsttbAlign = QStringLiteral("TOP");
+        o.align = QStringLiteral("TOP");
         QTest::newRow("alignment TOP") << o << "<TABLE BORDER=1 ALIGN=TOP>";
         o = {};
-        o.Colore = 0;
+        o.colour = 0;
         QTest::newRow("black background is a colour") << o << "<TABLE BORDER=1 BGCOLOR=\"#000000\">";
-        o.Colore = 0xC0C0C1;
+        o.colour = 0xC0C0C1;
         QTest::newRow("one step off the grey is a colour") << o << "<TABLE BORDER=1 BGCOLOR=\"#C1C0C0\">";
-        o.Colore = SwatchGrey;
+        o.colour = SwatchGrey;
         QTest::newRow("the grey writes no BGCOLOR") << o << "<TABLE BORDER=1>";
         o = {};
-        o.Padding = QStringLiteral("0");
+        o.padding = QStringLiteral("0");
         QTest::newRow("padding 0 is written") << o << "<TABLE BORDER=1 CELLPADDING=0>";
         o = {};
-        o.Spacing = QStringLiteral("3");
+        o.spacing = QStringLiteral("3");
         QTest::newRow("spacing") << o << "<TABLE BORDER=1 CELLSPACING=3>";
         o = {};
-        o.Bordo.clear();
-        o.Wrap = true;
+        o.border.clear();
+        o.noWrap = true;
         QTest::newRow("no wrapping alone") << o << "<TABLE NOWRAP>";
         o = {};
-        o.Bordo = QStringLiteral("5");
-        o.Larghezza = QStringLiteral("90");
-        o.lsttbAlign = QStringLiteral("RIGHT");
-        o.Titolo = QStringLiteral("T");
-        o.Colore = 0x0000FF;
-        o.Padding = QStringLiteral("1");
-        o.Spacing = QStringLiteral("2");
-        o.Wrap = true;
+        o.border = QStringLiteral("5");
+        o.width = QStringLiteral("90");
+        o.align = QStringLiteral("RIGHT");
+        o.title = QStringLiteral("T");
+        o.colour = 0x0000FF;
+        o.padding = QStringLiteral("1");
+        o.spacing = QStringLiteral("2");
+        o.noWrap = true;
         QTest::newRow("every attribute, in its order")
             << o << "<TABLE BORDER=5 WIDTH=90% ALIGN=RIGHT BGCOLOR=\"#FF0000\" CELLPADDING=1 CELLSPACING=2 NOWRAP>";
     }
@@ -180,7 +180,7 @@ private slots:
     void titleIsACaptionLineWrittenAsTyped()
     {
         TableOptions options;
-        options.Titolo = QStringLiteral("a \"b\" <i>");
+        options.title = QStringLiteral("a \"b\" <i>");
         QCOMPARE(BuildTableHtml(options, TableCells()).text,
                  QStringLiteral("<TABLE BORDER=1>\r\n<CAPTION>a \"b\" <i></CAPTION>\r\n<TR>\r\n<TD></TD>\r\n</TR>\r\n</TABLE>\r\n"));
     }

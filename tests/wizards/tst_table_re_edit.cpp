@@ -1,6 +1,7 @@
 #include "app/status_panels.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page.h"
 #include "main_window_fixture.h"
 #include "modal.h"
 #include "editor/edit_control.h"
@@ -164,7 +165,10 @@ void TestTableReEdit::aPageOfLineFeedsKeepsThem()
     const QString table = QString(threeByTwo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QString page = QStringLiteral("<P>prima</P>\n") + table + QStringLiteral("\n<P>dopo</P>\n");
     PageRun run(page, static_cast<int>(page.indexOf(QLatin1String("Uno")) + 1));
-    run.editor->setLineFeedOnly(true);
+    Page &shown = run.f.active()->page();
+    PageFormat lineFeeds = shown.format();
+    lineFeeds.lineBreak = LineBreak::Lf;
+    shown.setFormat(lineFeeds);
     run.f4([](QDialog &d) {
         control<QLineEdit>(d, "txtColonne")->setText(QStringLiteral("3"));
         control<QLineEdit>(d, "Titolo")->setText(QStringLiteral("Orari"));

@@ -41,14 +41,14 @@ TableReading readOrFail(const EditedElement &table)
 TableOptions fullOptions()
 {
     TableOptions options;
-    options.Bordo = QStringLiteral("2");
-    options.Larghezza = QStringLiteral("80");
-    options.lsttbAlign = QStringLiteral("LEFT");
-    options.Titolo = QStringLiteral("Prezzi");
-    options.Colore = 0x112233;
-    options.Padding = QStringLiteral("4");
-    options.Spacing = QStringLiteral("0");
-    options.Wrap = true;
+    options.border = QStringLiteral("2");
+    options.width = QStringLiteral("80");
+    options.align = QStringLiteral("LEFT");
+    options.title = QStringLiteral("Prezzi");
+    options.colour = 0x112233;
+    options.padding = QStringLiteral("4");
+    options.spacing = QStringLiteral("0");
+    options.noWrap = true;
     return options;
 }
 
@@ -100,7 +100,7 @@ void apply(Change change, TableOptions &options, TableCells &cells)
     case Untouched:
         break;
     case Border3:
-        options.Bordo = QStringLiteral("3");
+        options.border = QStringLiteral("3");
         break;
     case TextOfCell11:
         cells.at(1, 1).CellText = QStringLiteral("Nuovo");
@@ -122,13 +122,13 @@ void apply(Change change, TableOptions &options, TableCells &cells)
         cells.at(1, 1).CellTextColor = 0x00FF00;
         break;
     case NoCaption:
-        options.Titolo.clear();
+        options.title.clear();
         break;
     case CaptionTurni:
-        options.Titolo = QStringLiteral("Turni");
+        options.title = QStringLiteral("Turni");
         break;
     case AlignLeft:
-        options.lsttbAlign = QStringLiteral("LEFT");
+        options.align = QStringLiteral("LEFT");
         break;
     case BackOfCell11:
         cells.at(1, 1).CellBackColor = 0x0000FF;
@@ -165,9 +165,9 @@ void TestTableReading::aWizardTableReadsBackToItsFields_data()
     QTest::newRow("3 x 2 with texts") << TableOptions() << threeByTwo();
     QTest::newRow("every option") << fullOptions() << threeByTwo();
     TableOptions noBorder;
-    noBorder.Bordo.clear();
-    noBorder.Larghezza = QStringLiteral("600");
-    noBorder.Relativa = false;
+    noBorder.border.clear();
+    noBorder.width = QStringLiteral("600");
+    noBorder.widthPercent = false;
     QTest::newRow("no border, width in pixels") << noBorder << dressedCells();
 }
 
@@ -319,11 +319,11 @@ void TestTableReading::cellsReadAsTheyAreWritten()
         "<Table Border='2' Width=\"75%\" nowrap bgcolor=#0000ff><tr>"
         "<td valign=top align=\"right\" width=10><font color=\"#00ff00\">verde</font></td>"
         "<th bgcolor=\"#FF0000\">T<i>h</i></th></tr></table>")));
-    QCOMPARE(reading.options.Bordo, QStringLiteral("2"));
-    QCOMPARE(reading.options.Larghezza, QStringLiteral("75"));
-    QVERIFY(reading.options.Relativa);
-    QVERIFY(reading.options.Wrap);
-    QCOMPARE(reading.options.Colore, ColorRef(0xFF0000)); // blue, as 0x00BBGGRR
+    QCOMPARE(reading.options.border, QStringLiteral("2"));
+    QCOMPARE(reading.options.width, QStringLiteral("75"));
+    QVERIFY(reading.options.widthPercent);
+    QVERIFY(reading.options.noWrap);
+    QCOMPARE(reading.options.colour, ColorRef(0xFF0000)); // blue, as 0x00BBGGRR
     const TableCell &first = reading.cells.at(1, 1);
     QCOMPARE(first.CellAlign, QStringLiteral("RIGHT"));
     QCOMPARE(first.CellVAlign, QStringLiteral("TOP"));

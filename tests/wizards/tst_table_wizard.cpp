@@ -608,7 +608,7 @@ void TestTableWizard::tableLandsInThePage()
     MainWindowFixture tw;
     MainWindow &w = tw.start();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.run({Command::NewDocument});
+    w.run("mnuFile(1)");
     EditControl &editor = w.documents().active()->editor();
     editor.replaceSelection(QStringLiteral("prima\r\nVIA\r\ndopo"));
     editor.setSelection(7, 3);

@@ -19,76 +19,76 @@ void TestVideoHtml::buildsOneDynsrcTag_data()
     QTest::newRow("untouched dialog") << VideoFields{} << "<IMG DYNSRC=\"\" BORDER=\"0\" START=\"MOUSEOVER\">\r\n";
 
     VideoFields clip;
-    clip.txtNomeFile = "clip.gif";
-    clip.Combo1 = "video/";
-    clip.txtNomeFilmato = "clip.avi";
-    clip.txtWidth = "160";
-    clip.txtHeigth = "120";
-    clip.chkCon = true;
+    clip.pictureName = "clip.gif";
+    clip.moviePrefix = "video/";
+    clip.movieName = "clip.avi";
+    clip.width = "160";
+    clip.height = "120";
+    clip.showControls = true;
     QTest::newRow("alternative picture, movie, size and controls")
         << clip
         << "<IMG SRC=\"clip.gif\" DYNSRC=\"video/clip.avi\" WIDTH=\"160\" HEIGHT=\"120\" BORDER=\"0\""
            " START=\"MOUSEOVER\" CONTROLS>\r\n";
 
     VideoFields prefixNoName;
-    prefixNoName.lstURL = "img/";
+    prefixNoName.picturePrefix = "img/";
     QTest::newRow("a picture prefix without a name writes no SRC")
         << prefixNoName << "<IMG DYNSRC=\"\" BORDER=\"0\" START=\"MOUSEOVER\">\r\n";
-    prefixNoName.txtNomeFile = "alt.jpg";
+    prefixNoName.pictureName = "alt.jpg";
     QTest::newRow("picture prefix and name joined")
         << prefixNoName << "<IMG SRC=\"img/alt.jpg\" DYNSRC=\"\" BORDER=\"0\" START=\"MOUSEOVER\">\r\n";
 
     VideoFields bare;
-    bare.txtNomeFilmato = "a.avi";
-    bare.lstBordo.clear();
-    bare.lstStart.clear();
+    bare.movieName = "a.avi";
+    bare.border.clear();
+    bare.start.clear();
     QTest::newRow("cleared border and start write neither") << bare << "<IMG DYNSRC=\"a.avi\">\r\n";
 
     VideoFields every;
-    every.lstURL = "img/";
-    every.txtNomeFile = "alt.gif";
-    every.Combo1 = "http://www.pelmu.it/";
-    every.txtNomeFilmato = "film.avi";
-    every.txtWidth = "320";
-    every.txtHeigth = "240";
-    every.txtHSpace = "5";
-    every.txtVSpace = "6";
-    every.lstAlign = "RIGHT";
-    every.lstBordo = "1";
-    every.lstStart = "FILEOPEN";
-    every.Combo3 = "250";
-    every.chkCon = true;
+    every.picturePrefix = "img/";
+    every.pictureName = "alt.gif";
+    every.moviePrefix = "http://www.pelmu.it/";
+    every.movieName = "film.avi";
+    every.width = "320";
+    every.height = "240";
+    every.hspace = "5";
+    every.vspace = "6";
+    every.align = "RIGHT";
+    every.border = "1";
+    every.start = "FILEOPEN";
+    every.movieDelay = "250";
+    every.showControls = true;
     QTest::newRow("every attribute in its order, DELAY unquoted")
         << every
         << "<IMG SRC=\"img/alt.gif\" DYNSRC=\"http://www.pelmu.it/film.avi\" WIDTH=\"320\" HEIGHT=\"240\""
            " HSPACE=\"5\" VSPACE=\"6\" ALIGN=\"RIGHT\" BORDER=\"1\" START=\"FILEOPEN\" DELAY=250 CONTROLS>\r\n";
 
     VideoFields delay;
-    delay.Combo3 = "1000";
+    delay.movieDelay = "1000";
     QTest::newRow("delay alone") << delay << "<IMG DYNSRC=\"\" BORDER=\"0\" START=\"MOUSEOVER\" DELAY=1000>\r\n";
 
     VideoFields loopUntyped;
-    loopUntyped.lstLoop = "3";  // set by code, not typed: as if untouched
+    loopUntyped.loop = "3";  // set by code, not typed: as if untouched
     QTest::newRow("loop box not typed into writes no LOOP")
         << loopUntyped << "<IMG DYNSRC=\"\" BORDER=\"0\" START=\"MOUSEOVER\">\r\n";
 
     VideoFields loop;
-    loop.lstLoopTyped = true;
-    loop.lstLoop = "3";
-    loop.Combo3 = "100";
-    loop.chkCon = true;
+    loop.loopTyped = true;
+    loop.loop = "3";
+    loop.movieDelay = "100";
+    loop.showControls = true;
     QTest::newRow("typed loop count sits between START and DELAY")
         << loop << "<IMG DYNSRC=\"\" BORDER=\"0\" START=\"MOUSEOVER\" LOOP=\"3\" DELAY=100 CONTROLS>\r\n";
-    loop.lstLoop = "INFINITE";
+    loop.loop = "INFINITE";
     QTest::newRow("INFINITE typed back is written")
         << loop << "<IMG DYNSRC=\"\" BORDER=\"0\" START=\"MOUSEOVER\" LOOP=\"INFINITE\" DELAY=100 CONTROLS>\r\n";
-    loop.lstLoop.clear();
+    loop.loop.clear();
     QTest::newRow("loop box emptied writes no LOOP")
         << loop << "<IMG DYNSRC=\"\" BORDER=\"0\" START=\"MOUSEOVER\" DELAY=100 CONTROLS>\r\n";
 
     VideoFields raw;
-    raw.txtNomeFilmato = "a\"b.avi";
-    raw.txtWidth = "abc";
+    raw.movieName = "a\"b.avi";
+    raw.width = "abc";
     QTest::newRow("values written as typed, nothing escaped or checked")
         << raw << "<IMG DYNSRC=\"a\"b.avi\" WIDTH=\"abc\" BORDER=\"0\" START=\"MOUSEOVER\">\r\n";
 }

@@ -18,21 +18,21 @@ EditedElement videoIn(const QString &marked)
 VideoFields everyField()
 {
     VideoFields f;
-    f.lstURL = QStringLiteral("img/");
-    f.txtNomeFile = QStringLiteral("ferma.gif");
-    f.Combo1 = QStringLiteral("film/");
-    f.txtNomeFilmato = QStringLiteral("mare.avi");
-    f.txtWidth = QStringLiteral("320");
-    f.txtHeigth = QStringLiteral("240");
-    f.txtHSpace = QStringLiteral("2");
-    f.txtVSpace = QStringLiteral("3");
-    f.lstAlign = QStringLiteral("LEFT");
-    f.lstBordo = QStringLiteral("1");
-    f.lstStart = QStringLiteral("FILEOPEN");
-    f.lstLoop = QStringLiteral("3");
-    f.lstLoopTyped = true;
-    f.Combo3 = QStringLiteral("250");
-    f.chkCon = true;
+    f.picturePrefix = QStringLiteral("img/");
+    f.pictureName = QStringLiteral("ferma.gif");
+    f.moviePrefix = QStringLiteral("film/");
+    f.movieName = QStringLiteral("mare.avi");
+    f.width = QStringLiteral("320");
+    f.height = QStringLiteral("240");
+    f.hspace = QStringLiteral("2");
+    f.vspace = QStringLiteral("3");
+    f.align = QStringLiteral("LEFT");
+    f.border = QStringLiteral("1");
+    f.start = QStringLiteral("FILEOPEN");
+    f.loop = QStringLiteral("3");
+    f.loopTyped = true;
+    f.movieDelay = QStringLiteral("250");
+    f.showControls = true;
     return f;
 }
 
@@ -65,7 +65,7 @@ void TestVideoReading::aWizardVideoReadsBackToItsFields()
     QCOMPARE(BuildVideoHtml(*reading.fields).text, built);
     QCOMPARE(RewriteVideo(video, *reading.fields, *reading.fields), video.source);
     VideoFields changed = *reading.fields;
-    changed.lstBordo = QStringLiteral("2"); // written in both rows: rewritten where it stands
+    changed.border = QStringLiteral("2"); // written in both rows: rewritten where it stands
     QCOMPARE(RewriteVideo(video, *reading.fields, changed) + QStringLiteral("\r\n"), BuildVideoHtml(changed).text);
 }
 
@@ -75,12 +75,12 @@ void TestVideoReading::aHandWrittenVideoKeepsWhatWasNotChanged()
     const EditedElement video = videoIn(QStringLiteral("<p>") + QString(img).insert(3, QLatin1Char('|')) + QStringLiteral("</p>"));
     const auto reading = ReadVideo(video);
     QVERIFY(reading.fields);
-    QCOMPARE(reading.fields->lstLoop, QStringLiteral("2"));
-    QVERIFY(reading.fields->chkCon);
+    QCOMPARE(reading.fields->loop, QStringLiteral("2"));
+    QVERIFY(reading.fields->showControls);
     VideoFields changed = *reading.fields;
-    changed.lstLoop = QStringLiteral("5");
-    changed.chkCon = false;
-    changed.lstStart = QStringLiteral("MOUSEOVER");
+    changed.loop = QStringLiteral("5");
+    changed.showControls = false;
+    changed.start = QStringLiteral("MOUSEOVER");
     QCOMPARE(RewriteVideo(video, *reading.fields, changed),
              QStringLiteral("<img id=v dynsrc='mare.avi' LOOP=\"5\" START=\"MOUSEOVER\">"));
 }

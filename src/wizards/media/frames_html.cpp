@@ -15,10 +15,10 @@ QString split(int v)
 QString framesetOptions(const FramesFields &fields)
 {
     QString options;
-    if (fields.Check1)
+    if (fields.hideBorders)
         options += QStringLiteral(" BORDER=\"NONE\"");
-    if (fields.txtColore != SwatchGrey)
-        options += QStringLiteral(" BORDERCOLOR=\"#") + ColorToHex(fields.txtColore) + QLatin1Char('"');
+    if (fields.borderColour != SwatchGrey)
+        options += QStringLiteral(" BORDERCOLOR=\"#") + ColorToHex(fields.borderColour) + QLatin1Char('"');
     return options;
 }
 
@@ -27,11 +27,11 @@ QString framesetOptions(const FramesFields &fields)
 QString frame(const FramesFields &fields, int number, const QString &indent)
 {
     const FrameSource &source = fields.frames.at(number - 1);
-    QString line = indent + QStringLiteral("<FRAME NAME=\"") + source.txtNome + QStringLiteral("\" SRC=\"")
-                   + source.txtFile + QLatin1Char('"');
-    if (fields.Check3)
+    QString line = indent + QStringLiteral("<FRAME NAME=\"") + source.name + QStringLiteral("\" SRC=\"")
+                   + source.source + QLatin1Char('"');
+    if (fields.noScrolling)
         line += QStringLiteral(" SCROLLING=\"NO\" ");
-    if (fields.Check2)
+    if (fields.noResize)
         line += QStringLiteral(" NORESIZE");
     return line + QLatin1Char('>') + kCrLf;
 }
@@ -47,15 +47,15 @@ QString BuildFramesHtml(const FramesFields &fields)
     case FrameLayout::Rows: {
         const bool columns = fields.layout == FrameLayout::Columns;
         html += QStringLiteral("<FRAMESET ") + (columns ? QStringLiteral("COLS") : QStringLiteral("ROWS"))
-                + split(columns ? fields.Slider1 : fields.Slider2) + options + QLatin1Char('>') + kCrLf;
+                + split(columns ? fields.columnSplit : fields.rowSplit) + options + QLatin1Char('>') + kCrLf;
         html += frame(fields, 1, QString());
         html += frame(fields, 2, QString());
         break;
     }
     case FrameLayout::TopAndColumns:
-        html += QStringLiteral("<FRAMESET ROWS") + split(fields.Slider2) + options + QLatin1Char('>') + kCrLf;
+        html += QStringLiteral("<FRAMESET ROWS") + split(fields.rowSplit) + options + QLatin1Char('>') + kCrLf;
         html += frame(fields, 3, QString());
-        html += kIndent + QStringLiteral("<FRAMESET COLS") + split(fields.Slider1) + options + QLatin1Char('>') + kCrLf;
+        html += kIndent + QStringLiteral("<FRAMESET COLS") + split(fields.columnSplit) + options + QLatin1Char('>') + kCrLf;
         html += frame(fields, 1, kIndent);
         html += frame(fields, 2, kIndent);
         html += kIndent + QStringLiteral("</FRAMESET>") + kCrLf;

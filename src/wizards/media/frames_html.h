@@ -16,21 +16,22 @@ enum class FrameLayout {
 
 // One frame's name and source, as typed or chosen.
 struct FrameSource {
-    QString txtNome;
-    QString txtFile;
+    QString name;   // txtNome(i)
+    QString source; // txtFile(i)
 };
 
-// The fields of the frames wizard frmFinestre, named after its controls.
+// The fields of the frames wizard frmFinestre, each holding what the control named in its comment
+// shows.
 struct FramesFields {
     FrameLayout layout = FrameLayout::Columns;
-    int Slider1 = 0;                 // column split: left v%, right (100 - v)%
-    int Slider2 = 0;                 // row split: top v%, bottom (100 - v)%
+    int columnSplit = 0;                 // Slider1: left v%, right (100 - v)%
+    int rowSplit = 0;                    // Slider2: top v%, bottom (100 - v)%
     std::array<FrameSource, 3> frames{}; // frames[0] is frame 1
-    bool Check1 = false;             // "Nascondi bordi"
-    bool Check2 = false;             // "Non dimensionabile"
-    bool Check3 = false;             // "Impedisci scorrimento"
-    ColorRef txtColore = SwatchGrey; // border colour; the swatch grey writes none
-    QString txtColoreAsWritten;      // a BORDERCOLOR of the page that is not "#RRGGBB", kept
+    bool hideBorders = false;            // Check1 "Nascondi bordi"
+    bool noResize = false;               // Check2 "Non dimensionabile"
+    bool noScrolling = false;            // Check3 "Impedisci scorrimento"
+    ColorRef borderColour = SwatchGrey;  // txtColore's background; the swatch grey writes none
+    QString borderColourAsWritten;       // a BORDERCOLOR of the page that is not "#RRGGBB", kept
 };
 
 // Builds the FRAMESET block for OK, every line ending in CR LF. Two-frame layouts use frames 1

@@ -74,12 +74,12 @@ std::optional<QString> when(bool condition, const QString &text)
 AttributeTexts framesetAttributes(const FramesFields &f, int index)
 {
     const bool columns = index == 1 || f.layout == FrameLayout::Columns;
-    const int first = columns ? f.Slider1 : f.Slider2;
+    const int first = columns ? f.columnSplit : f.rowSplit;
     return {
         {QStringLiteral("cols"), when(columns, splitText("COLS", first))},
         {QStringLiteral("rows"), when(!columns, splitText("ROWS", first))},
-        {QStringLiteral("border"), when(f.Check1, QStringLiteral("BORDER=\"NONE\""))},
-        {QStringLiteral("bordercolor"), SwatchColourText(QStringLiteral("BORDERCOLOR"), f.txtColore, f.txtColoreAsWritten)},
+        {QStringLiteral("border"), when(f.hideBorders, QStringLiteral("BORDER=\"NONE\""))},
+        {QStringLiteral("bordercolor"), SwatchColourText(QStringLiteral("BORDERCOLOR"), f.borderColour, f.borderColourAsWritten)},
     };
 }
 
@@ -87,10 +87,10 @@ AttributeTexts frameAttributes(const FramesFields &f, int number)
 {
     const FrameSource &source = f.frames.at(number - 1);
     return {
-        {QStringLiteral("name"), QStringLiteral("NAME=\"") + source.txtNome + QLatin1Char('"')},
-        {QStringLiteral("src"), QStringLiteral("SRC=\"") + source.txtFile + QLatin1Char('"')},
-        {QStringLiteral("scrolling"), when(f.Check3, QStringLiteral("SCROLLING=\"NO\""))},
-        {QStringLiteral("noresize"), when(f.Check2, QStringLiteral("NORESIZE"))},
+        {QStringLiteral("name"), QStringLiteral("NAME=\"") + source.name + QLatin1Char('"')},
+        {QStringLiteral("src"), QStringLiteral("SRC=\"") + source.source + QLatin1Char('"')},
+        {QStringLiteral("scrolling"), when(f.noScrolling, QStringLiteral("SCROLLING=\"NO\""))},
+        {QStringLiteral("noresize"), when(f.noResize, QStringLiteral("NORESIZE"))},
     };
 }
 
@@ -143,7 +143,7 @@ ElementReading<FramesFields> ReadFrames(const EditedElement &frameset)
         if (!split)
             return refused(splitAttribute->name.toUpper() + QLatin1Char('=') + Quoted(splitAttribute->value) +
                            QStringLiteral(" non previsto"));
-        (columns ? fields.Slider1 : fields.Slider2) = *split;
+        (columns ? fields.columnSplit : fields.rowSplit) = *split;
         border.read(set);
         const SwatchColour setColour = ReadSwatchColour(set.attribute("bordercolor"));
         if (colour && (colour->colour != setColour.colour || colour->asWritten != setColour.asWritten))
@@ -157,20 +157,20 @@ ElementReading<FramesFields> ReadFrames(const EditedElement &frameset)
         if (!frame)
             continue;
         if (const SourceAttribute *name = frame->attribute("name"))
-            fields.frames[number - 1].txtNome = name->value;
+            fields.frames[number - 1].name = name->value;
         if (const SourceAttribute *source = frame->attribute("src"))
-            fields.frames[number - 1].txtFile = source->value;
+            fields.frames[number - 1].source = source->value;
         scrolling.read(*frame);
         noResize.read(*frame);
     }
     for (const SharedOption *option : {&border, &scrolling, &noResize})
         if (!option->refusal().isEmpty())
             return refused(option->refusal());
-    fields.Check1 = border.isSet();
-    fields.Check2 = noResize.isSet();
-    fields.Check3 = scrolling.isSet();
-    fields.txtColore = colour ? colour->colour : SwatchGrey;
-    fields.txtColoreAsWritten = colour ? colour->asWritten : QString();
+    fields.hideBorders = border.isSet();
+    fields.noResize = noResize.isSet();
+    fields.noScrolling = scrolling.isSet();
+    fields.borderColour = colour ? colour->colour : SwatchGrey;
+    fields.borderColourAsWritten = colour ? colour->asWritten : QString();
     return {fields, QString()};
 }
 

@@ -177,17 +177,18 @@ QWidget *FramesWizard::buildOptionsTab()
         m_frameOptions[i] = named(new QCheckBox(captions[i], page), QStringLiteral("Check%1").arg(i + 1));
         layout->addWidget(m_frameOptions[i]);
     }
-    auto *command1 = named(new QPushButton(QStringLiteral("Colore bordi >>"), page), QStringLiteral("Command1"));
+    auto *borderColourButton = named(new QPushButton(QStringLiteral("Colore bordi >>"), page),
+                                     QStringLiteral("Command1"));
     m_borderColourSwatch = spoken(named(new QLineEdit(page), QStringLiteral("txtColore")), QStringLiteral("Colore del bordo"));
     m_borderColourSwatch->setReadOnly(true);
     m_borderColourSwatch->setFocusPolicy(Qt::NoFocus);
     auto *colourRow = new QHBoxLayout;
-    colourRow->addWidget(command1);
+    colourRow->addWidget(borderColourButton);
     colourRow->addWidget(m_borderColourSwatch, 1);
     layout->addSpacing(8);
     layout->addLayout(colourRow);
     layout->addStretch();
-    connect(command1, &QPushButton::clicked, this, &FramesWizard::chooseBorderColour);
+    connect(borderColourButton, &QPushButton::clicked, this, &FramesWizard::chooseBorderColour);
     return page;
 }
 
@@ -227,16 +228,16 @@ QString FramesWizard::fillFrom(const EditedElement &frameset)
     const int layout = static_cast<int>(f.layout);
     m_layoutButtons[layout - 1]->setChecked(true);
     chooseLayout(layout);
-    m_leftShare->setValue(f.Slider1);
-    m_topShare->setValue(f.Slider2);
+    m_leftShare->setValue(f.columnSplit);
+    m_topShare->setValue(f.rowSplit);
     for (int i = 0; i < 3; ++i) {
-        m_frameNames[i]->setText(f.frames[i].txtNome);
-        m_frameFiles[i]->setText(f.frames[i].txtFile);
+        m_frameNames[i]->setText(f.frames[i].name);
+        m_frameFiles[i]->setText(f.frames[i].source);
     }
-    m_frameOptions[0]->setChecked(f.Check1);
-    m_frameOptions[1]->setChecked(f.Check2);
-    m_frameOptions[2]->setChecked(f.Check3);
-    setSwatch(f.txtColore, f.txtColoreAsWritten);
+    m_frameOptions[0]->setChecked(f.hideBorders);
+    m_frameOptions[1]->setChecked(f.noResize);
+    m_frameOptions[2]->setChecked(f.noScrolling);
+    setSwatch(f.borderColour, f.borderColourAsWritten);
     m_edited = frameset;
     m_read = f;
     return QString();
@@ -248,15 +249,15 @@ FramesFields FramesWizard::fields() const
     fields.layout = m_layoutButtons[2]->isChecked()   ? FrameLayout::TopAndColumns
                     : m_layoutButtons[1]->isChecked() ? FrameLayout::Rows
                                                       : FrameLayout::Columns;
-    fields.Slider1 = m_leftShare->value();
-    fields.Slider2 = m_topShare->value();
+    fields.columnSplit = m_leftShare->value();
+    fields.rowSplit = m_topShare->value();
     for (int i = 0; i < 3; ++i)
         fields.frames[i] = {m_frameNames[i]->text(), m_frameFiles[i]->text()};
-    fields.Check1 = m_frameOptions[0]->isChecked();
-    fields.Check2 = m_frameOptions[1]->isChecked();
-    fields.Check3 = m_frameOptions[2]->isChecked();
-    fields.txtColore = m_borderColour;
-    fields.txtColoreAsWritten = m_borderColourAsWritten;
+    fields.hideBorders = m_frameOptions[0]->isChecked();
+    fields.noResize = m_frameOptions[1]->isChecked();
+    fields.noScrolling = m_frameOptions[2]->isChecked();
+    fields.borderColour = m_borderColour;
+    fields.borderColourAsWritten = m_borderColourAsWritten;
     return fields;
 }
 

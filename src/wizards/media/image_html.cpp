@@ -24,18 +24,18 @@ std::optional<QString> inQuotes(const char *name, const QString &value)
 
 AttributeTexts ImageAttributes(const ImageFields &f)
 {
-    const bool map = !f.txtMappa.isEmpty();
+    const bool map = !f.mapName.isEmpty();
     return {
-        {QStringLiteral("src"), QStringLiteral("SRC=") + quoted(f.lstURL + f.txtNomeFile)},
-        {QStringLiteral("align"), bare("ALIGN", f.lstAlign)},
-        {QStringLiteral("width"), bare("WIDTH", f.txtWidth)},
-        {QStringLiteral("height"), bare("HEIGHT", f.txtHeigth)},
-        {QStringLiteral("border"), QStringLiteral("BORDER=") + f.lstBordo},
-        {QStringLiteral("alt"), inQuotes("ALT", f.Text2)},
-        {QStringLiteral("hspace"), bare("HSPACE", f.txtHSpace)},
-        {QStringLiteral("vspace"), bare("VSPACE", f.txtVSpace)},
-        {QStringLiteral("lowsrc"), inQuotes("LOWSRC", f.txtLowSrc)},
-        {QStringLiteral("usemap"), map ? std::optional<QString>(QStringLiteral("USEMAP=") + quoted(QLatin1Char('#') + f.txtMappa))
+        {QStringLiteral("src"), QStringLiteral("SRC=") + quoted(f.picturePrefix + f.pictureName)},
+        {QStringLiteral("align"), bare("ALIGN", f.align)},
+        {QStringLiteral("width"), bare("WIDTH", f.width)},
+        {QStringLiteral("height"), bare("HEIGHT", f.height)},
+        {QStringLiteral("border"), QStringLiteral("BORDER=") + f.border},
+        {QStringLiteral("alt"), inQuotes("ALT", f.altText)},
+        {QStringLiteral("hspace"), bare("HSPACE", f.hspace)},
+        {QStringLiteral("vspace"), bare("VSPACE", f.vspace)},
+        {QStringLiteral("lowsrc"), inQuotes("LOWSRC", f.lowSource)},
+        {QStringLiteral("usemap"), map ? std::optional<QString>(QStringLiteral("USEMAP=") + quoted(QLatin1Char('#') + f.mapName))
                                        : std::nullopt},
         {QStringLiteral("csim"), map ? std::optional<QString>(QStringLiteral("CSIM")) : std::nullopt},
     };

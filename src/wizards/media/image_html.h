@@ -5,19 +5,20 @@
 
 #include <QString>
 
-// The fields of the image wizard frmImage, named after its controls; each holds the control's text.
+// The fields of the image wizard frmImage, each holding the text of its control (named in the
+// comment).
 struct ImageFields {
-    QString lstURL;       // prefix written in front of the file name, e.g. "immagini/"
-    QString txtNomeFile;  // the picture's file name
-    QString txtWidth;
-    QString txtHeigth;
-    QString lstAlign;
-    QString txtHSpace;
-    QString txtVSpace;
-    QString lstBordo = QStringLiteral("0");  // written even when empty
-    QString Text2;        // alternative text
-    QString txtMappa;     // client-side map name, without "#"
-    QString txtLowSrc;
+    QString picturePrefix; // lstURL: written in front of the file name, e.g. "immagini/"
+    QString pictureName;   // txtNomeFile: the picture's file name
+    QString width;         // txtWidth
+    QString height;        // txtHeigth
+    QString align;         // lstAlign
+    QString hspace;        // txtHSpace
+    QString vspace;        // txtVSpace
+    QString border = QStringLiteral("0"); // lstBordo; written even when empty
+    QString altText;       // Text2
+    QString mapName;       // txtMappa: client-side map name, without "#"
+    QString lowSource;     // txtLowSrc
 };
 
 // The IMG tag of OK, one line without a line break, inserted at the caret. SRC, ALT, LOWSRC and

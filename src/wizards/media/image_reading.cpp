@@ -10,20 +10,20 @@ ElementReading<ImageFields> ReadImage(const EditedElement &image)
     if (tag.attribute("dynsrc"))
         return ElementReading<ImageFields>::refused(QStringLiteral("IMG con DYNSRC, un filmato"));
     ImageFields fields;
-    std::tie(fields.lstURL, fields.txtNomeFile) = SplitPath(tag.value("src"));
-    fields.txtWidth = tag.value("width");
-    fields.txtHeigth = tag.value("height");
-    fields.lstAlign = tag.value("align");
-    fields.txtHSpace = tag.value("hspace");
-    fields.txtVSpace = tag.value("vspace");
-    fields.lstBordo = tag.value("border");
-    fields.Text2 = tag.value("alt");
-    fields.txtLowSrc = tag.value("lowsrc");
+    std::tie(fields.picturePrefix, fields.pictureName) = SplitPath(tag.value("src"));
+    fields.width = tag.value("width");
+    fields.height = tag.value("height");
+    fields.align = tag.value("align");
+    fields.hspace = tag.value("hspace");
+    fields.vspace = tag.value("vspace");
+    fields.border = tag.value("border");
+    fields.altText = tag.value("alt");
+    fields.lowSource = tag.value("lowsrc");
     if (const SourceAttribute *map = tag.attribute("usemap")) {
         if (!map->value.startsWith(QLatin1Char('#')) || map->value.size() < 2)
             return ElementReading<ImageFields>::refused(QStringLiteral("USEMAP=") + Quoted(map->value) +
                                                         QStringLiteral(" non previsto"));
-        fields.txtMappa = map->value.mid(1);
+        fields.mapName = map->value.mid(1);
     }
     return {fields, QString()};
 }

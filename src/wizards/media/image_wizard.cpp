@@ -44,25 +44,25 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     for (int width = 0; width <= 6; ++width)
         borders << QString::number(width);
     m_border = freeTextCombo(QStringLiteral("lstBordo"), borders, QStringLiteral("0"), frame3);
-    m_alt = named(new QLineEdit(frame3), QStringLiteral("Text2"));
-    m_imageMap = named(new QLineEdit(frame3), QStringLiteral("txtMappa"));
+    m_altText = named(new QLineEdit(frame3), QStringLiteral("Text2"));
+    m_mapName = named(new QLineEdit(frame3), QStringLiteral("txtMappa"));
     m_lowSource = named(new QLineEdit(frame3), QStringLiteral("txtLowSrc"));
     auto *misc = new QGridLayout(frame3);
     addCaptioned(misc, 0, 0, QStringLiteral("Border"), QStringLiteral("Label8"), m_border);
-    addCaptioned(misc, 1, 0, QStringLiteral("Alt"), QStringLiteral("Label9"), m_alt);
-    addCaptioned(misc, 2, 0, QStringLiteral("Map (CSIM)"), QStringLiteral("Label10"), m_imageMap);
+    addCaptioned(misc, 1, 0, QStringLiteral("Alt"), QStringLiteral("Label9"), m_altText);
+    addCaptioned(misc, 2, 0, QStringLiteral("Map (CSIM)"), QStringLiteral("Label10"), m_mapName);
     addCaptioned(misc, 3, 0, QStringLiteral("LowSrc"), QStringLiteral("Label11"), m_lowSource);
     misc->setColumnStretch(1, 1);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_picture.frame, 0, 0);
-    grid->addWidget(m_picture.imgBox, 0, 1, 2, 1, Qt::AlignCenter);
+    grid->addWidget(m_picture.preview, 0, 1, 2, 1, Qt::AlignCenter);
     grid->addWidget(frame2, 1, 0);
     grid->addWidget(frame3, 2, 0, 1, 2);
     grid->addLayout(okCancelRow(QStringLiteral("Command1"), QStringLiteral("Command2")), 3, 0, 1, 2);
     grid->setColumnMinimumWidth(0, 300);
 
-    connect(m_picture.imgBox, &PreviewBox::doubleClicked, this, &ImageWizard::choosePicture);
+    connect(m_picture.preview, &PreviewBox::doubleClicked, this, &ImageWizard::choosePicture);
     connect(m_align, &QComboBox::editTextChanged, this,
             [this] { this->workspace().showHelpText(QStringLiteral("Seleziona l'allineamento dell'immagine")); });
     QVector<HelpEntry> help = PictureFrameHelp(
@@ -108,17 +108,17 @@ QString ImageWizard::fillFrom(const EditedElement &image)
     const ImageFields &f = *reading.fields;
     // Filling is no choice of the user's: the alignment's help text stays unwritten.
     const QSignalBlocker quietAlign(m_align);
-    m_picture.lstURL->setCurrentText(f.lstURL);
-    m_picture.txtNomeFile->setText(f.txtNomeFile);
-    m_width->setText(f.txtWidth);
-    m_height->setText(f.txtHeigth);
-    m_align->setCurrentText(f.lstAlign);
-    m_hspace->setText(f.txtHSpace);
-    m_vspace->setText(f.txtVSpace);
-    m_border->setCurrentText(f.lstBordo);
-    m_alt->setText(f.Text2);
-    m_imageMap->setText(f.txtMappa);
-    m_lowSource->setText(f.txtLowSrc);
+    m_picture.prefix->setCurrentText(f.picturePrefix);
+    m_picture.fileName->setText(f.pictureName);
+    m_width->setText(f.width);
+    m_height->setText(f.height);
+    m_align->setCurrentText(f.align);
+    m_hspace->setText(f.hspace);
+    m_vspace->setText(f.vspace);
+    m_border->setCurrentText(f.border);
+    m_altText->setText(f.altText);
+    m_mapName->setText(f.mapName);
+    m_lowSource->setText(f.lowSource);
     m_edited = image;
     m_read = f;
     return QString();
@@ -127,17 +127,17 @@ QString ImageWizard::fillFrom(const EditedElement &image)
 ImageFields ImageWizard::fields() const
 {
     ImageFields fields;
-    fields.lstURL = m_picture.lstURL->currentText();
-    fields.txtNomeFile = m_picture.txtNomeFile->text();
-    fields.txtWidth = m_width->text();
-    fields.txtHeigth = m_height->text();
-    fields.lstAlign = m_align->currentText();
-    fields.txtHSpace = m_hspace->text();
-    fields.txtVSpace = m_vspace->text();
-    fields.lstBordo = m_border->currentText();
-    fields.Text2 = m_alt->text();
-    fields.txtMappa = m_imageMap->text();
-    fields.txtLowSrc = m_lowSource->text();
+    fields.picturePrefix = m_picture.prefix->currentText();
+    fields.pictureName = m_picture.fileName->text();
+    fields.width = m_width->text();
+    fields.height = m_height->text();
+    fields.align = m_align->currentText();
+    fields.hspace = m_hspace->text();
+    fields.vspace = m_vspace->text();
+    fields.border = m_border->currentText();
+    fields.altText = m_altText->text();
+    fields.mapName = m_mapName->text();
+    fields.lowSource = m_lowSource->text();
     return fields;
 }
 

@@ -32,8 +32,8 @@ private:
     QLineEdit *m_hspace = nullptr;
     QLineEdit *m_vspace = nullptr;
     FreeTextCombo *m_border = nullptr;
-    QLineEdit *m_alt = nullptr;
-    QLineEdit *m_imageMap = nullptr;
+    QLineEdit *m_altText = nullptr;
+    QLineEdit *m_mapName = nullptr;
     QLineEdit *m_lowSource = nullptr;
     std::optional<EditedElement> m_edited; // the IMG of the page being edited, if any
     ImageFields m_read;                    // what was read from it

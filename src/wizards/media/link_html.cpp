@@ -9,16 +9,16 @@ const QStringList &LinkSchemes()
 
 AttributeTexts LinkAttributes(const LinkFields &fields)
 {
-    const QString scheme = fields.lstUrl == LocalScheme ? QString() : fields.lstUrl;
+    const QString scheme = fields.scheme == LocalScheme ? QString() : fields.scheme;
     const auto when = [](bool condition, const QString &text) {
         return condition ? std::optional<QString>(text) : std::nullopt;
     };
-    const bool status = !fields.txtTesto.isEmpty();
+    const bool status = !fields.statusText.isEmpty();
     return {
-        {QStringLiteral("href"), QStringLiteral("HREF=\"") + scheme + fields.txtPercorso + QLatin1Char('"')},
+        {QStringLiteral("href"), QStringLiteral("HREF=\"") + scheme + fields.path + QLatin1Char('"')},
         {QStringLiteral("target"),
-         when(!fields.lstTarget.isEmpty(), QStringLiteral("TARGET=\"") + fields.lstTarget + QLatin1Char('"'))},
-        {QStringLiteral("onmouseover"), when(status, QStringLiteral("ONMOUSEOVER=\" window.status='") + fields.txtTesto +
+         when(!fields.target.isEmpty(), QStringLiteral("TARGET=\"") + fields.target + QLatin1Char('"'))},
+        {QStringLiteral("onmouseover"), when(status, QStringLiteral("ONMOUSEOVER=\" window.status='") + fields.statusText +
                                                          QStringLiteral("';return true;\""))},
         {QStringLiteral("onmouseout"), when(status, QStringLiteral("ONMOUSEOUT=\"window.status='';return true;\""))},
     };
@@ -30,16 +30,16 @@ Insertion BuildLinkHtml(const LinkFields &fields)
 
     // A local file is written without a scheme, and its HREF carries a leading blank that the
     // other schemes do not have: "<A  HREF=" against "<A HREF=".
-    if (fields.lstUrl == LocalScheme)
-        opening += QStringLiteral(" HREF=\"") + fields.txtPercorso + QLatin1Char('"');
+    if (fields.scheme == LocalScheme)
+        opening += QStringLiteral(" HREF=\"") + fields.path + QLatin1Char('"');
     else
-        opening += QStringLiteral("HREF=\"") + fields.lstUrl + fields.txtPercorso + QLatin1Char('"');
+        opening += QStringLiteral("HREF=\"") + fields.scheme + fields.path + QLatin1Char('"');
 
-    if (!fields.lstTarget.isEmpty())
-        opening += QStringLiteral(" TARGET=\"") + fields.lstTarget + QLatin1Char('"');
+    if (!fields.target.isEmpty())
+        opening += QStringLiteral(" TARGET=\"") + fields.target + QLatin1Char('"');
 
-    if (!fields.txtTesto.isEmpty())
-        opening += QStringLiteral(" ONMOUSEOVER=\" window.status='") + fields.txtTesto
+    if (!fields.statusText.isEmpty())
+        opening += QStringLiteral(" ONMOUSEOVER=\" window.status='") + fields.statusText
                    + QStringLiteral("';return true;\" ONMOUSEOUT=\"window.status='';return true;\"");
 
     opening += QLatin1Char('>');

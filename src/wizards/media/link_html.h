@@ -6,12 +6,12 @@
 #include <QLatin1String>
 #include <QString>
 
-// The fields of the link wizard frmLink, named after its controls; each holds the control's text.
+// The fields of the link wizard frmLink, each holding the text of the control named in its comment.
 struct LinkFields {
-    QString lstUrl;      // URL scheme: empty or one of the list's items ("http://" ... "(locale)")
-    QString txtPercorso; // path or address after the scheme
-    QString lstTarget;   // target frame or window, free text; empty writes no TARGET
-    QString txtTesto;    // status-bar message; empty writes no ONMOUSEOVER/ONMOUSEOUT
+    QString scheme;     // lstUrl: empty or one of the list's items ("http://" ... "(locale)")
+    QString path;       // txtPercorso: path or address after the scheme
+    QString target;     // lstTarget: frame or window, free text; empty writes no TARGET
+    QString statusText; // txtTesto: status-bar message; empty writes no ONMOUSEOVER/ONMOUSEOUT
 };
 
 // The scheme item that stands for a file on the local disk.

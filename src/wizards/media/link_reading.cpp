@@ -9,21 +9,21 @@ ElementReading<LinkFields> ReadLink(const EditedElement &link)
     const SourceElement &tag = link.element;
     LinkFields fields;
     if (const SourceAttribute *href = tag.attribute("href")) {
-        fields.txtPercorso = href->value;
+        fields.path = href->value;
         for (const QString &scheme : LinkSchemes()) {
             if (scheme != LocalScheme && href->value.startsWith(scheme, Qt::CaseInsensitive)) {
-                fields.lstUrl = scheme;
-                fields.txtPercorso = href->value.mid(scheme.size());
+                fields.scheme = scheme;
+                fields.path = href->value.mid(scheme.size());
                 break;
             }
         }
     }
     if (const SourceAttribute *target = tag.attribute("target"))
-        fields.lstTarget = target->value;
+        fields.target = target->value;
     static const QRegularExpression status(QStringLiteral("\\A\\s*window\\.status='(.*)';\\s*return true;?\\s*\\z"),
                                            QRegularExpression::DotMatchesEverythingOption);
     if (const SourceAttribute *over = tag.attribute("onmouseover"))
-        fields.txtTesto = status.match(over->value).captured(1);
+        fields.statusText = status.match(over->value).captured(1);
     return {fields, QString()};
 }
 

@@ -23,12 +23,12 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     m_scheme->addItems(LinkSchemes());
     m_scheme->setCurrentIndex(-1);
     m_path = spoken(named(new QLineEdit(frame1), QStringLiteral("txtPercorso")), QStringLiteral("Percorso"));
-    auto *cmdScegli = spoken(named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli")),
+    auto *chooseFileButton = spoken(named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli")),
                            QStringLiteral("Scegli il file da linkare"));
     auto *urlRow = new QHBoxLayout(frame1);
     urlRow->addWidget(m_scheme);
     urlRow->addWidget(m_path, 1);
-    urlRow->addWidget(cmdScegli);
+    urlRow->addWidget(chooseFileButton);
 
     auto *label1 = named(new QLabel(QStringLiteral("Target"), this), QStringLiteral("Label1"));
     m_target = named(new DropDownCombo(this), QStringLiteral("lstTarget"));
@@ -40,25 +40,25 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     m_target->setCurrentIndex(-1);
     m_target->clearEditText();
     auto *label2 = named(new QLabel(QStringLiteral("Testo visualizzato sulla barra di stato"), this), QStringLiteral("Label2"));
-    m_linkText = named(new QLineEdit(this), QStringLiteral("txtTesto"));
+    m_statusText = named(new QLineEdit(this), QStringLiteral("txtTesto"));
     // Room for a frame name and a sentence of status text.
     m_target->setMinimumWidth(220);
-    m_linkText->setMinimumWidth(340);
+    m_statusText->setMinimumWidth(340);
 
     label1->setBuddy(m_target);
-    label2->setBuddy(m_linkText);
+    label2->setBuddy(m_statusText);
 
     auto *form = new QGridLayout;
     form->addWidget(label1, 0, 0);
     form->addWidget(m_target, 0, 1);
     form->addWidget(label2, 1, 0);
-    form->addWidget(m_linkText, 1, 1);
+    form->addWidget(m_statusText, 1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame1);
     layout->addLayout(form);
     layout->addLayout(okCancelRow(QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)")));
 
-    connect(cmdScegli, &QPushButton::clicked, this, &LinkWizard::chooseFile);
+    connect(chooseFileButton, &QPushButton::clicked, this, &LinkWizard::chooseFile);
     setHelp({{QStringLiteral("txtPercorso"), QStringLiteral("Inserisci il nome del file da linkare")},
              {QStringLiteral("cmdScegli"), QStringLiteral("Scegli il nome del file da linkare dall' hard disk")},
              {QStringLiteral("txtTesto"),
@@ -83,10 +83,10 @@ QString LinkWizard::fillFrom(const EditedElement &link)
     const ElementReading<LinkFields> reading = ReadLink(link);
     if (!reading.fields)
         return reading.refusal;
-    m_scheme->setCurrentIndex(m_scheme->findText(reading.fields->lstUrl));
-    m_path->setText(reading.fields->txtPercorso);
-    m_target->setEditText(reading.fields->lstTarget);
-    m_linkText->setText(reading.fields->txtTesto);
+    m_scheme->setCurrentIndex(m_scheme->findText(reading.fields->scheme));
+    m_path->setText(reading.fields->path);
+    m_target->setEditText(reading.fields->target);
+    m_statusText->setText(reading.fields->statusText);
     m_edited = link;
     m_read = *reading.fields;
     return QString();
@@ -94,7 +94,7 @@ QString LinkWizard::fillFrom(const EditedElement &link)
 
 LinkFields LinkWizard::fields() const
 {
-    return {m_scheme->currentText(), m_path->text(), m_target->currentText(), m_linkText->text()};
+    return {m_scheme->currentText(), m_path->text(), m_target->currentText(), m_statusText->text()};
 }
 
 void LinkWizard::onOk()

@@ -26,7 +26,7 @@ private:
     DropDownCombo *m_scheme = nullptr;
     QLineEdit *m_path = nullptr;
     DropDownCombo *m_target = nullptr;
-    QLineEdit *m_linkText = nullptr;
+    QLineEdit *m_statusText = nullptr;
     std::optional<EditedElement> m_edited; // the A of the page being edited, if any
     LinkFields m_read;                     // what was read from it
 };

@@ -72,13 +72,13 @@ PictureFrame BuildPictureFrame(const QString &title, QSize previewSize, QWidget 
 {
     PictureFrame parts;
     parts.frame = named(new QGroupBox(title, &dialog), QStringLiteral("Frame1"));
-    parts.lstURL = freeTextCombo(QStringLiteral("lstURL"), {}, QString(), parts.frame);
-    parts.txtNomeFile = named(new QLineEdit(parts.frame), QStringLiteral("txtNomeFile"));
+    parts.prefix = freeTextCombo(QStringLiteral("lstURL"), {}, QString(), parts.frame);
+    parts.fileName = named(new QLineEdit(parts.frame), QStringLiteral("txtNomeFile"));
     auto *path = new QGridLayout(parts.frame);
-    addCaptioned(path, 0, 0, QStringLiteral("URL:"), QStringLiteral("Label1"), parts.lstURL);
-    addCaptioned(path, 1, 0, QStringLiteral("Nome file"), QStringLiteral("Label2"), parts.txtNomeFile);
+    addCaptioned(path, 0, 0, QStringLiteral("URL:"), QStringLiteral("Label1"), parts.prefix);
+    addCaptioned(path, 1, 0, QStringLiteral("Nome file"), QStringLiteral("Label2"), parts.fileName);
     path->setColumnStretch(1, 1);
-    parts.imgBox = new PreviewBox(QStringLiteral("imgBox"), previewSize, &dialog);
+    parts.preview = new PreviewBox(QStringLiteral("imgBox"), previewSize, &dialog);
     return parts;
 }
 
@@ -99,7 +99,7 @@ std::optional<PicturePreview> ShowChosenPicture(const PictureFrame &frame, const
         ShowInvalidPictureMessage(workspace, dialog);
         return std::nullopt;
     }
-    frame.imgBox->showPicture(*picture);
-    frame.txtNomeFile->setText(fileTitle);
+    frame.preview->showPicture(*picture);
+    frame.fileName->setText(fileTitle);
     return picture;
 }

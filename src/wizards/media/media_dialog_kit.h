@@ -47,9 +47,9 @@ void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner cor
 // in its own layout.
 struct PictureFrame {
     QGroupBox *frame = nullptr;
-    FreeTextCombo *lstURL = nullptr;
-    QLineEdit *txtNomeFile = nullptr;
-    PreviewBox *imgBox = nullptr;
+    FreeTextCombo *prefix = nullptr; // lstURL
+    QLineEdit *fileName = nullptr;   // txtNomeFile
+    PreviewBox *preview = nullptr;   // imgBox
 };
 PictureFrame BuildPictureFrame(const QString &title, QSize previewSize, QWidget &dialog);
 

@@ -32,13 +32,13 @@ const QVector<SsiFormat> &DateFormats()
 
 QString BuildSsiDateHtml(const SsiDateFields &fields)
 {
-    const QString time = formatAt(TimeFormats(), fields.cmbOra);
-    const QString date = formatAt(DateFormats(), fields.cmbData);
+    const QString time = formatAt(TimeFormats(), fields.timeFormat);
+    const QString date = formatAt(DateFormats(), fields.dateFormat);
     QString format;
     // The time-only echo has no blank before "-->"; the other two have one. Both echo lines end
     // in a blank.
     QString echo = QStringLiteral("<!--#echo var=\"Date_Local\" --> ");
-    switch (fields.optInfo) {
+    switch (fields.mode) {
     case SsiDateMode::TimeOnly:
         format = QStringLiteral("%X ") + time;
         echo = QStringLiteral("<!--#echo var=\"Date_Local\"--> ");
@@ -70,14 +70,14 @@ QString BuildSsiPageInfoHtml(SsiPageInfo info)
     return QStringLiteral("<!--#echo var=\"") + variable + QStringLiteral("\" -->") + kCrLf;
 }
 
-QString BuildSsiIncludeHtml(bool relative, const QString &txtPath, const QString &txtFile)
+QString BuildSsiIncludeHtml(bool relative, const QString &path, const QString &file)
 {
-    const QString attribute = relative ? QStringLiteral("file=\"") + txtFile
-                                       : QStringLiteral("virtual=\"") + txtPath + txtFile;
+    const QString attribute = relative ? QStringLiteral("file=\"") + file
+                                       : QStringLiteral("virtual=\"") + path + file;
     return QStringLiteral("<!--#include ") + attribute + QStringLiteral("\" -->") + kCrLf;
 }
 
-QString BuildSsiExecHtml(const QString &txtComando)
+QString BuildSsiExecHtml(const QString &command)
 {
-    return QStringLiteral("<!--#exec cmd=\"") + txtComando + QStringLiteral("\" -->") + kCrLf;
+    return QStringLiteral("<!--#exec cmd=\"") + command + QStringLiteral("\" -->") + kCrLf;
 }

@@ -19,9 +19,9 @@ enum class SsiDateMode { TimeOnly = 0, DateOnly = 1, DateAndTime = 2 };
 
 // The fields of the "Data/Ora" tab: the mode and the positions of the chosen items.
 struct SsiDateFields {
-    SsiDateMode optInfo = SsiDateMode::DateAndTime;
-    int cmbOra = 0;
-    int cmbData = 0;
+    SsiDateMode mode = SsiDateMode::DateAndTime; // optInfo
+    int timeFormat = 0;                          // cmbOra
+    int dateFormat = 0;                          // cmbData
 };
 
 // The page information that a button of its own inserts.
@@ -35,5 +35,5 @@ QString BuildSsiDateHtml(const SsiDateFields &fields);
 QString BuildSsiPageInfoHtml(SsiPageInfo info);
 // Relative: an include of the file by itself; absolute: a virtual include of the server path
 // followed directly by the file name (the path is expected to end in "/").
-QString BuildSsiIncludeHtml(bool relative, const QString &txtPath, const QString &txtFile);
-QString BuildSsiExecHtml(const QString &txtComando);
+QString BuildSsiIncludeHtml(bool relative, const QString &path, const QString &file);
+QString BuildSsiExecHtml(const QString &command);

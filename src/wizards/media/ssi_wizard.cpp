@@ -138,11 +138,11 @@ QWidget *SsiWizard::buildIncludeTab()
     auto *page = new QWidget;
     auto *frame4 = named(new QGroupBox(QStringLiteral("Informazioni relative al file"), page), QStringLiteral("Frame4"));
     m_fileName = spoken(named(new QLineEdit(frame4), QStringLiteral("txtFile")), QStringLiteral("File da includere"));
-    auto *command2 = named(new QPushButton(QStringLiteral("<< Scegli"), frame4), QStringLiteral("Command2"));
-    connect(command2, &QPushButton::clicked, this, &SsiWizard::chooseFile);
+    auto *chooseFileButton = named(new QPushButton(QStringLiteral("<< Scegli"), frame4), QStringLiteral("Command2"));
+    connect(chooseFileButton, &QPushButton::clicked, this, &SsiWizard::chooseFile);
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(m_fileName, 1);
-    fileRow->addWidget(command2);
+    fileRow->addWidget(chooseFileButton);
 
     const QString captions[2] = {QStringLiteral("Percorso relativo"), QStringLiteral("Percorso assoluto")};
     auto *kindRow = new QHBoxLayout;
@@ -220,11 +220,11 @@ void SsiWizard::chooseFile()
 void SsiWizard::onOk()
 {
     SsiDateFields fields;
-    fields.optInfo = m_infoButtons[0]->isChecked()   ? SsiDateMode::TimeOnly
-                     : m_infoButtons[1]->isChecked() ? SsiDateMode::DateOnly
-                                                 : SsiDateMode::DateAndTime;
-    fields.cmbOra = m_timeFormat->currentIndex();
-    fields.cmbData = m_dateFormat->currentIndex();
+    fields.mode = m_infoButtons[0]->isChecked()   ? SsiDateMode::TimeOnly
+                  : m_infoButtons[1]->isChecked() ? SsiDateMode::DateOnly
+                                                  : SsiDateMode::DateAndTime;
+    fields.timeFormat = m_timeFormat->currentIndex();
+    fields.dateFormat = m_dateFormat->currentIndex();
     acceptWith(Insertion::insert(BuildSsiDateHtml(fields)));
 }
 

@@ -21,18 +21,18 @@ AttributeTexts VideoAttributes(const VideoFields &f)
         return condition ? std::optional<QString>(text) : std::nullopt;
     };
     return {
-        {QStringLiteral("src"), when(!f.txtNomeFile.isEmpty(), QStringLiteral("SRC=") + quoted(f.lstURL + f.txtNomeFile))},
-        {QStringLiteral("dynsrc"), QStringLiteral("DYNSRC=") + quoted(f.Combo1 + f.txtNomeFilmato)},
-        {QStringLiteral("width"), quotedIfAny("WIDTH", f.txtWidth)},
-        {QStringLiteral("height"), quotedIfAny("HEIGHT", f.txtHeigth)},
-        {QStringLiteral("hspace"), quotedIfAny("HSPACE", f.txtHSpace)},
-        {QStringLiteral("vspace"), quotedIfAny("VSPACE", f.txtVSpace)},
-        {QStringLiteral("align"), quotedIfAny("ALIGN", f.lstAlign)},
-        {QStringLiteral("border"), quotedIfAny("BORDER", f.lstBordo)},
-        {QStringLiteral("start"), quotedIfAny("START", f.lstStart)},
-        {QStringLiteral("loop"), f.lstLoopTyped ? quotedIfAny("LOOP", f.lstLoop) : std::nullopt},
-        {QStringLiteral("delay"), when(!f.Combo3.isEmpty(), QStringLiteral("DELAY=") + f.Combo3)},
-        {QStringLiteral("controls"), when(f.chkCon, QStringLiteral("CONTROLS"))},
+        {QStringLiteral("src"), when(!f.pictureName.isEmpty(), QStringLiteral("SRC=") + quoted(f.picturePrefix + f.pictureName))},
+        {QStringLiteral("dynsrc"), QStringLiteral("DYNSRC=") + quoted(f.moviePrefix + f.movieName)},
+        {QStringLiteral("width"), quotedIfAny("WIDTH", f.width)},
+        {QStringLiteral("height"), quotedIfAny("HEIGHT", f.height)},
+        {QStringLiteral("hspace"), quotedIfAny("HSPACE", f.hspace)},
+        {QStringLiteral("vspace"), quotedIfAny("VSPACE", f.vspace)},
+        {QStringLiteral("align"), quotedIfAny("ALIGN", f.align)},
+        {QStringLiteral("border"), quotedIfAny("BORDER", f.border)},
+        {QStringLiteral("start"), quotedIfAny("START", f.start)},
+        {QStringLiteral("loop"), f.loopTyped ? quotedIfAny("LOOP", f.loop) : std::nullopt},
+        {QStringLiteral("delay"), when(!f.movieDelay.isEmpty(), QStringLiteral("DELAY=") + f.movieDelay)},
+        {QStringLiteral("controls"), when(f.showControls, QStringLiteral("CONTROLS"))},
     };
 }
 

@@ -11,21 +11,21 @@ ElementReading<VideoFields> ReadVideo(const EditedElement &video)
     if (!movie)
         return ElementReading<VideoFields>::refused(QStringLiteral("IMG senza DYNSRC, un'immagine"));
     VideoFields fields;
-    std::tie(fields.lstURL, fields.txtNomeFile) = SplitPath(tag.value("src"));
-    std::tie(fields.Combo1, fields.txtNomeFilmato) = SplitPath(movie->value);
-    fields.txtWidth = tag.value("width");
-    fields.txtHeigth = tag.value("height");
-    fields.txtHSpace = tag.value("hspace");
-    fields.txtVSpace = tag.value("vspace");
-    fields.lstAlign = tag.value("align");
-    fields.lstBordo = tag.value("border");
-    fields.lstStart = tag.value("start");
+    std::tie(fields.picturePrefix, fields.pictureName) = SplitPath(tag.value("src"));
+    std::tie(fields.moviePrefix, fields.movieName) = SplitPath(movie->value);
+    fields.width = tag.value("width");
+    fields.height = tag.value("height");
+    fields.hspace = tag.value("hspace");
+    fields.vspace = tag.value("vspace");
+    fields.align = tag.value("align");
+    fields.border = tag.value("border");
+    fields.start = tag.value("start");
     if (const SourceAttribute *loop = tag.attribute("loop")) {
-        fields.lstLoop = loop->value;
-        fields.lstLoopTyped = true;
+        fields.loop = loop->value;
+        fields.loopTyped = true;
     }
-    fields.Combo3 = tag.value("delay");
-    fields.chkCon = tag.attribute("controls") != nullptr;
+    fields.movieDelay = tag.value("delay");
+    fields.showControls = tag.attribute("controls") != nullptr;
     return {fields, QString()};
 }
 

@@ -22,13 +22,13 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     m_picture = BuildPictureFrame(QStringLiteral("Immagine alternativa (solo IE)"), QSize(110, 110), *this);
 
     auto *frame3 = named(new QGroupBox(QStringLiteral(" File AVI "), this), QStringLiteral("Frame3"));
-    m_url = spoken(freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3), QStringLiteral("URL del file AVI"));
+    m_moviePrefix = spoken(freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3), QStringLiteral("URL del file AVI"));
     m_movieName = spoken(named(new QLineEdit(frame3), QStringLiteral("txtNomeFilmato")), QStringLiteral("Nome del file AVI"));
-    auto *command3 = named(new QPushButton(QStringLiteral("<< Scegli"), frame3), QStringLiteral("Command3"));
+    auto *chooseMovieButton = named(new QPushButton(QStringLiteral("<< Scegli"), frame3), QStringLiteral("Command3"));
     auto *movie = new QGridLayout(frame3);
-    addCaptioned(movie, 0, 0, QStringLiteral("URL"), QStringLiteral("Label3"), m_url, 2);
+    addCaptioned(movie, 0, 0, QStringLiteral("URL"), QStringLiteral("Label3"), m_moviePrefix, 2);
     addCaptioned(movie, 1, 0, QStringLiteral("Nome file"), QStringLiteral("Label4"), m_movieName);
-    movie->addWidget(command3, 1, 2);
+    movie->addWidget(chooseMovieButton, 1, 2);
     movie->setColumnStretch(1, 1);
 
     auto *frame2 = named(new QGroupBox(QStringLiteral("Dimensioni ed allineamento"), this), QStringLiteral("Frame2"));
@@ -60,15 +60,15 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_picture.frame, 0, 0);
-    grid->addWidget(m_picture.imgBox, 0, 1, Qt::AlignCenter);
+    grid->addWidget(m_picture.preview, 0, 1, Qt::AlignCenter);
     grid->addWidget(frame3, 1, 0, 1, 2);
     grid->addWidget(frame2, 2, 0, 1, 2);
     grid->addWidget(frame4, 3, 0, 1, 2);
     grid->addLayout(okCancelRow(QStringLiteral("cmdOKAvi"), QStringLiteral("Command2")), 4, 0, 1, 2);
     grid->setColumnMinimumWidth(0, 280);
 
-    connect(m_picture.imgBox, &PreviewBox::doubleClicked, this, &VideoWizard::choosePicture);
-    connect(command3, &QPushButton::clicked, this, &VideoWizard::chooseMovie);
+    connect(m_picture.preview, &PreviewBox::doubleClicked, this, &VideoWizard::choosePicture);
+    connect(chooseMovieButton, &QPushButton::clicked, this, &VideoWizard::chooseMovie);
     connect(m_height, &QLineEdit::textChanged, this,
             [this] { this->workspace().showHelpText(QStringLiteral("Imposta le dimensioni verticali del filmato")); });
     // Only what the user types counts, not the initial text.
@@ -106,8 +106,8 @@ void VideoWizard::choosePicture()
     PrepareImageDialog(cmdImg());
     const QString fullPath = cmdImg().showOpen() ? cmdImg().settings().fileName : QString();
     if (fullPath.isEmpty()) {  // a cancel empties the preview and the name
-        m_picture.imgBox->clearPicture();
-        m_picture.txtNomeFile->clear();
+        m_picture.preview->clearPicture();
+        m_picture.fileName->clear();
         return;
     }
     ShowChosenPicture(m_picture, fullPath, cmdImg().settings().fileTitle, workspace(), this);
@@ -129,21 +129,21 @@ QString VideoWizard::fillFrom(const EditedElement &video)
     const VideoFields &f = *reading.fields;
     // Filling is no typing of the user's: the height's help text stays unwritten.
     const QSignalBlocker quietHeight(m_height);
-    m_picture.lstURL->setCurrentText(f.lstURL);
-    m_picture.txtNomeFile->setText(f.txtNomeFile);
-    m_url->setCurrentText(f.Combo1);
-    m_movieName->setText(f.txtNomeFilmato);
-    m_width->setText(f.txtWidth);
-    m_height->setText(f.txtHeigth);
-    m_hspace->setText(f.txtHSpace);
-    m_vspace->setText(f.txtVSpace);
-    m_align->setCurrentText(f.lstAlign);
-    m_border->setCurrentText(f.lstBordo);
-    m_start->setCurrentText(f.lstStart);
-    m_loop->setCurrentText(f.lstLoop);
-    m_loopTyped = f.lstLoopTyped;
-    m_loopDelay->setCurrentText(f.Combo3);
-    m_showControls->setChecked(f.chkCon);
+    m_picture.prefix->setCurrentText(f.picturePrefix);
+    m_picture.fileName->setText(f.pictureName);
+    m_moviePrefix->setCurrentText(f.moviePrefix);
+    m_movieName->setText(f.movieName);
+    m_width->setText(f.width);
+    m_height->setText(f.height);
+    m_hspace->setText(f.hspace);
+    m_vspace->setText(f.vspace);
+    m_align->setCurrentText(f.align);
+    m_border->setCurrentText(f.border);
+    m_start->setCurrentText(f.start);
+    m_loop->setCurrentText(f.loop);
+    m_loopTyped = f.loopTyped;
+    m_loopDelay->setCurrentText(f.movieDelay);
+    m_showControls->setChecked(f.showControls);
     m_edited = video;
     m_read = f;
     return QString();
@@ -152,21 +152,21 @@ QString VideoWizard::fillFrom(const EditedElement &video)
 VideoFields VideoWizard::fields() const
 {
     VideoFields fields;
-    fields.lstURL = m_picture.lstURL->currentText();
-    fields.txtNomeFile = m_picture.txtNomeFile->text();
-    fields.Combo1 = m_url->currentText();
-    fields.txtNomeFilmato = m_movieName->text();
-    fields.txtWidth = m_width->text();
-    fields.txtHeigth = m_height->text();
-    fields.txtHSpace = m_hspace->text();
-    fields.txtVSpace = m_vspace->text();
-    fields.lstAlign = m_align->currentText();
-    fields.lstBordo = m_border->currentText();
-    fields.lstStart = m_start->currentText();
-    fields.lstLoop = m_loop->currentText();
-    fields.lstLoopTyped = m_loopTyped;
-    fields.Combo3 = m_loopDelay->currentText();
-    fields.chkCon = m_showControls->isChecked();
+    fields.picturePrefix = m_picture.prefix->currentText();
+    fields.pictureName = m_picture.fileName->text();
+    fields.moviePrefix = m_moviePrefix->currentText();
+    fields.movieName = m_movieName->text();
+    fields.width = m_width->text();
+    fields.height = m_height->text();
+    fields.hspace = m_hspace->text();
+    fields.vspace = m_vspace->text();
+    fields.align = m_align->currentText();
+    fields.border = m_border->currentText();
+    fields.start = m_start->currentText();
+    fields.loop = m_loop->currentText();
+    fields.loopTyped = m_loopTyped;
+    fields.movieDelay = m_loopDelay->currentText();
+    fields.showControls = m_showControls->isChecked();
     return fields;
 }
 

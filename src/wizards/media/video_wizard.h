@@ -30,7 +30,7 @@ private:
     void onOk() override;
 
     PictureFrame m_picture;
-    FreeTextCombo *m_url = nullptr;
+    FreeTextCombo *m_moviePrefix = nullptr;
     QLineEdit *m_movieName = nullptr;
     QLineEdit *m_width = nullptr;
     QLineEdit *m_height = nullptr;

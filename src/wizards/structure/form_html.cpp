@@ -11,23 +11,23 @@ QString quoted(const QString &value) { return QLatin1Char('"') + value + QLatin1
 QString FormHeaderFragment(const FormHeaderFields &fields)
 {
     return QStringLiteral("<FORM METHOD=") + (fields.postMethod ? QStringLiteral("Post") : QStringLiteral("Get"))
-           + QStringLiteral(" ACTION=") + quoted(fields.Combo1 + fields.Text1) + QStringLiteral(">") + crlf;
+           + QStringLiteral(" ACTION=") + quoted(fields.actionPrefix + fields.actionPath) + QStringLiteral(">") + crlf;
 }
 
 QString FormTextBoxFragment(const FormTextBoxFields &fields)
 {
-    QString html = QStringLiteral("<INPUT TYPE=") + (fields.Check1 ? QStringLiteral("HIDDEN") : QStringLiteral("TEXT"))
-                   + QStringLiteral(" NAME=") + quoted(fields.Text3) + QStringLiteral(" VALUE=") + quoted(fields.Text4);
-    if (!fields.Text5.isEmpty())
-        html += QStringLiteral(" SIZE=") + fields.Text5;
-    if (!fields.Text6.isEmpty())
-        html += QStringLiteral(" MAXLENGTH=") + fields.Text6;
+    QString html = QStringLiteral("<INPUT TYPE=") + (fields.hidden ? QStringLiteral("HIDDEN") : QStringLiteral("TEXT"))
+                   + QStringLiteral(" NAME=") + quoted(fields.name) + QStringLiteral(" VALUE=") + quoted(fields.value);
+    if (!fields.size.isEmpty())
+        html += QStringLiteral(" SIZE=") + fields.size;
+    if (!fields.maxLength.isEmpty())
+        html += QStringLiteral(" MAXLENGTH=") + fields.maxLength;
     return html + QStringLiteral(">") + crlf;
 }
 
-QString FormSelectFragment(const QString &NomeOpt, const OptionList &options)
+QString FormSelectFragment(const QString &name, const OptionList &options)
 {
-    QString html = QStringLiteral("<SELECT NAME=") + quoted(NomeOpt) + QStringLiteral(">") + crlf;
+    QString html = QStringLiteral("<SELECT NAME=") + quoted(name) + QStringLiteral(">") + crlf;
     for (int i = 0; i < options.size(); ++i) {
         html += QStringLiteral("<OPTION VALUE=") + quoted(options.values().at(i));
         if (options.isSelected(i))
@@ -39,22 +39,22 @@ QString FormSelectFragment(const QString &NomeOpt, const OptionList &options)
 
 QString FormTextAreaFragment(const FormTextAreaFields &fields)
 {
-    return QStringLiteral("<TEXTAREA NAME=") + quoted(fields.NomeArea) + QStringLiteral(" COLS=") + fields.ColArea
-           + QStringLiteral(" ROWS=") + fields.RowArea + QStringLiteral(">") + crlf + fields.txtArea + crlf
+    return QStringLiteral("<TEXTAREA NAME=") + quoted(fields.name) + QStringLiteral(" COLS=") + fields.columns
+           + QStringLiteral(" ROWS=") + fields.rows + QStringLiteral(">") + crlf + fields.text + crlf
            + QStringLiteral("</TEXTAREA>") + crlf;
 }
 
 QString FormCheckBoxFragment(const FormCheckBoxFields &fields)
 {
-    return QStringLiteral("<INPUT TYPE=") + (fields.optCheck ? QStringLiteral("CHECKBOX") : QStringLiteral("RADIO"))
-           + QStringLiteral(" NAME=") + quoted(fields.chkNome) + QStringLiteral(" VALUE=") + fields.chkValore
-           + (fields.Check2 ? QStringLiteral(" CHECKED") : QString()) + QStringLiteral(">") + fields.chkTesto + crlf;
+    return QStringLiteral("<INPUT TYPE=") + (fields.checkBox ? QStringLiteral("CHECKBOX") : QStringLiteral("RADIO"))
+           + QStringLiteral(" NAME=") + quoted(fields.name) + QStringLiteral(" VALUE=") + fields.value
+           + (fields.checked ? QStringLiteral(" CHECKED") : QString()) + QStringLiteral(">") + fields.label + crlf;
 }
 
 QString FormButtonFragment(const FormButtonFields &fields)
 {
     return QStringLiteral("<INPUT TYPE=") + (fields.reset ? QStringLiteral("RESET") : QStringLiteral("SUBMIT"))
-           + QStringLiteral(" NAME=") + quoted(fields.Text7) + QStringLiteral(" VALUE=") + quoted(fields.Text8)
+           + QStringLiteral(" NAME=") + quoted(fields.name) + QStringLiteral(" VALUE=") + quoted(fields.value)
            + QStringLiteral(">") + crlf;
 }
 

@@ -6,57 +6,57 @@
 
 // The texts that the tabs of the form wizard frmForm append to its source box. Each builder
 // returns the element's fragment followed by CR LF, exactly what its "Inserisci " button adds at
-// the end of the box. Fields are named after their controls and written exactly as typed,
-// without escaping; no field is required.
+// the end of the box. Each field holds the text of the control named in its comment, written
+// exactly as typed, without escaping; no field is required.
 
 // "Header": the FORM opening tag. The action is the action prefix shown in Combo1 (typed or
 // picked from its list) followed by Text1.
 struct FormHeaderFields {
     bool postMethod = false; // Option1(1) "Post"; otherwise Option1(0) "Get"
-    QString Combo1;
-    QString Text1;
+    QString actionPrefix; // Combo1
+    QString actionPath;   // Text1
 };
 QString FormHeaderFragment(const FormHeaderFields &fields);
 
 // "TextBox": an INPUT of type TEXT or HIDDEN; an empty size or maximum length is left out.
 struct FormTextBoxFields {
-    QString Text3; // name
-    QString Text4; // text (VALUE)
-    QString Text5; // "Lenght": SIZE
-    QString Text6; // "Max Char": MAXLENGTH
-    bool Check1 = false; // "Hidden"
+    QString name;        // Text3
+    QString value;       // Text4, the text (VALUE)
+    QString size;        // Text5 "Lenght": SIZE
+    QString maxLength;   // Text6 "Max Char": MAXLENGTH
+    bool hidden = false; // Check1 "Hidden"
 };
 QString FormTextBoxFragment(const FormTextBoxFields &fields);
 
-// "Option": a SELECT named NomeOpt with one OPTION line per item of the option list.
-QString FormSelectFragment(const QString &NomeOpt, const OptionList &options);
+// "Option": a SELECT named `name` (NomeOpt) with one OPTION line per item of the option list.
+QString FormSelectFragment(const QString &name, const OptionList &options);
 
-// "TextArea": COLS and ROWS are always written, empty or not. txtArea's line breaks must
+// "TextArea": COLS and ROWS are always written, empty or not. The text's line breaks must
 // already be CR LF.
 struct FormTextAreaFields {
-    QString NomeArea;
-    QString ColArea;
-    QString RowArea;
-    QString txtArea;
+    QString name;    // NomeArea
+    QString columns; // ColArea
+    QString rows;    // RowArea
+    QString text;    // txtArea
 };
 QString FormTextAreaFragment(const FormTextAreaFields &fields);
 
 // "CheckBox": an INPUT of type RADIO or CHECKBOX with an unquoted VALUE, followed on the same
-// line by its visible label chkTesto.
+// line by its visible label.
 struct FormCheckBoxFields {
-    bool optCheck = false; // "Check Box"; otherwise "Radio"
-    QString chkNome;
-    QString chkTesto;
-    QString chkValore;
-    bool Check2 = false; // "Selected"
+    bool checkBox = false; // optCheck "Check Box"; otherwise optRadio "Radio"
+    QString name;          // chkNome
+    QString label;         // chkTesto
+    QString value;         // chkValore
+    bool checked = false;  // Check2 "Selected"
 };
 QString FormCheckBoxFragment(const FormCheckBoxFields &fields);
 
 // "Bottoni": an INPUT of type SUBMIT or RESET.
 struct FormButtonFields {
     bool reset = false; // ChkReset "Reset"; otherwise chkSubmit "Submit"
-    QString Text7;      // name
-    QString Text8;      // value, the button's visible text
+    QString name;       // Text7
+    QString value;      // Text8, the button's visible text
 };
 QString FormButtonFragment(const FormButtonFields &fields);
 

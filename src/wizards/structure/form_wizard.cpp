@@ -59,17 +59,17 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     m_tabs->setCurrentIndex(0);
     connect(m_tabs, &QTabWidget::currentChanged, this, &FormWizard::focusFirstFieldOf);
 
-    auto *text2 = named(new QLabel(QStringLiteral(" Sorgente"), this), QStringLiteral("Text2"));
+    auto *sourceCaption = named(new QLabel(QStringLiteral(" Sorgente"), this), QStringLiteral("Text2"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setBold(true);
-    text2->setFont(fixed);
-    text2->setAlignment(Qt::AlignCenter);
-    text2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    text2->setAutoFillBackground(true);
-    setColourRole(text2, QPalette::Window, 0xFFFFFF);
-    setColourRole(text2, QPalette::WindowText, 0xFF0000); // blue, 0x00BBGGRR
+    sourceCaption->setFont(fixed);
+    sourceCaption->setAlignment(Qt::AlignCenter);
+    sourceCaption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    sourceCaption->setAutoFillBackground(true);
+    setColourRole(sourceCaption, QPalette::Window, 0xFFFFFF);
+    setColourRole(sourceCaption, QPalette::WindowText, 0xFF0000); // blue, 0x00BBGGRR
     m_source = named(new PlainTextBox(this), QStringLiteral("testoForm"));
-    spoken(m_source, text2->text().trimmed());
+    spoken(m_source, sourceCaption->text().trimmed());
     m_source->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_source->setTabChangesFocus(true);
     m_source->setMinimumHeight(m_source->fontMetrics().lineSpacing() * 8);
@@ -80,7 +80,7 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     tabbed->addWidget(m_tabs);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(tabbed);
-    layout->addWidget(text2);
+    layout->addWidget(sourceCaption);
     layout->addWidget(m_source, 1);
     layout->addLayout(okCancelRow(QStringLiteral("cmdOKForm"), QStringLiteral("cmdAnnullaForm")));
 
@@ -233,7 +233,7 @@ QWidget *FormWizard::optionTab()
     m_optionText = named(new QLineEdit(frame3), QStringLiteral("TestoOpt"));
     m_optionValue = named(new QLineEdit(frame3), QStringLiteral("ValoreOpt"));
     m_optionSelected = named(new QCheckBox(QStringLiteral("Selected"), frame3), QStringLiteral("chkOption"));
-    auto *cmdAddOption = named(new QPushButton(QStringLiteral("Aggiungi alla lista"), frame3),
+    auto *addOptionButton = named(new QPushButton(QStringLiteral("Aggiungi alla lista"), frame3),
                                QStringLiteral("cmdAddOption"));
     auto *items = new QGridLayout(frame3);
     items->addWidget(captioning(named(new QLabel(QStringLiteral("Text"), frame3), QStringLiteral("Label5")), m_optionText), 0, 0);
@@ -241,7 +241,7 @@ QWidget *FormWizard::optionTab()
     items->addWidget(captioning(named(new QLabel(QStringLiteral("Value"), frame3), QStringLiteral("Label6")), m_optionValue), 1, 0);
     items->addWidget(m_optionValue, 1, 1);
     items->addWidget(m_optionSelected, 2, 1);
-    items->addWidget(cmdAddOption, 3, 0, 1, 2);
+    items->addWidget(addOptionButton, 3, 0, 1, 2);
     items->setRowStretch(4, 1);
 
     auto *left = new QVBoxLayout;
@@ -254,7 +254,7 @@ QWidget *FormWizard::optionTab()
     layout->addLayout(columns, 1);
     layout->addLayout(tabButtons(tab, 4, 5));
 
-    connect(cmdAddOption, &QPushButton::clicked, this, &FormWizard::AddOptionItem);
+    connect(addOptionButton, &QPushButton::clicked, this, &FormWizard::AddOptionItem);
     // A click, or choosing an item with the keys, copies it back into the fields.
     connect(m_optionTexts, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { copyOptionBack(m_optionTexts->row(item)); });

@@ -23,12 +23,12 @@ const QStringList &OrderedListTags()
 
 Insertion BuildListHtml(const ListFields &fields)
 {
-    if (fields.Lista.isEmpty())
+    if (fields.items.isEmpty())
         return {};
     const bool ordered = fields.kind == ListKind::Ordered;
     const int marker = fields.marker >= 0 && fields.marker < OrderedListTags().size() ? fields.marker : 0;
     QString html = (ordered ? OrderedListTags().at(marker) : QStringLiteral("<UL>")) + crlf;
-    for (const QString &item : fields.Lista)
+    for (const QString &item : fields.items)
         html += QStringLiteral("<LI>") + item + crlf;
     html += (ordered ? QStringLiteral("</OL>") : QStringLiteral("</UL>")) + crlf;
     return Insertion::insert(html);

@@ -20,7 +20,7 @@ QStringList ListMarkerItems(ListKind kind);
 const QStringList &OrderedListTags();
 
 struct ListFields {
-    QStringList Lista;   // the items in order; line breaks inside an item already CR LF
+    QStringList items;   // Lista, in order; line breaks inside an item already CR LF
     ListKind kind = ListKind::Unordered;
     int marker = -1;     // index of the Combo1 item chosen; -1 (none) takes the first style
     QString keptType;    // a "type" of the page no marker item names, kept while it stays chosen

@@ -80,7 +80,7 @@ ElementReading<ListFields> ReadList(const EditedElement &list)
         fields.marker = fields.kind == ListKind::Ordered ? static_cast<int>(orderedTypes.size()) : 1;
     }
     for (const Item &item : items)
-        fields.Lista.append(itemText(list.source, item));
+        fields.items.append(itemText(list.source, item));
     return {fields, QString()};
 }
 
@@ -98,12 +98,12 @@ QString RewriteList(const EditedElement &list, const ListFields &before, const L
     const QVector<Item> items = itemsOf(source, tag);
     qsizetype kept = 0; // items of `after` matched so far
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (kept < after.Lista.size() && after.Lista.at(kept) == before.Lista.value(i))
+        if (kept < after.items.size() && after.items.at(kept) == before.items.value(i))
             ++kept;
         else
             edits.removeWithSpaceBefore(source, items.at(i).element->start, items.at(i).end);
     }
-    if (kept < after.Lista.size()) {
+    if (kept < after.items.size()) {
         const Item &last = items.last();
         QString separator = QStringLiteral("\r\n");
         if (items.size() >= 2) {
@@ -113,8 +113,8 @@ QString RewriteList(const EditedElement &list, const ListFields &before, const L
         }
         const QString closing = last.element->hasEndTag() ? QStringLiteral("</LI>") : QString();
         QString added;
-        for (qsizetype i = kept; i < after.Lista.size(); ++i)
-            added += separator + QStringLiteral("<LI>") + after.Lista.at(i) + closing;
+        for (qsizetype i = kept; i < after.items.size(); ++i)
+            added += separator + QStringLiteral("<LI>") + after.items.at(i) + closing;
         edits.insert(last.end, added);
     }
     return edits.applied(source);

@@ -146,7 +146,7 @@ QString ListWizard::fillFrom(const EditedElement &list)
         m_marker->addItem(reading.fields->keptType);
     if (kind == 1 || !reading.fields->keptType.isEmpty())
         m_marker->setCurrentIndex(reading.fields->marker);
-    m_items->addItems(reading.fields->Lista);
+    m_items->addItems(reading.fields->items);
     m_edited = list;
     m_read = *reading.fields;
     return QString();
@@ -156,7 +156,7 @@ ListFields ListWizard::fields() const
 {
     ListFields fields;
     for (int i = 0; i < m_items->count(); ++i)
-        fields.Lista.append(m_items->item(i)->text());
+        fields.items.append(m_items->item(i)->text());
     fields.kind = m_kindButtons[1]->isChecked() ? ListKind::Ordered : ListKind::Unordered;
     // The edit text is the choice: an item's text chooses that item, anything else none.
     fields.marker = m_marker->findText(m_marker->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -170,7 +170,7 @@ void ListWizard::onOk()
 {
     const ListFields chosen = fields();
     // A list emptied of its items is left as it was, as an empty new list inserts nothing.
-    if (m_edited && !chosen.Lista.isEmpty())
+    if (m_edited && !chosen.items.isEmpty())
         acceptWith(Insertion::insert(RewriteList(*m_edited, m_read, chosen)));
     else if (m_edited)
         acceptWith(Insertion());

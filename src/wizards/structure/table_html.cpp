@@ -23,15 +23,15 @@ QString TableWithCrLf(QString text)
 
 AttributeTexts TableAttributes(const TableOptions &options)
 {
-    const QString percent = options.Relativa ? QStringLiteral("%") : QString();
+    const QString percent = options.widthPercent ? QStringLiteral("%") : QString();
     return {
-        {QStringLiteral("border"), when(!options.Bordo.isEmpty(), QStringLiteral("BORDER=") + options.Bordo)},
-        {QStringLiteral("width"), when(!options.Larghezza.isEmpty(), QStringLiteral("WIDTH=") + options.Larghezza + percent)},
-        {QStringLiteral("align"), when(!options.lsttbAlign.isEmpty(), QStringLiteral("ALIGN=") + options.lsttbAlign)},
-        {QStringLiteral("bgcolor"), SwatchColourText(QStringLiteral("BGCOLOR"), options.Colore, options.ColoreAsWritten)},
-        {QStringLiteral("cellpadding"), when(!options.Padding.isEmpty(), QStringLiteral("CELLPADDING=") + options.Padding)},
-        {QStringLiteral("cellspacing"), when(!options.Spacing.isEmpty(), QStringLiteral("CELLSPACING=") + options.Spacing)},
-        {QStringLiteral("nowrap"), when(options.Wrap, QStringLiteral("NOWRAP"))},
+        {QStringLiteral("border"), when(!options.border.isEmpty(), QStringLiteral("BORDER=") + options.border)},
+        {QStringLiteral("width"), when(!options.width.isEmpty(), QStringLiteral("WIDTH=") + options.width + percent)},
+        {QStringLiteral("align"), when(!options.align.isEmpty(), QStringLiteral("ALIGN=") + options.align)},
+        {QStringLiteral("bgcolor"), SwatchColourText(QStringLiteral("BGCOLOR"), options.colour, options.colourAsWritten)},
+        {QStringLiteral("cellpadding"), when(!options.padding.isEmpty(), QStringLiteral("CELLPADDING=") + options.padding)},
+        {QStringLiteral("cellspacing"), when(!options.spacing.isEmpty(), QStringLiteral("CELLSPACING=") + options.spacing)},
+        {QStringLiteral("nowrap"), when(options.noWrap, QStringLiteral("NOWRAP"))},
     };
 }
 
@@ -79,8 +79,8 @@ QString BuildTableRowHtml(const TableCells &cells, int row)
 Insertion BuildTableHtml(const TableOptions &options, const TableCells &cells)
 {
     QString html = StartTagText(QStringLiteral("TABLE"), TableAttributes(options)) + crlf;
-    if (!options.Titolo.isEmpty())
-        html += TableCaptionHtml(options.Titolo) + crlf;
+    if (!options.title.isEmpty())
+        html += TableCaptionHtml(options.title) + crlf;
     for (int row = 1; row <= cells.rows(); ++row)
         html += BuildTableRowHtml(cells, row);
     html += QStringLiteral("</TABLE>") + crlf;

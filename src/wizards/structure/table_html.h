@@ -7,19 +7,19 @@
 
 #include <QString>
 
-// The table-wide options of the table wizard frmtabella, named after their controls; the
-// defaults are the ones the dialog opens with.
+// The table-wide options of the table wizard frmtabella, each holding what the control named in
+// its comment shows; the defaults are the ones the dialog opens with.
 struct TableOptions {
-    QString Bordo = QStringLiteral("1");
-    QString Larghezza;
-    bool Relativa = true;
-    QString lsttbAlign;
-    QString Titolo;
-    ColorRef Colore = SwatchGrey; // the swatch's background; SwatchGrey means no colour
-    QString ColoreAsWritten;      // a BGCOLOR of the page that is not "#RRGGBB", kept
-    QString Padding;
-    QString Spacing;
-    bool Wrap = false;
+    QString border = QStringLiteral("1"); // Bordo
+    QString width;                        // Larghezza
+    bool widthPercent = true;             // Relativa "%"
+    QString align;                        // lsttbAlign
+    QString title;                        // Titolo
+    ColorRef colour = SwatchGrey;         // Colore, the swatch's background; SwatchGrey means no colour
+    QString colourAsWritten;              // a BGCOLOR of the page that is not "#RRGGBB", kept
+    QString padding;                      // Padding
+    QString spacing;                      // Spacing
+    bool noWrap = false;                  // Wrap "Impedisci Wrapping"
 };
 
 // The TABLE fragment for OK, to be inserted at the caret: a CAPTION line for a title, one TR block per row, one TD per cell

@@ -241,20 +241,20 @@ ElementReading<TableReading> ReadTable(const EditedElement &table)
 
     TableReading reading;
     const SourceElement &tag = table.element;
-    reading.options.Bordo = tag.value("border");
-    std::tie(reading.options.Larghezza, reading.options.Relativa) = widthOf(tag, true);
-    reading.options.lsttbAlign =
+    reading.options.border = tag.value("border");
+    std::tie(reading.options.width, reading.options.widthPercent) = widthOf(tag, true);
+    reading.options.align =
         ChoiceOrAsWritten(tag.attribute("align"), {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP")});
     if (caption)
-        reading.options.Titolo = ContentOf(table.source, *caption);
+        reading.options.title = ContentOf(table.source, *caption);
     else if (const SourceAttribute *attribute = tag.attribute("caption"))
-        reading.options.Titolo = attribute->value;
+        reading.options.title = attribute->value;
     const SwatchColour colour = ReadSwatchColour(tag.attribute("bgcolor"));
-    reading.options.Colore = colour.colour;
-    reading.options.ColoreAsWritten = colour.asWritten;
-    reading.options.Padding = tag.value("cellpadding");
-    reading.options.Spacing = tag.value("cellspacing");
-    reading.options.Wrap = tag.attribute("nowrap") != nullptr;
+    reading.options.colour = colour.colour;
+    reading.options.colourAsWritten = colour.asWritten;
+    reading.options.padding = tag.value("cellpadding");
+    reading.options.spacing = tag.value("cellspacing");
+    reading.options.noWrap = tag.attribute("nowrap") != nullptr;
 
     reading.cells = TableCells(shape.columns, static_cast<int>(shape.rows.size()));
     reading.fixedCells = fixedCellsOf(shape);
@@ -321,8 +321,8 @@ QString RewriteTable(const EditedElement &table, const TableReading &before, con
     SourceEdits edits;
     EditAttributes(edits, source, table.element,
                    AttributeChanges(TableAttributes(before.options), TableAttributes(options)));
-    if (options.Titolo != before.options.Titolo)
-        editCaption(edits, source, table.element, options.Titolo);
+    if (options.title != before.options.title)
+        editCaption(edits, source, table.element, options.title);
 
     if (!before.fixedCells.isEmpty()) {
         // Its shape stays: only the cells that fill one slot each are edited.

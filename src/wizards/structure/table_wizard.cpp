@@ -171,7 +171,7 @@ QWidget *TableWizard::optionsTab()
     auto *frame2 = named(new QGroupBox(QStringLiteral(" Opzioni "), page), QStringLiteral("Frame2"));
     m_caption = named(new QLineEdit(frame2), QStringLiteral("Titolo"));
     m_border = numberField("Bordo", QStringLiteral("1"), frame2);
-    auto *command1 = named(new QPushButton(QStringLiteral("Colore >>"), frame2), QStringLiteral("Command1"));
+    auto *tableColourButton = named(new QPushButton(QStringLiteral("Colore >>"), frame2), QStringLiteral("Command1"));
     m_tableColourSwatch = spoken(named(new QLineEdit(frame2), QStringLiteral("Colore")), QStringLiteral("Colore della tabella"));
     m_tableColourSwatch->setReadOnly(true);
     m_tableColourSwatch->setFocusPolicy(Qt::NoFocus);
@@ -187,7 +187,7 @@ QWidget *TableWizard::optionsTab()
     optionsGrid->addWidget(m_caption, 0, 1, 1, 4);
     optionsGrid->addWidget(label("Label5", QStringLiteral("Spessore Bordo"), frame2, m_border), 1, 0);
     optionsGrid->addWidget(m_border, 1, 1);
-    optionsGrid->addWidget(command1, 1, 3);
+    optionsGrid->addWidget(tableColourButton, 1, 3);
     optionsGrid->addWidget(m_tableColourSwatch, 1, 4);
     optionsGrid->addWidget(label("Label6", QStringLiteral("Distanza Testo/Cella"), frame2, m_padding), 2, 0);
     optionsGrid->addWidget(m_padding, 2, 1);
@@ -199,7 +199,7 @@ QWidget *TableWizard::optionsTab()
     optionsGrid->setColumnMinimumWidth(2, 16);
     optionsGrid->setRowStretch(4, 1);
 
-    connect(command1, &QPushButton::clicked, this, &TableWizard::chooseTableColour);
+    connect(tableColourButton, &QPushButton::clicked, this, &TableWizard::chooseTableColour);
 
     auto *layout = new QHBoxLayout(page);
     layout->addWidget(frame1);
@@ -249,9 +249,11 @@ QWidget *TableWizard::constructionTab()
     m_cellWidth = numberField("txtCellWidth", QString(), m_cellFrame);
     m_cellWidthRelative = spoken(named(new QCheckBox(QStringLiteral("%"), m_cellFrame), QStringLiteral("chkCellRel")),
                                  QStringLiteral("Larghezza cella in percentuale"));
-    auto *command3 = named(new QPushButton(QStringLiteral("<< Colore del Testo"), m_cellFrame), QStringLiteral("Command3"));
-    auto *command2 = named(new QPushButton(QStringLiteral("<< Colore Di Sfondo "), m_cellFrame), QStringLiteral("Command2"));
-    spoken(command2, command2->text().trimmed());
+    auto *cellTextColourButton = named(new QPushButton(QStringLiteral("<< Colore del Testo"), m_cellFrame),
+                                       QStringLiteral("Command3"));
+    auto *cellBackColourButton = named(new QPushButton(QStringLiteral("<< Colore Di Sfondo "), m_cellFrame),
+                                       QStringLiteral("Command2"));
+    spoken(cellBackColourButton, cellBackColourButton->text().trimmed());
     setCellColours(SwatchGrey, 0);
 
     auto *width = new QHBoxLayout;
@@ -259,8 +261,8 @@ QWidget *TableWizard::constructionTab()
     width->addWidget(m_cellWidthRelative);
     width->addStretch();
     auto *colourButtons = new QHBoxLayout;
-    colourButtons->addWidget(command3);
-    colourButtons->addWidget(command2);
+    colourButtons->addWidget(cellTextColourButton);
+    colourButtons->addWidget(cellBackColourButton);
     auto *editor = new QGridLayout(m_cellFrame);
     editor->addWidget(label("Label8", QStringLiteral("Testo"), m_cellFrame, m_cellText), 0, 0);
     editor->addWidget(m_cellText, 1, 0, 4, 1);
@@ -274,8 +276,8 @@ QWidget *TableWizard::constructionTab()
     editor->setColumnStretch(0, 1);
 
     connect(m_cellText, &QPlainTextEdit::textChanged, this, &TableWizard::echoCellText);
-    connect(command2, &QPushButton::clicked, this, &TableWizard::chooseCellBackColour);
-    connect(command3, &QPushButton::clicked, this, &TableWizard::chooseCellTextColour);
+    connect(cellBackColourButton, &QPushButton::clicked, this, &TableWizard::chooseCellBackColour);
+    connect(cellTextColourButton, &QPushButton::clicked, this, &TableWizard::chooseCellTextColour);
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(m_grid, 1);
@@ -291,15 +293,15 @@ QString TableWizard::fillFrom(const EditedElement &table)
     const TableOptions &options = reading.fields->options;
     m_rowCount->setText(QString::number(reading.fields->cells.rows()));
     m_columnCount->setText(QString::number(reading.fields->cells.columns()));
-    m_tableWidth->setText(options.Larghezza);
-    m_tableWidthRelative->setChecked(options.Relativa);
-    m_caption->setText(options.Titolo);
-    m_border->setText(options.Bordo);
-    setTableColour(options.Colore, options.ColoreAsWritten);
-    m_padding->setText(options.Padding);
-    m_tableAlign->showChoice(options.lsttbAlign);
-    m_spacing->setText(options.Spacing);
-    m_noWrap->setChecked(options.Wrap);
+    m_tableWidth->setText(options.width);
+    m_tableWidthRelative->setChecked(options.widthPercent);
+    m_caption->setText(options.title);
+    m_border->setText(options.border);
+    setTableColour(options.colour, options.colourAsWritten);
+    m_padding->setText(options.padding);
+    m_tableAlign->showChoice(options.align);
+    m_spacing->setText(options.spacing);
+    m_noWrap->setChecked(options.noWrap);
     // A table with fixed cells keeps its shape, and so its size.
     const bool fixedShape = !reading.fields->fixedCells.isEmpty();
     m_rowCount->setReadOnly(fixedShape);
@@ -471,16 +473,16 @@ bool TableWizard::eventFilter(QObject *watched, QEvent *event)
 TableOptions TableWizard::options() const
 {
     TableOptions options;
-    options.Bordo = m_border->text();
-    options.Larghezza = m_tableWidth->text();
-    options.Relativa = m_tableWidthRelative->isChecked();
-    options.lsttbAlign = m_tableAlign->currentText();
-    options.Titolo = m_caption->text();
-    options.Colore = m_tableColour;
-    options.ColoreAsWritten = m_tableColourAsWritten;
-    options.Padding = m_padding->text();
-    options.Spacing = m_spacing->text();
-    options.Wrap = m_noWrap->isChecked();
+    options.border = m_border->text();
+    options.width = m_tableWidth->text();
+    options.widthPercent = m_tableWidthRelative->isChecked();
+    options.align = m_tableAlign->currentText();
+    options.title = m_caption->text();
+    options.colour = m_tableColour;
+    options.colourAsWritten = m_tableColourAsWritten;
+    options.padding = m_padding->text();
+    options.spacing = m_spacing->text();
+    options.noWrap = m_noWrap->isChecked();
     return options;
 }
 

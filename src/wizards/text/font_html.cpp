@@ -4,8 +4,8 @@
 
 bool FontHasChoice(const FontFields &fields)
 {
-    return fields.txtColore != SwatchGrey || !fields.txtColoreAsWritten.isEmpty() || !fields.cmbDimensione.isEmpty()
-           || !fields.lstAspetto.isEmpty();
+    return fields.colour != SwatchGrey || !fields.colourAsWritten.isEmpty() || !fields.size.isEmpty()
+           || !fields.typeface.isEmpty();
 }
 
 AttributeTexts FontAttributes(const FontFields &fields)
@@ -14,10 +14,10 @@ AttributeTexts FontAttributes(const FontFields &fields)
         return condition ? std::optional<QString>(text) : std::nullopt;
     };
     return {
-        {QStringLiteral("size"), when(!fields.cmbDimensione.isEmpty(), QStringLiteral("SIZE=") + fields.cmbDimensione)},
+        {QStringLiteral("size"), when(!fields.size.isEmpty(), QStringLiteral("SIZE=") + fields.size)},
         {QStringLiteral("face"),
-         when(!fields.lstAspetto.isEmpty(), QStringLiteral("FACE=\"") + fields.lstAspetto + QLatin1Char('"'))},
-        {QStringLiteral("color"), SwatchColourText(QStringLiteral("COLOR"), fields.txtColore, fields.txtColoreAsWritten)},
+         when(!fields.typeface.isEmpty(), QStringLiteral("FACE=\"") + fields.typeface + QLatin1Char('"'))},
+        {QStringLiteral("color"), SwatchColourText(QStringLiteral("COLOR"), fields.colour, fields.colourAsWritten)},
     };
 }
 
@@ -25,15 +25,15 @@ Insertion BuildFontHtml(const FontFields &fields)
 {
     // The parts are joined without separators of their own except the one blank before the
     // colour part, so a missing part leaves its neighbours' blanks behind ("<FONT  FACE=...").
-    const QString size = fields.cmbDimensione.isEmpty()
+    const QString size = fields.size.isEmpty()
                              ? QString()
-                             : QStringLiteral("SIZE=") + fields.cmbDimensione;
-    const QString face = fields.lstAspetto.isEmpty()
+                             : QStringLiteral("SIZE=") + fields.size;
+    const QString face = fields.typeface.isEmpty()
                              ? QString()
-                             : QStringLiteral(" FACE=\"") + fields.lstAspetto + QLatin1Char('"');
-    const QString colour = fields.txtColore == SwatchGrey
+                             : QStringLiteral(" FACE=\"") + fields.typeface + QLatin1Char('"');
+    const QString colour = fields.colour == SwatchGrey
                                ? QString()
-                               : QStringLiteral("COLOR=\"#") + ColorToHex(fields.txtColore)
+                               : QStringLiteral("COLOR=\"#") + ColorToHex(fields.colour)
                                      + QLatin1Char('"');
 
     QString opening = QStringLiteral("<FONT ") + size + face + QLatin1Char(' ') + colour
@@ -43,7 +43,7 @@ Insertion BuildFontHtml(const FontFields &fields)
     // Each later style wraps the earlier ones: B innermost, U outermost.
     static const char *const styleTags[] = {"B", "I", "U"};
     for (int i = 0; i < 3; ++i) {
-        if (!fields.chkStile[i])
+        if (!fields.styles[i])
             continue;
         const QString tag = QLatin1String(styleTags[i]);
         opening = QLatin1Char('<') + tag + QLatin1Char('>') + opening;

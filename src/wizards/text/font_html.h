@@ -9,13 +9,13 @@
 
 #include <array>
 
-// The fields of the font wizard FrmFonte, named after its controls.
+// The fields of the font wizard FrmFonte, each holding what the control named in its comment shows.
 struct FontFields {
-    quint32 txtColore = SwatchGrey; // the swatch's background colour, 0x00BBGGRR
-    QString txtColoreAsWritten;     // a COLOR of the page that is not "#RRGGBB", kept
-    QString cmbDimensione;          // the size box's text, typed or chosen, not validated
-    QString lstAspetto;             // the selected typeface; empty when none is selected
-    std::array<bool, 3> chkStile{}; // 0 "Bold", 1 "Italic", 2 "Underlined"
+    quint32 colour = SwatchGrey;  // txtColore: the swatch's background colour, 0x00BBGGRR
+    QString colourAsWritten;      // a COLOR of the page that is not "#RRGGBB", kept
+    QString size;                 // cmbDimensione: typed or chosen, not validated
+    QString typeface;             // lstAspetto: the selected one; empty when none is selected
+    std::array<bool, 3> styles{}; // chkStile: 0 "Bold", 1 "Italic", 2 "Underlined"
 };
 
 // Whether OK acts: a colour, a size or a typeface is chosen. The style boxes do not count; while

@@ -9,12 +9,12 @@ ElementReading<FontFields> ReadFont(const EditedElement &font)
         return ElementReading<FontFields>::refused(QStringLiteral("manca </FONT>"));
     FontFields fields;
     if (const SourceAttribute *size = tag.attribute("size"))
-        fields.cmbDimensione = size->value;
+        fields.size = size->value;
     if (const SourceAttribute *face = tag.attribute("face"))
-        fields.lstAspetto = face->value;
+        fields.typeface = face->value;
     const SwatchColour colour = ReadSwatchColour(tag.attribute("color"));
-    fields.txtColore = colour.colour;
-    fields.txtColoreAsWritten = colour.asWritten;
+    fields.colour = colour.colour;
+    fields.colourAsWritten = colour.asWritten;
     if (!FontHasChoice(fields))
         return ElementReading<FontFields>::refused(QStringLiteral("FONT senza SIZE, FACE n\u00e9 COLOR"));
     return {fields, QString()};
@@ -25,7 +25,7 @@ QString RewriteFont(const EditedElement &font, const FontFields &before, const F
     QString text = RewriteAttributes(font, FontAttributes(before), FontAttributes(after));
     static const char *const styleTags[] = {"B", "I", "U"};
     for (int i = 0; i < 3; ++i) {
-        if (!after.chkStile[i] || before.chkStile[i])
+        if (!after.styles[i] || before.styles[i])
             continue;
         const QString tag = QLatin1String(styleTags[i]);
         text = QLatin1Char('<') + tag + QLatin1Char('>') + text + QStringLiteral("</") + tag + QLatin1Char('>');

@@ -26,7 +26,7 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     m_colourSwatch->setReadOnly(true);
     m_colourSwatch->setFocusPolicy(Qt::NoFocus);
     setSwatch(SwatchGrey);
-    auto *cmdColore = named(new QPushButton(QStringLiteral("<< Colore testo >>"), this), QStringLiteral("cmdColore"));
+    auto *colourButton = named(new QPushButton(QStringLiteral("<< Colore testo >>"), this), QStringLiteral("cmdColore"));
 
     auto *label1 = named(new QLabel(QStringLiteral("Dimensione"), this), QStringLiteral("Label1"));
     label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -59,14 +59,14 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_colourSwatch, 0, 0, 1, 2);
-    grid->addWidget(cmdColore, 1, 0, 1, 2);
+    grid->addWidget(colourButton, 1, 0, 1, 2);
     grid->addWidget(label1, 2, 0);
     grid->addWidget(m_size, 2, 1);
     grid->addWidget(frame1, 3, 0);
     grid->addWidget(frame2, 3, 1);
     grid->addLayout(okCancelRow(QStringLiteral("cmdOK"), QStringLiteral("Command1")), 4, 0, 1, 2);
 
-    connect(cmdColore, &QPushButton::clicked, this, &FontWizard::chooseColour);
+    connect(colourButton, &QPushButton::clicked, this, &FontWizard::chooseColour);
     setHelp({{QStringLiteral("Frame1"), QStringLiteral("Seleziona lo stile del testo evidenziato")},
              {QStringLiteral("lstAspetto"), QStringLiteral("Scegli l'aspetto del testo evidenziato")},
              {QStringLiteral("cmdColore"), QStringLiteral("Clicca per scegliere il colore del testo evidenziato")},
@@ -95,13 +95,13 @@ QString FontWizard::fillFrom(const EditedElement &font)
     if (!reading.fields)
         return reading.refusal;
     const FontFields &f = *reading.fields;
-    setSwatch(f.txtColore, f.txtColoreAsWritten);
-    m_size->setEditText(f.cmbDimensione);
-    if (!f.lstAspetto.isEmpty()) {
-        QList<QListWidgetItem *> found = m_typefaces->findItems(f.lstAspetto, Qt::MatchFixedString);
+    setSwatch(f.colour, f.colourAsWritten);
+    m_size->setEditText(f.size);
+    if (!f.typeface.isEmpty()) {
+        QList<QListWidgetItem *> found = m_typefaces->findItems(f.typeface, Qt::MatchFixedString);
         QListWidgetItem *item = found.isEmpty() ? nullptr : found.first();
-        if (!item || item->text() != f.lstAspetto) {
-            m_typefaces->insertItem(0, f.lstAspetto);
+        if (!item || item->text() != f.typeface) {
+            m_typefaces->insertItem(0, f.typeface);
             item = m_typefaces->item(0);
         }
         m_typefaces->setCurrentItem(item);
@@ -115,13 +115,13 @@ QString FontWizard::fillFrom(const EditedElement &font)
 FontFields FontWizard::fields() const
 {
     FontFields fields;
-    fields.txtColore = m_swatch;
-    fields.txtColoreAsWritten = m_swatchAsWritten;
-    fields.cmbDimensione = m_size->currentText();
+    fields.colour = m_swatch;
+    fields.colourAsWritten = m_swatchAsWritten;
+    fields.size = m_size->currentText();
     if (QListWidgetItem *item = m_typefaces->currentItem(); item && item->isSelected())
-        fields.lstAspetto = item->text();
+        fields.typeface = item->text();
     for (int i = 0; i < 3; ++i)
-        fields.chkStile[i] = m_styleBoxes[i]->isChecked();
+        fields.styles[i] = m_styleBoxes[i]->isChecked();
     return fields;
 }
 

@@ -27,11 +27,11 @@ QString colourAttribute(const char *name, const std::optional<quint32> &colour, 
 Insertion BuildPageStructureHtml(const PageStructureFields &fields)
 {
     QString html = QStringLiteral("<HTML>") + crlf + QStringLiteral("<HEAD>") + crlf
-                   + QStringLiteral("<TITLE>") + fields.txtTitolo + QStringLiteral("</TITLE>") + crlf;
-    if (!fields.txtKeywords.isEmpty())
-        html += metaLine(QStringLiteral("KEYWORDS"), fields.txtKeywords);
-    if (!fields.txtDescrizione.isEmpty())
-        html += metaLine(QStringLiteral("DESCRIPTION"), fields.txtDescrizione);
+                   + QStringLiteral("<TITLE>") + fields.title + QStringLiteral("</TITLE>") + crlf;
+    if (!fields.keywords.isEmpty())
+        html += metaLine(QStringLiteral("KEYWORDS"), fields.keywords);
+    if (!fields.description.isEmpty())
+        html += metaLine(QStringLiteral("DESCRIPTION"), fields.description);
     html += QStringLiteral("</HEAD>") + crlf + crlf;
 
     html += QStringLiteral("<BODY ");

@@ -7,14 +7,14 @@
 
 #include <optional>
 
-// The fields of the page structure wizard frmBody: the three text boxes of the "Head" tab, named
-// after their controls, and the wizard state of the "Colori e sfondo" tab. A colour is 0x00BBGGRR;
+// The fields of the page structure wizard frmBody: the texts of the three boxes of the "Head" tab
+// and the wizard state of the "Colori e sfondo" tab. A colour is 0x00BBGGRR;
 // an absent colour (std::nullopt, the dialog's empty text) and an empty image name leave their
 // attribute out. The picture's full path only feeds the preview and is not part of the page.
 struct PageStructureFields {
-    QString txtTitolo;
-    QString txtDescrizione;
-    QString txtKeywords;
+    QString title;       // txtTitolo
+    QString description; // txtDescrizione
+    QString keywords;    // txtKeywords
     QString BackgroundImageName; // file name without folder
     std::optional<quint32> BackgroundColor;
     std::optional<quint32> TextColor;

@@ -55,18 +55,18 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
     }
 
     auto *colours = new QWidget;
-    auto *command20 = named(new QPushButton(QStringLiteral(">> Colore di sfondo <<"), colours),
+    auto *backgroundColourButton = named(new QPushButton(QStringLiteral(">> Colore di sfondo <<"), colours),
                             QStringLiteral("Command2(0)"));
-    auto *command21 = named(new QPushButton(QStringLiteral(">> Immagine di sfondo  <<"), colours),
+    auto *backgroundImageButton = named(new QPushButton(QStringLiteral(">> Immagine di sfondo  <<"), colours),
                             QStringLiteral("Command2(1)"));
-    auto *imgPage = named(new QFrame(colours), QStringLiteral("imgPage"));
-    imgPage->setFrameStyle(QFrame::Box | QFrame::Plain);  // an edge also while the page is white
-    m_pagePreview = imgPage;
+    auto *pageFrame = named(new QFrame(colours), QStringLiteral("imgPage"));
+    pageFrame->setFrameStyle(QFrame::Box | QFrame::Plain);  // an edge also while the page is white
+    m_pagePreview = pageFrame;
     m_pagePreview->setFixedSize(previewSize);
     m_pagePreview->setAutoFillBackground(true);
     setColourRole(m_pagePreview, QPalette::Window, 0xFFFFFF);
     m_backgroundPreview = named(new QLabel(m_pagePreview), QStringLiteral("imgSfondo"));
-    m_backgroundPreview->setGeometry(imgPage->contentsRect());
+    m_backgroundPreview->setGeometry(pageFrame->contentsRect());
     m_backgroundPreview->setScaledContents(true);
     auto *labels = new QVBoxLayout(m_pagePreview);
     const QStringList captions{QStringLiteral("Colore testo"), QStringLiteral("Colore link"),
@@ -88,8 +88,8 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
         m_colourSwatches[i] = label;
     }
     auto *coloursLayout = new QGridLayout(colours);
-    coloursLayout->addWidget(command20, 0, 0);
-    coloursLayout->addWidget(command21, 0, 1);
+    coloursLayout->addWidget(backgroundColourButton, 0, 0);
+    coloursLayout->addWidget(backgroundImageButton, 0, 1);
     coloursLayout->addWidget(m_pagePreview, 1, 0, 1, 2, Qt::AlignCenter);
 
     m_tabs->addTab(head, QStringLiteral("Head"));
@@ -100,8 +100,8 @@ PageStructureWizard::PageStructureWizard(Workspace &workspace, QWidget *parent)
     layout->addWidget(m_tabs);
     layout->addLayout(okCancelRow(QStringLiteral("Command1(0)"), QStringLiteral("Command1(1)")));
 
-    connect(command20, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundColour);
-    connect(command21, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundPicture);
+    connect(backgroundColourButton, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundColour);
+    connect(backgroundImageButton, &QPushButton::clicked, this, &PageStructureWizard::chooseBackgroundPicture);
 
     setHelp({{QStringLiteral("txtTitolo"), QStringLiteral("Inserire quì il titolo della pagina")},
                     {QStringLiteral("txtDescrizione"),
@@ -192,8 +192,8 @@ void PageStructureWizard::chooseBackgroundPicture()
 
 void PageStructureWizard::onOk()
 {
-    m_fields.txtTitolo = m_title->text();
-    m_fields.txtDescrizione = textAsTyped(*m_description);
-    m_fields.txtKeywords = textAsTyped(*m_keywords);
+    m_fields.title = m_title->text();
+    m_fields.description = textAsTyped(*m_description);
+    m_fields.keywords = textAsTyped(*m_keywords);
     acceptWith(BuildPageStructureHtml(m_fields));
 }

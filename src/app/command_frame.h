@@ -1,0 +1,22 @@
+#pragma once
+
+class QString;
+
+// The parts of the main window that its own commands use, and nothing more: the main window
+// implements it, and a command handler receives it beside the workspace.
+class CommandFrame {
+public:
+    enum class Bar { Files, Wizards, Format, QuickTags, HelpLine };
+
+    virtual void showBar(Bar bar, bool shown) = 0;
+    // The caption of the quick-tag group just chosen, in the status bar.
+    virtual void showQuickGroupCaption(const QString &caption) = 0;
+    // "Verifica pagina": the page check panel checks the active page.
+    virtual void checkActivePage() = 0;
+    // "Ripeti trova" found nothing further; the notice goes when the caret moves.
+    virtual void tellNoFurtherMatch() = 0;
+    virtual void ExitProgram() = 0;
+
+protected:
+    ~CommandFrame() = default;
+};
