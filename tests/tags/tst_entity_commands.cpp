@@ -1,4 +1,5 @@
 #include "editor/edit_control.h"
+#include "editor/edit_format.h"
 #include "tags/entity_commands.h"
 
 #include <QtTest>
@@ -60,8 +61,10 @@ void TestEntityCommands::convertsTheSelectionOrThePageInOneUndoStep()
     QFETCH(int, conversions);
     QFETCH(int, startAfter);
     QFETCH(int, lengthAfter);
+    const FixedEditFormat format(utf8);
     EditControl editor;
-    editor.setPageBytes(page, utf8);
+    editor.setEditFormat(&format);
+    editor.setPageBytes(page);
     editor.setSelection(start, length);
     QCOMPARE(ConvertEntities(editor, direction), conversions);
     QCOMPARE(editor.pageBytes(), converted);
@@ -77,7 +80,7 @@ void TestEntityCommands::convertsTheSelectionOrThePageInOneUndoStep()
 void TestEntityCommands::onlyTheConvertedBytesChange()
 {
     EditControl editor;
-    editor.setPageBytes("\xc3\xa9<b>\xc3\xa9</b>", true);
+    editor.setPageBytes("\xc3\xa9<b>\xc3\xa9</b>");
     const quint32 tagColour = 0x0000FF;
     editor.setRangeColour(1, 3, tagColour);
     editor.setRangeColour(5, 4, tagColour);
