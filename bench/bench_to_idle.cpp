@@ -31,6 +31,8 @@
 #include "tags/live_tag_colouring.h"
 #include "tags/matching_tag.h"
 #include "tags/tag_completion.h"
+#include "tags/entity_commands.h"
+#include "tags/named_character_references.h"
 #include "tags/tag_colouring.h"
 #include "tags/writing_helps.h"
 #include "workspace/preferences.h"
@@ -563,6 +565,44 @@ void registerFigures()
             };
         },
         3);
+
+    // "Converti in entit\u00e0" on the whole 50 MB page (some 670,000 accented letters, eight in each 628 bytes),
+    // each run on a page freshly opened; the floor is the same replacement of each of those
+    // letters by its reference made on the page's text as one QString in memory.
+    registerPair(
+        "to-entities",
+        [](const PageKind &kind) -> Measure {
+            return [kind] {
+                const std::unique_ptr<ShownPage> page = openedPage(kind);
+                page->editor->setSelection(page->editor->textLength() / 2, 0);
+                runUntilIdle();
+                qsizetype conversions = 0;
+                const double ms = millisecondsToIdle([&] { conversions = ConvertEntities(*page->editor, EntityDirection::ToReferences); });
+                if (conversions == 0)
+                    qFatal("nothing converted");
+                return ms;
+            };
+        },
+        [](const PageKind &kind) -> Measure {
+            return [kind] {
+                QString text = QString::fromUtf8(bytesOf(kind));
+                QList<QChar> letters;
+                for (const QChar c : std::as_const(text)) {
+                    if (c.unicode() >= 0x80 && !letters.contains(c))
+                        letters.append(c);
+                }
+                QList<QString> references;
+                for (const QChar c : std::as_const(letters))
+                    references.append(QLatin1Char('&') + QString::fromLatin1(referenceNameOf(c.unicode())) + QLatin1Char(';'));
+                const double ms = millisecondsToIdle([&] {
+                    for (qsizetype i = 0; i < letters.size(); ++i)
+                        text.replace(letters.at(i), references.at(i));
+                });
+                benchmark::DoNotOptimize(text.data());
+                return ms;
+            };
+        },
+        3, [](const PageKind &kind) { return kind.make == generatedPage && kind.megabytes == 50; });
 }
 
 // ---- a screen reader listening -----------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "documents/find_clipboard.h"
 #include "documents/opening_saving.h"
 #include "documents/preview.h"
+#include "tags/entity_commands.h"
 #include "tags/format_effects.h"
 #include "tags/matching_tag.h"
 #include "tags/quick_tags.h"
@@ -195,6 +196,15 @@ QVector<MenuEntrySpec> toolsEntries()
     entries.append(separator(QStringLiteral("mnuVerifica"), 0));
     entries.append(entry(QStringLiteral("mnuVerifica"), 1, QStringLiteral("Verifica pagina"),
                          [](const CommandContext &c) { c.frame.checkActivePage(); }, QStringLiteral("F12")));
+    // Characters and references, in the selection or the whole page.
+    const QString entities = QStringLiteral("mnuEntita");
+    entries.append(separator(entities, 0));
+    entries.append(entry(entities, 1, QStringLiteral("Converti in entità"), [](const CommandContext &c) {
+        ConvertActivePageEntities(c.workspace, EntityDirection::ToReferences);
+    }));
+    entries.append(entry(entities, 2, QStringLiteral("Converti entità in caratteri"), [](const CommandContext &c) {
+        ConvertActivePageEntities(c.workspace, EntityDirection::ToCharacters);
+    }));
     return entries;
 }
 

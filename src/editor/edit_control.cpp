@@ -472,6 +472,60 @@ int EditControl::replaceAll(const QString &text, const QString &with)
     return count;
 }
 
+void EditControl::replaceInSlices(const SliceReader &readSlice)
+{
+    // Read and replaced as replaceAll does: the changes of a slice from its last to its first,
+    // the buffer's gap left behind the next slice.
+    const auto boundary = [this](long pos) { return sci().positionBefore(pos + 1); };
+    const long selectionFrom = sci().selectionStart();
+    long to = sci().selectionEnd();
+    const bool wholePage = selectionFrom == to;
+    const long from = wholePage ? 0 : selectionFrom;
+    if (wholePage)
+        to = sci().length();
+    long caret = sci().currentPos();
+    long start = 0;
+    while (start < from) {
+        const long end = start + kSearchSlice < from ? boundary(start + kSearchSlice) : from;
+        const qsizetype read = readSlice(QByteArrayView(sci().rangePointer(start, end - start), end - start), false, nullptr);
+        start += static_cast<long>(read);
+        if (end == from || read <= 0)
+            break;  // what is left is read again with the selection
+    }
+    QVector<SliceChange> changes;
+    sci().beginUndoAction();
+    for (;;) {
+        const long end = start + kSearchSlice < to ? boundary(start + kSearchSlice) : to;
+        const bool last = end >= to;
+        changes.clear();
+        const qsizetype read = readSlice(QByteArrayView(sci().rangePointer(start, end - start), end - start), last, &changes);
+        long delta = 0;
+        for (auto change = changes.crbegin(); change != changes.crend(); ++change) {
+            const long changeFrom = start + static_cast<long>(change->from);
+            const long changeTo = start + static_cast<long>(change->to);
+            sci().setTargetRange(changeFrom, changeTo);
+            sci().replaceTarget(change->bytes);
+            const long grown = static_cast<long>(change->bytes.size()) - (changeTo - changeFrom);
+            delta += grown;
+            if (changeTo <= caret)
+                caret += grown;
+            else if (changeFrom < caret)
+                caret = changeFrom + static_cast<long>(change->bytes.size());
+        }
+        to += delta;
+        if (last || read <= 0)
+            break;
+        start += static_cast<long>(read) + delta;
+    }
+    sci().endUndoAction();
+    if (wholePage)
+        sci().setSelection(caret, caret);
+    else
+        sci().setSelection(from, to);
+    reportChange();
+    notifyIfMoved();
+}
+
 void EditControl::extendSelectionOverCharsNotIn(const QString &set, bool forward)
 {
     const long length = sci().length();

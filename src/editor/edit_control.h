@@ -12,6 +12,7 @@
 #include <QString>
 #include <QKeyCombination>
 #include <QList>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -100,6 +101,23 @@ public:
     // Replaces every match of `text` (case-insensitive, as findText) with `with`, as one undo
     // step, and answers how many. Only the matches change: the rest keeps its bytes and colours.
     int replaceAll(const QString &text, const QString &with);
+    // Bytes to write over [from, to) of a slice of the page's bytes.
+    struct SliceChange {
+        qsizetype from = 0;
+        qsizetype to = 0;
+        QByteArrayView bytes;
+    };
+    // Reads a slice of the page's bytes that follows on from the last one read, and answers how
+    // many of its bytes it has read; the rest come again at the start of the next slice. A slice
+    // before the selection comes with `changes` null, only to be read; those of the selection
+    // (of the whole page when nothing is selected) with a list to append what to replace in
+    // the slice (offsets in it, in order, apart), and `last` with the one that ends them.
+    using SliceReader = std::function<qsizetype(QByteArrayView slice, bool last, QVector<SliceChange> *changes)>;
+    // Reads the page from its start to the selection's end with `readSlice`, making the
+    // replacements it asks for in place, as one undo step: nothing else changes, and the rest
+    // keeps its bytes and colours. The selection then covers what it became; a bare caret stays
+    // where it was in the text.
+    void replaceInSlices(const SliceReader &readSlice);
     // Moves the selection's end forward (or its start backward) over characters not in `set`.
     void extendSelectionOverCharsNotIn(const QString &set, bool forward);
     int lineFromOffset(int offset) const;
