@@ -9,24 +9,25 @@ namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-// Whether `text` begins, past blanks, with "</NAME" and its '>' (letter case aside).
-bool beginsWithEndTag(QStringView text, QStringView name)
+qsizetype blanksFrom(QStringView text, qsizetype i)
 {
-    qsizetype i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
-    text = text.sliced(i);
-    if (!text.startsWith(u"</") || text.size() < 2 + name.size() ||
-        text.sliced(2, name.size()).compare(name, Qt::CaseInsensitive) != 0)
-        return false;
-    text = text.sliced(2 + name.size());
-    i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    return i < text.size() && text[i] == u'>';
+    return i;
 }
 
 } // namespace
+
+qsizetype EndTagAhead(QStringView afterOnLine, QStringView name)
+{
+    const qsizetype tag = blanksFrom(afterOnLine, 0);
+    const QStringView text = afterOnLine.sliced(tag);
+    if (name.isEmpty() || !text.startsWith(u"</") || text.size() < 2 + name.size() ||
+        text.sliced(2, name.size()).compare(name, Qt::CaseInsensitive) != 0)
+        return 0;
+    const qsizetype close = blanksFrom(afterOnLine, tag + 2 + name.size());
+    return close < afterOnLine.size() && afterOnLine[close] == u'>' ? close + 1 : 0;
+}
 
 QString EndTagAfterStartTag(QStringView before, QStringView afterOnLine, bool startsInComment)
 {
@@ -35,7 +36,7 @@ QString EndTagAfterStartTag(QStringView before, QStringView afterOnLine, bool st
     const MarkupAtEnd at = ReadMarkupAtEnd(before.chopped(1), startsInComment);
     if (at.place != MarkupPlace::Tag || at.endTag || at.endsWithSlash || IsVoidElement(at.name))
         return {};
-    if (beginsWithEndTag(afterOnLine, at.name))
+    if (EndTagAhead(afterOnLine, at.name) > 0)
         return {};
     return QStringLiteral("</") + at.name.toString() + u'>';
 }

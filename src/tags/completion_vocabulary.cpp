@@ -1,5 +1,7 @@
 #include "tags/completion_vocabulary.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -64,6 +66,8 @@ public:
             if (character.isEmpty())
                 return false;
             m_vocabulary.references.append({words.at(0).toString(), character});
+            if (!m_vocabulary.nameWrittenFor.contains(character))
+                m_vocabulary.nameWrittenFor.insert(character, words.at(0).toString());
             return true;
         }
         case Section::None:
@@ -157,4 +161,12 @@ CompletionVocabulary ReadCompletionVocabulary(QStringView text)
     CompletionVocabulary vocabulary = reader.finish();
     vocabulary.unreadLines = unread;
     return vocabulary;
+}
+
+CompletionVocabulary LoadCompletionVocabulary()
+{
+    QFile file(QStringLiteral(":/completion/html-vocabulary.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadCompletionVocabulary(QString::fromUtf8(file.readAll()));
 }

@@ -23,6 +23,8 @@ struct NamedReference {
 struct CompletionVocabulary {
     QStringList elements;  // sorted
     QVector<NamedReference> references;  // sorted by name, letter case aside, small letters first
+    // A character -> the reference written for it: the first the text names it by.
+    QHash<QString, QString> nameWrittenFor;
     // Lines of the text that were not understood (the shipped file has none).
     int unreadLines = 0;
 
@@ -42,3 +44,7 @@ struct CompletionVocabulary {
 // one name a line (the file's own header says the form of each); blank lines and lines starting
 // with '#' are left out.
 CompletionVocabulary ReadCompletionVocabulary(QStringView text);
+
+// The vocabulary shipped among the core's resources (":/completion/html-vocabulary.txt"), read
+// anew at each call; empty when it cannot be read.
+CompletionVocabulary LoadCompletionVocabulary();

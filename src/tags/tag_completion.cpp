@@ -5,7 +5,6 @@
 #include "tags/completion_vocabulary.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -31,14 +30,6 @@ bool samePlace(const CompletionPlace &a, const CompletionPlace &b)
 }
 
 } // namespace
-
-CompletionVocabulary LoadCompletionVocabulary()
-{
-    QFile file(QStringLiteral(":/completion/html-vocabulary.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return ReadCompletionVocabulary(QString::fromUtf8(file.readAll()));
-}
 
 TagCompletion::TagCompletion(EditControl &editor, const CompletionVocabulary &vocabulary,
                              std::function<bool()> opensByItself)

@@ -14,9 +14,6 @@ class EditControl;
 class QKeyEvent;
 struct CompletionVocabulary;
 
-// The vocabulary shipped among the resources (":/completion/html-vocabulary.txt").
-CompletionVocabulary LoadCompletionVocabulary();
-
 // Completion in one page ("Completa tag e attributi"). Ctrl+Space opens the list for the place at
 // the caret; while `opensByItself` answers true, typing opens it too: '<' and one letter, a blank
 // in a start tag, '="' of an attribute with fixed values, '&' and one letter. Typing on filters

@@ -99,25 +99,36 @@ private:
     void closeStartTag(int caret)
     {
         const Before before = textBefore(m_editor, caret);
-        const int lineEnd = std::min(m_editor.textLength(), caret + kLineEndReach);
-        QString after = m_editor.textBetween(caret, lineEnd);
-        if (const qsizetype lineBreak = after.indexOf(u'\n'); lineBreak >= 0)
-            after.truncate(lineBreak);
-        const QString endTag = EndTagAfterStartTag(before.text, after, before.startsInComment);
+        const QString endTag = EndTagAfterStartTag(before.text, lineAfter(caret), before.startsInComment);
         if (!endTag.isEmpty())
             m_editor.writeAfterCaret(endTag);
     }
 
     void endTagStarted(int caret)
     {
+        QString rest;
+        if (m_closeTags) {
+            const Before before = textBefore(m_editor, caret);
+            rest = EndTagAfterSlash(before.text, before.startsInComment, kParsedReach);
+            // The end tag is there already (written for a start tag typed before): step over it.
+            if (const qsizetype ahead = rest.isEmpty() ? 0 : EndTagAhead(lineAfter(caret), QStringView(rest).chopped(1))) {
+                stepOver(caret, int(ahead));
+                return;
+            }
+        }
         if (m_autoIndent)
             caret = outdent(caret);
-        if (!m_closeTags)
-            return;
-        const Before before = textBefore(m_editor, caret);
-        const QString rest = EndTagAfterSlash(before.text, before.startsInComment, kParsedReach);
         if (!rest.isEmpty())
             m_editor.replaceSelection(rest);
+    }
+
+    // Takes the "</" just typed back, as an undo step of its own, and puts the caret after the
+    // `ahead` characters of the end tag that followed it.
+    void stepOver(int caret, int ahead)
+    {
+        m_editor.setSelection(caret - 2, 2);
+        m_editor.replaceSelection(QString());
+        m_editor.setSelection(caret - 2 + ahead, 0);
     }
 
     // Takes one level away from the blanks before a "</" that begins its line; the caret after.
@@ -132,6 +143,15 @@ private:
         m_editor.replaceSelection(QString());
         m_editor.setSelection(caret - away, 0);
         return caret - away;
+    }
+
+    // The caret's line from `offset`, or its next kLineEndReach characters when it is longer.
+    QString lineAfter(int offset) const
+    {
+        QString line = m_editor.textBetween(offset, std::min(m_editor.textLength(), offset + kLineEndReach));
+        if (const qsizetype lineBreak = line.indexOf(u'\n'); lineBreak >= 0)
+            line.truncate(lineBreak);
+        return line;
     }
 
     // The caret's line up to `offset`, or its last kLineEndReach characters when it is longer.

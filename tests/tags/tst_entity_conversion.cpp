@@ -138,6 +138,7 @@ void TestEntityConversion::everyNameReadsBackAsItsCharacter()
         const QByteArray back = convertedEntities(utf8Of(reference.codePoint), EntityDirection::ToReferences, false).bytes;
         QCOMPARE(convertedEntities(back, EntityDirection::ToCharacters, false).bytes, utf8Of(reference.codePoint));
     }
+    QVERIFY2(names.size() > 252, "the vocabulary's references were not read");
 }
 
 QTEST_GUILESS_MAIN(TestEntityConversion)

@@ -150,7 +150,7 @@ void TestTagCompletion::opensByItself_data()
     QTest::newRow("blank in a start tag") << "<IMG " << QStringList{"ALIGN", "ALT", "BORDER"};
     QTest::newRow("=\" of fixed values") << "<TD VALIGN=\"" << QStringList{"TOP", "MIDDLE", "BOTTOM"};
     QTest::newRow("=\" of free text") << "<IMG SRC=\"" << QStringList{};
-    QTest::newRow("& and a letter") << "perch&e" << QStringList{"&eacute; é", "&Eacute; É", "&ecirc; ê"};
+    QTest::newRow("& and a letter") << "perch&e" << QStringList{"&eacute; é", "&Eacute; É", "&ecaron; ě"};
     QTest::newRow("end tag") << "</t" << QStringList{};
     QTest::newRow("in a comment") << "<!-- <t" << QStringList{};
     QTest::newRow("text") << "testo " << QStringList{};

@@ -129,6 +129,17 @@ private slots:
         QTest::newRow("in a comment") << int(Close) << "<b><!-- |" << "</" << "<b><!-- </|";
         QTest::newRow("in a quoted value") << int(Close) << "<b><a title=\"|" << "</" << "<b><a title=\"</|";
         QTest::newRow("help off") << int(Off) << "<b>x|" << "</" << "<b>x</|";
+        // An end tag that already follows the caret is stepped over, not written twice.
+        QTest::newRow("list typed in turn") << int(Close) << "" << "<ul><li>x</" << "<ul><li>x</li>|</ul>";
+        QTest::newRow("list typed in turn, help off") << int(Off) << "" << "<ul><li>x</" << "<ul><li>x</|";
+        QTest::newRow("then the list's end") << int(Close) << "" << "<ul><li>x</</" << "<ul><li>x</li></ul>|";
+        QTest::newRow("end tag ahead past blanks, other case") << int(Close) << "<p>x| \t</P >" << "</" << "<p>x \t</P >|";
+        QTest::newRow("script's end tag ahead") << int(Close) << "<script>x|</script>" << "</" << "<script>x</script>|";
+        QTest::newRow("another end tag ahead") << int(Close) << "<p>x|</b>" << "</" << "<p>x</p>|</b>";
+        QTest::newRow("end tag ahead on the next line") << int(Close) << "<p>x|\r\n</p>" << "</" << "<p>x</p>|\r\n</p>";
+        QTest::newRow("end tag ahead, help off") << int(Off) << "<li>x|</li>" << "</" << "<li>x</|</li>";
+        QTest::newRow("end tag ahead, indentation alone") << int(Indent) << "<ul>\r\n  |</ul>" << "</" << "<ul>\r\n</|</ul>";
+        QTest::newRow("end tag ahead, both helps") << int(Both) << "<ul>\r\n  |</ul>" << "</" << "<ul>\r\n  </ul>|";
     }
     void slashEndsTheInnermostOpenElement() { checkTyping(); }
 
@@ -170,6 +181,8 @@ private slots:
         QTest::newRow("end tag after >") << int(Close) << "" << "<p>^Z" << "<p>|";
         QTest::newRow("then the typing") << int(Close) << "" << "<p>^Z^Z" << "|";
         QTest::newRow("name after </") << int(Close) << "<b>x|" << "</^Z" << "<b>x</|";
+        QTest::newRow("end tag stepped over") << int(Close) << "" << "<ul><li>x</^Z" << "<ul><li>x</|</li></ul>";
+        QTest::newRow("end tag stepped over, then the typing") << int(Close) << "<li>x|</li>" << "</^Z^Z" << "<li>x|</li>";
         QTest::newRow("indentation") << int(Indent) << "  x|" << "\n^Z" << "  x\r\n|";
     }
     void theFirstUndoTakesBackWhatTheHelpWrote() { checkTyping(); }
@@ -207,9 +220,9 @@ private slots:
         Page page(deep + u'|');
         SetWritingHelps(page.editor, true, true);
         page.type(QStringLiteral("<p>x</"));
-        QCOMPARE(page.editor.textBetween(deep.size(), page.editor.textLength()), QStringLiteral("<p>x</p></p>"));
+        QCOMPARE(page.editor.textBetween(deep.size(), page.editor.textLength()), QStringLiteral("<p>x</p>"));
         page.type(QStringLiteral("</"));
-        QCOMPARE(page.editor.textBetween(deep.size(), page.editor.textLength()), QStringLiteral("<p>x</p></div></p>"));
+        QCOMPARE(page.editor.textBetween(deep.size(), page.editor.textLength()), QStringLiteral("<p>x</p></div>"));
     }
 
     // A comment opened far before the caret, further than the text read around it, still counts.
