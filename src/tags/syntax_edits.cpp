@@ -1,0 +1,134 @@
+#include "tags/syntax_edits.h"
+
+#include <algorithm>
+
+void SyntaxEdits::restart(qsizetype size)
+{
+    m_kept.clear();
+    m_dirty = false;
+    include(0, size);
+}
+
+void SyntaxEdits::include(qsizetype from, qsizetype to)
+{
+    if (!m_dirty) {
+        m_from = from;
+        m_to = to;
+        m_dirty = true;
+        return;
+    }
+    m_from = std::min(m_from, from);
+    m_to = std::max(m_to, to);
+}
+
+void SyntaxEdits::inserting(qsizetype pos, qsizetype length)
+{
+    if (length <= 0)
+        return;
+    for (Kept &kept : m_kept) {
+        if (kept.pos > pos)
+            kept.pos += length;
+    }
+    if (m_dirty) {
+        m_from = m_from > pos ? m_from + length : m_from;
+        m_to = m_to > pos ? m_to + length : m_to;
+    }
+    include(pos, pos + length);
+}
+
+void SyntaxEdits::deleting(qsizetype pos, qsizetype length)
+{
+    if (length <= 0)
+        return;
+    const qsizetype end = pos + length;
+    std::erase_if(m_kept, [&](const Kept &kept) { return kept.pos > pos && kept.pos <= end; });
+    for (Kept &kept : m_kept) {
+        if (kept.pos > end)
+            kept.pos -= length;
+    }
+    const auto shifted = [&](qsizetype at) { return at >= end ? at - length : std::min(at, pos); };
+    if (m_dirty) {
+        m_from = shifted(m_from);
+        m_to = shifted(m_to);
+    }
+    include(pos, pos);
+}
+
+bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink &sink)
+{
+    if (!m_dirty)
+        return false;
+    const qsizetype size = text.size();
+    const qsizetype to = std::min(m_to, size);
+    // A byte's class depends on the bytes ahead of it: the scan starts that far before the change.
+    const qsizetype resumeBefore = std::min(m_from, size) - SyntaxScanner::kLookahead;
+    auto kept = std::upper_bound(m_kept.begin(), m_kept.end(), resumeBefore, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
+    qsizetype start = 0;
+    SyntaxState state;
+    if (kept != m_kept.begin() && resumeBefore >= 0) {
+        --kept;
+        start = kept->pos;
+        state = kept->state;
+        ++kept;
+    } else {
+        kept = m_kept.begin();
+    }
+    SyntaxScanner scanner(text, start, state);
+    std::vector<Kept> fresh;
+    qsizetype lastKept = start;
+    qsizetype runStart = start;
+    SyntaxClass runClass = SyntaxClass::Text;
+    bool converged = false;
+    const auto oldEnd = m_kept.end();
+    const qsizetype stopAfter = start + std::max<qsizetype>(budget, 1);
+    while (!scanner.atEnd()) {
+        const qsizetype pos = scanner.position();
+        while (kept != oldEnd && kept->pos < pos)
+            ++kept;
+        if (kept != oldEnd && kept->pos == pos) {
+            if (pos >= to && kept->state == scanner.state()) {
+                converged = true;
+                break;
+            }
+            // Kept places are used again, so that a later scan meets them; one left too near the
+            // last is dropped.
+            if (pos - lastKept >= kKeptEvery / 4 || pos >= to) {
+                fresh.push_back({pos, scanner.state()});
+                lastKept = pos;
+            }
+        } else if (pos - lastKept >= kKeptEvery) {
+            fresh.push_back({pos, scanner.state()});
+            lastKept = pos;
+        }
+        if (pos >= stopAfter && lastKept == pos)
+            break;
+        const SyntaxClass cls = scanner.next();
+        if (cls != runClass) {
+            if (pos > runStart)
+                sink(runStart, pos, runClass);
+            runStart = pos;
+            runClass = cls;
+        }
+    }
+    const qsizetype stop = scanner.position();
+    if (stop > runStart)
+        sink(runStart, stop, runClass);
+    // The kept places scanned past give way to the fresh ones.
+    const auto first = std::upper_bound(m_kept.begin(), m_kept.end(), start, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
+    // Converged, the place met is kept as it is; stopped short, the fresh state at the stop replaces it.
+    auto last = m_kept.end();
+    if (converged)
+        last = std::lower_bound(first, m_kept.end(), stop, [](const Kept &k, qsizetype pos) { return k.pos < pos; });
+    else if (!scanner.atEnd())
+        last = std::upper_bound(first, m_kept.end(), stop, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
+    const auto at = m_kept.erase(first, last);
+    m_kept.insert(at, fresh.begin(), fresh.end());
+    if (converged || scanner.atEnd()) {
+        m_dirty = false;
+        return false;
+    }
+    // Stopped at a place just kept: the next call goes on from there.
+    m_from = stop + SyntaxScanner::kLookahead;
+    m_to = std::max(m_to, stop);
+    return true;
+}
