@@ -203,7 +203,13 @@ QVector<MenuEntrySpec> quickGroupEntries()
 MenuSpec writingHelps()
 {
     const QString helps = QStringLiteral("mnuAiuti");
-    return {helps, QStringLiteral("Aiuti alla scrittura"), true, {}, {}};
+    return {helps,
+            QStringLiteral("Aiuti alla scrittura"),
+            true,
+            {option(helps, 5, QStringLiteral("Evidenzia la sintassi"),
+                    [](const CommandContext &c) { setSyntaxColours(c.workspace, c.action.isChecked()); },
+                    [](const AppState &state) { return state.viewOptions.syntaxColours; })},
+            {}};
 }
 
 QVector<MenuSpec> buildMainMenus()

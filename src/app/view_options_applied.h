@@ -6,5 +6,8 @@ class Workspace;
 // The program's own view options, applied to every open page and remembered in the settings.
 void setLineNumbers(Workspace &workspace, bool shown);
 void setLiveTagColours(Workspace &workspace, bool on);
-// Colours the page's tags as they are typed, or stops, as the live-colours option says.
+void setSyntaxColours(Workspace &workspace, bool on);
+// Colours the page as it is typed, or stops, as the syntax colours and live tag colours say:
+// with syntax colours, in them (tags in the tag colour while tags are coloured live), else its
+// tags alone while they are coloured live.
 void followLiveTagColours(const Workspace &workspace, EditControl &page);

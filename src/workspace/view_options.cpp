@@ -6,6 +6,7 @@
 namespace {
 const QString kLineNumbersKey = QStringLiteral("NumeriDiRiga");
 const QString kLiveTagColoursKey = QStringLiteral("ColoraTagMentreScrivi");
+const QString kSyntaxColoursKey = QStringLiteral("EvidenziaSintassi");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -14,6 +15,7 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     ViewOptions options;
     options.lineNumbers = readStoredBoolean(store.read(kPreferencesSection, kLineNumbersKey), false);
     options.liveTagColours = readStoredBoolean(store.read(kPreferencesSection, kLiveTagColoursKey), false);
+    options.syntaxColours = readStoredBoolean(store.read(kPreferencesSection, kSyntaxColoursKey), false);
     return options;
 }
 
@@ -21,4 +23,5 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
 {
     store.write(kPreferencesSection, kLineNumbersKey, storedBoolean(options.lineNumbers));
     store.write(kPreferencesSection, kLiveTagColoursKey, storedBoolean(options.liveTagColours));
+    store.write(kPreferencesSection, kSyntaxColoursKey, storedBoolean(options.syntaxColours));
 }

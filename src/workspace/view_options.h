@@ -7,6 +7,7 @@ class SettingsStore;
 struct ViewOptions {
     bool lineNumbers = false;  // "Numeri di riga"
     bool liveTagColours = false;  // "Colora i tag mentre scrivi"
+    bool syntaxColours = false;  // "Evidenzia la sintassi"
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);
