@@ -5,7 +5,8 @@
 #include "tags/syntax_edits.h"
 
 #include <QTimer>
-#include <QVector>
+
+#include <vector>
 
 namespace {
 
@@ -54,23 +55,26 @@ private:
     // The runs are gathered before painting: painting may move the bytes read.
     void colourSlice()
     {
-        QVector<ColourRun> runs;
+        std::vector<ColourRun> &runs = m_runs;
+        runs.clear();
         const bool more = m_edits.colour(m_editor.heldBytes(), kSliceBytes, [&](qsizetype from, qsizetype to, SyntaxClass cls) {
             const quint32 colour = colourOf(cls);
-            if (!runs.isEmpty() && runs.last().colour == colour && runs.last().end == from)
-                runs.last().end = to;
+            if (!runs.empty() && runs.back().colour == colour && runs.back().end == from)
+                runs.back().end = to;
             else
-                runs.append({from, to, colour});
+                runs.push_back({from, to, colour});
         });
-        if (!runs.isEmpty()) {
-            qsizetype next = 0;
-            m_editor.paintRunsIn(runs.first().start, runs.last().end, [&](ColourRun &run) {
+        if (!runs.empty()) {
+            std::size_t next = 0;
+            m_editor.paintRunsIn(runs.front().start, runs.back().end, [&](ColourRun &run) {
                 if (next >= runs.size())
                     return false;
-                run = runs.at(next++);
+                run = runs[next++];
                 return true;
             });
         }
+        if (runs.capacity() > kKeptRuns)
+            runs = {};
         if (more)
             m_slices.start(0);
         else
@@ -83,6 +87,9 @@ private:
     bool m_liveTags = false;
     bool m_tagsPainted = false;
     SyntaxEdits m_edits;
+    // The runs of a slice, kept for the next while they are few.
+    static constexpr std::size_t kKeptRuns = 4096;
+    std::vector<ColourRun> m_runs;
     QTimer m_slices;
 };
 

@@ -102,7 +102,14 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink
         }
         if (pos >= stopAfter && lastKept == pos)
             break;
-        const SyntaxClass cls = scanner.next();
+        // Up to the next place that needs looking at: a kept place, or where one is to be kept.
+        qsizetype limit = lastKept + kKeptEvery;
+        auto upcoming = kept;
+        if (upcoming != oldEnd && upcoming->pos == pos)
+            ++upcoming;
+        if (upcoming != oldEnd)
+            limit = std::min(limit, upcoming->pos);
+        const SyntaxClass cls = scanner.nextRun(limit);
         if (cls != runClass) {
             if (pos > runStart)
                 sink(runStart, pos, runClass);

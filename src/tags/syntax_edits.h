@@ -7,7 +7,7 @@
 #include <vector>
 
 // Follows a page's changes and names the classes of what they changed: the page is read again
-// from the last scanner state kept before a change (kept every few KB) until, past the change,
+// from the last scanner state kept before a change (kept every KB) until, past the change,
 // the scanner stands at a kept place in the state it had there before. From there on nothing
 // changes, so nothing is read; a change that turns the rest of the page into a comment is read
 // to the end, in slices.
@@ -15,7 +15,7 @@ class SyntaxEdits {
 public:
     // A run of bytes [from, to) of one class, given in order of position.
     using RunSink = std::function<void(qsizetype from, qsizetype to, SyntaxClass cls)>;
-    static constexpr qsizetype kKeptEvery = 4096;
+    static constexpr qsizetype kKeptEvery = 1024;
 
     // The whole page of `size` bytes is to be read.
     void restart(qsizetype size);

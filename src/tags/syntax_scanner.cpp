@@ -141,6 +141,121 @@ void SyntaxScanner::startRun(int length, SyntaxClass cls)
     m_state.runClass = quint8(cls);
 }
 
+namespace {
+
+struct StopTable {
+    bool stops[256] = {};
+    constexpr StopTable(std::string_view bytes, bool blanks = false, bool lineEnds = false)
+    {
+        for (char c : bytes)
+            stops[static_cast<unsigned char>(c)] = true;
+        if (blanks) {
+            for (char c : {' ', '\t', '\n', '\r', '\f'})
+                stops[static_cast<unsigned char>(c)] = true;
+        }
+        if (lineEnds)
+            stops['\n'] = stops['\r'] = true;
+    }
+};
+constexpr StopTable kTextStops("<&");
+constexpr StopTable kRawStops("<");
+constexpr StopTable kCommentStops("-");
+constexpr StopTable kDoubleQuotedStops("\"&");
+constexpr StopTable kSingleQuotedStops("'&");
+constexpr StopTable kTagNameStops("/>", true);
+constexpr StopTable kAttributeNameStops("/>=", true);
+constexpr StopTable kJsDoubleStops("\"\\<", false, true);
+constexpr StopTable kJsSingleStops("'\\<", false, true);
+constexpr StopTable kJsLineCommentStops("<", false, true);
+constexpr StopTable kStarStops("*<");
+
+} // namespace
+
+void SyntaxScanner::skipUntil(const bool *stops, qsizetype limit)
+{
+    const QByteArrayView parts[] = {m_text.head, m_text.tail};
+    qsizetype base = 0;
+    for (const QByteArrayView part : parts) {
+        const qsizetype end = std::min(limit, base + part.size());
+        const auto *bytes = reinterpret_cast<const unsigned char *>(part.data());
+        while (m_pos >= base && m_pos < end && !stops[bytes[m_pos - base]])
+            ++m_pos;
+        if (m_pos < end)
+            return;
+        base += part.size();
+    }
+}
+
+SyntaxClass SyntaxScanner::nextRun(qsizetype limit)
+{
+    limit = std::min(limit, m_size);
+    if (m_state.runLeft > 0) {
+        const qsizetype taken = std::min<qsizetype>(m_state.runLeft, limit - m_pos);
+        if (taken > 0) {
+            m_state.runLeft = quint8(m_state.runLeft - taken);
+            m_pos += taken;
+            return SyntaxClass(m_state.runClass);
+        }
+    }
+    const qsizetype start = m_pos;
+    const bool *stops = nullptr;
+    SyntaxClass cls = SyntaxClass::Text;
+    switch (m_state.html) {
+    case Data:
+        stops = kTextStops.stops;
+        break;
+    case RawText:
+    case ScriptNotJs:
+        stops = kRawStops.stops;
+        break;
+    case CommentBody:
+    case SsiBody:
+        if (m_state.sub == CommentText) {
+            stops = kCommentStops.stops;
+            cls = m_state.html == CommentBody ? SyntaxClass::Comment : SyntaxClass::Ssi;
+        }
+        break;
+    case ValueQuoted:
+        stops = m_state.quote == '"' ? kDoubleQuotedStops.stops : kSingleQuotedStops.stops;
+        cls = SyntaxClass::AttributeValue;
+        break;
+    case TagName:
+        stops = kTagNameStops.stops;
+        cls = SyntaxClass::TagName;
+        break;
+    case AttributeName:
+        stops = kAttributeNameStops.stops;
+        cls = SyntaxClass::AttributeName;
+        break;
+    case Script:
+        if (m_state.sub == JsInString) {
+            stops = m_state.js & Hex ? kJsSingleStops.stops : kJsDoubleStops.stops;
+            cls = SyntaxClass::JsString;
+        } else if (m_state.sub == JsLineComment) {
+            stops = kJsLineCommentStops.stops;
+            cls = SyntaxClass::JsComment;
+        } else if (m_state.sub == JsBlockComment) {
+            stops = kStarStops.stops;
+            cls = SyntaxClass::JsComment;
+        }
+        break;
+    case Style:
+        if (m_state.sub == CssInComment) {
+            stops = kStarStops.stops;
+            cls = SyntaxClass::CssComment;
+        }
+        break;
+    default:
+        break;
+    }
+    if (stops) {
+        skipUntil(stops, limit);
+        if (m_pos > start)
+            return cls;
+    }
+    return next();
+}
+
 SyntaxClass SyntaxScanner::next()
 {
     SyntaxClass cls;

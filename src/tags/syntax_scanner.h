@@ -64,12 +64,18 @@ public:
     SyntaxScanner(const SplitBytes &text, qsizetype from, SyntaxState state = {});
     // The class of the byte at position(); the scanner moves past it. Not past the end.
     SyntaxClass next();
+    // The class of the bytes from position() on, as many of them as share it and the state, up to
+    // `limit` (at least one byte); the scanner moves past them. The same classes and states as
+    // next() byte by byte, found quicker inside text, names, values, strings and comments.
+    SyntaxClass nextRun(qsizetype limit);
     qsizetype position() const { return m_pos; }
     const SyntaxState &state() const { return m_state; }
     bool atEnd() const { return m_pos >= m_size; }
 
 private:
     int peek(qsizetype ahead) const;
+    // Moves past the bytes up to `limit` that `stops` does not hold.
+    void skipUntil(const bool *stops, qsizetype limit);
     bool peekIs(qsizetype ahead, const char *lowerWord) const;
     // How many bytes from `ahead` on are ASCII letters and digits (at most `limit`).
     qsizetype wordLength(qsizetype ahead, qsizetype limit, bool jsName = false) const;
