@@ -462,6 +462,8 @@ void registerFigures()
                                                     std::pair{Qt::Key_Minus, "-"}, std::pair{Qt::Key_Minus, "-"}})
                         page->key(key, Qt::NoModifier, QString::fromLatin1(text));
                     runUntilIdle();
+                    if (page->editor->textBetween(0, 4) != QStringLiteral("<!--"))
+                        qFatal("the comment was not typed");
                     for (int i = 0; i < 4; ++i)
                         page->key(Qt::Key_Backspace, Qt::NoModifier);
                 });

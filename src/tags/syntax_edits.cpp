@@ -11,6 +11,7 @@ void SyntaxEdits::restart(qsizetype size)
 
 void SyntaxEdits::include(qsizetype from, qsizetype to)
 {
+    m_resumesAtFrom = false;
     if (!m_dirty) {
         m_from = from;
         m_to = to;
@@ -41,7 +42,9 @@ void SyntaxEdits::deleting(qsizetype pos, qsizetype length)
     if (length <= 0)
         return;
     const qsizetype end = pos + length;
-    std::erase_if(m_kept, [&](const Kept &kept) { return kept.pos > pos && kept.pos <= end; });
+    // A state kept where the bytes go is followed by the colours of other bytes from then on:
+    // it goes too, so that no colouring stops there.
+    std::erase_if(m_kept, [&](const Kept &kept) { return kept.pos >= pos && kept.pos <= end; });
     for (Kept &kept : m_kept) {
         if (kept.pos > end)
             kept.pos -= length;
@@ -61,7 +64,7 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink
     const qsizetype size = text.size();
     const qsizetype to = std::min(m_to, size);
     // A byte's class depends on the bytes ahead of it: the scan starts that far before the change.
-    const qsizetype resumeBefore = std::min(m_from, size) - SyntaxScanner::kLookahead;
+    const qsizetype resumeBefore = std::min(m_from, size) - (m_resumesAtFrom ? 0 : SyntaxScanner::kLookahead);
     auto kept = std::upper_bound(m_kept.begin(), m_kept.end(), resumeBefore, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
     qsizetype start = 0;
     SyntaxState state;
@@ -134,8 +137,10 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink
         m_dirty = false;
         return false;
     }
-    // Stopped at a place just kept: the next call goes on from there.
-    m_from = stop + SyntaxScanner::kLookahead;
-    m_to = std::max(m_to, stop);
+    // Stopped at a place just kept: the next call goes on from there. Its state is the new one
+    // while the colours after it are still the old ones, so nothing may stop there.
+    m_from = stop;
+    m_resumesAtFrom = true;
+    m_to = std::max(m_to, stop + 1);
     return true;
 }

@@ -41,4 +41,7 @@ private:
     bool m_dirty = false;
     qsizetype m_from = 0;
     qsizetype m_to = 0;
+    // `m_from` is a kept place where the last call stopped, with no change since: the next
+    // starts there.
+    bool m_resumesAtFrom = false;
 };

@@ -129,6 +129,17 @@ void TestLiveSyntaxColouring::aLargePageIsColouredInSlices()
     const SyntaxPalette palette = SyntaxPaletteFor(kBackground, kText);
     QCOMPARE(editor.colourAt(editor.textLength() - 1), palette.of(SyntaxClass::Comment));
     QCOMPARE(editor.colourAt(1), palette.of(SyntaxClass::TagName));
+    // A comment opened at the top turns the rest into a comment, and closed brings it back.
+    const int middle = editor.textLength() / 2;
+    const quint32 before = editor.colourAt(middle);
+    editor.setSelection(0, 0);
+    editor.replaceSelection("<!--");
+    QTRY_VERIFY_WITH_TIMEOUT(!SyntaxColoursPending(editor), 20000);
+    QCOMPARE(editor.colourAt(middle), palette.of(SyntaxClass::Comment));
+    editor.setSelection(0, 4);
+    editor.replaceSelection(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!SyntaxColoursPending(editor), 20000);
+    QCOMPARE(editor.colourAt(middle), before);
 }
 
 QTEST_MAIN(TestLiveSyntaxColouring)

@@ -140,15 +140,18 @@ struct FollowedPage {
         classes.remove(pos, length);
         gap = pos;
     }
+    // One slice; answers whether some is left.
+    bool colourSlice(qsizetype budget)
+    {
+        return edits.colour(split(text, gap), budget, [this](qsizetype from, qsizetype to, SyntaxClass cls) {
+            std::fill(classes.begin() + from, classes.begin() + to, kLetters[int(cls)]);
+            read += to - from;
+        });
+    }
     void colour(qsizetype budget)
     {
         read = 0;
-        bool more = true;
-        while (more) {
-            more = edits.colour(split(text, gap), budget, [this](qsizetype from, qsizetype to, SyntaxClass cls) {
-                std::fill(classes.begin() + from, classes.begin() + to, kLetters[int(cls)]);
-                read += to - from;
-            });
+        while (colourSlice(budget)) {
         }
     }
 };
@@ -157,7 +160,7 @@ struct FollowedPage {
 
 void TestSyntaxScanner::editsKeepTheClassesOfAFreshReading()
 {
-    QRandomGenerator random(44);
+    QRandomGenerator random(45);
     for (int sequence = 0; sequence < 300; ++sequence) {
         FollowedPage page(randomPage(random, 20 + random.bounded(1500)));
         const int edits = 1 + random.bounded(8);
@@ -171,9 +174,17 @@ void TestSyntaxScanner::editsKeepTheClassesOfAFreshReading()
                 else
                     page.remove(pos, std::min<qsizetype>(page.text.size() - pos, 1 + random.bounded(40)));
             }
+            // Now and then the page changes again while it is still being coloured in slices.
+            if (random.bounded(3) == 0) {
+                page.colourSlice(64 + random.bounded(2000));
+                continue;
+            }
             page.colour(random.bounded(2) ? 1 << 30 : 64 + random.bounded(2000));
+            { const QByteArray f = freshClasses(page.text, page.gap); if (f != page.classes) { qsizetype i = 0; while (f[i] == page.classes[i]) ++i; qDebug() << "DIFF" << i << page.text.size() << page.text.mid(std::max<qsizetype>(0, i - 60), 100) << f.mid(std::max<qsizetype>(0, i - 60), 100) << page.classes.mid(std::max<qsizetype>(0, i - 60), 100); } }
             QCOMPARE(page.classes, freshClasses(page.text, page.gap));
         }
+        page.colour(1 << 30);
+        QCOMPARE(page.classes, freshClasses(page.text, page.gap));
     }
 }
 
