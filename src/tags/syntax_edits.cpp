@@ -5,6 +5,8 @@
 void SyntaxEdits::restart(qsizetype size)
 {
     m_kept.clear();
+    m_step = 0;
+    m_stepDelta = 0;
     m_dirty = false;
     include(0, size);
 }
@@ -22,14 +24,42 @@ void SyntaxEdits::include(qsizetype from, qsizetype to)
     m_to = std::max(m_to, to);
 }
 
+qsizetype SyntaxEdits::keptAt(std::size_t index) const
+{
+    return m_kept[index].pos + (index >= m_step ? m_stepDelta : 0);
+}
+
+std::size_t SyntaxEdits::firstKeptFrom(qsizetype pos) const
+{
+    std::size_t low = 0;
+    std::size_t high = m_kept.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (keptAt(middle) < pos)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void SyntaxEdits::moveStep(std::size_t index)
+{
+    if (m_stepDelta != 0) {
+        for (std::size_t i = m_step; i < index; ++i)
+            m_kept[i].pos += m_stepDelta;
+        for (std::size_t i = index; i < m_step; ++i)
+            m_kept[i].pos -= m_stepDelta;
+    }
+    m_step = index;
+}
+
 void SyntaxEdits::inserting(qsizetype pos, qsizetype length)
 {
     if (length <= 0)
         return;
-    for (Kept &kept : m_kept) {
-        if (kept.pos > pos)
-            kept.pos += length;
-    }
+    moveStep(firstKeptFrom(pos + 1));
+    m_stepDelta += length;
     if (m_dirty) {
         m_from = m_from > pos ? m_from + length : m_from;
         m_to = m_to > pos ? m_to + length : m_to;
@@ -44,11 +74,12 @@ void SyntaxEdits::deleting(qsizetype pos, qsizetype length)
     const qsizetype end = pos + length;
     // A state kept where the bytes go is followed by the colours of other bytes from then on:
     // it goes too, so that no colouring stops there.
-    std::erase_if(m_kept, [&](const Kept &kept) { return kept.pos >= pos && kept.pos <= end; });
-    for (Kept &kept : m_kept) {
-        if (kept.pos > end)
-            kept.pos -= length;
-    }
+    const std::size_t first = firstKeptFrom(pos);
+    const std::size_t last = firstKeptFrom(end + 1);
+    moveStep(last);
+    m_kept.erase(m_kept.begin() + first, m_kept.begin() + last);
+    m_step = first;
+    m_stepDelta -= length;
     const auto shifted = [&](qsizetype at) { return at >= end ? at - length : std::min(at, pos); };
     if (m_dirty) {
         m_from = shifted(m_from);
@@ -61,6 +92,8 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink
 {
     if (!m_dirty)
         return false;
+    moveStep(m_kept.size());
+    m_stepDelta = 0;
     const qsizetype size = text.size();
     const qsizetype to = std::min(m_to, size);
     // A byte's class depends on the bytes ahead of it: the scan starts that far before the change.

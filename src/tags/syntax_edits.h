@@ -36,8 +36,16 @@ private:
         SyntaxState state;
     };
     void include(qsizetype from, qsizetype to);
+    // The kept places after a change move by it only when next met: those from `m_step` on are
+    // `m_stepDelta` further than they say. Changes made in order of position, as a replace makes
+    // them by the thousand, so move each place once.
+    qsizetype keptAt(std::size_t index) const;
+    std::size_t firstKeptFrom(qsizetype pos) const;
+    void moveStep(std::size_t index);
 
     std::vector<Kept> m_kept;  // in order of position
+    std::size_t m_step = 0;
+    qsizetype m_stepDelta = 0;
     bool m_dirty = false;
     qsizetype m_from = 0;
     qsizetype m_to = 0;

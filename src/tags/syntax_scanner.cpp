@@ -923,10 +923,10 @@ SyntaxClass SyntaxScanner::js(int c)
     if (isJsNameStart(c)) {
         const qsizetype length = wordLength(0, 12, true);
         if (!(s.js & AfterDot) && length <= 10) {
-            QByteArray word(length, Qt::Uninitialized);
+            char word[10];
             for (qsizetype i = 0; i < length; ++i)
                 word[i] = char(peek(i));
-            const std::string_view w(word.constData(), word.size());
+            const std::string_view w(word, std::size_t(length));
             const bool beforeExpression = among(kKeywordsBeforeExpression, w);
             if (beforeExpression || among(kOtherKeywords, w)) {
                 s.js = quint8(substitution | (beforeExpression || !among(kValueKeywords, w) ? RegexMayStart : 0));
