@@ -9,6 +9,7 @@
 
 #include "documents/replace_text.h"
 #include "editor/edit_control.h"
+#include "tags/live_syntax_colouring.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,11 +19,13 @@ constexpr int kMegabytes = 50;
 const QByteArray kSought = "voce";
 const QByteArray kReplacement = "riga";
 
-double replaceInPage()
+double replaceInPage(bool syntaxColours)
 {
     EditControl page;
     page.resize(800, 600);
     page.show();
+    if (syntaxColours)
+        StartSyntaxColours(page, SyntaxPaletteFor(0xFFFFFF, 0), 0x0000FF, false);
     page.setPageBytes(generatedPage(kMegabytes));
     runUntilIdle();
     int count = 0;
@@ -32,6 +35,10 @@ double replaceInPage()
     benchmark::DoNotOptimize(count);
     return ms;
 }
+
+double replaceInPlainPage() { return replaceInPage(false); }
+// With syntax colours, what lies between the first and the last match is read and painted again.
+double replaceInColouredPage() { return replaceInPage(true); }
 
 double replaceInMemory()
 {
@@ -56,7 +63,8 @@ void registerFigure(const char *name, double (*measure)())
 int main(int argc, char **argv)
 {
     return benchmarkMain(argc, argv, [] {
-        registerFigure("replace-all/html-50MB", replaceInPage);
+        registerFigure("replace-all/html-50MB", replaceInPlainPage);
+        registerFigure("replace-all/html-50MB/syntax-colours", replaceInColouredPage);
         registerFigure("replace-all/html-50MB/floor-qstring", replaceInMemory);
         benchmark::RunSpecifiedBenchmarks();
     });

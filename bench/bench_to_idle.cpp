@@ -28,6 +28,7 @@
 #include "resources/resources_init.h"
 #include "tags/completion_popup.h"
 #include "tags/completion_vocabulary.h"
+#include "tags/live_syntax_colouring.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/matching_tag.h"
 #include "tags/tag_completion.h"
@@ -150,6 +151,10 @@ void noOptions(EditControl &) {}
 void liveTagColours(EditControl &editor) { StartLiveTagColours(editor, kTagColour, kTextColour); }
 void lineNumbers(EditControl &editor) { editor.setLineNumbers(true); }
 void matchingTag(EditControl &editor) { StartMatchingTagMarks(editor); }
+void syntaxColours(EditControl &editor)
+{
+    StartSyntaxColours(editor, SyntaxPaletteFor(0xFFFFFF, kTextColour), kTagColour, false);
+}
 
 std::unique_ptr<ShownPage> openedPageWith(const PageKind &kind, const PageOptions &options)
 {
@@ -510,6 +515,60 @@ void registerFigures()
         },
         3, [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
 
+    // "Evidenzia la sintassi": opening, keys and a comment opened at the top with it on, beside
+    // the same with it off (the floor), in the same run.
+    const auto syntaxPages = [](const PageKind &kind) {
+        return qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "varied-1MB") == 0 || qstrcmp(kind.name, "minified-10MB") == 0;
+    };
+    const auto openingWith = [](PageOptions options, Timing timing) {
+        return [options, timing](const PageKind &kind) -> Measure {
+            return [kind, options, timing] {
+                const QString path = fileOf(kind);
+                ShownPage page;
+                options(*page.editor);
+                runUntilIdle();
+                return timing([&] { page.open(path); });
+            };
+        };
+    };
+    registerPair("syntax-open", openingWith(syntaxColours, toIdle), openingWith(noOptions, toIdle), 3, syntaxPages);
+    registerPair("syntax-open-longest-hold", openingWith(syntaxColours, longestHold), openingWith(noOptions, longestHold), 3,
+                 syntaxPages);
+    registerAlternating("syntax-keystroke", syntaxColours, noOptions, keyInTag(false), 20,
+                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    registerAlternating(
+        "syntax-key-in-style", syntaxColours, noOptions,
+        [](const QString &text) { return int(text.indexOf(QStringLiteral("<style>"), text.size() / 2) + 9); }, 20,
+        [](const PageKind &kind) { return qstrcmp(kind.name, "varied-1MB") == 0; });
+    registerAlternating(
+        "syntax-key-at-line-end", syntaxColours, noOptions, [](const QString &text) { return int(text.size()); }, 3,
+        [](const PageKind &kind) { return qstrcmp(kind.name, "minified-10MB") == 0; });
+    // "<!--" typed at the top turns the rest of the page into a comment; deleting it brings the
+    // colours back.
+    const auto commentAtTop = [](PageOptions options, Timing timing) {
+        return [options, timing](const PageKind &kind) -> Measure {
+            auto page = std::shared_ptr<ShownPage>(openedPageWith(kind, options));
+            page->editor->setSelection(0, 0);
+            runUntilIdle();
+            return [page, timing] {
+                return timing([&] {
+                    for (const auto &[key, text] : {std::pair{Qt::Key_Less, "<"}, std::pair{Qt::Key_Exclam, "!"},
+                                                    std::pair{Qt::Key_Minus, "-"}, std::pair{Qt::Key_Minus, "-"}})
+                        page->key(key, Qt::NoModifier, QString::fromLatin1(text));
+                    runUntilIdle();
+                    if (page->editor->textBetween(0, 4) != QStringLiteral("<!--"))
+                        qFatal("the comment was not typed");
+                    for (int i = 0; i < 4; ++i)
+                        page->key(Qt::Key_Backspace, Qt::NoModifier);
+                });
+            };
+        };
+    };
+    const auto the50MBPage = [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; };
+    registerPair("syntax-comment-at-top", commentAtTop(syntaxColours, toIdle), commentAtTop(noOptions, toIdle), 3, the50MBPage);
+    registerPair("syntax-comment-at-top-longest-hold", commentAtTop(syntaxColours, longestHold),
+                 commentAtTop(noOptions, longestHold), 3, the50MBPage);
+
     // Find: the next match a few lines on ("near"), and a word only the page's end holds, searched
     // from the start ("far"). Case-insensitive, as the program searches.
     const auto find = [](const char *farNeedle, bool fromMiddle) {
@@ -729,6 +788,21 @@ void measureMemory()
         runUntilIdle();
         g_memory.append(figure);
     }
+    // The 50 MB page opened with syntax colours, beside the same page opened without them.
+    const PageKind &html50 = *std::find_if(std::begin(kPages), std::end(kPages),
+                                           [](const PageKind &k) { return qstrcmp(k.name, "html-50MB") == 0; });
+    const QString path = fileOf(html50);
+    const qint64 size = QFile(path).size();
+    MemoryFigure figure{"syntax-html-50MB", -1, -1};
+    for (bool on : {false, true}) {
+        ShownPage page;
+        if (on)
+            syntaxColours(*page.editor);
+        runUntilIdle();
+        (on ? figure.program : figure.floor) = peakGrowthPerByte(size, [&] { page.open(path); });
+        runUntilIdle();
+    }
+    g_memory.append(figure);
 }
 
 // ---- the table ----------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "system/platform_services.h"
-#include "tags/live_tag_colouring.h"
+#include "app/view_options_applied.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
@@ -24,9 +24,9 @@ void ShowPreferences(Workspace &workspace)
     for (DocumentWindow *window : workspace.documents().openWindows())
         pages.append(&window->editor());
     ApplyPreferenceColours(pages, *accepted);
-    if (workspace.state().viewOptions.liveTagColours) {
+    if (workspace.state().viewOptions.liveTagColours || workspace.state().viewOptions.syntaxColours) {
         for (EditControl *page : pages)
-            StartLiveTagColours(*page, accepted->ColTags, accepted->ColText);
+            followLiveTagColours(workspace, *page);
     }
 }
 

@@ -239,7 +239,10 @@ MenuSpec writingHelps()
                     [](const AppState &state) { return state.viewOptions.matchingTag; }),
              option(helps, 4, QStringLiteral("Rientro automatico"),
                     [](const CommandContext &c) { setAutoIndent(c.workspace, c.action.isChecked()); },
-                    [](const AppState &state) { return state.viewOptions.autoIndent; })},
+                    [](const AppState &state) { return state.viewOptions.autoIndent; }),
+             option(helps, 5, QStringLiteral("Evidenzia la sintassi"),
+                    [](const CommandContext &c) { setSyntaxColours(c.workspace, c.action.isChecked()); },
+                    [](const AppState &state) { return state.viewOptions.syntaxColours; })},
             {}};
 }
 

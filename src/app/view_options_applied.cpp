@@ -4,9 +4,11 @@
 #include "documents/document_windows.h"
 #include "editor/edit_control.h"
 #include "system/platform_services.h"
+#include "tags/live_syntax_colouring.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/matching_tag.h"
 #include "tags/writing_helps.h"
+#include "tags/tag_colouring.h"
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
@@ -35,13 +37,35 @@ void setTagCompletion(Workspace &workspace, bool on)
     StoreViewOptions(workspace.services().settings, state.viewOptions);
 }
 
+void setSyntaxColours(Workspace &workspace, bool on)
+{
+    AppState &state = workspace.state();
+    state.viewOptions.syntaxColours = on;
+    StoreViewOptions(workspace.services().settings, state.viewOptions);
+    for (DocumentWindow *window : workspace.documents().openWindows())
+        followLiveTagColours(workspace, window->editor());
+}
+
 void followLiveTagColours(const Workspace &workspace, EditControl &page)
 {
     const AppState &state = workspace.state();
+    const Preferences &preferences = state.Preferences;
+    if (state.viewOptions.syntaxColours) {
+        StartSyntaxColours(page, SyntaxPaletteFor(preferences.ColSfondo, preferences.ColText), preferences.ColTags,
+                           state.viewOptions.liveTagColours);
+        return;
+    }
+    // Syntax colours taken away: the page shows what it would have shown without them.
+    const bool hadSyntax = HasSyntaxColours(page);
+    const bool tagsWereColoured = StopSyntaxColours(page);
     if (state.viewOptions.liveTagColours)
-        StartLiveTagColours(page, state.Preferences.ColTags, state.Preferences.ColText);
+        StartLiveTagColours(page, preferences.ColTags, preferences.ColText);
     else if (HasLiveTagColours(page))
         StopLiveTagColours(page);
+    else if (hadSyntax && tagsWereColoured)
+        ColorTags(page, preferences.ColTags, preferences.ColText);
+    else if (hadSyntax)
+        UncolorTags(page, preferences.ColText);
 }
 
 void setMatchingTag(Workspace &workspace, bool on)

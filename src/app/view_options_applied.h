@@ -9,6 +9,10 @@ void setLiveTagColours(Workspace &workspace, bool on);
 // Whether the completion list opens by itself in every page (Ctrl+Space opens it either way).
 void setTagCompletion(Workspace &workspace, bool on);
 // Colours the page's tags as they are typed, or stops, as the live-colours option says.
+void setSyntaxColours(Workspace &workspace, bool on);
+// Colours the page as it is typed, or stops, as the syntax colours and live tag colours say:
+// with syntax colours, in them (tags in the tag colour while tags are coloured live), else its
+// tags alone while they are coloured live.
 void followLiveTagColours(const Workspace &workspace, EditControl &page);
 void setMatchingTag(Workspace &workspace, bool on);
 // Marks the tag at the page's caret and its partner, or stops, as the matching-tag option says.

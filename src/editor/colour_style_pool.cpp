@@ -2,13 +2,20 @@
 
 ColourStylePool::Style ColourStylePool::styleFor(quint32 colour)
 {
-    if (auto found = m_styleOfColour.constFind(colour); found != m_styleOfColour.constEnd())
+    const std::size_t slot = recentSlot(colour);
+    if (m_recentColour[slot] == colour)
+        return {m_recentStyle[slot], true};
+    if (auto found = m_styleOfColour.constFind(colour); found != m_styleOfColour.constEnd()) {
+        m_recentColour[slot] = colour;
+        m_recentStyle[slot] = *found;
         return {*found, true};
+    }
     constexpr qsizetype kCapacity = (kLast - kFirst + 1) - (kLastReserved - kFirstReserved + 1);
     int number;
     if (m_inUse.size() == kCapacity) {
         number = m_inUse.takeFirst();
         m_styleOfColour.remove(m_colourOfStyle.take(number));
+        m_recentColour = filledRecent();
     } else {
         number = m_inUse.isEmpty() ? kFirst : m_inUse.last() + 1;
         if (number >= kFirstReserved && number <= kLastReserved)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <array>
+
 // The edit control's styles handed out one per colour. Style numbers run from 1 up to 127,
 // leaving out 32..39 (the edit control's own predefined styles); style 0 is not the pool's, and
 // 128..255 are the twins of 0..127 (long_line_pieces.h).
@@ -27,6 +29,19 @@ public:
     const QList<int> &inUse() const { return m_inUse; }
 
 private:
+    // The styles of colours asked for lately, found without the hash: a page painted in syntax
+    // colours asks for one at every run of a few bytes.
+    static constexpr std::size_t kRecent = 64;
+    static constexpr quint32 kNoColour = 0xFFFFFFFF;
+    static std::size_t recentSlot(quint32 colour) { return (colour * 2654435761u) >> 26; }
+    std::array<quint32, kRecent> m_recentColour = filledRecent();
+    std::array<int, kRecent> m_recentStyle{};
+    static std::array<quint32, kRecent> filledRecent()
+    {
+        std::array<quint32, kRecent> colours;
+        colours.fill(kNoColour);
+        return colours;
+    }
     QHash<quint32, int> m_styleOfColour;
     QHash<int, quint32> m_colourOfStyle;
     QList<int> m_inUse;

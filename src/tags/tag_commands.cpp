@@ -6,6 +6,7 @@
 #include "tags/colours.h"
 #include "tags/format_effects.h"
 #include "tags/insertion.h"
+#include "tags/live_syntax_colouring.h"
 #include "tags/quick_tags.h"
 #include "tags/tag_colouring.h"
 #include "workspace/app_state.h"
@@ -38,12 +39,18 @@ void RunFormatButton(Workspace &workspace, const QString &key)
 
 void ColorTagsOfActivePage(Workspace &workspace)
 {
-    if (EditControl *page = activePage(workspace))
+    EditControl *page = activePage(workspace);
+    if (page && HasSyntaxColours(*page))
+        PaintSyntaxTags(*page, true);
+    else if (page)
         ColorTags(*page, workspace.state().Preferences.ColTags, workspace.state().Preferences.ColText);
 }
 
 void UncolorTagsOfActivePage(Workspace &workspace)
 {
-    if (EditControl *page = activePage(workspace))
+    EditControl *page = activePage(workspace);
+    if (page && HasSyntaxColours(*page))
+        PaintSyntaxTags(*page, false);
+    else if (page)
         UncolorTags(*page, workspace.state().Preferences.ColText);
 }

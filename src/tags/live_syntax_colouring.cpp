@@ -1,0 +1,137 @@
+#include "tags/live_syntax_colouring.h"
+
+#include "editor/edit_control.h"
+#include "editor/page_edit_watch.h"
+#include "tags/syntax_edits.h"
+
+#include <QTimer>
+
+#include <vector>
+
+namespace {
+
+// Read and painted at a time, well within the 20 ms of a slice of long work.
+constexpr qsizetype kSliceBytes = 512 * 1024;
+
+bool isTagClass(SyntaxClass cls)
+{
+    return cls == SyntaxClass::TagMark || cls == SyntaxClass::TagName || cls == SyntaxClass::AttributeName ||
+           cls == SyntaxClass::AttributeValue;
+}
+
+class SyntaxColouring final : public PageEditWatch {
+public:
+    SyntaxColouring(EditControl &editor, const SyntaxPalette &palette, quint32 tagColour, bool liveTags)
+        : m_editor(editor)
+    {
+        setLooks(palette, tagColour, liveTags);
+        m_slices.setSingleShot(true);
+        QObject::connect(&m_slices, &QTimer::timeout, &m_slices, [this] { colourSlice(); });
+    }
+
+    void setLooks(const SyntaxPalette &palette, quint32 tagColour, bool liveTags)
+    {
+        m_palette = palette;
+        m_tagColour = tagColour & 0xFFFFFF;
+        m_liveTags = liveTags;
+    }
+    void setTagsPainted(bool painted) { m_tagsPainted = painted; }
+    bool tagsInTagColour() const { return m_liveTags || m_tagsPainted; }
+    bool pending() const { return m_edits.pending(); }
+
+    void colourWholePage()
+    {
+        m_edits.restart(m_editor.heldLength());
+        changed();
+    }
+
+    void inserting(qsizetype pos, qsizetype length, QByteArrayView) override { m_edits.inserting(pos, length); }
+    void deleting(qsizetype pos, qsizetype length) override { m_edits.deleting(pos, length); }
+    void changed() override { colourSlice(); }
+
+private:
+    quint32 colourOf(SyntaxClass cls) const { return tagsInTagColour() && isTagClass(cls) ? m_tagColour : m_palette.of(cls); }
+
+    // The runs are gathered before painting: painting may move the bytes read.
+    void colourSlice()
+    {
+        std::vector<ColourRun> &runs = m_runs;
+        runs.clear();
+        const bool more = m_edits.colour(m_editor.heldBytes(), kSliceBytes, [&](qsizetype from, qsizetype to, SyntaxClass cls) {
+            const quint32 colour = colourOf(cls);
+            if (!runs.empty() && runs.back().colour == colour && runs.back().end == from)
+                runs.back().end = to;
+            else
+                runs.push_back({from, to, colour});
+        });
+        if (!runs.empty()) {
+            std::size_t next = 0;
+            m_editor.paintRunsIn(runs.front().start, runs.back().end, [&](ColourRun &run) {
+                if (next >= runs.size())
+                    return false;
+                run = runs[next++];
+                return true;
+            });
+        }
+        if (runs.capacity() > kKeptRuns)
+            runs = {};
+        if (more)
+            m_slices.start(0);
+        else
+            m_slices.stop();
+    }
+
+    EditControl &m_editor;
+    SyntaxPalette m_palette;
+    quint32 m_tagColour = 0;
+    bool m_liveTags = false;
+    bool m_tagsPainted = false;
+    SyntaxEdits m_edits;
+    // The runs of a slice, kept for the next while they are few.
+    static constexpr std::size_t kKeptRuns = 4096;
+    std::vector<ColourRun> m_runs;
+    QTimer m_slices;
+};
+
+SyntaxColouring *colouringOf(const EditControl &editor) { return dynamic_cast<SyntaxColouring *>(editor.editWatch()); }
+
+} // namespace
+
+void StartSyntaxColours(EditControl &editor, const SyntaxPalette &palette, quint32 tagColour, bool liveTags)
+{
+    if (SyntaxColouring *colouring = colouringOf(editor)) {
+        colouring->setLooks(palette, tagColour, liveTags);
+        colouring->colourWholePage();
+        return;
+    }
+    auto watch = std::make_unique<SyntaxColouring>(editor, palette, tagColour, liveTags);
+    SyntaxColouring &colouring = *watch;
+    editor.setEditWatch(std::move(watch));
+    colouring.colourWholePage();
+}
+
+void PaintSyntaxTags(EditControl &editor, bool tagColour)
+{
+    if (SyntaxColouring *colouring = colouringOf(editor)) {
+        colouring->setTagsPainted(tagColour);
+        colouring->colourWholePage();
+    }
+}
+
+bool StopSyntaxColours(EditControl &editor)
+{
+    SyntaxColouring *colouring = colouringOf(editor);
+    if (!colouring)
+        return false;
+    const bool tags = colouring->tagsInTagColour();
+    editor.setEditWatch(nullptr);
+    return tags;
+}
+
+bool HasSyntaxColours(const EditControl &editor) { return colouringOf(editor) != nullptr; }
+
+bool SyntaxColoursPending(const EditControl &editor)
+{
+    const SyntaxColouring *colouring = colouringOf(editor);
+    return colouring && colouring->pending();
+}

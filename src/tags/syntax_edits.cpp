@@ -1,0 +1,179 @@
+#include "tags/syntax_edits.h"
+
+#include <algorithm>
+
+void SyntaxEdits::restart(qsizetype size)
+{
+    m_kept.clear();
+    m_step = 0;
+    m_stepDelta = 0;
+    m_dirty = false;
+    include(0, size);
+}
+
+void SyntaxEdits::include(qsizetype from, qsizetype to)
+{
+    m_resumesAtFrom = false;
+    if (!m_dirty) {
+        m_from = from;
+        m_to = to;
+        m_dirty = true;
+        return;
+    }
+    m_from = std::min(m_from, from);
+    m_to = std::max(m_to, to);
+}
+
+qsizetype SyntaxEdits::keptAt(std::size_t index) const
+{
+    return m_kept[index].pos + (index >= m_step ? m_stepDelta : 0);
+}
+
+std::size_t SyntaxEdits::firstKeptFrom(qsizetype pos) const
+{
+    std::size_t low = 0;
+    std::size_t high = m_kept.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (keptAt(middle) < pos)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void SyntaxEdits::moveStep(std::size_t index)
+{
+    if (m_stepDelta != 0) {
+        for (std::size_t i = m_step; i < index; ++i)
+            m_kept[i].pos += m_stepDelta;
+        for (std::size_t i = index; i < m_step; ++i)
+            m_kept[i].pos -= m_stepDelta;
+    }
+    m_step = index;
+}
+
+void SyntaxEdits::inserting(qsizetype pos, qsizetype length)
+{
+    if (length <= 0)
+        return;
+    moveStep(firstKeptFrom(pos + 1));
+    m_stepDelta += length;
+    if (m_dirty) {
+        m_from = m_from > pos ? m_from + length : m_from;
+        m_to = m_to > pos ? m_to + length : m_to;
+    }
+    include(pos, pos + length);
+}
+
+void SyntaxEdits::deleting(qsizetype pos, qsizetype length)
+{
+    if (length <= 0)
+        return;
+    const qsizetype end = pos + length;
+    // A state kept where the bytes go is followed by the colours of other bytes from then on:
+    // it goes too, so that no colouring stops there.
+    const std::size_t first = firstKeptFrom(pos);
+    const std::size_t last = firstKeptFrom(end + 1);
+    moveStep(last);
+    m_kept.erase(m_kept.begin() + first, m_kept.begin() + last);
+    m_step = first;
+    m_stepDelta -= length;
+    const auto shifted = [&](qsizetype at) { return at >= end ? at - length : std::min(at, pos); };
+    if (m_dirty) {
+        m_from = shifted(m_from);
+        m_to = shifted(m_to);
+    }
+    include(pos, pos);
+}
+
+bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink &sink)
+{
+    if (!m_dirty)
+        return false;
+    moveStep(m_kept.size());
+    m_stepDelta = 0;
+    const qsizetype size = text.size();
+    const qsizetype to = std::min(m_to, size);
+    // A byte's class depends on the bytes ahead of it: the scan starts that far before the change.
+    const qsizetype resumeBefore = std::min(m_from, size) - (m_resumesAtFrom ? 0 : SyntaxScanner::kLookahead);
+    auto kept = std::upper_bound(m_kept.begin(), m_kept.end(), resumeBefore, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
+    qsizetype start = 0;
+    SyntaxState state;
+    if (kept != m_kept.begin() && resumeBefore >= 0) {
+        --kept;
+        start = kept->pos;
+        state = kept->state;
+        ++kept;
+    } else {
+        kept = m_kept.begin();
+    }
+    SyntaxScanner scanner(text, start, state);
+    std::vector<Kept> fresh;
+    qsizetype lastKept = start;
+    qsizetype runStart = start;
+    SyntaxClass runClass = SyntaxClass::Text;
+    bool converged = false;
+    const auto oldEnd = m_kept.end();
+    const qsizetype stopAfter = start + std::max<qsizetype>(budget, 1);
+    while (!scanner.atEnd()) {
+        const qsizetype pos = scanner.position();
+        while (kept != oldEnd && kept->pos < pos)
+            ++kept;
+        if (kept != oldEnd && kept->pos == pos) {
+            if (pos >= to && kept->state == scanner.state()) {
+                converged = true;
+                break;
+            }
+            // Kept places are used again, so that a later scan meets them; one left too near the
+            // last is dropped.
+            if (pos - lastKept >= kKeptEvery / 4 || pos >= to) {
+                fresh.push_back({pos, scanner.state()});
+                lastKept = pos;
+            }
+        } else if (pos - lastKept >= kKeptEvery) {
+            fresh.push_back({pos, scanner.state()});
+            lastKept = pos;
+        }
+        if (pos >= stopAfter && lastKept == pos)
+            break;
+        // Up to the next place that needs looking at: a kept place, or where one is to be kept.
+        qsizetype limit = lastKept + kKeptEvery;
+        auto upcoming = kept;
+        if (upcoming != oldEnd && upcoming->pos == pos)
+            ++upcoming;
+        if (upcoming != oldEnd)
+            limit = std::min(limit, upcoming->pos);
+        const SyntaxClass cls = scanner.nextRun(limit);
+        if (cls != runClass) {
+            if (pos > runStart)
+                sink(runStart, pos, runClass);
+            runStart = pos;
+            runClass = cls;
+        }
+    }
+    const qsizetype stop = scanner.position();
+    if (stop > runStart)
+        sink(runStart, stop, runClass);
+    // The kept places scanned past give way to the fresh ones.
+    const auto first = std::upper_bound(m_kept.begin(), m_kept.end(), start, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
+    // Converged, the place met is kept as it is; stopped short, the fresh state at the stop replaces it.
+    auto last = m_kept.end();
+    if (converged)
+        last = std::lower_bound(first, m_kept.end(), stop, [](const Kept &k, qsizetype pos) { return k.pos < pos; });
+    else if (!scanner.atEnd())
+        last = std::upper_bound(first, m_kept.end(), stop, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
+    const auto at = m_kept.erase(first, last);
+    m_kept.insert(at, fresh.begin(), fresh.end());
+    if (converged || scanner.atEnd()) {
+        m_dirty = false;
+        return false;
+    }
+    // Stopped at a place just kept: the next call goes on from there. Its state is the new one
+    // while the colours after it are still the old ones, so nothing may stop there.
+    m_from = stop;
+    m_resumesAtFrom = true;
+    m_to = std::max(m_to, stop + 1);
+    return true;
+}

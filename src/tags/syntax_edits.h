@@ -1,0 +1,55 @@
+#pragma once
+
+#include "editor/split_bytes.h"
+#include "tags/syntax_scanner.h"
+
+#include <functional>
+#include <vector>
+
+// Follows a page's changes and names the classes of what they changed: the page is read again
+// from the last scanner state kept before a change (kept every KB) until, past the change,
+// the scanner stands at a kept place in the state it had there before. From there on nothing
+// changes, so nothing is read; a change that turns the rest of the page into a comment is read
+// to the end, in slices.
+class SyntaxEdits {
+public:
+    // A run of bytes [from, to) of one class, given in order of position.
+    using RunSink = std::function<void(qsizetype from, qsizetype to, SyntaxClass cls)>;
+    static constexpr qsizetype kKeptEvery = 1024;
+
+    // The whole page of `size` bytes is to be read.
+    void restart(qsizetype size);
+    // Before `length` bytes go in at `pos`.
+    void inserting(qsizetype pos, qsizetype length);
+    // Before the bytes [pos, pos + length) go.
+    void deleting(qsizetype pos, qsizetype length);
+    // Reads what the changes told since the last call affect, in the text as it is now, and hands
+    // its classes to `sink`; stops after about `budget` bytes. Answers whether some is left.
+    bool colour(const SplitBytes &text, qsizetype budget, const RunSink &sink);
+    bool pending() const { return m_dirty; }
+    // The bytes of states kept, for the memory a page's colours take.
+    qsizetype keptBytes() const { return qsizetype(m_kept.capacity() * sizeof(Kept)); }
+
+private:
+    struct Kept {
+        qsizetype pos;
+        SyntaxState state;
+    };
+    void include(qsizetype from, qsizetype to);
+    // The kept places after a change move by it only when next met: those from `m_step` on are
+    // `m_stepDelta` further than they say. Changes made in order of position, as a replace makes
+    // them by the thousand, so move each place once.
+    qsizetype keptAt(std::size_t index) const;
+    std::size_t firstKeptFrom(qsizetype pos) const;
+    void moveStep(std::size_t index);
+
+    std::vector<Kept> m_kept;  // in order of position
+    std::size_t m_step = 0;
+    qsizetype m_stepDelta = 0;
+    bool m_dirty = false;
+    qsizetype m_from = 0;
+    qsizetype m_to = 0;
+    // `m_from` is a kept place where the last call stopped, with no change since: the next
+    // starts there.
+    bool m_resumesAtFrom = false;
+};

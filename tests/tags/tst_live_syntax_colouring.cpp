@@ -1,0 +1,146 @@
+// Syntax colours follow every change of a page as a fresh colouring of it would paint it.
+#include "editor/edit_control.h"
+#include "tags/live_syntax_colouring.h"
+#include "tags/syntax_scanner.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr quint32 kTags = 0x0000FF;
+constexpr quint32 kText = 0x332211;
+constexpr quint32 kBackground = 0xFFFFFF;
+
+bool isTag(SyntaxClass cls)
+{
+    return cls == SyntaxClass::TagMark || cls == SyntaxClass::TagName || cls == SyntaxClass::AttributeName ||
+           cls == SyntaxClass::AttributeValue;
+}
+
+// The colours of an ASCII page as a fresh reading gives them, a colour per character.
+QList<quint32> freshColours(const EditControl &editor, bool tagsInTagColour)
+{
+    const QByteArray bytes = editor.pageBytes();
+    const SyntaxPalette palette = SyntaxPaletteFor(kBackground, kText);
+    QList<quint32> colours;
+    SyntaxScanner scanner(SplitBytes{bytes, {}}, 0);
+    while (!scanner.atEnd()) {
+        const SyntaxClass cls = scanner.next();
+        colours.append(tagsInTagColour && isTag(cls) ? kTags : palette.of(cls));
+    }
+    return colours;
+}
+
+QList<quint32> shownColours(const EditControl &editor)
+{
+    QList<quint32> colours;
+    for (int i = 0; i < editor.textLength(); ++i)
+        colours.append(editor.colourAt(i));
+    return colours;
+}
+
+void start(EditControl &editor, bool liveTags = false)
+{
+    editor.setTypingColour(kText);
+    StartSyntaxColours(editor, SyntaxPaletteFor(kBackground, kText), kTags, liveTags);
+}
+
+void undo(EditControl &editor) { QTest::keyClick(editor.focusProxy(), Qt::Key_Z, Qt::ControlModifier); }
+
+} // namespace
+
+class TestLiveSyntaxColouring : public QObject {
+    Q_OBJECT
+private slots:
+    void everyChangeKeepsTheColoursOfAFreshReading_data();
+    void everyChangeKeepsTheColoursOfAFreshReading();
+    void tagsTakeTheTagColourWhenTold();
+    void aLargePageIsColouredInSlices();
+};
+
+void TestLiveSyntaxColouring::everyChangeKeepsTheColoursOfAFreshReading_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+    const QString page = QStringLiteral("<p class=a>x &amp; y</p>\r\n<style>b{color:red}</style><script>var s='a';</script>\r\nz");
+    QTest::newRow("a comment opened") << page << 0 << 0 << QStringLiteral("<!--");
+    QTest::newRow("a quote into a tag") << page << 9 << 0 << QStringLiteral("\"");
+    QTest::newRow("a style ended early") << page << 34 << 0 << QStringLiteral("</style>");
+    QTest::newRow("a script's end taken away") << page << 71 << 9 << QString();
+    QTest::newRow("a string opened") << page << 62 << 0 << QStringLiteral("'");
+    QTest::newRow("a tag's name replaced") << page << 1 << 1 << QStringLiteral("textarea");
+}
+
+void TestLiveSyntaxColouring::everyChangeKeepsTheColoursOfAFreshReading()
+{
+    QFETCH(QString, page);
+    QFETCH(int, at);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    EditControl editor;
+    editor.setPageBytes(page.toUtf8());
+    start(editor);
+    QCOMPARE(shownColours(editor), freshColours(editor, false));
+    editor.setSelection(at, removed);
+    editor.replaceSelection(inserted);
+    QCOMPARE(shownColours(editor), freshColours(editor, false));
+    undo(editor);
+    QCOMPARE(editor.pageBytes(), page.toUtf8());
+    QCOMPARE(shownColours(editor), freshColours(editor, false));
+}
+
+// "Colora Tags" paints tags in the tag colour and "Togli colore ai tags" gives them their syntax
+// colours back; while tags are coloured live, typed tags take the tag colour.
+void TestLiveSyntaxColouring::tagsTakeTheTagColourWhenTold()
+{
+    EditControl editor;
+    editor.setPageBytes("<p title=\"t\">a<!-- c --><style>i{}</style>");
+    start(editor);
+    QVERIFY(editor.colourAt(1) != kTags);
+    PaintSyntaxTags(editor, true);
+    QCOMPARE(shownColours(editor), freshColours(editor, true));
+    editor.setSelection(editor.textLength(), 0);
+    editor.replaceSelection("<b>");
+    QCOMPARE(shownColours(editor), freshColours(editor, true));
+    PaintSyntaxTags(editor, false);
+    QCOMPARE(shownColours(editor), freshColours(editor, false));
+    QVERIFY(!StopSyntaxColours(editor));
+
+    start(editor, true);
+    editor.replaceSelection("<i x=y>");
+    QCOMPARE(shownColours(editor), freshColours(editor, true));
+    QVERIFY(StopSyntaxColours(editor));
+    QVERIFY(!HasSyntaxColours(editor));
+}
+
+void TestLiveSyntaxColouring::aLargePageIsColouredInSlices()
+{
+    QByteArray page;
+    while (page.size() < 3'000'000)
+        page += "<p class=\"a\">Some text &amp; more</p>\n<style>a{color:red}</style><script>x=1/2;</script>\n";
+    page += "<!-- end";
+    EditControl editor;
+    start(editor);
+    editor.setPageBytes(page);
+    QVERIFY(SyntaxColoursPending(editor));
+    QTRY_VERIFY_WITH_TIMEOUT(!SyntaxColoursPending(editor), 20000);
+    const SyntaxPalette palette = SyntaxPaletteFor(kBackground, kText);
+    QCOMPARE(editor.colourAt(editor.textLength() - 1), palette.of(SyntaxClass::Comment));
+    QCOMPARE(editor.colourAt(1), palette.of(SyntaxClass::TagName));
+    // A comment opened at the top turns the rest into a comment, and closed brings it back.
+    const int middle = editor.textLength() / 2;
+    const quint32 before = editor.colourAt(middle);
+    editor.setSelection(0, 0);
+    editor.replaceSelection("<!--");
+    QTRY_VERIFY_WITH_TIMEOUT(!SyntaxColoursPending(editor), 20000);
+    QCOMPARE(editor.colourAt(middle), palette.of(SyntaxClass::Comment));
+    editor.setSelection(0, 4);
+    editor.replaceSelection(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!SyntaxColoursPending(editor), 20000);
+    QCOMPARE(editor.colourAt(middle), before);
+}
+
+QTEST_MAIN(TestLiveSyntaxColouring)
+#include "tst_live_syntax_colouring.moc"
