@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QLabel>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -45,6 +46,12 @@ void FixSizeWithinScreen(QDialog &dialog)
     // the toolkit drops a move that the widget under the pointer does not track.
     for (QWidget *between : {static_cast<QWidget *>(body), scroll->viewport(), static_cast<QWidget *>(scroll)})
         between->setMouseTracking(dialog.hasMouseTracking());
+    // A caption tied to a field names it only beside it, as its sibling: an unseen caption the
+    // layout does not place follows its field into the scrolled body.
+    for (QLabel *caption : dialog.findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (caption->buddy() && body->isAncestorOf(caption->buddy()))
+            caption->setParent(caption->buddy()->parentWidget());
+    }
     auto *outer = new QVBoxLayout(&dialog);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

@@ -6,14 +6,18 @@
 #include "documents/find_dialog.h"
 #include "documents/go_to_line_dialog.h"
 #include "main_window_fixture.h"
+#include "widgets/dialog_kit.h"
 #include "widgets/screen_fit.h"
 #include "wizard_bench.h"
 #include "wizard_rows.h"
 
 #include <QPushButton>
 #include <QScreen>
+#include <QAccessible>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -135,6 +139,26 @@ private slots:
         QVERIFY(helped);
         QTest::mouseMove(body, QPoint(1, 1));
         QCOMPARE(bench.help(), QString());
+    }
+
+    // A list box is named on X11 by the caption tied to it, found only as its sibling: an unseen
+    // caption follows its list into the scrolled body.
+    void aScrolledListKeepsItsUnseenCaption()
+    {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *list = spoken(new QComboBox(&dialog), QStringLiteral("Unità"));
+        layout->addWidget(list);
+        auto *tall = new QWidget(&dialog);
+        tall->setMinimumSize(200, 3000);
+        layout->addWidget(tall);
+        FixSizeWithinScreen(dialog);
+        QVERIFY(dialog.findChild<QScrollArea *>(QStringLiteral("fieldsScroll")));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(accessible);
+        const auto captions = accessible->relations(QAccessible::Label);
+        QCOMPARE(captions.size(), 1);
+        QCOMPARE(captions.first().first->text(QAccessible::Name), QStringLiteral("Unità"));
     }
 
     // A dialog that fits is left as its layout made it, without a scroll area.
