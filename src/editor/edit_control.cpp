@@ -103,7 +103,11 @@ EditControl::EditControl(QWidget *parent)
             [this](int position, int type, const char *text, int length, int, int, int, int, int, int) {
                 onModified(type, position, length, text);
             });
-    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
+    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        notifyIfMoved();
+        if (updated & (QsciScintillaBase::SC_UPDATE_V_SCROLL | QsciScintillaBase::SC_UPDATE_H_SCROLL))
+            emit viewMoved();
+    });
     connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, [this](int typed) {
         if (m_typingWatch && typed > 0 && typed < 0x10000 && m_watchedTyping.contains(QChar(typed)))
             m_typingWatch(QChar(typed));

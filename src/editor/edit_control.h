@@ -197,6 +197,19 @@ public:
     // What assistive technology is told the page's marks mean, read when it asks.
     void setMarksDescription(const QString &description);
 
+    // Squiggles under misspelled words (positions in pageBytes()), drawn over the text as the tag
+    // marks are. Each call replaces the squiggles within `within` only.
+    void showSpellingMarks(HeldStretch within, const QList<HeldStretch> &marks);
+    QList<HeldStretch> spellingMarks() const;
+    bool hasSpellingMarkAt(qsizetype pos) const;
+    // The stretches worth spelling now, in order and apart: the lines shown and a screen's worth
+    // of lines above and below them, whole; of a line longer than kLongestSpelledLine, only what
+    // is shown and a little on either side. Their size does not grow with the page.
+    QList<HeldStretch> spellingStretches() const;
+    static constexpr qsizetype kLongestSpelledLine = 64 * 1024;
+    // The position in pageBytes() under a point of the screen, or -1 when no character is there.
+    qsizetype heldPositionAt(const QPoint &globalPos) const;
+
 signals:
     // The text has changed, by typing or by any command (once per change, after it).
     void textChanged();
@@ -208,6 +221,8 @@ signals:
     // in a long line at once. Not emitted for text put in by a command.
     void textTyped(const QString &text);
     void overtypeChanged(bool overtype);
+    // The page was scrolled, across or down.
+    void viewMoved();
     // Files were dropped on the page from a file manager; the page's text is left as it was.
     void filesDropped(const QList<NamedFile> &files);
 

@@ -107,6 +107,8 @@ public:
     long pointYFromPosition(long pos) const { return call(S::SCI_POINTYFROMPOSITION, 0, pos); }
     long charPositionFromPointClose(int x, int y) const { return call(S::SCI_CHARPOSITIONFROMPOINTCLOSE, x, y); }
     long visibleFromDocLine(long line) const { return call(S::SCI_VISIBLEFROMDOCLINE, line); }
+    long docLineFromVisible(long line) const { return call(S::SCI_DOCLINEFROMVISIBLE, line); }
+    long positionFromPoint(int x, int y) const { return call(S::SCI_POSITIONFROMPOINT, x, y); }
     long firstVisibleLine() const { return call(S::SCI_GETFIRSTVISIBLELINE); }
     void setFirstVisibleLine(long line) const { call(S::SCI_SETFIRSTVISIBLELINE, line); }
     long linesOnScreen() const { return call(S::SCI_LINESONSCREEN); }

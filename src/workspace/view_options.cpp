@@ -10,6 +10,9 @@ const QString kLiveTagColoursKey = QStringLiteral("ColoraTagMentreScrivi");
 const QString kCloseTagsKey = QStringLiteral("ChiudiTag");
 const QString kAutoIndentKey = QStringLiteral("RientroAutomatico");
 const QString kTagCompletionKey = QStringLiteral("CompletaTag");
+const QString kSpellingKey = QStringLiteral("ControlloOrtografico");
+// "it" or "en"; anything else reads as Italian.
+const QString kSpellingLanguageKey = QStringLiteral("LinguaOrtografia");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -22,6 +25,9 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     options.closeTags = readStoredBoolean(store.read(kPreferencesSection, kCloseTagsKey), false);
     options.autoIndent = readStoredBoolean(store.read(kPreferencesSection, kAutoIndentKey), false);
     options.tagCompletion = readStoredBoolean(store.read(kPreferencesSection, kTagCompletionKey), false);
+    options.spelling = readStoredBoolean(store.read(kPreferencesSection, kSpellingKey), false);
+    options.spellingLanguage = store.read(kPreferencesSection, kSpellingLanguageKey) == QLatin1String("en")
+        ? SpellingLanguage::English : SpellingLanguage::Italian;
     return options;
 }
 
@@ -33,4 +39,7 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kCloseTagsKey, storedBoolean(options.closeTags));
     store.write(kPreferencesSection, kAutoIndentKey, storedBoolean(options.autoIndent));
     store.write(kPreferencesSection, kTagCompletionKey, storedBoolean(options.tagCompletion));
+    store.write(kPreferencesSection, kSpellingKey, storedBoolean(options.spelling));
+    store.write(kPreferencesSection, kSpellingLanguageKey,
+                options.spellingLanguage == SpellingLanguage::English ? QStringLiteral("en") : QStringLiteral("it"));
 }
