@@ -30,6 +30,8 @@
 #include "tags/completion_vocabulary.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/matching_tag.h"
+#include "tags/spelling_marks.h"
+#include "tags/spelling_session.h"
 #include "tags/tag_completion.h"
 #include "tags/entity_commands.h"
 #include "tags/named_character_references.h"
@@ -150,6 +152,14 @@ void noOptions(EditControl &) {}
 void liveTagColours(EditControl &editor) { StartLiveTagColours(editor, kTagColour, kTextColour); }
 void lineNumbers(EditControl &editor) { editor.setLineNumbers(true); }
 void matchingTag(EditControl &editor) { StartMatchingTagMarks(editor); }
+// "Controllo ortografico" in Italian, with a word list of its own that stays empty.
+void spelling(EditControl &editor)
+{
+    static SpellingSession session(scratch().filePath(QStringLiteral("parole.txt")));
+    if (!session.isActive() && !session.use(SpellingLanguage::Italian))
+        qFatal("the Italian dictionary of Hunspell is not installed (hunspell-it)");
+    StartSpellingMarks(editor, session);
+}
 
 std::unique_ptr<ShownPage> openedPageWith(const PageKind &kind, const PageOptions &options)
 {
@@ -455,6 +465,15 @@ void registerFigures()
                         typeKeys({{Qt::Key_Less, "<"}, {Qt::Key_Slash, "/"}}));
     registerAlternating("writing-helps-enter", writingHelps, noOptions, keyInTag(false), 20, livePages,
                         typeKeys({{Qt::Key_Return, "\r"}}));
+    // The spelling on beside off: a key in the middle of the 50 MB page and at the end of the
+    // varied 10 MB line, a screen down in the 50 MB page, and opening it.
+    registerAlternating("spelling-keystroke", spelling, noOptions, keyInTag(false), 20,
+                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    registerAlternating("spelling-key-at-line-end", spelling, noOptions, [](const QString &text) { return int(text.size()); }, 3,
+                        [](const PageKind &kind) { return qstrcmp(kind.name, "minified-10MB") == 0; });
+    registerAlternating("spelling-page-down", spelling, noOptions, keyInTag(false), 20,
+                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; },
+                        [](ShownPage &page) { page.key(Qt::Key_PageDown, Qt::NoModifier); });
     // The completion list shown by itself after "<t" typed in the middle of the page, beside the same
     // "t" typed with the option off. Each run types "<" first and takes both keys back after.
     const auto completing = [](bool byItself) {
@@ -509,6 +528,21 @@ void registerFigures()
             };
         },
         3, [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+
+    // Opening with the spelling on, beside opening with it off.
+    const auto openWith = [](const PageOptions &options) {
+        return [options](const PageKind &kind) -> Measure {
+            return [kind, options] {
+                const QString path = fileOf(kind);
+                ShownPage page;
+                options(*page.editor);
+                runUntilIdle();
+                return millisecondsToIdle([&] { page.open(path); });
+            };
+        };
+    };
+    registerPair("spelling-open", openWith(spelling), openWith(noOptions), 3,
+                 [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
 
     // Find: the next match a few lines on ("near"), and a word only the page's end holds, searched
     // from the start ("far"). Case-insensitive, as the program searches.

@@ -721,6 +721,7 @@ void EditControl::onModified(int modificationType, long position, long length, c
     if (m_editWatch && !inserting)
         m_editWatch->deleting(position, length);
     m_changePending = true;
+    noteChangedStretch(position, length, inserting);
     if (inserting) {
         m_insertedFrom = m_insertedFrom < 0 ? position : std::min(m_insertedFrom, position);
         m_insertedTo = std::max(m_insertedTo, position + length);
@@ -749,6 +750,8 @@ void EditControl::reportChange()
     m_accessibleChanges->tellChanges();
     if (m_editWatch)
         m_editWatch->changed();
+    m_lastChange = m_changing;
+    m_changing = {-1, -1};
     emit textChanged();
 }
 

@@ -207,6 +207,11 @@ public:
     // is shown and a little on either side. Their size does not grow with the page.
     QList<HeldStretch> spellingStretches() const;
     static constexpr qsizetype kLongestSpelledLine = 64 * 1024;
+    // The lines that hold [from, to), whole; of a long line only [from, to) and a little around.
+    HeldStretch spellingStretchAround(qsizetype from, qsizetype to) const;
+    // Where the bytes the last change reported by textChanged wrote lie now (an empty stretch
+    // where it only took bytes away).
+    HeldStretch lastChange() const { return m_lastChange; }
     // The position in pageBytes() under a point of the screen, or -1 when no character is there.
     qsizetype heldPositionAt(const QPoint &globalPos) const;
 
@@ -250,6 +255,7 @@ private:
     int offsetOfPosition(long pos) const override;
     long positionOfOffset(int offset) const override;
     void setWrapping(bool wrap);
+    void noteChangedStretch(long position, long length, bool inserting);
     // Widens or narrows the line-number margin when the line count gains or loses a digit.
     void fitLineNumberMargin();
     void blinkCaretUnlessLineIsLong();
@@ -291,6 +297,10 @@ private:
     const EditFormat *m_format = &defaultEditFormat();
     QList<QKeyCombination> m_programShortcuts;
     std::unique_ptr<PageEditWatch> m_editWatch;
+    // The stretch the change being made touches, kept where its bytes are as it goes on, and
+    // that of the last change reported.
+    HeldStretch m_changing{-1, -1};
+    HeldStretch m_lastChange{-1, -1};
     QString m_watchedTyping;
     std::function<void(QChar)> m_typingWatch;
     bool m_lineNumbers = false;

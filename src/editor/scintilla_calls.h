@@ -91,6 +91,7 @@ public:
     // Indicators: marks drawn over the text, apart from its styles.
     void setIndicatorStyle(int indicator, int style) const { call(S::SCI_INDICSETSTYLE, indicator, style); }
     void setIndicatorFore(int indicator, long colour) const { call(S::SCI_INDICSETFORE, indicator, colour); }
+    int indicatorStyle(int indicator) const { return int(call(S::SCI_INDICGETSTYLE, indicator)); }
     void setIndicatorAlpha(int indicator, int alpha) const { call(S::SCI_INDICSETALPHA, indicator, alpha); }
     void setIndicatorCurrent(int indicator) const { call(S::SCI_SETINDICATORCURRENT, indicator); }
     void indicatorFillRange(long start, long length) const { call(S::SCI_INDICATORFILLRANGE, start, length); }

@@ -16,12 +16,20 @@ struct SpelledCut {
     qsizetype textFrom = 0;
 };
 
+// A change larger than this (a replacement over the whole page) has what is shown spelled anew.
+constexpr qsizetype kLargestSpelledChange = 256 * 1024;
+
+// How far before a stretch a comment, SCRIPT or STYLE left open is looked for.
+constexpr qsizetype kLookedBack = 64 * 1024;
+
 SpelledCut cutOf(const EditControl &editor, EditControl::HeldStretch stretch)
 {
     SpelledCut cut;
     cut.bytes.resize(stretch.second - stretch.first);
     editor.copyHeldBytes(stretch.first, cut.bytes.size(), cut.bytes.data());
-    cut.textFrom = SpellingStartOfCut(cut.bytes);
+    QByteArray before(std::min(stretch.first, kLookedBack), Qt::Uninitialized);
+    editor.copyHeldBytes(stretch.first - before.size(), before.size(), before.data());
+    cut.textFrom = SpellingStartOfCut(before, cut.bytes);
     return cut;
 }
 
@@ -33,7 +41,7 @@ public:
         m_update.setSingleShot(true);
         m_update.setInterval(0);
         connect(&m_update, &QTimer::timeout, this, &SpellingMarks::update);
-        connect(&editor, &EditControl::textChanged, this, &SpellingMarks::respell);
+        connect(&editor, &EditControl::textChanged, this, &SpellingMarks::spellChange);
         connect(&editor, &EditControl::viewMoved, &m_update, qOverload<>(&QTimer::start));
         editor.installEventFilter(this);
         m_update.start();
@@ -48,6 +56,27 @@ public:
     }
 
     SpellingSession &session() const { return m_session; }
+
+    // The squiggles move with the edits: only the lines a change wrote are spelled again at
+    // once, and what the change brought into view once the page is idle.
+    void spellChange()
+    {
+        const EditControl::HeldStretch change = m_editor.lastChange();
+        const qsizetype delta = m_editor.heldLength() - m_spelledLength;
+        m_spelledLength = m_editor.heldLength();
+        if (change.first < 0 || change.second - change.first > kLargestSpelledChange) {
+            respell();
+            return;
+        }
+        for (auto &[start, end] : m_spelled) {
+            if (start > change.first)
+                start = std::max(change.first, start + delta);
+            if (end >= change.first)
+                end = std::max(start, end + delta);
+        }
+        spell(m_editor.spellingStretchAround(change.first, change.second));
+        m_update.start();
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -64,25 +93,47 @@ private:
             m_version = m_session.knownWordsVersion();
             m_spelled.clear();
         }
-        // What is still shown was spelled since the last change: only what came into view is.
+        // What was spelled and is still shown is not spelled again: only what came into view.
         const QList<EditControl::HeldStretch> stretches = m_editor.spellingStretches();
-        for (const EditControl::HeldStretch &stretch : stretches) {
-            if (m_spelled.contains(stretch))
-                continue;
-            const SpelledCut cut = cutOf(m_editor, stretch);
-            QList<EditControl::HeldStretch> marks;
-            const qsizetype base = stretch.first + cut.textFrom;
-            for (const SpellingWord &word : m_session.misspelledIn(QByteArrayView(cut.bytes).sliced(cut.textFrom)))
-                marks.append({base + word.start, base + word.end});
-            m_editor.showSpellingMarks(stretch, marks);
-        }
+        for (const EditControl::HeldStretch &stretch : stretches)
+            for (const EditControl::HeldStretch &gap : notSpelledIn(stretch))
+                spell(gap);
         m_spelled = stretches;
+        m_spelledLength = m_editor.heldLength();
+    }
+
+    // The parts of `stretch` outside what was spelled (which is in order and apart).
+    QList<EditControl::HeldStretch> notSpelledIn(EditControl::HeldStretch stretch) const
+    {
+        QList<EditControl::HeldStretch> gaps;
+        qsizetype from = stretch.first;
+        for (const auto &[start, end] : m_spelled) {
+            if (end <= from || start >= stretch.second)
+                continue;
+            if (start > from)
+                gaps.append({from, start});
+            from = std::max(from, end);
+        }
+        if (from < stretch.second)
+            gaps.append({from, stretch.second});
+        return gaps;
+    }
+
+    void spell(EditControl::HeldStretch stretch)
+    {
+        const SpelledCut cut = cutOf(m_editor, stretch);
+        QList<EditControl::HeldStretch> marks;
+        const qsizetype base = stretch.first + cut.textFrom;
+        for (const SpellingWord &word : m_session.misspelledIn(QByteArrayView(cut.bytes).sliced(cut.textFrom)))
+            marks.append({base + word.start, base + word.end});
+        m_editor.showSpellingMarks(stretch, marks);
     }
 
     EditControl &m_editor;
     SpellingSession &m_session;
     QTimer m_update;
-    QList<EditControl::HeldStretch> m_spelled; // since the page last changed
+    QList<EditControl::HeldStretch> m_spelled; // where it lies now
+    qsizetype m_spelledLength = 0;              // the page's length when it was spelled
     int m_version = -1;
 };
 

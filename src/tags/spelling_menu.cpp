@@ -23,7 +23,7 @@ bool AppendSpellingMenu(QMenu &popup, EditControl &editor, qsizetype pos, Spelli
     EditControl *page = &editor;
     for (int i = 0; i < suggestions.size(); ++i) {
         QAction *suggestion = spelling->addAction(suggestions.at(i));
-        suggestion->setObjectName(QStringLiteral("mnuSuggerimento(%1)").arg(i + 1));
+        suggestion->setObjectName(QStringLiteral("suggerimento%1").arg(i + 1));
         const QString text = suggestions.at(i);
         QObject::connect(suggestion, &QAction::triggered, page, [page, start, end, text] {
             page->selectHeld(start, end);
@@ -35,7 +35,7 @@ bool AppendSpellingMenu(QMenu &popup, EditControl &editor, qsizetype pos, Spelli
     spelling->addSeparator();
     const QString shown = word->shown;
     QAction *add = spelling->addAction(QStringLiteral("Aggiungi al dizionario"));
-    add->setObjectName(QStringLiteral("mnuAggiungiParola"));
+    add->setObjectName(QStringLiteral("aggiungiParola"));
     QObject::connect(add, &QAction::triggered, page, [&session, shown, knownWordsChanged, notice] {
         const FileResult written = session.addToDictionary(shown);
         if (!written.ok)
@@ -43,7 +43,7 @@ bool AppendSpellingMenu(QMenu &popup, EditControl &editor, qsizetype pos, Spelli
         knownWordsChanged();
     });
     QAction *ignore = spelling->addAction(QStringLiteral("Ignora"));
-    ignore->setObjectName(QStringLiteral("mnuIgnoraParola"));
+    ignore->setObjectName(QStringLiteral("ignoraParola"));
     QObject::connect(ignore, &QAction::triggered, page, [&session, shown, knownWordsChanged] {
         session.ignore(shown);
         knownWordsChanged();

@@ -194,8 +194,58 @@ QVector<SpellingWord> WordsToSpell(QByteArrayView bytes)
     return words;
 }
 
-qsizetype SpellingStartOfCut(QByteArrayView cut)
+namespace {
+
+// Whether `bytes` at `at` begin with `lower`, ASCII letters in either case.
+bool startsFolded(QByteArrayView bytes, qsizetype at, QByteArrayView lower)
 {
+    if (at + lower.size() > bytes.size())
+        return false;
+    for (qsizetype i = 0; i < lower.size(); ++i) {
+        const char c = bytes[at + i];
+        if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != lower[i])
+            return false;
+    }
+    return true;
+}
+
+// The element whose raw text `before` ends in ("script", "style"), or an empty view: read back
+// from its end to the last start or end tag of either.
+QByteArrayView rawTextLeftOpen(QByteArrayView before)
+{
+    for (qsizetype lt = before.lastIndexOf('<'); lt >= 0; lt = lt > 0 ? before.lastIndexOf('<', lt - 1) : -1) {
+        for (QByteArrayView name : {QByteArrayView("script"), QByteArrayView("style")}) {
+            if (startsFolded(before, lt + 1, name))
+                return name;
+            if (lt + 1 < before.size() && before[lt + 1] == '/' && startsFolded(before, lt + 2, name))
+                return {};
+        }
+    }
+    return {};
+}
+
+// Where reading `cut` goes on after the end tag of `name`: after its '>', or the cut's end.
+qsizetype afterEndTag(QByteArrayView cut, QByteArrayView name)
+{
+    for (qsizetype lt = cut.indexOf("</"); lt >= 0; lt = cut.indexOf("</", lt + 1))
+        if (startsFolded(cut, lt + 2, name)) {
+            const qsizetype gt = cut.indexOf('>', lt);
+            return gt < 0 ? cut.size() : gt + 1;
+        }
+    return cut.size();
+}
+
+} // namespace
+
+qsizetype SpellingStartOfCut(QByteArrayView before, QByteArrayView cut)
+{
+    const qsizetype opened = before.lastIndexOf("<!--");
+    if (opened >= 0 && before.indexOf("-->", opened + 4) < 0) {
+        const qsizetype closed = cut.indexOf("-->");
+        return closed < 0 ? cut.size() : closed + 3;
+    }
+    if (const QByteArrayView raw = rawTextLeftOpen(before); !raw.isEmpty())
+        return afterEndTag(cut, raw);
     const qsizetype safe = SafeStartOfCut(cut);
     const qsizetype lt = cut.indexOf('<', safe);
     const qsizetype gt = cut.indexOf('>', safe);

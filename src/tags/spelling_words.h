@@ -22,6 +22,7 @@ struct SpellingWord {
 // what holds a digit, a URL or a mail address. Offsets count from the stretch's start.
 QVector<SpellingWord> WordsToSpell(QByteArrayView bytes);
 
-// Where a stretch cut out of a page at `from` may be read from as text: after a comment or a
-// raw-text element that began before it and ends in it, and after a tag the cut begins inside.
-qsizetype SpellingStartOfCut(QByteArrayView cut);
+// Where a stretch cut out of a page may be read from as text: after a comment, SCRIPT or STYLE
+// that `before` (the bytes just before the cut, as many as are worth reading) leaves open, or
+// that began before the cut and ends in it, and after a tag the cut begins inside.
+qsizetype SpellingStartOfCut(QByteArrayView before, QByteArrayView cut);

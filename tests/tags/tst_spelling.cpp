@@ -114,7 +114,7 @@ private slots:
         editor.setSelection(9, 0);
         QMenu *spelling = spellingMenuAtCaret(editor);
         QVERIFY(spelling);
-        QAction *first = spelling->findChild<QAction *>(QStringLiteral("mnuSuggerimento(1)"));
+        QAction *first = spelling->findChild<QAction *>(QStringLiteral("suggerimento1"));
         QVERIFY(first);
         QAction *chosen = nullptr;
         for (QAction *suggestion : spelling->actions())
@@ -142,13 +142,13 @@ private slots:
         QTRY_COMPARE(squiggled(*editor), (QList<QByteArray>{"Zeltoo", "Pippoz"}));
         QMenu *spelling = spellingMenuAtCaret(*editor);
         QVERIFY(spelling);
-        spelling->findChild<QAction *>(QStringLiteral("mnuAggiungiParola"))->trigger();
+        spelling->findChild<QAction *>(QStringLiteral("aggiungiParola"))->trigger();
         QApplication::activePopupWidget()->close();
         QTRY_COMPARE(squiggled(*editor), QList<QByteArray>{"Pippoz"});
         editor->setSelection(10, 0);
         spelling = spellingMenuAtCaret(*editor);
         QVERIFY(spelling);
-        spelling->findChild<QAction *>(QStringLiteral("mnuIgnoraParola"))->trigger();
+        spelling->findChild<QAction *>(QStringLiteral("ignoraParola"))->trigger();
         QApplication::activePopupWidget()->close();
         QTRY_VERIFY(squiggled(*editor).isEmpty());
         QFile list(PersonalWordsPath());

@@ -82,20 +82,32 @@ void TestSpellingWords::wordsLieWhereTheyAreWritten()
 
 void TestSpellingWords::cutsReadFromWhereTextStarts_data()
 {
+    QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("cut");
     QTest::addColumn<QStringList>("words");
 
-    QTest::newRow("in text") << QByteArray("uno <b>due</b>") << QStringList{"uno", "due"};
-    QTest::newRow("inside a tag") << QByteArray("center\" class=\"riga\">uno") << QStringList{"uno"};
-    QTest::newRow("inside a comment") << QByteArray("commento lungo -->uno") << QStringList{"uno"};
-    QTest::newRow("inside a script") << QByteArray("var a = b;\n</script>uno") << QStringList{"uno"};
+    QTest::newRow("in text") << QByteArray("<p>") << QByteArray("uno <b>due</b>") << QStringList{"uno", "due"};
+    QTest::newRow("inside a tag") << QByteArray() << QByteArray("center\" class=\"riga\">uno") << QStringList{"uno"};
+    QTest::newRow("inside a comment that ends in the cut") << QByteArray() << QByteArray("commento lungo -->uno")
+                                                           << QStringList{"uno"};
+    QTest::newRow("inside a script that ends in the cut") << QByteArray() << QByteArray("var a = b;\n</script>uno")
+                                                          << QStringList{"uno"};
+    QTest::newRow("a comment left open before the cut") << QByteArray("<p>a</p><!-- b") << QByteArray("commento senza fine")
+                                                        << QStringList{};
+    QTest::newRow("a comment closed before the cut") << QByteArray("<!-- b -->") << QByteArray("uno <!-- due -->")
+                                                     << QStringList{"uno"};
+    QTest::newRow("a script left open before the cut")
+        << QByteArray("<SCRIPT type=\"x\">") << QByteArray("var parolla;</Script >uno") << QStringList{"uno"};
+    QTest::newRow("a style left open before the cut") << QByteArray("<style>") << QByteArray("p { colr: red }")
+                                                      << QStringList{};
 }
 
 void TestSpellingWords::cutsReadFromWhereTextStarts()
 {
+    QFETCH(QByteArray, before);
     QFETCH(QByteArray, cut);
     QFETCH(QStringList, words);
-    QCOMPARE(shownWords(cut.mid(SpellingStartOfCut(cut))), words);
+    QCOMPARE(shownWords(cut.mid(SpellingStartOfCut(before, cut))), words);
 }
 
 QTEST_GUILESS_MAIN(TestSpellingWords)
