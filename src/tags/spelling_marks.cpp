@@ -33,6 +33,28 @@ SpelledCut cutOf(const EditControl &editor, EditControl::HeldStretch stretch)
     return cut;
 }
 
+// A stretch cut inside a word (around the caret in a long line, or where what was spelled
+// before ends) reaches out to the word's ends, so a word is always spelled whole.
+constexpr qsizetype kLongestWord = 128;
+
+bool endsWord(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '<' || c == '>'; }
+
+EditControl::HeldStretch widenedToWords(const EditControl &editor, EditControl::HeldStretch stretch)
+{
+    auto &[from, to] = stretch;
+    const qsizetype length = editor.heldLength();
+    QByteArray bytes(kLongestWord, Qt::Uninitialized);
+    const qsizetype before = std::min(from, kLongestWord);
+    editor.copyHeldBytes(from - before, before, bytes.data());
+    for (qsizetype i = before - 1; i >= 0 && !endsWord(bytes[i]); --i)
+        --from;
+    const qsizetype after = std::min(length - to, kLongestWord);
+    editor.copyHeldBytes(to, after, bytes.data());
+    for (qsizetype i = 0; i < after && !endsWord(bytes[i]); ++i)
+        ++to;
+    return stretch;
+}
+
 class SpellingMarks : public QObject {
 public:
     SpellingMarks(EditControl &editor, SpellingSession &session) : QObject(&editor), m_editor(editor), m_session(session)
@@ -121,6 +143,7 @@ private:
 
     void spell(EditControl::HeldStretch stretch)
     {
+        stretch = widenedToWords(m_editor, stretch);
         const SpelledCut cut = cutOf(m_editor, stretch);
         QList<EditControl::HeldStretch> marks;
         const qsizetype base = stretch.first + cut.textFrom;

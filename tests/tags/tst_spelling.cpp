@@ -83,6 +83,30 @@ private slots:
         QCOMPARE(fx.settings.read("Preferenze", "LinguaOrtografia"), QStringLiteral("it"));
     }
 
+    // Only the lines shown and a screen's worth around them are spelled, as they come into view.
+    void spellsWhatComesIntoView()
+    {
+        MainWindowFixture fx;
+        QString text;
+        for (int line = 1; line <= 3000; ++line)
+            text += QStringLiteral("<p>riga parolla</p>\r\n");
+        EditControl *editor = &fx.newPageWith(text, 0, 0);
+        action(*fx.window, "mnuAiuti(6)")->trigger();
+        const auto markedLines = [editor] {
+            QList<int> lines;
+            for (const auto &mark : editor->spellingMarks())
+                lines.append(editor->lineOfHeld(mark.first));
+            return lines;
+        };
+        QTRY_VERIFY(!markedLines().isEmpty());
+        QCOMPARE(markedLines().first(), 1);
+        QVERIFY(markedLines().last() < 500);
+        editor->moveCaretTo(2500, 1);
+        QTRY_VERIFY(markedLines().contains(2500));
+        QVERIFY(!markedLines().contains(1800));
+        QVERIFY(markedLines().contains(1));  // what was shown keeps its squiggles
+    }
+
     // A suggestion replaces the word, byte for byte, as one undo step; in an 8-bit page too.
     void aSuggestionReplacesTheWord_data()
     {
