@@ -1,6 +1,9 @@
 #include "main_window_fixture.h"
 
+#include "tags/page_spelling.h"
 #include "tags/personal_words.h"
+#include "tags/spelling_marks.h"
+#include "workspace/workspace.h"
 #include "tags/spelling_dictionary.h"
 
 #include <QApplication>
@@ -39,7 +42,8 @@ class TestSpelling : public QObject {
 private slots:
     void init()
     {
-        if (!hasDictionary(SpellingLanguage::Italian))
+        const bool needsNone = qstrcmp(QTest::currentTestFunction(), "aMissingDictionaryTurnsTheOptionOff") == 0;
+        if (!needsNone && !hasDictionary(SpellingLanguage::Italian))
             QSKIP("the Italian dictionary of Hunspell is not installed (hunspell-it)");
         QFile::remove(PersonalWordsPath());
     }
@@ -81,6 +85,24 @@ private slots:
         fx.restart();
         QVERIFY(!action(*fx.window, "mnuAiuti(6)")->isChecked());
         QCOMPARE(fx.settings.read("Preferenze", "LinguaOrtografia"), QStringLiteral("it"));
+    }
+
+    // With the language's dictionary missing the status bar says so and the option stays off.
+    void aMissingDictionaryTurnsTheOptionOff()
+    {
+        MainWindowFixture fx;
+        fx.start().run("mnuFile(1)");
+        QTemporaryDir empty;
+        PageSpelling spelling(fx.window->workspace(), nullptr, empty.filePath(QStringLiteral("parole.txt")), empty.path());
+        QSignalSpy notices(&fx.window->workspace(), &Workspace::noticeRequested);
+        ViewOptions &options = fx.window->workspace().state().viewOptions;
+        options.spelling = true;
+        options.spellingLanguage = SpellingLanguage::English;
+        spelling.followOptions();
+        QVERIFY(!options.spelling);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.at(0).at(0).toString(), MissingDictionaryNotice(SpellingLanguage::English));
+        QVERIFY(!HasSpellingMarks(fx.active()->editor()));
     }
 
     // Only the lines shown and a screen's worth around them are spelled, as they come into view.
