@@ -31,6 +31,8 @@
 #include "tags/live_syntax_colouring.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/matching_tag.h"
+#include "tags/spelling_marks.h"
+#include "tags/spelling_session.h"
 #include "tags/tag_completion.h"
 #include "tags/entity_commands.h"
 #include "tags/named_character_references.h"
@@ -151,6 +153,14 @@ void noOptions(EditControl &) {}
 void liveTagColours(EditControl &editor) { StartLiveTagColours(editor, kTagColour, kTextColour); }
 void lineNumbers(EditControl &editor) { editor.setLineNumbers(true); }
 void matchingTag(EditControl &editor) { StartMatchingTagMarks(editor); }
+// "Controllo ortografico" in Italian, with a word list of its own that stays empty.
+void spelling(EditControl &editor)
+{
+    static SpellingSession session(scratch().filePath(QStringLiteral("parole.txt")));
+    if (!session.isActive() && !session.use(SpellingLanguage::Italian))
+        qFatal("the Italian dictionary of Hunspell is not installed (hunspell-it)");
+    StartSpellingMarks(editor, session);
+}
 void syntaxColours(EditControl &editor)
 {
     StartSyntaxColours(editor, SyntaxPaletteFor(0xFFFFFF, kTextColour), kTagColour, false);
@@ -460,6 +470,15 @@ void registerFigures()
                         typeKeys({{Qt::Key_Less, "<"}, {Qt::Key_Slash, "/"}}));
     registerAlternating("writing-helps-enter", writingHelps, noOptions, keyInTag(false), 20, livePages,
                         typeKeys({{Qt::Key_Return, "\r"}}));
+    // The spelling on beside off: a key in the middle of the 50 MB page and at the end of the
+    // varied 10 MB line, a screen down in the 50 MB page, and opening it.
+    registerAlternating("spelling-keystroke", spelling, noOptions, keyInTag(false), 20,
+                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    registerAlternating("spelling-key-at-line-end", spelling, noOptions, [](const QString &text) { return int(text.size()); }, 3,
+                        [](const PageKind &kind) { return qstrcmp(kind.name, "minified-10MB") == 0; });
+    registerAlternating("spelling-page-down", spelling, noOptions, keyInTag(false), 20,
+                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; },
+                        [](ShownPage &page) { page.key(Qt::Key_PageDown, Qt::NoModifier); });
     // The completion list shown by itself after "<t" typed in the middle of the page, beside the same
     // "t" typed with the option off. Each run types "<" first and takes both keys back after.
     const auto completing = [](bool byItself) {
@@ -534,6 +553,8 @@ void registerFigures()
     registerPair("syntax-open", openingWith(syntaxColours, toIdle), openingWith(noOptions, toIdle), 3, syntaxPages);
     registerPair("syntax-open-longest-hold", openingWith(syntaxColours, longestHold), openingWith(noOptions, longestHold), 3,
                  syntaxPages);
+    registerPair("spelling-open", openingWith(spelling, toIdle), openingWith(noOptions, toIdle), 3,
+                 [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
     registerAlternating("syntax-keystroke", syntaxColours, noOptions, keyInTag(false), 20,
                         [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
     registerAlternating(

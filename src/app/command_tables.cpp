@@ -223,6 +223,21 @@ QVector<MenuEntrySpec> quickGroupEntries()
     return entries;
 }
 
+// "Lingua del controllo": the language of the spelling, one of them ticked.
+MenuSpec spellingLanguages()
+{
+    const QString languages = QStringLiteral("mnuLingua");
+    const auto language = [&languages](int index, const QString &caption, SpellingLanguage chosen) {
+        return option(languages, index, caption,
+                      [chosen](const CommandContext &c) { setSpellingLanguage(c.workspace, chosen); },
+                      [chosen](const AppState &state) { return state.viewOptions.spellingLanguage == chosen; });
+    };
+    return {languages, QStringLiteral("Lingua del controllo"), false,
+            {language(1, QStringLiteral("Italiano"), SpellingLanguage::Italian),
+             language(2, QStringLiteral("English"), SpellingLanguage::English)},
+            {}};
+}
+
 // The helps that change what typing writes, each off until ticked, and the ones beside them.
 MenuSpec writingHelps()
 {
@@ -242,8 +257,11 @@ MenuSpec writingHelps()
                     [](const AppState &state) { return state.viewOptions.autoIndent; }),
              option(helps, 5, QStringLiteral("Evidenzia la sintassi"),
                     [](const CommandContext &c) { setSyntaxColours(c.workspace, c.action.isChecked()); },
-                    [](const AppState &state) { return state.viewOptions.syntaxColours; })},
-            {}};
+                    [](const AppState &state) { return state.viewOptions.syntaxColours; }),
+             option(helps, 6, QStringLiteral("Controllo ortografico"),
+                    [](const CommandContext &c) { setSpelling(c.workspace, c.action.isChecked()); },
+                    [](const AppState &state) { return state.viewOptions.spelling; })},
+            {spellingLanguages()}};
 }
 
 QVector<MenuSpec> buildMainMenus()

@@ -18,6 +18,8 @@
 #include "documents/page_file_watch.h"
 #include "widgets/screen_fit.h"
 #include "tags/page_completions.h"
+#include "tags/page_spelling.h"
+#include "tags/spelling_marks.h"
 #include "tags/quick_tags.h"
 #include "workspace/workspace.h"
 
@@ -103,7 +105,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) { followMatchingTag(*m_workspace, window.editor()); });
     connect(m_documents, &DocumentWindows::pageMade, this, [this](DocumentWindow &window) { followWritingHelps(*m_workspace, window.editor()); });
     connect(m_documents, &DocumentWindows::rightButtonPressed, this,
-            [this](DocumentWindow &, const QPoint &pos) { showQuickTagPopup(pos); });
+            [this](DocumentWindow &window, const QPoint &pos) { showQuickTagPopup(window.editor(), pos); });
     connect(m_workspace, &Workspace::fileOpened, this,
             [this](const QString &path) { AddRecentFile(m_services.settings, m_commands, path); });
     connect(m_workspace, &Workspace::noticeRequested, m_status, &StatusPanels::showNotice);
@@ -111,10 +113,13 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     new FileDrops(*this, *m_documents, *m_workspace);
     new PageFileWatch(*m_workspace, this);
     new PageCompletions(*m_workspace, this);
+    m_spelling = new PageSpelling(*m_workspace, this);
     m_documents->setConfirmSaveOnClose(
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 
     load(startPage);
+    m_spelling->followOptions();
+    m_commands.followTicks();
     keepUnsavedPages(recovery);
 }
 
@@ -248,10 +253,26 @@ void MainWindow::checkActivePage() { m_pageCheck->checkActivePage(); }
 
 void MainWindow::tellNoFurtherMatch() { m_status->showNotice(kNoFurtherMatch); }
 
-void MainWindow::showQuickTagPopup(const QPoint &globalPos)
+void MainWindow::showQuickTagPopup(EditControl &editor, const QPoint &globalPos)
 {
-    if (QMenu *popup = m_commands.menu(quickTagPopupName(m_state.CurrentQuickMenu)))
-        popup->popup(globalPos);
+    QMenu *popup = m_commands.menu(quickTagPopupName(m_state.CurrentQuickMenu));
+    if (!popup)
+        return;
+    // A misspelled word under the pointer (or, from the keyboard, at the caret) adds its
+    // submenu to a copy of the pop-up, which holds the same entries.
+    if (HasSpellingMarks(editor)) {
+        const qsizetype at = globalPos == editor.caretPopupPoint() ? editor.heldCaret() : editor.heldPositionAt(globalPos);
+        auto *withSpelling = new QMenu(popup->title(), this);
+        withSpelling->setAttribute(Qt::WA_DeleteOnClose);
+        withSpelling->setAccessibleName(popup->title());
+        withSpelling->addActions(popup->actions());
+        if (m_spelling->appendMenu(*withSpelling, editor, at)) {
+            withSpelling->popup(globalPos);
+            return;
+        }
+        delete withSpelling;
+    }
+    popup->popup(globalPos);
 }
 
 void MainWindow::refreshWindowList()

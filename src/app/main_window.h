@@ -11,8 +11,10 @@
 class CommonDialog;
 class DocumentWindow;
 class DocumentWindows;
+class EditControl;
 class HelpLine;
 class PageCheckPanel;
+class PageSpelling;
 class QMdiArea;
 class QToolBar;
 class StatusPanels;
@@ -62,7 +64,7 @@ private:
     void buildMenus();
     void buildToolbars();
     void runCommand(const CommandHandler &handler, QAction &action);
-    void showQuickTagPopup(const QPoint &globalPos);
+    void showQuickTagPopup(EditControl &editor, const QPoint &globalPos);
 
     // The frame's parts its commands use.
     void showBar(Bar bar, bool shown) override;
@@ -87,6 +89,7 @@ private:
     QToolBar *m_formatToolbar = nullptr;
     QToolBar *m_quickToolbar = nullptr;
     QMenu *m_windowMenu = nullptr;
+    PageSpelling *m_spelling = nullptr;
     QList<QAction *> m_windowListActions;
     // Ends before the windows do, so its last writes see them.
     std::unique_ptr<PageRecovery> m_recovery;

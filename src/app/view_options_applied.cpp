@@ -7,6 +7,7 @@
 #include "tags/live_syntax_colouring.h"
 #include "tags/live_tag_colouring.h"
 #include "tags/matching_tag.h"
+#include "tags/page_spelling.h"
 #include "tags/writing_helps.h"
 #include "tags/tag_colouring.h"
 #include "workspace/app_state.h"
@@ -112,4 +113,27 @@ void followWritingHelps(const Workspace &workspace, EditControl &page)
 {
     const ViewOptions &options = workspace.state().viewOptions;
     SetWritingHelps(page, options.closeTags, options.autoIndent);
+}
+
+namespace {
+
+void applySpelling(Workspace &workspace)
+{
+    if (auto *spelling = workspace.frame().findChild<PageSpelling *>(QString(), Qt::FindDirectChildrenOnly))
+        spelling->followOptions();
+    StoreViewOptions(workspace.services().settings, workspace.state().viewOptions);
+}
+
+} // namespace
+
+void setSpelling(Workspace &workspace, bool on)
+{
+    workspace.state().viewOptions.spelling = on;
+    applySpelling(workspace);
+}
+
+void setSpellingLanguage(Workspace &workspace, SpellingLanguage language)
+{
+    workspace.state().viewOptions.spellingLanguage = language;
+    applySpelling(workspace);
 }

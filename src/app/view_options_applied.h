@@ -1,6 +1,7 @@
 #pragma once
 
 class EditControl;
+enum class SpellingLanguage;
 class Workspace;
 
 // The program's own view options, applied to every open page and remembered in the settings.
@@ -21,3 +22,7 @@ void setCloseTags(Workspace &workspace, bool on);
 void setAutoIndent(Workspace &workspace, bool on);
 // Gives the page the writing helps the options turn on.
 void followWritingHelps(const Workspace &workspace, EditControl &page);
+// "Controllo ortografico" and its language in every page; on with the language's dictionary
+// missing, the option stays off and the status bar says why.
+void setSpelling(Workspace &workspace, bool on);
+void setSpellingLanguage(Workspace &workspace, SpellingLanguage language);

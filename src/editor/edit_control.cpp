@@ -103,7 +103,11 @@ EditControl::EditControl(QWidget *parent)
             [this](int position, int type, const char *text, int length, int, int, int, int, int, int) {
                 onModified(type, position, length, text);
             });
-    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { notifyIfMoved(); });
+    connect(m_sci, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        notifyIfMoved();
+        if (updated & (QsciScintillaBase::SC_UPDATE_V_SCROLL | QsciScintillaBase::SC_UPDATE_H_SCROLL))
+            emit viewMoved();
+    });
     connect(m_sci, &QsciScintillaBase::SCN_CHARADDED, this, [this](int typed) {
         if (m_typingWatch && typed > 0 && typed < 0x10000 && m_watchedTyping.contains(QChar(typed)))
             m_typingWatch(QChar(typed));
@@ -717,6 +721,7 @@ void EditControl::onModified(int modificationType, long position, long length, c
     if (m_editWatch && !inserting)
         m_editWatch->deleting(position, length);
     m_changePending = true;
+    noteChangedStretch(position, length, inserting);
     if (inserting) {
         m_insertedFrom = m_insertedFrom < 0 ? position : std::min(m_insertedFrom, position);
         m_insertedTo = std::max(m_insertedTo, position + length);
@@ -745,6 +750,8 @@ void EditControl::reportChange()
     m_accessibleChanges->tellChanges();
     if (m_editWatch)
         m_editWatch->changed();
+    m_lastChange = m_changing;
+    m_changing = {-1, -1};
     emit textChanged();
 }
 

@@ -197,6 +197,24 @@ public:
     // What assistive technology is told the page's marks mean, read when it asks.
     void setMarksDescription(const QString &description);
 
+    // Squiggles under misspelled words (positions in pageBytes()), drawn over the text as the tag
+    // marks are. Each call replaces the squiggles within `within` only.
+    void showSpellingMarks(HeldStretch within, const QList<HeldStretch> &marks);
+    QList<HeldStretch> spellingMarks() const;
+    bool hasSpellingMarkAt(qsizetype pos) const;
+    // The stretches worth spelling now, in order and apart: the lines shown and a screen's worth
+    // of lines above and below them, whole; of a line longer than kLongestSpelledLine, only what
+    // is shown and a little on either side. Their size does not grow with the page.
+    QList<HeldStretch> spellingStretches() const;
+    static constexpr qsizetype kLongestSpelledLine = 64 * 1024;
+    // The lines that hold [from, to), whole; of a long line only [from, to) and a little around.
+    HeldStretch spellingStretchAround(qsizetype from, qsizetype to) const;
+    // Where the bytes the last change reported by textChanged wrote lie now (an empty stretch
+    // where it only took bytes away).
+    HeldStretch lastChange() const { return m_lastChange; }
+    // The position in pageBytes() under a point of the screen, or -1 when no character is there.
+    qsizetype heldPositionAt(const QPoint &globalPos) const;
+
 signals:
     // The text has changed, by typing or by any command (once per change, after it).
     void textChanged();
@@ -208,6 +226,8 @@ signals:
     // in a long line at once. Not emitted for text put in by a command.
     void textTyped(const QString &text);
     void overtypeChanged(bool overtype);
+    // The page was scrolled, across or down.
+    void viewMoved();
     // Files were dropped on the page from a file manager; the page's text is left as it was.
     void filesDropped(const QList<NamedFile> &files);
 
@@ -235,6 +255,7 @@ private:
     int offsetOfPosition(long pos) const override;
     long positionOfOffset(int offset) const override;
     void setWrapping(bool wrap);
+    void noteChangedStretch(long position, long length, bool inserting);
     // Widens or narrows the line-number margin when the line count gains or loses a digit.
     void fitLineNumberMargin();
     void blinkCaretUnlessLineIsLong();
@@ -276,6 +297,10 @@ private:
     const EditFormat *m_format = &defaultEditFormat();
     QList<QKeyCombination> m_programShortcuts;
     std::unique_ptr<PageEditWatch> m_editWatch;
+    // The stretch the change being made touches, kept where its bytes are as it goes on, and
+    // that of the last change reported.
+    HeldStretch m_changing{-1, -1};
+    HeldStretch m_lastChange{-1, -1};
     QString m_watchedTyping;
     std::function<void(QChar)> m_typingWatch;
     bool m_lineNumbers = false;

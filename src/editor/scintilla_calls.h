@@ -91,6 +91,7 @@ public:
     // Indicators: marks drawn over the text, apart from its styles.
     void setIndicatorStyle(int indicator, int style) const { call(S::SCI_INDICSETSTYLE, indicator, style); }
     void setIndicatorFore(int indicator, long colour) const { call(S::SCI_INDICSETFORE, indicator, colour); }
+    int indicatorStyle(int indicator) const { return int(call(S::SCI_INDICGETSTYLE, indicator)); }
     void setIndicatorAlpha(int indicator, int alpha) const { call(S::SCI_INDICSETALPHA, indicator, alpha); }
     void setIndicatorCurrent(int indicator) const { call(S::SCI_SETINDICATORCURRENT, indicator); }
     void indicatorFillRange(long start, long length) const { call(S::SCI_INDICATORFILLRANGE, start, length); }
@@ -107,6 +108,8 @@ public:
     long pointYFromPosition(long pos) const { return call(S::SCI_POINTYFROMPOSITION, 0, pos); }
     long charPositionFromPointClose(int x, int y) const { return call(S::SCI_CHARPOSITIONFROMPOINTCLOSE, x, y); }
     long visibleFromDocLine(long line) const { return call(S::SCI_VISIBLEFROMDOCLINE, line); }
+    long docLineFromVisible(long line) const { return call(S::SCI_DOCLINEFROMVISIBLE, line); }
+    long positionFromPoint(int x, int y) const { return call(S::SCI_POSITIONFROMPOINT, x, y); }
     long firstVisibleLine() const { return call(S::SCI_GETFIRSTVISIBLELINE); }
     void setFirstVisibleLine(long line) const { call(S::SCI_SETFIRSTVISIBLELINE, line); }
     long linesOnScreen() const { return call(S::SCI_LINESONSCREEN); }

@@ -11,6 +11,9 @@ const QString kCloseTagsKey = QStringLiteral("ChiudiTag");
 const QString kAutoIndentKey = QStringLiteral("RientroAutomatico");
 const QString kTagCompletionKey = QStringLiteral("CompletaTag");
 const QString kSyntaxColoursKey = QStringLiteral("EvidenziaSintassi");
+const QString kSpellingKey = QStringLiteral("ControlloOrtografico");
+// "it" or "en"; anything else reads as Italian.
+const QString kSpellingLanguageKey = QStringLiteral("LinguaOrtografia");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -24,6 +27,9 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     options.autoIndent = readStoredBoolean(store.read(kPreferencesSection, kAutoIndentKey), false);
     options.tagCompletion = readStoredBoolean(store.read(kPreferencesSection, kTagCompletionKey), false);
     options.syntaxColours = readStoredBoolean(store.read(kPreferencesSection, kSyntaxColoursKey), false);
+    options.spelling = readStoredBoolean(store.read(kPreferencesSection, kSpellingKey), false);
+    options.spellingLanguage = store.read(kPreferencesSection, kSpellingLanguageKey) == QLatin1String("en")
+        ? SpellingLanguage::English : SpellingLanguage::Italian;
     return options;
 }
 
@@ -36,4 +42,7 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kAutoIndentKey, storedBoolean(options.autoIndent));
     store.write(kPreferencesSection, kTagCompletionKey, storedBoolean(options.tagCompletion));
     store.write(kPreferencesSection, kSyntaxColoursKey, storedBoolean(options.syntaxColours));
+    store.write(kPreferencesSection, kSpellingKey, storedBoolean(options.spelling));
+    store.write(kPreferencesSection, kSpellingLanguageKey,
+                options.spellingLanguage == SpellingLanguage::English ? QStringLiteral("en") : QStringLiteral("it"));
 }

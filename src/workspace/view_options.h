@@ -2,6 +2,9 @@
 
 class SettingsStore;
 
+// The languages the spelling knows.
+enum class SpellingLanguage { Italian, English };
+
 // Options of this program's own in the Options menu, kept in the "Preferenze" section beside the
 // five preferences under keys of their own; each is off until the user turns it on, except the
 // matching tag, which changes no text.
@@ -13,6 +16,8 @@ struct ViewOptions {
     bool autoIndent = false;  // "Rientro automatico"
     bool tagCompletion = false;  // "Completa tag e attributi": the list opens by itself
     bool syntaxColours = false;  // "Evidenzia la sintassi"
+    bool spelling = false;  // "Controllo ortografico"
+    SpellingLanguage spellingLanguage = SpellingLanguage::Italian;  // "Lingua del controllo"
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);

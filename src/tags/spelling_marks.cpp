@@ -1,0 +1,210 @@
+#include "tags/spelling_marks.h"
+
+#include "editor/edit_control.h"
+#include "tags/spelling_session.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr char kMarksName[] = "spellingMarks";
+
+// A stretch's bytes and the offset in them from which they read as text.
+struct SpelledCut {
+    QByteArray bytes;
+    qsizetype textFrom = 0;
+};
+
+// A change larger than this (a replacement over the whole page) has what is shown spelled anew.
+constexpr qsizetype kLargestSpelledChange = 256 * 1024;
+
+// How far before a stretch a comment, SCRIPT or STYLE left open is looked for.
+constexpr qsizetype kLookedBack = 64 * 1024;
+
+SpelledCut cutOf(const EditControl &editor, EditControl::HeldStretch stretch)
+{
+    SpelledCut cut;
+    cut.bytes.resize(stretch.second - stretch.first);
+    editor.copyHeldBytes(stretch.first, cut.bytes.size(), cut.bytes.data());
+    QByteArray before(std::min(stretch.first, kLookedBack), Qt::Uninitialized);
+    editor.copyHeldBytes(stretch.first - before.size(), before.size(), before.data());
+    cut.textFrom = SpellingStartOfCut(before, cut.bytes);
+    return cut;
+}
+
+// A stretch cut inside a word (around the caret in a long line, or where what was spelled
+// before ends) reaches out to the word's ends, so a word is always spelled whole.
+constexpr qsizetype kLongestWord = 128;
+
+bool endsWord(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '<' || c == '>'; }
+
+EditControl::HeldStretch widenedToWords(const EditControl &editor, EditControl::HeldStretch stretch)
+{
+    auto &[from, to] = stretch;
+    const qsizetype length = editor.heldLength();
+    QByteArray bytes(kLongestWord, Qt::Uninitialized);
+    const qsizetype before = std::min(from, kLongestWord);
+    editor.copyHeldBytes(from - before, before, bytes.data());
+    for (qsizetype i = before - 1; i >= 0 && !endsWord(bytes[i]); --i)
+        --from;
+    const qsizetype after = std::min(length - to, kLongestWord);
+    editor.copyHeldBytes(to, after, bytes.data());
+    for (qsizetype i = 0; i < after && !endsWord(bytes[i]); ++i)
+        ++to;
+    return stretch;
+}
+
+class SpellingMarks : public QObject {
+public:
+    SpellingMarks(EditControl &editor, SpellingSession &session) : QObject(&editor), m_editor(editor), m_session(session)
+    {
+        setObjectName(QLatin1String(kMarksName));
+        m_update.setSingleShot(true);
+        m_update.setInterval(0);
+        connect(&m_update, &QTimer::timeout, this, &SpellingMarks::update);
+        connect(&editor, &EditControl::textChanged, this, &SpellingMarks::spellChange);
+        connect(&editor, &EditControl::viewMoved, &m_update, qOverload<>(&QTimer::start));
+        editor.installEventFilter(this);
+        m_update.start();
+    }
+    // Not in the destructor: with the page it goes after the page's Scintilla widget.
+    void takeAway() { m_editor.showSpellingMarks({0, m_editor.heldLength()}, {}); }
+
+    void respell()
+    {
+        m_spelled.clear();
+        m_update.start();
+    }
+
+    SpellingSession &session() const { return m_session; }
+
+    // The squiggles move with the edits: only the lines a change wrote are spelled again at
+    // once, and what the change brought into view once the page is idle.
+    void spellChange()
+    {
+        const EditControl::HeldStretch change = m_editor.lastChange();
+        const qsizetype delta = m_editor.heldLength() - m_spelledLength;
+        m_spelledLength = m_editor.heldLength();
+        if (change.first < 0 || change.second - change.first > kLargestSpelledChange) {
+            respell();
+            return;
+        }
+        for (auto &[start, end] : m_spelled) {
+            if (start > change.first)
+                start = std::max(change.first, start + delta);
+            if (end >= change.first)
+                end = std::max(start, end + delta);
+        }
+        spell(m_editor.spellingStretchAround(change.first, change.second));
+        m_update.start();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            m_update.start();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void update()
+    {
+        if (m_version != m_session.knownWordsVersion()) {
+            m_version = m_session.knownWordsVersion();
+            m_spelled.clear();
+        }
+        // What was spelled and is still shown is not spelled again: only what came into view.
+        const QList<EditControl::HeldStretch> stretches = m_editor.spellingStretches();
+        for (const EditControl::HeldStretch &stretch : stretches)
+            for (const EditControl::HeldStretch &gap : notSpelledIn(stretch))
+                spell(gap);
+        m_spelled = stretches;
+        m_spelledLength = m_editor.heldLength();
+    }
+
+    // The parts of `stretch` outside what was spelled (which is in order and apart).
+    QList<EditControl::HeldStretch> notSpelledIn(EditControl::HeldStretch stretch) const
+    {
+        QList<EditControl::HeldStretch> gaps;
+        qsizetype from = stretch.first;
+        for (const auto &[start, end] : m_spelled) {
+            if (end <= from || start >= stretch.second)
+                continue;
+            if (start > from)
+                gaps.append({from, start});
+            from = std::max(from, end);
+        }
+        if (from < stretch.second)
+            gaps.append({from, stretch.second});
+        return gaps;
+    }
+
+    void spell(EditControl::HeldStretch stretch)
+    {
+        stretch = widenedToWords(m_editor, stretch);
+        const SpelledCut cut = cutOf(m_editor, stretch);
+        QList<EditControl::HeldStretch> marks;
+        const qsizetype base = stretch.first + cut.textFrom;
+        for (const SpellingWord &word : m_session.misspelledIn(QByteArrayView(cut.bytes).sliced(cut.textFrom)))
+            marks.append({base + word.start, base + word.end});
+        m_editor.showSpellingMarks(stretch, marks);
+    }
+
+    EditControl &m_editor;
+    SpellingSession &m_session;
+    QTimer m_update;
+    QList<EditControl::HeldStretch> m_spelled; // where it lies now
+    qsizetype m_spelledLength = 0;              // the page's length when it was spelled
+    int m_version = -1;
+};
+
+SpellingMarks *marksOf(const EditControl &editor)
+{
+    return editor.findChild<SpellingMarks *>(QLatin1String(kMarksName), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void StartSpellingMarks(EditControl &editor, SpellingSession &session)
+{
+    if (!marksOf(editor))
+        new SpellingMarks(editor, session);
+}
+
+void StopSpellingMarks(EditControl &editor)
+{
+    if (SpellingMarks *marks = marksOf(editor)) {
+        marks->takeAway();
+        delete marks;
+    }
+}
+
+bool HasSpellingMarks(const EditControl &editor) { return marksOf(editor) != nullptr; }
+
+void RespellShownStretches(EditControl &editor)
+{
+    if (SpellingMarks *marks = marksOf(editor))
+        marks->respell();
+}
+
+std::optional<SpellingWord> MisspelledWordAt(EditControl &editor, qsizetype pos)
+{
+    SpellingMarks *marks = marksOf(editor);
+    if (!marks || pos < 0)
+        return std::nullopt;
+    for (const EditControl::HeldStretch &stretch : editor.spellingStretches()) {
+        if (pos < stretch.first || pos > stretch.second)
+            continue;
+        const SpelledCut cut = cutOf(editor, stretch);
+        const qsizetype base = stretch.first + cut.textFrom;
+        for (SpellingWord word : marks->session().misspelledIn(QByteArrayView(cut.bytes).sliced(cut.textFrom))) {
+            word.start += base;
+            word.end += base;
+            if (word.start <= pos && pos <= word.end)
+                return word;
+        }
+    }
+    return std::nullopt;
+}
