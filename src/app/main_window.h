@@ -12,6 +12,7 @@ class CommonDialog;
 class DocumentWindow;
 class DocumentWindows;
 class HelpLine;
+class LivePreviewPanel;
 class PageCheckPanel;
 class QMdiArea;
 class QToolBar;
@@ -68,6 +69,7 @@ private:
     void showBar(Bar bar, bool shown) override;
     void showQuickGroupCaption(const QString &caption) override;
     void checkActivePage() override;
+    void showLivePreview(bool shown) override;
     void tellNoFurtherMatch() override;
     void refreshWindowList();
     bool closeAllDocuments();
@@ -81,6 +83,8 @@ private:
     StatusPanels *m_status = nullptr;
     HelpLine *m_bar = nullptr;
     PageCheckPanel *m_pageCheck = nullptr;
+    LivePreviewPanel *m_livePreview = nullptr;
+    bool m_livePreviewShownOnce = false;
     Workspace *m_workspace = nullptr;
     QToolBar *m_fileToolbar = nullptr;
     QToolBar *m_wizardToolbar = nullptr;

@@ -10,6 +10,7 @@ const QString kLiveTagColoursKey = QStringLiteral("ColoraTagMentreScrivi");
 const QString kCloseTagsKey = QStringLiteral("ChiudiTag");
 const QString kAutoIndentKey = QStringLiteral("RientroAutomatico");
 const QString kTagCompletionKey = QStringLiteral("CompletaTag");
+const QString kLivePreviewKey = QStringLiteral("AnteprimaDalVivo");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -22,6 +23,7 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     options.closeTags = readStoredBoolean(store.read(kPreferencesSection, kCloseTagsKey), false);
     options.autoIndent = readStoredBoolean(store.read(kPreferencesSection, kAutoIndentKey), false);
     options.tagCompletion = readStoredBoolean(store.read(kPreferencesSection, kTagCompletionKey), false);
+    options.livePreview = readStoredBoolean(store.read(kPreferencesSection, kLivePreviewKey), false);
     return options;
 }
 
@@ -33,4 +35,5 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kCloseTagsKey, storedBoolean(options.closeTags));
     store.write(kPreferencesSection, kAutoIndentKey, storedBoolean(options.autoIndent));
     store.write(kPreferencesSection, kTagCompletionKey, storedBoolean(options.tagCompletion));
+    store.write(kPreferencesSection, kLivePreviewKey, storedBoolean(options.livePreview));
 }

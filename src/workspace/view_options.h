@@ -12,6 +12,7 @@ struct ViewOptions {
     bool closeTags = false;  // "Chiudi i tag"
     bool autoIndent = false;  // "Rientro automatico"
     bool tagCompletion = false;  // "Completa tag e attributi": the list opens by itself
+    bool livePreview = false;  // "Anteprima dal vivo": the panel is open
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);
