@@ -1,5 +1,5 @@
 // The live preview's browser view over Qt WebEngine, built as a module of its own.
-#include "preview/live_preview_engine.h"
+#include "preview/engine/web_engine_preview.h"
 
 #include <QObject>
 #include <QPointer>
@@ -137,20 +137,7 @@ private:
 
 } // namespace
 
-class WebEnginePreview final : public QObject, public LivePreviewEngine {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID ZeltoLivePreviewEngine_iid)
-    Q_INTERFACES(LivePreviewEngine)
-public:
-    std::unique_ptr<LivePreviewView> createView(QWidget *parent, QString &error) override
-    {
-        auto view = std::make_unique<WebEngineView>(parent);
-        if (!view->widget()) {
-            error = QStringLiteral("Il motore del browser non si avvia.");
-            return nullptr;
-        }
-        return view;
-    }
-};
-
-#include "web_engine_preview.moc"
+std::unique_ptr<LivePreviewView> WebEnginePreview::createView(QWidget *parent, QString &)
+{
+    return std::make_unique<WebEngineView>(parent);
+}
