@@ -5,14 +5,17 @@
 #include "documents/opening_saving.h"
 #include "documents/page.h"
 #include "editor/edit_control.h"
+#include "preview/caret_element.h"
 #include "preview/live_preview_engine.h"
 #include "preview/live_preview_loader.h"
 #include "preview/server_includes.h"
 #include "system/eight_bit_text.h"
 #include "system/file_names.h"
 #include "system/platform_services.h"
+#include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,11 +58,27 @@ LivePreviewPanel::LivePreviewPanel(Workspace &workspace, QWidget *parent)
     m_state->setWordWrap(true);
     auto *refresh = new QPushButton(QStringLiteral("Aggiorna"), body);
     refresh->setObjectName(QStringLiteral("cmdAggiorna"));
+    m_follows = new QCheckBox(QStringLiteral("Segui il cursore"), body);
+    m_follows->setObjectName(QStringLiteral("chkAnteprimaSegue"));
+    m_follows->setChecked(workspace.state().viewOptions.livePreviewFollows);
     top->addWidget(m_state, 1);
+    top->addWidget(m_follows);
     top->addWidget(refresh);
     m_body->addLayout(top);
     setWidget(body);
     connect(refresh, &QPushButton::clicked, this, &LivePreviewPanel::redraw);
+    connect(m_follows, &QCheckBox::toggled, this, [this](bool on) {
+        AppState &state = m_workspace.state();
+        state.viewOptions.livePreviewFollows = on;
+        StoreViewOptions(m_workspace.services().settings, state.viewOptions);
+        if (on)
+            followCaret();
+        else
+            m_follow.stop();
+    });
+    m_follow.setSingleShot(true);
+    m_follow.setInterval(kLivePreviewPauseMs / 2);
+    connect(&m_follow, &QTimer::timeout, this, &LivePreviewPanel::followCaret);
 
     m_pause.setSingleShot(true);
     m_pause.setInterval(kLivePreviewPauseMs);
@@ -70,6 +89,8 @@ LivePreviewPanel::LivePreviewPanel(Workspace &workspace, QWidget *parent)
     connect(&documents, &DocumentWindows::caretMoved, this, [this] {
         if (m_workspace.documents().active() != m_shownPage)
             activePageChanged();
+        else if (isVisible() && m_follows->isChecked())
+            m_follow.start();
     });
     connect(&workspace, &Workspace::fileSaved, this, [this] {
         if (isVisible())
@@ -121,6 +142,8 @@ void LivePreviewPanel::startEngine()
     m_view->shown = [this] {
         m_drawing = false;
         emit redrawn();
+        if (m_follows->isChecked())
+            m_follow.start();
         if (m_again) {
             m_again = false;
             redraw();
@@ -207,4 +230,30 @@ void LivePreviewPanel::showState(const QString &text)
 {
     m_state->setText(text);
     m_state->setVisible(!text.isEmpty());
+}
+
+void LivePreviewPanel::followCaret()
+{
+    const DocumentWindow *window = m_shownPage;
+    if (!m_view || !window || m_drawing || !m_follows->isChecked())
+        return;
+    const EditControl &editor = window->editor();
+    if (editor.textLength() > kLivePreviewTypingLimit)
+        return;
+    const std::optional<CaretElement> element = CaretElementAt(editor.text(), editor.selStart());
+    if (!element)
+        return;
+    // The outline goes after a moment, and the element's own outline comes back.
+    m_view->runScript(QStringLiteral("(function () {"
+                                     "  var e = document.getElementsByTagName('%1')[%2];"
+                                     "  if (!e || !e.scrollIntoView) return false;"
+                                     "  e.scrollIntoView({block: 'nearest'});"
+                                     "  var kept = e.style.outline;"
+                                     "  e.style.outline = '2px solid #e07000';"
+                                     "  setTimeout(function () { e.style.outline = kept; }, 800);"
+                                     "  return true;"
+                                     "})()")
+                          .arg(element->name)
+                          .arg(element->index),
+                      [](const QVariant &) {});
 }

@@ -8,6 +8,7 @@
 
 class DocumentWindow;
 class LivePreviewView;
+class QCheckBox;
 class QLabel;
 class QVBoxLayout;
 class Workspace;
@@ -20,7 +21,8 @@ constexpr int kLivePreviewPauseMs = 300;
 // dockAnteprima: the active page as the browser engine shows it, redrawn as it is typed: its text
 // as it stands, its server-side includes expanded, with its folder as the base. The engine is
 // loaded the first time the panel shows. Links never take the panel away: a local page opens in
-// the editor, any other address in the desktop's browser.
+// the editor, any other address in the desktop's browser. "Segui il cursore" brings the element
+// at the caret into view and outlines it for a moment.
 class LivePreviewPanel : public QDockWidget {
     Q_OBJECT
 public:
@@ -48,12 +50,15 @@ private:
     void activePageChanged();
     void openLink(const QUrl &url);
     void showState(const QString &text);
+    void followCaret();
 
     Workspace &m_workspace;
     QLabel *m_state = nullptr;
+    QCheckBox *m_follows = nullptr;
     QVBoxLayout *m_body = nullptr;
     std::unique_ptr<LivePreviewView> m_view;
     QTimer m_pause;
+    QTimer m_follow;  // the caret's moves gathered before the panel follows them
     QPointer<DocumentWindow> m_shownPage;
     bool m_started = false;
     bool m_drawing = false;  // a redraw is under way; another waits for it

@@ -11,6 +11,7 @@ const QString kCloseTagsKey = QStringLiteral("ChiudiTag");
 const QString kAutoIndentKey = QStringLiteral("RientroAutomatico");
 const QString kTagCompletionKey = QStringLiteral("CompletaTag");
 const QString kLivePreviewKey = QStringLiteral("AnteprimaDalVivo");
+const QString kLivePreviewFollowsKey = QStringLiteral("AnteprimaSegue");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -24,6 +25,7 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     options.autoIndent = readStoredBoolean(store.read(kPreferencesSection, kAutoIndentKey), false);
     options.tagCompletion = readStoredBoolean(store.read(kPreferencesSection, kTagCompletionKey), false);
     options.livePreview = readStoredBoolean(store.read(kPreferencesSection, kLivePreviewKey), false);
+    options.livePreviewFollows = readStoredBoolean(store.read(kPreferencesSection, kLivePreviewFollowsKey), true);
     return options;
 }
 
@@ -36,4 +38,5 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kAutoIndentKey, storedBoolean(options.autoIndent));
     store.write(kPreferencesSection, kTagCompletionKey, storedBoolean(options.tagCompletion));
     store.write(kPreferencesSection, kLivePreviewKey, storedBoolean(options.livePreview));
+    store.write(kPreferencesSection, kLivePreviewFollowsKey, storedBoolean(options.livePreviewFollows));
 }

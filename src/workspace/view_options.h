@@ -13,6 +13,7 @@ struct ViewOptions {
     bool autoIndent = false;  // "Rientro automatico"
     bool tagCompletion = false;  // "Completa tag e attributi": the list opens by itself
     bool livePreview = false;  // "Anteprima dal vivo": the panel is open
+    bool livePreviewFollows = true;  // the panel's "Segui il cursore"
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);

@@ -7,6 +7,7 @@
 #include "preview/server_includes.h"
 #include "system/file_names.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
@@ -83,6 +84,39 @@ private slots:
         }
         QCOMPARE(evaluate(view, QStringLiteral("document.body.innerText.includes('Nuovo')")), QVariant(true));
         QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 700);
+    }
+
+    // "Segui il cursore" brings the element at the caret into view and outlines it; off, the
+    // view stays.
+    void followsTheCaret_data()
+    {
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void followsTheCaret()
+    {
+        QFETCH(bool, follows);
+        QString page = QStringLiteral("<body>");
+        for (int i = 0; i < 200; ++i)
+            page += QStringLiteral("<p>riga %1</p>\n").arg(i);
+        LivePreviewView &view = openPreview(QStringLiteral("segui.html"), page.toUtf8());
+        auto *box = panel()->findChild<QCheckBox *>(QStringLiteral("chkAnteprimaSegue"));
+        QVERIFY(box && box->isChecked());
+        box->setChecked(follows);
+        QCOMPARE(m_fx->settings.read(QStringLiteral("Preferenze"), QStringLiteral("AnteprimaSegue")),
+                 follows ? QStringLiteral("1") : QStringLiteral("0"));
+        m_fx->window->documents().activeEditor()->moveCaretTo(151, 5);
+        const QString outlined = QStringLiteral("document.getElementsByTagName('p')[150].style.outline !== ''");
+        if (follows) {
+            QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, outlined), QVariant(true), kDrawWait);
+            QVERIFY(evaluate(view, QStringLiteral("window.scrollY")).toInt() > 0);
+        } else {
+            QTest::qWait(3 * kLivePreviewPauseMs);
+            QCOMPARE(evaluate(view, outlined), QVariant(false));
+            QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 0);
+        }
     }
 
     // Links never take the panel away: a local page opens in the editor, any other address goes
