@@ -211,10 +211,11 @@ void MainWindow::buildToolbars()
     addToolBar(Qt::BottomToolBarArea, m_bar);
     m_quickToolbar->setVisible(false);
     m_bar->setVisible(false);
-    new ToolbarFocus(*this, {m_fileToolbar, m_wizardToolbar, m_formatToolbar, m_quickToolbar}, [this]() -> QWidget * {
+    auto *focus = new ToolbarFocus(*this, {m_fileToolbar, m_wizardToolbar, m_formatToolbar, m_quickToolbar}, [this]() -> QWidget * {
         DocumentWindow *page = m_documents->active();
         return page ? &page->editor() : nullptr;
     });
+    focus->addPanel(*m_livePreview, m_livePreview->focusStop());
 }
 
 void MainWindow::runCommand(const CommandHandler &handler, QAction &action)

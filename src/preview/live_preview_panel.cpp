@@ -100,6 +100,8 @@ LivePreviewPanel::LivePreviewPanel(Workspace &workspace, QWidget *parent)
 
 LivePreviewPanel::~LivePreviewPanel() = default;
 
+QWidget &LivePreviewPanel::focusStop() const { return *m_follows; }
+
 void LivePreviewPanel::showEvent(QShowEvent *event)
 {
     QDockWidget::showEvent(event);
@@ -132,7 +134,7 @@ void LivePreviewPanel::startEngine()
     }
     if (load.withoutSandbox)
         emit m_workspace.noticeRequested(
-            QStringLiteral("Anteprima senza la sandbox del browser: il programma gira come root."));
+            QStringLiteral("Anteprima senza sandbox: il programma gira come root."));
     m_view->widget()->setAccessibleName(QStringLiteral("Pagina in anteprima"));
     m_body->addWidget(m_view->widget(), 1);
     // The browser's view turns the window's drawing over to OpenGL, which redraws the window

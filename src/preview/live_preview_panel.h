@@ -31,6 +31,8 @@ public:
 
     // The browser view, once the engine has started.
     LivePreviewView *view() const { return m_view.get(); }
+    // Where the keyboard enters the panel.
+    QWidget &focusStop() const;
     // Redraws the active page now, whatever its size ("Aggiorna").
     void redraw();
 

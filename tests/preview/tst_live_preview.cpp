@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QToolBar>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -117,6 +118,24 @@ private slots:
             QCOMPARE(evaluate(view, outlined), QVariant(false));
             QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 0);
         }
+    }
+
+    // Ctrl+F6 goes from the page to the toolbars, then to the panel, then back to the page.
+    void ctrlF6ReachesThePanel()
+    {
+        openPreview(QStringLiteral("tasti.html"), "<p>p</p>");
+        MainWindow &window = *m_fx->window;
+        window.activateWindow();
+        QWidget *page = window.documents().activeEditor()->focusProxy();
+        page->setFocus();
+        QTRY_VERIFY(page->hasFocus());
+        const auto press = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier); };
+        press();
+        QVERIFY(window.findChild<QToolBar *>(QStringLiteral("Toolbar1"))->isAncestorOf(QApplication::focusWidget()));
+        press();
+        QVERIFY(panel()->isAncestorOf(QApplication::focusWidget()));
+        press();
+        QVERIFY(page->hasFocus());
     }
 
     // Links never take the panel away: a local page opens in the editor, any other address goes
