@@ -17,9 +17,6 @@ int main(int argc, char **argv)
         return printCommandLineAnswer(commandLine);
     int toolkitArgc = 1;
     char *toolkitArgv[] = {argv[0], nullptr};
-    // The live preview's browser engine, loaded later from its module, draws with a shared
-    // OpenGL context, which must be asked for before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(toolkitArgc, toolkitArgv);
     QGuiApplication::setDesktopFileName(kApplicationId);
 

@@ -260,7 +260,6 @@ int main(int argc, char **argv)
         server.waitForFinished();
         return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
     }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestLivePreview test;
     return QTest::qExec(&test, argc, argv);

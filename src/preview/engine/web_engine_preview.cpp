@@ -9,7 +9,10 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QCoreApplication>
 #include <QFile>
+#include <QOpenGLContext>
+#include <QtGui/private/qopenglcontext_p.h>
 
 namespace {
 
@@ -137,7 +140,20 @@ private:
 
 } // namespace
 
+// The engine draws through a context shared with every window's, which Qt makes at start only
+// when asked before the application exists; asking there would cost every start of the program
+// a GL context (some 60 MB), so it is made here, before the engine's first view.
+void WebEnginePreview::shareGlContext()
+{
+    if (qt_gl_global_share_context())
+        return;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
 std::unique_ptr<LivePreviewView> WebEnginePreview::createView(QWidget *parent, QString &)
 {
+    shareGlContext();
     return std::make_unique<WebEngineView>(parent);
 }

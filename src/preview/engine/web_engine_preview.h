@@ -11,4 +11,7 @@ class WebEnginePreview final : public QObject, public LivePreviewEngine {
     Q_INTERFACES(LivePreviewEngine)
 public:
     std::unique_ptr<LivePreviewView> createView(QWidget *parent, QString &error) override;
+
+private:
+    static void shareGlContext();
 };
