@@ -3,6 +3,7 @@
 #include "documents/opening_saving.h"
 #include "documents/page.h"
 #include "preview/live_preview_engine.h"
+#include "preview/live_preview_loader.h"
 #include "preview/live_preview_panel.h"
 #include "preview/server_includes.h"
 #include "system/file_names.h"
@@ -33,6 +34,9 @@ private slots:
     {
         if (qEnvironmentVariableIsSet(kNoDisplay))
             QSKIP("needs Xvfb, for the browser engine draws on a real display");
+        const LivePreviewLoad load = LoadLivePreviewEngine();
+        if (!load.engine)
+            QSKIP(qPrintable(QStringLiteral("the browser engine cannot start: ") + load.error));
     }
 
     void init()
