@@ -130,6 +130,9 @@ void LivePreviewPanel::startEngine()
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignCenter);
         m_body->addWidget(message, 1);
+        // Nothing to follow or redraw.
+        m_follows->hide();
+        findChild<QPushButton *>(QStringLiteral("cmdAggiorna"))->hide();
         return;
     }
     if (load.withoutSandbox)
