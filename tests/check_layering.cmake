@@ -5,7 +5,8 @@
 # (the edit engine) uses the system's file names and codecs; then workspace/ < documents/ <
 # recovery/ and check/ (each over the pages, never each other) < tags/ < wizards/ < app/. tags/
 # reach the pages but not recovery or the check; wizards/ never reach into the table of pages, so
-# they do not include documents/ or the edit engine. resources/ stands alone; main.cpp is on top.
+# they do not include documents/ or the edit engine. preview/ (the live preview) stands over the
+# pages, below app/. resources/ stands alone; main.cpp is on top.
 # A file and its header count as one unit (edit_control.h with edit_control.cpp), so a circle of
 # units is two classes that call each other, whatever file the include sits in.
 # Only editor/ talks to Scintilla: a <Qsci/...> include or an SCI_ message anywhere else fails.
@@ -22,7 +23,8 @@ set(rules
   "check|system,widgets,editor,workspace,documents,check"
   "tags|system,editor,workspace,documents,tags"
   "wizards|system,widgets,workspace,tags,wizards"
-  "app|system,widgets,editor,workspace,documents,recovery,check,tags,wizards,app"
+  "preview|system,editor,workspace,documents,preview"
+  "app|system,widgets,editor,workspace,documents,recovery,check,tags,wizards,preview,app"
   "resources|resources"
 )
 set(scintilla_folder "editor")

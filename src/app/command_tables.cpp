@@ -205,6 +205,13 @@ QVector<MenuEntrySpec> toolsEntries()
     entries.append(entry(entities, 2, QStringLiteral("Converti entità in caratteri"), [](const CommandContext &c) {
         ConvertActivePageEntities(c.workspace, EntityDirection::ToCharacters);
     }));
+    // The live preview panel, last.
+    entries.append(separator(QStringLiteral("mnuAnteprima"), 0));
+    MenuEntrySpec preview = option(QStringLiteral("mnuAnteprima"), 1, QStringLiteral("Anteprima dal vivo"),
+                                   [](const CommandContext &c) { c.frame.showLivePreview(c.action.isChecked()); },
+                                   [](const AppState &state) { return state.viewOptions.livePreview; });
+    preview.shortcut = QStringLiteral("Ctrl+E");
+    entries.append(preview);
     return entries;
 }
 

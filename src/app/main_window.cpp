@@ -11,6 +11,7 @@
 #include "documents/file_drops.h"
 #include "documents/opening_saving.h"
 #include "check/page_check_panel.h"
+#include "preview/live_preview_panel.h"
 #include "recovery/recovery_keeper.h"
 #include "system/app_identity.h"
 #include "system/common_dialog.h"
@@ -69,6 +70,13 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     m_pageCheck = new PageCheckPanel(*m_documents, this);
     addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck);
     m_pageCheck->hide();
+    m_livePreview = new LivePreviewPanel(*m_workspace, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_livePreview);
+    m_livePreview->hide();
+    connect(m_livePreview, &LivePreviewPanel::closedByUser, this, [this] {
+        showLivePreview(false);
+        m_commands.followTicks();
+    });
     resize(QSize(1024, 720).boundedTo(roomOnScreen(*this)));
 
     initialize();
@@ -172,6 +180,8 @@ void MainWindow::load(StartPage startPage)
         EnableDocumentCommands(false);
     }
     LoadRecentFiles(m_services.settings, m_commands);
+    if (m_state.viewOptions.livePreview)
+        showLivePreview(true);
 }
 
 void MainWindow::buildMenus()
@@ -206,10 +216,11 @@ void MainWindow::buildToolbars()
     addToolBar(Qt::BottomToolBarArea, m_bar);
     m_quickToolbar->setVisible(false);
     m_bar->setVisible(false);
-    new ToolbarFocus(*this, {m_fileToolbar, m_wizardToolbar, m_formatToolbar, m_quickToolbar}, [this]() -> QWidget * {
+    auto *focus = new ToolbarFocus(*this, {m_fileToolbar, m_wizardToolbar, m_formatToolbar, m_quickToolbar}, [this]() -> QWidget * {
         DocumentWindow *page = m_documents->active();
         return page ? &page->editor() : nullptr;
     });
+    focus->addPanel(*m_livePreview, m_livePreview->focusStop());
 }
 
 void MainWindow::runCommand(const CommandHandler &handler, QAction &action)
@@ -250,6 +261,18 @@ void MainWindow::showBar(Bar bar, bool shown)
 void MainWindow::showQuickGroupCaption(const QString &caption) { m_status->setPanelText(3, caption); }
 
 void MainWindow::checkActivePage() { m_pageCheck->checkActivePage(); }
+
+void MainWindow::showLivePreview(bool shown)
+{
+    m_state.viewOptions.livePreview = shown;
+    StoreViewOptions(m_services.settings, m_state.viewOptions);
+    const bool first = shown && !m_livePreviewShownOnce;
+    m_livePreviewShownOnce = m_livePreviewShownOnce || shown;
+    m_livePreview->setVisible(shown);
+    // At its first showing the panel takes two fifths of the window, as a page beside it needs.
+    if (first && !m_livePreview->isFloating())
+        resizeDocks({m_livePreview}, {width() * 2 / 5}, Qt::Horizontal);
+}
 
 void MainWindow::tellNoFurtherMatch() { m_status->showNotice(kNoFurtherMatch); }
 

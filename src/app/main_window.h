@@ -13,6 +13,7 @@ class DocumentWindow;
 class DocumentWindows;
 class EditControl;
 class HelpLine;
+class LivePreviewPanel;
 class PageCheckPanel;
 class PageSpelling;
 class QMdiArea;
@@ -70,6 +71,7 @@ private:
     void showBar(Bar bar, bool shown) override;
     void showQuickGroupCaption(const QString &caption) override;
     void checkActivePage() override;
+    void showLivePreview(bool shown) override;
     void tellNoFurtherMatch() override;
     void refreshWindowList();
     bool closeAllDocuments();
@@ -83,6 +85,8 @@ private:
     StatusPanels *m_status = nullptr;
     HelpLine *m_bar = nullptr;
     PageCheckPanel *m_pageCheck = nullptr;
+    LivePreviewPanel *m_livePreview = nullptr;
+    bool m_livePreviewShownOnce = false;
     Workspace *m_workspace = nullptr;
     QToolBar *m_fileToolbar = nullptr;
     QToolBar *m_wizardToolbar = nullptr;

@@ -23,15 +23,34 @@ ToolbarFocus::ToolbarFocus(QWidget &window, QList<QToolBar *> bars, std::functio
     connect(key, &QShortcut::activated, this, &ToolbarFocus::toggle);
 }
 
+void ToolbarFocus::addPanel(QWidget &panel, QWidget &stop) { m_panels.append(std::pair{&panel, &stop}); }
+
 void ToolbarFocus::toggle()
 {
-    if (holdsFocus()) {
-        if (QWidget *page = m_page())
-            page->setFocus(Qt::ShortcutFocusReason);
-        return;
+    QWidget *focus = QApplication::focusWidget();
+    // The panels after the one holding the focus, or all of them after the toolbars.
+    qsizetype next = -1;
+    if (holdsFocus())
+        next = 0;
+    for (qsizetype i = 0; i < m_panels.size(); ++i) {
+        if (focus && m_panels.at(i).first->isAncestorOf(focus))
+            next = i + 1;
     }
-    if (QWidget *button = firstButton())
-        button->setFocus(Qt::ShortcutFocusReason);
+    if (next < 0) {
+        if (QWidget *button = firstButton()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+        next = 0;
+    }
+    for (qsizetype i = next; i < m_panels.size(); ++i) {
+        if (m_panels.at(i).first->isVisible()) {
+            m_panels.at(i).second->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+    if (QWidget *page = m_page())
+        page->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool ToolbarFocus::eventFilter(QObject *watched, QEvent *event)

@@ -14,6 +14,8 @@ const QString kSyntaxColoursKey = QStringLiteral("EvidenziaSintassi");
 const QString kSpellingKey = QStringLiteral("ControlloOrtografico");
 // "it" or "en"; anything else reads as Italian.
 const QString kSpellingLanguageKey = QStringLiteral("LinguaOrtografia");
+const QString kLivePreviewKey = QStringLiteral("AnteprimaDalVivo");
+const QString kLivePreviewFollowsKey = QStringLiteral("AnteprimaSegue");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -30,6 +32,8 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     options.spelling = readStoredBoolean(store.read(kPreferencesSection, kSpellingKey), false);
     options.spellingLanguage = store.read(kPreferencesSection, kSpellingLanguageKey) == QLatin1String("en")
         ? SpellingLanguage::English : SpellingLanguage::Italian;
+    options.livePreview = readStoredBoolean(store.read(kPreferencesSection, kLivePreviewKey), false);
+    options.livePreviewFollows = readStoredBoolean(store.read(kPreferencesSection, kLivePreviewFollowsKey), true);
     return options;
 }
 
@@ -45,4 +49,6 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kSpellingKey, storedBoolean(options.spelling));
     store.write(kPreferencesSection, kSpellingLanguageKey,
                 options.spellingLanguage == SpellingLanguage::English ? QStringLiteral("en") : QStringLiteral("it"));
+    store.write(kPreferencesSection, kLivePreviewKey, storedBoolean(options.livePreview));
+    store.write(kPreferencesSection, kLivePreviewFollowsKey, storedBoolean(options.livePreviewFollows));
 }

@@ -18,6 +18,8 @@ struct ViewOptions {
     bool syntaxColours = false;  // "Evidenzia la sintassi"
     bool spelling = false;  // "Controllo ortografico"
     SpellingLanguage spellingLanguage = SpellingLanguage::Italian;  // "Lingua del controllo"
+    bool livePreview = false;  // "Anteprima dal vivo": the panel is open
+    bool livePreviewFollows = true;  // the panel's "Segui il cursore"
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);

@@ -15,7 +15,7 @@ void type(QWidget *page, const QString &text)
 
 } // namespace
 
-// "Converti in entità" and "Converti entità in caratteri", the last entries of the Tools menu:
+// "Converti in entità" and "Converti entità in caratteri", after the page check in the Tools menu:
 // what a user types is converted on the active page, and the status bar says how much.
 class TestEntityMenu : public QObject {
     Q_OBJECT
@@ -27,7 +27,11 @@ private slots:
         auto *tools = w.findChild<QMenu *>(QStringLiteral("mnuFun(4)"));
         QVERIFY(tools);
         QStringList last;
-        for (QAction *a : tools->actions().mid(tools->actions().size() - 4))
+        const QList<QAction *> actions = tools->actions();
+        const auto check = std::find_if(actions.begin(), actions.end(), [](const QAction *a) {
+            return a->objectName() == QLatin1String("mnuVerifica(1)");
+        });
+        for (QAction *a : actions.mid(check - actions.begin(), 4))
             last.append(a->objectName() + QLatin1Char(' ') + (a->isSeparator() ? QStringLiteral("-") : a->text()));
         QCOMPARE(last, QStringList({"mnuVerifica(1) Verifica pagina", "mnuEntita(0) -", "mnuEntita(1) Converti in entità",
                                     "mnuEntita(2) Converti entità in caratteri"}));

@@ -56,6 +56,7 @@ done
 
 # Every file in its place, and nothing else (no cache of the desktop's, no file outside /usr).
 expected="./usr/bin/zelto
+./usr/lib/zelto/zelto_live_preview.so
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/zelto/changelog.gz
 ./usr/share/doc/zelto/copyright

@@ -1,0 +1,159 @@
+// The live preview's browser view over Qt WebEngine, built as a module of its own.
+#include "preview/engine/web_engine_preview.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QCoreApplication>
+#include <QFile>
+#include <QOpenGLContext>
+#include <QtGui/private/qopenglcontext_p.h>
+
+namespace {
+
+// What a data address may carry, once percent-encoded; a page past it is read from a file.
+constexpr qsizetype kInlineLimit = 1024 * 1024;
+
+// Follows no link itself: a click is handed to the owner, forms are not sent, new windows and
+// downloads are refused.
+class PreviewPage final : public QWebEnginePage {
+public:
+    PreviewPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) {}
+    std::function<void(const QUrl &)> linkFollowed;
+    // The next load of the whole page is one the owner asked for.
+    void expectLoad() { m_expected = true; }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        if (!isMainFrame)
+            return type != NavigationTypeFormSubmitted;
+        if (m_expected) {
+            m_expected = false;
+            return true;
+        }
+        if (type == NavigationTypeLinkClicked && linkFollowed)
+            linkFollowed(url);
+        return false;
+    }
+    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
+
+private:
+    bool m_expected = false;
+};
+
+class WebEngineView final : public LivePreviewView {
+public:
+    explicit WebEngineView(QWidget *parent) : m_view(new QWebEngineView(parent))
+    {
+        // An off-the-record profile: the preview leaves no cache or cookies on disk.
+        m_profile = new QWebEngineProfile(m_view);
+        QObject::connect(m_profile, &QWebEngineProfile::downloadRequested, m_view,
+                         [](QWebEngineDownloadRequest *download) { download->cancel(); });
+        m_page = new PreviewPage(m_profile, m_view);
+        m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        m_page->settings()->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+        m_page->linkFollowed = [this](const QUrl &url) {
+            if (linkFollowed)
+                linkFollowed(url);
+        };
+        m_view->setPage(m_page);
+        m_view->setContextMenuPolicy(Qt::NoContextMenu);
+        QObject::connect(m_page, &QWebEnginePage::loadFinished, m_view, [this](bool) { restoreScroll(); });
+    }
+    // The page goes before its profile.
+    ~WebEngineView() override
+    {
+        delete m_page;
+        delete m_view;
+    }
+
+    QWidget *widget() override { return m_view; }
+
+    void showPage(const QString &html, const QUrl &base) override
+    {
+        m_pending = html;
+        m_pendingBase = base;
+        if (m_hasPage)
+            m_page->runJavaScript(QStringLiteral("[window.scrollX, window.scrollY]"),
+                                  [this](const QVariant &position) { load(position.toList()); });
+        else
+            load({});
+    }
+
+    void runScript(const QString &script, std::function<void(const QVariant &)> done) override
+    {
+        m_page->runJavaScript(script, [done = std::move(done)](const QVariant &result) { done(result); });
+    }
+
+private:
+    void load(const QVariantList &scroll)
+    {
+        if (scroll.size() == 2) {
+            m_scrollX = scroll.at(0).toDouble();
+            m_scrollY = scroll.at(1).toDouble();
+        }
+        m_hasPage = true;
+        m_page->expectLoad();
+        const QByteArray bytes = m_pending.toUtf8();
+        if (bytes.size() < kInlineLimit) {
+            m_page->setContent(bytes, QStringLiteral("text/html;charset=UTF-8"), m_pendingBase);
+            return;
+        }
+        // Too long for a data address: a file of its own, the page's folder named as its base.
+        if (!m_spill.isValid())
+            return;
+        QFile file(m_spill.filePath(QStringLiteral("anteprima.html")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
+        if (m_pendingBase.isValid())
+            file.write("<base href=\"" + m_pendingBase.toString().toHtmlEscaped().toUtf8() + "\">");
+        file.write(bytes);
+        file.close();
+        m_page->setUrl(QUrl::fromLocalFile(file.fileName()));
+    }
+
+    void restoreScroll()
+    {
+        m_page->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(m_scrollX).arg(m_scrollY),
+                              [this](const QVariant &) {
+                                  if (shown)
+                                      shown();
+                              });
+    }
+
+    QWebEngineView *m_view;
+    QWebEngineProfile *m_profile = nullptr;
+    PreviewPage *m_page = nullptr;
+    QString m_pending;
+    QUrl m_pendingBase;
+    QTemporaryDir m_spill;
+    bool m_hasPage = false;
+    double m_scrollX = 0;
+    double m_scrollY = 0;
+};
+
+} // namespace
+
+// The engine draws through a context shared with every window's, which Qt makes at start only
+// when asked before the application exists; asking there would cost every start of the program
+// a GL context (some 60 MB), so it is made here, before the engine's first view.
+void WebEnginePreview::shareGlContext()
+{
+    if (qt_gl_global_share_context())
+        return;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+std::unique_ptr<LivePreviewView> WebEnginePreview::createView(QWidget *parent, QString &)
+{
+    shareGlContext();
+    return std::make_unique<WebEngineView>(parent);
+}

@@ -1,0 +1,272 @@
+#include "main_window_fixture.h"
+
+#include "documents/opening_saving.h"
+#include "documents/page.h"
+#include "preview/live_preview_engine.h"
+#include "preview/live_preview_loader.h"
+#include "preview/live_preview_panel.h"
+#include "preview/server_includes.h"
+#include "system/file_names.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolBar>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+namespace {
+
+// Set in the copy of this test that runs on the private X server.
+const char kOnDisplay[] = "ZELTO_TEST_ON_DISPLAY";
+const char kNoDisplay[] = "ZELTO_TEST_NO_DISPLAY";
+constexpr int kDrawWait = 20000;
+
+QString picturePath() { return QStringLiteral(ZELTO_TEST_DATA "/../../src/resources/zelto.png"); }
+
+} // namespace
+
+class TestLivePreview : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsSet(kNoDisplay))
+            QSKIP("needs Xvfb, for the browser engine draws on a real display");
+        const LivePreviewLoad load = LoadLivePreviewEngine();
+        if (!load.engine)
+            QSKIP(qPrintable(QStringLiteral("the browser engine cannot start: ") + load.error));
+    }
+
+    void init()
+    {
+        m_fx = std::make_unique<MainWindowFixture>();
+        m_fx->start(MainWindow::StartPage::NamedPages);
+    }
+    void cleanup() { m_fx.reset(); }
+
+    // The entry opens the panel and is remembered; closing the panel unticks it.
+    void entryOpensAndClosingUnticks()
+    {
+        MainWindow &window = *m_fx->window;
+        auto *panel = window.findChild<LivePreviewPanel *>(QStringLiteral("dockAnteprima"));
+        auto *entry = window.findChild<QAction *>(QStringLiteral("mnuAnteprima(1)"));
+        QVERIFY(panel && entry);
+        QCOMPARE(panel->accessibleName(), QStringLiteral("Anteprima"));
+        QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QVERIFY(!panel->isVisible());
+        QVERIFY(m_fx->writeFile(QStringLiteral("p.html"), "<p>p</p>"));
+        OpenNamedDocuments(window.workspace(), {NamedFile{m_fx->path(QStringLiteral("p.html")), true}});
+        QVERIFY(window.run(QStringLiteral("mnuAnteprima(1)")));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(m_fx->settings.read(QStringLiteral("Preferenze"), QStringLiteral("AnteprimaDalVivo")), QStringLiteral("1"));
+        panel->close();
+        QVERIFY(!entry->isChecked());
+        QCOMPARE(m_fx->settings.read(QStringLiteral("Preferenze"), QStringLiteral("AnteprimaDalVivo")), QStringLiteral("0"));
+    }
+
+    // What is typed shows after the pause, with the folder's picture; the view stays where it was.
+    void typingShowsAndTheViewHolds()
+    {
+        // The editor shows these bytes as UTF-8 whatever the page declares; so does the panel.
+        QString page = QStringLiteral("<html><head><meta charset=\"iso-8859-1\"></head><body><p id=e>è</p><img id=pic src=\"pic.png\">");
+        for (int i = 0; i < 200; ++i)
+            page += QStringLiteral("<p>riga %1</p>").arg(i);
+        page += QStringLiteral("</body></html>");
+        QVERIFY(QFile::copy(picturePath(), m_fx->path(QStringLiteral("pic.png"))));
+        LivePreviewView &view = openPreview(QStringLiteral("pagina.html"), page.toUtf8());
+        QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('pic').naturalWidth > 0")), QVariant(true));
+        QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('e').textContent")), QVariant(QStringLiteral("è")));
+
+        evaluate(view, QStringLiteral("window.scrollTo(0, 700); window.scrollY"));
+        EditControl &editor = *m_fx->window->documents().activeEditor();
+        editor.moveCaretTo(1, 1);
+        QSignalSpy redrawn(panel(), &LivePreviewPanel::redrawn);
+        QTest::keyClicks(editor.focusProxy(), QStringLiteral("Nuovo"));
+        QVERIFY(redrawn.wait(kDrawWait));
+        while (redrawn.wait(1000)) {
+        }
+        QCOMPARE(evaluate(view, QStringLiteral("document.body.innerText.includes('Nuovo')")), QVariant(true));
+        QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 700);
+    }
+
+    // "Segui il cursore" brings the element at the caret into view and outlines it; off, the
+    // view stays.
+    void followsTheCaret_data()
+    {
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void followsTheCaret()
+    {
+        QFETCH(bool, follows);
+        QString page = QStringLiteral("<body>");
+        for (int i = 0; i < 200; ++i)
+            page += QStringLiteral("<p>riga %1</p>\n").arg(i);
+        LivePreviewView &view = openPreview(QStringLiteral("segui.html"), page.toUtf8());
+        auto *box = panel()->findChild<QCheckBox *>(QStringLiteral("chkAnteprimaSegue"));
+        QVERIFY(box && box->isChecked());
+        box->setChecked(follows);
+        QCOMPARE(m_fx->settings.read(QStringLiteral("Preferenze"), QStringLiteral("AnteprimaSegue")),
+                 follows ? QStringLiteral("1") : QStringLiteral("0"));
+        m_fx->window->documents().activeEditor()->moveCaretTo(151, 5);
+        const QString outlined = QStringLiteral("document.getElementsByTagName('p')[150].style.outline !== ''");
+        if (follows) {
+            QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, outlined), QVariant(true), kDrawWait);
+            QVERIFY(evaluate(view, QStringLiteral("window.scrollY")).toInt() > 0);
+        } else {
+            QTest::qWait(3 * kLivePreviewPauseMs);
+            QCOMPARE(evaluate(view, outlined), QVariant(false));
+            QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 0);
+        }
+    }
+
+    // Ctrl+F6 goes from the page to the toolbars, then to the panel, then back to the page.
+    void ctrlF6ReachesThePanel()
+    {
+        openPreview(QStringLiteral("tasti.html"), "<p>p</p>");
+        MainWindow &window = *m_fx->window;
+        window.activateWindow();
+        QWidget *page = window.documents().activeEditor()->focusProxy();
+        page->setFocus();
+        QTRY_VERIFY(page->hasFocus());
+        const auto press = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier); };
+        press();
+        QVERIFY(window.findChild<QToolBar *>(QStringLiteral("Toolbar1"))->isAncestorOf(QApplication::focusWidget()));
+        press();
+        QVERIFY(panel()->isAncestorOf(QApplication::focusWidget()));
+        press();
+        QVERIFY(page->hasFocus());
+    }
+
+    // Links never take the panel away: a local page opens in the editor, any other address goes
+    // to the desktop's browser.
+    void linksGoToTheEditorOrTheBrowser()
+    {
+        QVERIFY(m_fx->writeFile(QStringLiteral("altra.html"), "<p>altra</p>"));
+        LivePreviewView &view = openPreview(
+            QStringLiteral("link.html"),
+            "<a id=local href=\"altra.html\">a</a> <a id=out href=\"https://example.org/x\">b</a>");
+        evaluate(view, QStringLiteral("document.getElementById('out').click(); 1"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx->shell.targets(), QStringList{QStringLiteral("https://example.org/x")}, kDrawWait);
+        evaluate(view, QStringLiteral("document.getElementById('local').click(); 1"));
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(m_fx->window->documents().active()->page().path()).fileName(),
+                                  QStringLiteral("altra.html"), kDrawWait);
+        QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('local') !== null")), QVariant(true));
+    }
+
+    // The page's includes are expanded from its folder; one outside the folder is not.
+    void includesAreExpanded()
+    {
+        QVERIFY(QDir(m_fx->dir.path()).mkdir(QStringLiteral("sito")));
+        QVERIFY(m_fx->writeFile(QStringLiteral("fuori.inc"), "FUORI"));
+        QVERIFY(m_fx->writeFile(QStringLiteral("sito/testata.inc"), "<h1 id=h>Testata</h1>"));
+        LivePreviewView &view = openPreview(QStringLiteral("sito/index.html"),
+                                            "<!--#include file=\"testata.inc\" --><p id=p><!--#include "
+                                            "file=\"../fuori.inc\" --></p>");
+        QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('h').textContent")), QVariant(QStringLiteral("Testata")));
+        QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('p').textContent")), QVariant(kIncludeErrorText));
+    }
+
+    // A page over 5 MB is not redrawn as it is typed, and the state line says why.
+    void aLargePageWaitsForAggiorna()
+    {
+        QByteArray page = "<p id=p>inizio</p>";
+        page += QByteArray(6 * 1024 * 1024, 'x');
+        LivePreviewView &view = openPreview(QStringLiteral("grande.html"), page);
+        EditControl &editor = *m_fx->window->documents().activeEditor();
+        editor.moveCaretTo(1, 9);
+        QSignalSpy redrawn(panel(), &LivePreviewPanel::redrawn);
+        QTest::keyClicks(editor.focusProxy(), QStringLiteral("Z"));
+        QVERIFY(!redrawn.wait(3 * kLivePreviewPauseMs + 1000));
+        QVERIFY(panel()->findChild<QLabel *>(QStringLiteral("lblAnteprimaStato"))->text().contains(QStringLiteral("5 MB")));
+        QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('p').textContent")), QVariant(QStringLiteral("inizio")));
+        QTest::mouseClick(panel()->findChild<QPushButton *>(QStringLiteral("cmdAggiorna")), Qt::LeftButton);
+        QVERIFY(redrawn.wait(kDrawWait));
+        QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('p').textContent")), QVariant(QStringLiteral("Zinizio")));
+    }
+
+private:
+    LivePreviewPanel *panel() const
+    {
+        return m_fx->window->findChild<LivePreviewPanel *>(QStringLiteral("dockAnteprima"));
+    }
+
+    // Opens the page written under `name` with the panel beside it, once it is drawn.
+    LivePreviewView &openPreview(const QString &name, const QByteArray &bytes)
+    {
+        [&] { QVERIFY(m_fx->writeFile(name, bytes)); }();
+        OpenNamedDocuments(m_fx->window->workspace(), {NamedFile{m_fx->path(name), true}});
+        QSignalSpy redrawn(panel(), &LivePreviewPanel::redrawn);
+        m_fx->window->run(QStringLiteral("mnuAnteprima(1)"));
+        if (!panel()->view()) {
+            const auto *error = panel()->findChild<QLabel *>(QStringLiteral("lblAnteprimaErrore"));
+            qFatal("the browser engine did not start: %s", error ? qPrintable(error->text()) : "no reason given");
+        }
+        [&] { QVERIFY(redrawn.wait(kDrawWait)); }();
+        return *panel()->view();
+    }
+
+    static QVariant evaluate(LivePreviewView &view, const QString &script)
+    {
+        QVariant result;
+        bool done = false;
+        view.runScript(script, [&](const QVariant &value) {
+            result = value;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, kDrawWait))
+            return QStringLiteral("<the script gave no answer>");
+        return result;
+    }
+
+    std::unique_ptr<MainWindowFixture> m_fx;
+};
+
+// The browser engine needs a real display: the test starts a private X server and runs again
+// on it, in a child whose output is this test's own.
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet(kOnDisplay)) {
+        QCoreApplication app(argc, argv);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kOnDisplay), QStringLiteral("1"));
+        QProcess server;
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            environment.insert(QLatin1String(kNoDisplay), QStringLiteral("1"));
+        } else {
+            server.setProgram(xvfb);
+            server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                 QStringLiteral("tcp")});
+            server.setStandardErrorFile(QProcess::nullDevice());
+            server.start();
+            QByteArray display;
+            while (server.waitForStarted() && !display.contains('\n') && server.waitForReadyRead(20000))
+                display += server.readAllStandardOutput();
+            if (!display.contains('\n')) {
+                environment.insert(QLatin1String(kNoDisplay), QStringLiteral("1"));
+            } else {
+                environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+                environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            }
+        }
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+        child.waitForFinished(-1);
+        server.terminate();
+        server.waitForFinished();
+        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+    }
+    QApplication app(argc, argv);
+    TestLivePreview test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_live_preview.moc"
