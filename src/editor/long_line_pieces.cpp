@@ -44,8 +44,6 @@ qsizetype nextLineStart(QByteArrayView page, qsizetype lineEnd)
     return lineEnd + (crLf ? 2 : 1);
 }
 
-bool isBlank(char byte) { return byte == ' ' || byte == '\t'; }
-
 bool startsCharacter(unsigned char byte) { return (byte & 0xC0) != 0x80; }
 
 bool isSeparator(char byte)
@@ -105,15 +103,13 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
 }
 
 PieceCutter::PieceCutter(char styleBefore, Ends ends)
-    : m_ends(ends), m_base(withoutTwinBit(styleBefore)), m_twin((styleBefore & kTwinStyleBit) != 0),
+    : m_ends(ends == Ends::AtWrapPoints ? Ends::Words : ends), m_base(withoutTwinBit(styleBefore)), m_twin((styleBefore & kTwinStyleBit) != 0),
       m_length(kLongestPiece)
 {
 }
 
 bool PieceCutter::endsPieceAt(const char *bytes, qsizetype i) const
 {
-    if (m_ends == Ends::AtWrapPoints)
-        return isBlank(m_lastByte) && !isBlank(bytes[i]);
     // Bytes that are no UTF-8 could keep a piece from ending at a character: it ends anyway.
     if (m_length >= kLongestPiece)
         return true;
