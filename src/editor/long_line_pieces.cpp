@@ -103,8 +103,8 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
 }
 
 PieceCutter::PieceCutter(char styleBefore, Ends ends)
-    : m_ends(ends == Ends::AtWrapPoints ? Ends::Words : ends), m_base(withoutTwinBit(styleBefore)), m_twin((styleBefore & kTwinStyleBit) != 0),
-      m_length(kLongestPiece)
+    : m_ends(ends == Ends::AtWrapPoints ? Ends::Words : ends), m_base(withoutTwinBit(styleBefore)),
+      m_twin((styleBefore & kTwinStyleBit) != 0), m_length(kLongestPiece)
 {
 }
 
