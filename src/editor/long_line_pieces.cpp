@@ -103,8 +103,8 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
 }
 
 PieceCutter::PieceCutter(char styleBefore, Ends ends)
-    : m_ends(ends == Ends::AtWrapPoints ? Ends::Words : ends), m_base(withoutTwinBit(styleBefore)),
-      m_twin((styleBefore & kTwinStyleBit) != 0), m_length(kLongestPiece)
+    : m_ends(ends), m_base(withoutTwinBit(styleBefore)), m_twin((styleBefore & kTwinStyleBit) != 0),
+      m_length(kLongestPiece)
 {
 }
 
@@ -117,7 +117,7 @@ bool PieceCutter::endsPieceAt(const char *bytes, qsizetype i) const
         return false;
     if (m_ends == Ends::Evenly)
         return m_length >= kPieceLength || (m_length >= kShortestPiece && isSeparator(m_lastByte));
-    return endsWordPieceAt(bytes, i);
+    return endsWordPieceAt(bytes, i);  // Words and AtWrapPoints
 }
 
 bool PieceCutter::endsWordPieceAt(const char *bytes, qsizetype i) const
