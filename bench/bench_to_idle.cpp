@@ -275,6 +275,11 @@ void registerAlternating(const std::string &operation, const PageOptions &option
 
 bool isHtml(const PageKind &kind) { return !kind.singleLine; }
 bool isSingleLine(const PageKind &kind) { return kind.singleLine; }
+// The pages whose opening goes on in slices: long lines measured, or lines wrapped.
+bool isWrappedOrSingleLine(const PageKind &kind)
+{
+    return kind.singleLine || shouldWrapLines(qsizetype(kind.megabytes) * 1024 * 1024);
+}
 
 void registerFigures()
 {
@@ -330,7 +335,7 @@ void registerFigures()
         };
     };
     registerPair("open", opening(toIdle), bareOpening(toIdle), 3, anyPage);
-    registerPair("open-longest-hold", opening(longestHold), bareOpening(longestHold), 3, isSingleLine);
+    registerPair("open-longest-hold", opening(longestHold), bareOpening(longestHold), 3, isWrappedOrSingleLine);
     registerPair("colour", colouring(toIdle), bareColouring(toIdle), 3);
     registerPair("colour-longest-hold", colouring(longestHold), bareColouring(longestHold), 3, isSingleLine);
 

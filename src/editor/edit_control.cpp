@@ -4,6 +4,7 @@
 #include "editor/caseless_bytes.h"
 #include "system/eight_bit_text.h"
 #include "editor/line_wrapping.h"
+#include "editor/long_line_pieces.h"
 #include "editor/page_accessible.h"
 #include "editor/page_scintilla.h"
 #include "editor/page_styles.h"
@@ -644,6 +645,9 @@ void EditControl::setWrapping(bool wrap)
     // its length (minutes for a few MB), and the cache holds several bytes per character. The
     // cache of the visible lines is enough for a page.
     sci().setLayoutCache(QsciScintillaBase::SC_CACHE_PAGE);
+    // A row may end where a style changes, but not where a piece ends by taking its twin: a
+    // wrapped page is cut in the word pieces of long lines, which the measure cache finds again.
+    sci().setWrapIgnoredStyleBits(kTwinStyleBit);
 }
 
 void EditControl::setEditFormat(const EditFormat *format)

@@ -44,8 +44,6 @@ qsizetype nextLineStart(QByteArrayView page, qsizetype lineEnd)
     return lineEnd + (crLf ? 2 : 1);
 }
 
-bool isBlank(char byte) { return byte == ' ' || byte == '\t'; }
-
 bool startsCharacter(unsigned char byte) { return (byte & 0xC0) != 0x80; }
 
 bool isSeparator(char byte)
@@ -112,8 +110,6 @@ PieceCutter::PieceCutter(char styleBefore, Ends ends)
 
 bool PieceCutter::endsPieceAt(const char *bytes, qsizetype i) const
 {
-    if (m_ends == Ends::AtWrapPoints)
-        return isBlank(m_lastByte) && !isBlank(bytes[i]);
     // Bytes that are no UTF-8 could keep a piece from ending at a character: it ends anyway.
     if (m_length >= kLongestPiece)
         return true;
@@ -121,7 +117,7 @@ bool PieceCutter::endsPieceAt(const char *bytes, qsizetype i) const
         return false;
     if (m_ends == Ends::Evenly)
         return m_length >= kPieceLength || (m_length >= kShortestPiece && isSeparator(m_lastByte));
-    return endsWordPieceAt(bytes, i);
+    return endsWordPieceAt(bytes, i);  // Words and AtWrapPoints
 }
 
 bool PieceCutter::endsWordPieceAt(const char *bytes, qsizetype i) const

@@ -41,9 +41,10 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
 //   kPieceLength bytes long, or after a separator ("<", ">", a blank, a quote, "=") once it is
 //   kShortestPiece long.
 // Pieces end only where a character starts, and none reaches 30 bytes.
-// - AtWrapPoints: a wrapping edit control may also break a line where the style changes, so on
-//   a wrapped page a piece ends only where the line may break anyway, after blanks: a piece is
-//   a word and the blanks after it, and a word longer than 29 bytes stays one run.
+// - AtWrapPoints: the cut of a wrapped page, which is the cut in Words. The edit control wraps a
+//   row after blanks and where a style begins, but not where a style's twin does
+//   (EditControl::setWrapping), so the pieces leave the rows where the text puts them, and a
+//   page of short lines is measured from the pieces the measure cache keeps, as a long line is.
 class PieceCutter {
 public:
     static constexpr int kLongestWordPiece = 8;

@@ -101,6 +101,7 @@ public:
 
     // Layout, view and margins.
     void setLayoutCache(int mode) const { call(S::SCI_SETLAYOUTCACHE, mode); }
+    void setWrapIgnoredStyleBits(int bits) const { call(S::SCI_SETWRAPIGNOREDSTYLEBITS, bits); }
     void setPositionCache(long entries) const { call(S::SCI_SETPOSITIONCACHE, entries); }
     long textHeight(long line) const { return call(S::SCI_TEXTHEIGHT, line); }
     long textWidth(int style, const char *text) const { return transport().sendBytes(S::SCI_TEXTWIDTH, uintptr_t(style), text); }

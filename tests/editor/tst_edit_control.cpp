@@ -386,6 +386,63 @@ private slots:
         QCOMPARE(note->isHidden(), wraps);
     }
 
+    // A wrapped page is cut in the word pieces of long lines, so its lines are measured from the
+    // pieces the measure cache keeps; a row still ends only after a blank or where a colour
+    // starts, never where a piece gives way to its twin inside a word.
+    void aWrappedPageIsCutInWordPiecesAndWrapsWhereItsTextDoes_data()
+    {
+        QTest::addColumn<bool>("tagsColoured");
+        QTest::newRow("plain") << false;
+        QTest::newRow("tags coloured") << true;
+    }
+    void aWrappedPageIsCutInWordPiecesAndWrapsWhereItsTextDoes()
+    {
+        QFETCH(bool, tagsColoured);
+        const QByteArray line = QByteArray("precipitevolissimevolmente <B>inestricabilmente</B> "
+                                           "sovrintendenza<I>particolareggiatamente</I> ").repeated(8);
+        const QByteArray page = (line + "\r\n").repeated(40);
+        EditControl editor;
+        editor.resize(500, 400);  // the longest text without a blank fits a row
+        editor.setPageBytes(page);
+        if (tagsColoured) {
+            qsizetype next = 0;
+            editor.paintRuns([&](EditControl::ColourRun &run) {
+                const qsizetype open = page.indexOf('<', next);
+                if (open < 0)
+                    return false;
+                next = page.indexOf('>', open) + 1;
+                run = {open, next, 0x0000FF};
+                return true;
+            });
+        }
+        editor.show();
+        for (int quietPasses = 0; quietPasses < 2;)
+            quietPasses = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents) ? 0 : quietPasses + 1;
+        QVERIFY(editor.wrapsLines());
+        const qsizetype longWord = page.indexOf("precipitevolissimevolmente");
+        QVERIFY(longestRun(stylesOf(editor), longWord, longWord + 26) <= PieceCutter::kLongestWordPiece);
+
+        QsciScintilla &sci = scintillaOf(editor);
+        const auto y = [&sci](long pos) { return sci.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos); };
+        const long lines = sci.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+        for (long lineNumber = 0; lineNumber < lines; ++lineNumber) {
+            const long start = sci.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, lineNumber);
+            const long end = sci.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, lineNumber);
+            long rows = 1;
+            for (long pos = start + 1; pos < end; ++pos) {
+                if (y(pos) == y(pos - 1))
+                    continue;
+                ++rows;
+                const bool afterBlank = page.at(pos - 1) == ' ';
+                const bool colourStarts = tagsColoured && (page.at(pos) == '<' || page.at(pos - 1) == '>');
+                QVERIFY2(afterBlank || colourStarts, qPrintable(QString::fromLatin1(page.mid(pos - 10, 20))));
+            }
+            // The rows the control counts (its scroll range) are those it shows
+            QCOMPARE(sci.SendScintilla(QsciScintillaBase::SCI_WRAPCOUNT, lineNumber), rows);
+            QVERIFY(end == start || rows > 3);
+        }
+    }
+
     // A long line is laid out run by run, and only short runs' widths are kept, so its runs are
     // cut into pieces of twin styles: they stay short through loading, colouring and inserting,
     // and every colour reads back as it was set.
@@ -400,8 +457,13 @@ private slots:
         editor.setPageBytes(page);
         QByteArray styles = stylesOf(editor);
         QVERIFY(longestRun(styles, lineStart, lineEnd) < 30);
-        QCOMPARE(styles.left(lineStart), QByteArray(lineStart, '\0'));  // short lines stay as they are
-        QCOMPARE(styles.mid(lineEnd), QByteArray(page.size() - lineEnd, '\0'));
+        // Short lines keep their style (the page is wrapped, so they are cut in pieces too)
+        const auto plain = [](QByteArray cut) {
+            std::transform(cut.begin(), cut.end(), cut.begin(), withoutTwinBit);
+            return cut;
+        };
+        QCOMPARE(plain(styles.left(lineStart)), QByteArray(lineStart, '\0'));
+        QCOMPARE(plain(styles.mid(lineEnd)), QByteArray(page.size() - lineEnd, '\0'));
 
         // Tags coloured in one pass, as the tag colouring does.
         qsizetype next = 0;

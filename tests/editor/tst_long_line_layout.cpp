@@ -457,6 +457,62 @@ private slots:
         QCOMPARE(views.whole.SendScintilla(Sci::SCI_WRAPCOUNT, 0UL), rowsShown);
     }
 
+    // A page of short lines is wrapped from the lines shown on, the rest a slice at a time while
+    // the view is idle; lines cut in pieces whose styles differ only in a bit the wrap ignores.
+    // Edited while the slices run, above and below the lines shown, it ends in the rows a fresh
+    // wrap of the page gives, the caret on its character and the same line at the top.
+    void aPageWrappedInSlicesThroughEditsEndsInTheRowsOfAFreshWrap()
+    {
+        constexpr int kTwin = 0x80;
+        TwoViews views;
+        QByteArray page;
+        for (int line = 0; line < 1500; ++line)
+            page += wordsThatNeverRepeat(60 + line % 7 * 40, quint32(line), "</b> <b>", 6) + "\r\n";
+        views.edited.SendScintilla(Sci::SCI_SETTEXT, page.constData());
+        for (QsciScintilla *view : {&views.edited, &views.whole}) {
+            view->SendScintilla(Sci::SCI_STYLESETFONT, kTwin, "DejaVu Sans");
+            view->SendScintilla(Sci::SCI_STYLESETSIZE, kTwin, 10);
+            view->SendScintilla(Sci::SCI_SETWRAPIGNOREDSTYLEBITS, kTwin);
+        }
+        for (long from = 0; from < views.length(); from += 5)
+            views.restyle(from, std::min(5L, views.length() - from), from / 5 % 2 ? kTwin : 0);
+        const auto lineStart = [&views](long line) { return long(views.edited.SendScintilla(Sci::SCI_POSITIONFROMLINE, line)); };
+        const long caret = lineStart(700) + 17;
+        views.edited.SendScintilla(Sci::SCI_SETEMPTYSELECTION, caret);
+        views.edited.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, 690L);
+        runUntilIdle();
+
+        views.edited.SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
+        QCoreApplication::processEvents();
+        const long lastLine = views.edited.SendScintilla(Sci::SCI_GETLINECOUNT) - 1;
+        const long rowsBefore = views.edited.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, lastLine);
+        // Above the lines shown: a line added, two joined; below them: text typed, a line deleted
+        const char *const added = "<p>una riga in più</p>\r\n";
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, lineStart(20), added);
+        views.edited.SendScintilla(Sci::SCI_DELETERANGE, lineStart(41) - 2, 2L);
+        QCoreApplication::processEvents();
+        views.edited.SendScintilla(Sci::SCI_INSERTTEXT, lineStart(1200) + 3, "parole scritte mentre va a capo ");
+        views.edited.SendScintilla(Sci::SCI_DELETERANGE, lineStart(1300), lineStart(1301) - lineStart(1300));
+        runUntilIdle();
+        // The first slices had not reached the end of the page
+        QVERIFY(views.edited.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, lastLine) > rowsBefore + 1000);
+
+        views.whole.SendScintilla(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
+        runUntilIdle();
+        const long lines = views.edited.SendScintilla(Sci::SCI_GETLINECOUNT);
+        QCOMPARE(lines, lastLine);  // one line added, two joined, one deleted
+        for (long line = 0; line < lines; ++line) {
+            const long rows = views.edited.SendScintilla(Sci::SCI_WRAPCOUNT, line);
+            if (rows != views.whole.SendScintilla(Sci::SCI_WRAPCOUNT, line))
+                QFAIL(qPrintable(QStringLiteral("line %1 has %2 rows, wrapped afresh %3").arg(line).arg(rows)
+                                     .arg(views.whole.SendScintilla(Sci::SCI_WRAPCOUNT, line))));
+        }
+        QVERIFY(views.whole.SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, lines - 1) > 2 * lines);
+        QCOMPARE(views.edited.SendScintilla(Sci::SCI_GETCURRENTPOS), caret + long(qstrlen(added)) - 2);
+        const long topLine = views.edited.SendScintilla(Sci::SCI_DOCLINEFROMVISIBLE, views.edited.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE));
+        QCOMPARE(topLine, 690L);
+    }
+
     void changesAcrossLinesAndLineEnds_data()
     {
         QTest::addColumn<QByteArray>("page");

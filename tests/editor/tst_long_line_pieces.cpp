@@ -175,32 +175,6 @@ private slots:
         QCOMPARE(pieceStarts(coloured), pieceStarts(QByteArray(text.size(), char(1))));
     }
 
-    // A wrapping edit control may break a line where the style changes: on a wrapped page a
-    // piece ends only after blanks, where the line may break anyway.
-    void onAWrappedPageAPieceIsAWordAndItsBlanks()
-    {
-        const QByteArray longWord(40, 'w');
-        const QByteArray text = mixedText(3000) + " " + longWord + " " + mixedText(1000);
-        QByteArray styles(text.size(), char(2));
-        PieceCutter(char(0), PieceCutter::Ends::AtWrapPoints).cut(text.constData(), styles.data(), styles.size());
-        QCOMPARE(withoutTwins(styles), QByteArray(text.size(), char(2)));
-        qsizetype run = 1;
-        for (qsizetype i = 1; i < text.size(); ++i) {
-            const bool wordStarts = text.at(i - 1) == ' ' && text.at(i) != ' ';
-            QCOMPARE(styles.at(i) != styles.at(i - 1), wordStarts);
-            if (styles.at(i) == styles.at(i - 1)) {
-                ++run;
-                continue;
-            }
-            QVERIFY2(text.at(i - 1) == ' ' && text.at(i) != ' ', qPrintable(QString::number(i)));
-            const bool holdsTheLongWord = text.mid(i - run, run).contains(longWord);
-            QVERIFY(holdsTheLongWord || run < 30);
-            run = 1;
-        }
-        const qsizetype word = text.indexOf(longWord);
-        QCOMPARE(styles.mid(word, longWord.size()), QByteArray(longWord.size(), styles.at(word)));
-    }
-
     void theFirstPieceStandsApartFromTheStyleBeforeIt()
     {
         const QByteArray text(5, 'x');
