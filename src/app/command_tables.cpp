@@ -11,6 +11,7 @@
 #include "documents/find_clipboard.h"
 #include "documents/opening_saving.h"
 #include "documents/preview.h"
+#include "documents/site_find.h"
 #include "tags/entity_commands.h"
 #include "tags/format_effects.h"
 #include "tags/matching_tag.h"
@@ -275,7 +276,10 @@ QVector<MenuSpec> buildMainMenus()
           // Entries of this program's own, after the find commands.
           separator(find, 3),
           entry(find, 4, QStringLiteral("Vai alla riga..."), onWorkspace<ShowGoToLine>, QStringLiteral("Ctrl+G")),
-          entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<ShowReplace>)},
+          entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<ShowReplace>),
+          // Find in the files of the site, after the commands on one page.
+          separator(find, 6),
+          entry(find, 7, QStringLiteral("Trova nei file..."), onWorkspace<ShowSiteFind>, QStringLiteral("Ctrl+Shift+F"))},
          {}},
         {QStringLiteral("mnuFun(4)"), QStringLiteral("St&rumenti"), true, toolsEntries(), {}},
         {QStringLiteral("mnuFun(5)"), QStringLiteral("&QuickTags"), true, quickGroupEntries(), {}},

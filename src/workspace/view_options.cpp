@@ -10,6 +10,8 @@ const QString kLiveTagColoursKey = QStringLiteral("ColoraTagMentreScrivi");
 const QString kCloseTagsKey = QStringLiteral("ChiudiTag");
 const QString kAutoIndentKey = QStringLiteral("RientroAutomatico");
 const QString kTagCompletionKey = QStringLiteral("CompletaTag");
+const QString kSiteFindPatternsKey = QStringLiteral("TrovaNeiFileTipi");
+const QString kSiteFindMatchCaseKey = QStringLiteral("TrovaNeiFileMaiuscole");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -22,6 +24,10 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     options.closeTags = readStoredBoolean(store.read(kPreferencesSection, kCloseTagsKey), false);
     options.autoIndent = readStoredBoolean(store.read(kPreferencesSection, kAutoIndentKey), false);
     options.tagCompletion = readStoredBoolean(store.read(kPreferencesSection, kTagCompletionKey), false);
+    const QString patterns = store.read(kPreferencesSection, kSiteFindPatternsKey);
+    if (!patterns.trimmed().isEmpty())
+        options.siteFindPatterns = patterns;
+    options.siteFindMatchCase = readStoredBoolean(store.read(kPreferencesSection, kSiteFindMatchCaseKey), false);
     return options;
 }
 
@@ -33,4 +39,6 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kCloseTagsKey, storedBoolean(options.closeTags));
     store.write(kPreferencesSection, kAutoIndentKey, storedBoolean(options.autoIndent));
     store.write(kPreferencesSection, kTagCompletionKey, storedBoolean(options.tagCompletion));
+    store.write(kPreferencesSection, kSiteFindPatternsKey, options.siteFindPatterns);
+    store.write(kPreferencesSection, kSiteFindMatchCaseKey, storedBoolean(options.siteFindMatchCase));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class SettingsStore;
 
 // Options of this program's own in the Options menu, kept in the "Preferenze" section beside the
@@ -12,6 +14,9 @@ struct ViewOptions {
     bool closeTags = false;  // "Chiudi i tag"
     bool autoIndent = false;  // "Rientro automatico"
     bool tagCompletion = false;  // "Completa tag e attributi": the list opens by itself
+    // "Trova nei file": which files, and whether case counts.
+    QString siteFindPatterns = QStringLiteral("*.htm *.html *.shtml *.css *.js");
+    bool siteFindMatchCase = false;
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);
