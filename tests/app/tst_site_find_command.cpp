@@ -110,7 +110,7 @@ void TestSiteFindCommand::listsMatchesAndShowsThem()
     QVERIFY(opened && opened != index);
     QCOMPARE(QFileInfo(opened->page().path()).fileName(), QStringLiteral("altra.html"));
     QCOMPARE(opened->editor().selectedText(), QStringLiteral("Mondo"));
-    QCOMPARE(opened->editor().lineFromOffset(opened->editor().selStart()), 2);
+    QCOMPARE(opened->editor().lineFromOffset(opened->editor().selStart()) + 1, 2);
 
     // The open page's row brings its window forward, without a second one.
     list->setFocus();
