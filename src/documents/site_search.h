@@ -30,6 +30,11 @@ struct LineMatch {
 // not overlap and never span a line break.
 QList<LineMatch> findInText(QStringView text, const QString &needle, Qt::CaseSensitivity sensitivity);
 
+// The same matches as findInText over the page these file bytes hold (pageTextOfBytes), found
+// in the bytes themselves when the needle is ASCII, so a file without the text is never decoded
+// and one with it only around its matches.
+QList<LineMatch> findInPageBytes(QByteArrayView bytes, const QString &needle, Qt::CaseSensitivity sensitivity);
+
 // Whether the first 8 KB hold a NUL byte: such a file is not a page.
 bool looksBinary(QByteArrayView bytes);
 

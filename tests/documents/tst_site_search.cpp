@@ -36,6 +36,8 @@ private slots:
     void longLineGivesAStretch();
     void patterns_data();
     void patterns();
+    void bytesAgreeWithText_data();
+    void bytesAgreeWithText();
     void binaryProbe();
     void walksTheSite();
     void stopsWhenAsked();
@@ -88,6 +90,8 @@ void TestSiteSearch::patterns_data()
     QTest::newRow("capitals") << standard << "OLD.HTM" << true;
     QTest::newRow("other file") << standard << "notes.txt" << false;
     QTest::newRow("only the end counts") << standard << "page.html.bak" << false;
+    QTest::newRow("other wildcards") << "pag?na.htm*" << "PAGINA.html" << true;
+    QTest::newRow("a class of characters") << "*.[ch]" << "main.h" << true;
     QTest::newRow("semicolons") << "*.txt;*.php" << "a.php" << true;
     QTest::newRow("none typed: all") << "  " << "a.bin" << true;
 }
@@ -98,6 +102,38 @@ void TestSiteSearch::patterns()
     QFETCH(QString, name);
     QFETCH(bool, matches);
     QCOMPARE(matchesFilePatterns(name, splitFilePatterns(typed)), matches);
+}
+
+// Found in a file's bytes, the matches are those of its text as the editor reads it.
+void TestSiteSearch::bytesAgreeWithText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<bool>("matchCase");
+    const QByteArray longLine = QByteArray(300, 'x') + "\xF0\x9F\x98\x80" + QByteArray(100, 'y');
+    QTest::newRow("utf-8, accents before the match") << QByteArray("caff\xC3\xA8 Bar\nbar") << "BAR" << false;
+    QTest::newRow("case kept") << QByteArray("Bar bar\r\nBAR") << "bar" << true;
+    QTest::newRow("8-bit page") << QByteArray("caff\xE8 \xE8 bar\r\nx bar") << "bar" << false;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFuno bar") << "bar" << false;
+    QTest::newRow("lone cr and cr lf") << QByteArray("a\rb\r\n\r\nb\n\rb") << "b" << false;
+    QTest::newRow("breaks counted eight at a time")
+        << QByteArray("x\r\r\n\n\r12345678\r\n\r\r\r\n\n\n\r\r\r\r\r\r\r\r\nb\r\n") + QByteArray(20, '\n') + "\rb" << "b" << false;
+    QTest::newRow("pairs around long lines") << longLine + "bar" + longLine + "\nbar" << "BAR" << false;
+    QTest::newRow("pair at the excerpt's edge") << QByteArray(79, 'x') + "\xF0\x9F\x98\x80" + "bar" << "bar" << false;
+    QTest::newRow("kelvin sign") << QByteArray("5 \xE2\x84\xAA") << "5 k" << false;
+    QTest::newRow("needle beyond ascii") << QByteArray("caff\xC3\xA8 CAFF\xC3\x88") << "caffè" << false;
+    QTest::newRow("no match") << QByteArray("uno\ndue") << "tre" << false;
+}
+
+void TestSiteSearch::bytesAgreeWithText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, needle);
+    QFETCH(bool, matchCase);
+    const Qt::CaseSensitivity sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QStringList fromText = described(findInText(pageTextOfBytes(bytes), needle, sensitivity));
+    QCOMPARE(described(findInPageBytes(bytes, needle, sensitivity)), fromText);
+    QCOMPARE(fromText.isEmpty(), QByteArray(QTest::currentDataTag()) == "no match");
 }
 
 void TestSiteSearch::binaryProbe()
