@@ -3,6 +3,7 @@
 #include "app/app_dialog_commands.h"
 #include "app/command_frame.h"
 #include "app/recent_files_menu.h"
+#include "app/site_panel.h"
 #include "app/view_options_applied.h"
 #include "app/wizard_launches.h"
 #include "documents/active_page.h"
@@ -254,7 +255,12 @@ QVector<MenuSpec> buildMainMenus()
                      {entry(win, 1, QStringLiteral("Disponi a pila"),
                             [](const CommandContext &c) { c.workspace.documents().tileOneAboveTheOther(); }),
                       entry(win, 2, QStringLiteral("Disponi a cascata"),
-                            [](const CommandContext &c) { c.workspace.documents().cascade(); })},
+                            [](const CommandContext &c) { c.workspace.documents().cascade(); }),
+                      // The site panel beside the pages, of this program's own.
+                      separator(win, 3),
+                      option(win, 4, QStringLiteral("Mostra il sito"),
+                             [](const CommandContext &c) { setSitePanelShown(c.workspace, c.action.isChecked()); },
+                             [](const AppState &state) { return state.viewOptions.showSite; })},
                      {}};
     windows.listsOpenWindows = true;
     return {

@@ -3,6 +3,7 @@
 #include "app/command_tables.h"
 #include "app/help_line.h"
 #include "app/recent_files_menu.h"
+#include "app/site_panel.h"
 #include "app/status_panels.h"
 #include "app/toolbar_focus.h"
 #include "app/view_options_applied.h"
@@ -115,6 +116,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 
     load(startPage);
+    followSitePanel(*m_workspace, [this] { m_commands.followTicks(); });
     keepUnsavedPages(recovery);
 }
 

@@ -12,6 +12,7 @@ const QString kAutoIndentKey = QStringLiteral("RientroAutomatico");
 const QString kTagCompletionKey = QStringLiteral("CompletaTag");
 const QString kSiteFindPatternsKey = QStringLiteral("TrovaNeiFileTipi");
 const QString kSiteFindMatchCaseKey = QStringLiteral("TrovaNeiFileMaiuscole");
+const QString kShowSiteKey = QStringLiteral("MostraSito");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -28,6 +29,7 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     if (!patterns.trimmed().isEmpty())
         options.siteFindPatterns = patterns;
     options.siteFindMatchCase = readStoredBoolean(store.read(kPreferencesSection, kSiteFindMatchCaseKey), false);
+    options.showSite = readStoredBoolean(store.read(kPreferencesSection, kShowSiteKey), false);
     return options;
 }
 
@@ -41,4 +43,5 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kTagCompletionKey, storedBoolean(options.tagCompletion));
     store.write(kPreferencesSection, kSiteFindPatternsKey, options.siteFindPatterns);
     store.write(kPreferencesSection, kSiteFindMatchCaseKey, storedBoolean(options.siteFindMatchCase));
+    store.write(kPreferencesSection, kShowSiteKey, storedBoolean(options.showSite));
 }

@@ -17,6 +17,7 @@ struct ViewOptions {
     // "Trova nei file": which files, and whether case counts.
     QString siteFindPatterns = QStringLiteral("*.htm *.html *.shtml *.css *.js");
     bool siteFindMatchCase = false;
+    bool showSite = false;  // "Mostra il sito"
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);
