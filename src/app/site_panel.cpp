@@ -118,14 +118,15 @@ SitePanel::SitePanel(Workspace &workspace, QWidget *parent)
     setFocusProxy(m_tree);
 }
 
-void SitePanel::showFolder(const QString &folder)
+void SitePanel::showFolder(const QString &folder, bool ofPage)
 {
+    m_ofPage = ofPage;
     if (folder.isEmpty() || folder == m_folder)
         return;
     m_folder = folder;
     m_model->setSite(folder);
     m_tree->setRootIndex(m_model->setRootPath(folder));
-    setWindowTitle(QStringLiteral("Sito - ") + QFileInfo(folder).fileName());
+    m_tree->setToolTip(QDir::toNativeSeparators(folder));
 }
 
 void SitePanel::closeEvent(QCloseEvent *event)
@@ -159,11 +160,6 @@ SitePanel *openPanel(Workspace &workspace)
     return workspace.frame().findChild<SitePanel *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QString siteOfActivePage(Workspace &workspace)
-{
-    const QString folder = activePageFolder(workspace);
-    return folder.isEmpty() ? QDir::currentPath() : folder;
-}
 
 } // namespace
 
@@ -177,7 +173,8 @@ void setSitePanelShown(Workspace &workspace, bool shown)
         return;
     }
     if (SitePanel *site = openPanel(workspace)) {
-        site->showFolder(siteOfActivePage(workspace));
+        const QString folder = activePageFolder(workspace);
+        site->showFolder(folder.isEmpty() ? QDir::currentPath() : folder, !folder.isEmpty());
         site->show();
     }
 }
@@ -194,12 +191,13 @@ void followSitePanel(Workspace &workspace, const std::function<void()> &ticksCha
         setSitePanelShown(workspace, false);
         ticksChanged();
     });
-    // Into another site only: moving between the pages of one keeps its tree as it is.
+    // Into another site only: moving between the pages of one keeps its tree as it is. The
+    // current folder, shown while no page had a folder, gives way to the first page's.
     const auto follow = [&workspace] {
         SitePanel *site = openPanel(workspace);
         const QString folder = activePageFolder(workspace);
-        if (site && site->isVisible() && !folder.isEmpty() && !inside(folder, site->folder()))
-            site->showFolder(folder);
+        if (site && site->isVisible() && !folder.isEmpty() && (!site->isOfPage() || !inside(folder, site->folder())))
+            site->showFolder(folder, true);
     };
     QObject::connect(&workspace.documents(), &DocumentWindows::caretMoved, &workspace, follow);
     if (workspace.state().viewOptions.showSite)

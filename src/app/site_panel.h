@@ -21,8 +21,10 @@ class SitePanel : public QDockWidget {
 public:
     SitePanel(Workspace &workspace, QWidget *parent);
 
-    void showFolder(const QString &folder);
+    // `ofPage`: the folder is a page's, not the current folder taken while no page had one.
+    void showFolder(const QString &folder, bool ofPage);
     QString folder() const { return m_folder; }
+    bool isOfPage() const { return m_ofPage; }
 
 signals:
     // The panel's own close box was pressed.
@@ -36,6 +38,7 @@ private:
 
     Workspace &m_workspace;
     QString m_folder;
+    bool m_ofPage = false;
     QLineEdit *m_filter = nullptr;
     QTreeView *m_tree = nullptr;
     SiteFileModel *m_model = nullptr;
