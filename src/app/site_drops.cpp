@@ -51,6 +51,22 @@ QMimeData *siteFileDrag(const QString &path, const QString &siteFolder)
     return data;
 }
 
+QString siteFileTagFor(Workspace &workspace, DocumentWindow &window, const QString &file, const QString &siteFolder)
+{
+    const QString caption = window.page().path();
+    const bool untitled = isUntitledCaption(caption);
+    const SiteFileKind kind = siteFileKind(file);
+    QSize size;
+    if (kind == SiteFileKind::Picture) {
+        if (const std::optional<PicturePreview> picture = LoadPicturePreview(file))
+            size = picture->pixelSize;
+    }
+    if (untitled)
+        emit workspace.noticeRequested(kUntitledNote);
+    return siteFileTag(relativeUrl(untitled ? siteFolder : QFileInfo(caption).absolutePath(), file),
+                       QFileInfo(file).fileName(), kind, size);
+}
+
 SiteDrops::SiteDrops(Workspace &workspace) : QObject(&workspace), m_workspace(workspace)
 {
     const auto watch = [this](DocumentWindow &window) {
@@ -79,18 +95,7 @@ bool SiteDrops::eventFilter(QObject *watched, QEvent *event)
     QMimeData text;
     if (type == QEvent::Drop) {
         const DraggedFile file = draggedFile(*drag->mimeData());
-        const QString caption = window->page().path();
-        const bool untitled = isUntitledCaption(caption);
-        const QString from = untitled ? file.site : QFileInfo(caption).absolutePath();
-        const SiteFileKind kind = siteFileKind(file.path);
-        QSize size;
-        if (kind == SiteFileKind::Picture) {
-            if (const std::optional<PicturePreview> picture = LoadPicturePreview(file.path))
-                size = picture->pixelSize;
-        }
-        text.setText(siteFileTag(relativeUrl(from, file.path), QFileInfo(file.path).fileName(), kind, size));
-        if (untitled)
-            emit m_workspace.noticeRequested(kUntitledNote);
+        text.setText(siteFileTagFor(m_workspace, *window, file.path, file.site));
     } else {
         text.setText(QStringLiteral(" "));
     }

@@ -9,8 +9,14 @@ class Workspace;
 QString siteFileDragFormat();
 QMimeData *siteFileDrag(const QString &path, const QString &siteFolder);
 
-// Writes the IMG or A of a file dragged from the site panel where it is dropped on a page, its
-// address relative to that page (an untitled page: to the site folder, said on the status bar).
+class DocumentWindow;
+
+// The IMG or A that `file` of the site in `siteFolder` gives in `window`'s page, its address
+// relative to that page; an untitled page's starts from the site folder, and the status bar
+// says so.
+QString siteFileTagFor(Workspace &workspace, DocumentWindow &window, const QString &file, const QString &siteFolder);
+
+// Writes the IMG or A of a file dragged from the site panel where it is dropped on a page.
 // The drop reaches the page as dropped text, so the edit control places it, shows where it
 // will go while dragging and makes it one undo step. Files dragged from outside still open.
 class SiteDrops : public QObject {

@@ -2,9 +2,11 @@
 
 #include "app/site_drops.h"
 #include "documents/active_page.h"
+#include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/opening_saving.h"
 #include "documents/site_paths.h"
+#include "editor/edit_control.h"
 #include "system/file_names.h"
 #include "system/platform_services.h"
 #include "widgets/dialog_kit.h"
@@ -21,6 +23,7 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPalette>
+#include <QKeyEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -106,6 +109,9 @@ SitePanel::SitePanel(Workspace &workspace, QWidget *parent)
     m_tree->setDragEnabled(true);
     m_tree->setDragDropMode(QAbstractItemView::DragOnly);
     connect(m_tree, &QTreeView::activated, this, &SitePanel::open);
+    // What a drag onto a page does, from the keyboard (Ctrl+Enter, which the tree would take for
+    // Enter): the file's tag at the active page's caret.
+    m_tree->installEventFilter(this);
     connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) {
         const QString typed = text.trimmed();
         m_model->setNameFilters(typed.isEmpty() ? QStringList() : QStringList{u'*' + typed + u'*'});
@@ -133,6 +139,27 @@ void SitePanel::closeEvent(QCloseEvent *event)
 {
     QDockWidget::closeEvent(event);
     emit closedByUser();
+}
+
+bool SitePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::ControlModifier) {
+            insertIntoPage();
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void SitePanel::insertIntoPage()
+{
+    const QModelIndex index = m_tree->currentIndex();
+    DocumentWindow *window = m_workspace.documents().active();
+    if (!index.isValid() || m_model->isDir(index) || !window)
+        return;
+    window->editor().replaceSelection(siteFileTagFor(m_workspace, *window, m_model->filePath(index), m_folder));
 }
 
 void SitePanel::open(const QModelIndex &index)

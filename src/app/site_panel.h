@@ -15,7 +15,7 @@ class Workspace;
 // shown, other files greyed, a box narrowing the files by name. A symbolic link that leads out
 // of the site is shown but never opened. Enter or a double click opens a page (or brings its
 // window forward) and shows a picture in "Anteprima immagine"; a file dragged onto a page writes
-// its IMG or A there (site_drops.h).
+// its IMG or A there (site_drops.h), as Ctrl+Enter does at the active page's caret.
 class SitePanel : public QDockWidget {
     Q_OBJECT
 public:
@@ -32,9 +32,11 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void open(const QModelIndex &index);
+    void insertIntoPage();
 
     Workspace &m_workspace;
     QString m_folder;

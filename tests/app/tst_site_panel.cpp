@@ -151,6 +151,18 @@ void TestSitePanel::dragWritesTags()
     QVERIFY(page->editor().text().contains(QStringLiteral("<A HREF=\"../index.html\">index</A>")));
     // Unlike a file manager's drag, the panel's opens nothing.
     QCOMPARE(f.documentCount(), 1);
+
+    // Ctrl+Enter in the tree does the same at the caret of the active page.
+    page->editor().setSelection(0, page->editor().textLength());
+    page->editor().replaceSelection(QString());
+    SitePanel *panel = shownPanel();
+    panel->showFolder(site, true);
+    auto *tree = panel->findChild<QTreeView *>(QStringLiteral("treSito"));
+    tree->expand(rowNamed(*tree, panel->folder(), QStringLiteral("img")));
+    QTRY_VERIFY(rowNamed(*tree, panel->folder(), QStringLiteral("img/foto è.png")).isValid());
+    tree->setCurrentIndex(rowNamed(*tree, panel->folder(), QStringLiteral("img/foto è.png")));
+    QTest::keyClick(tree, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(page->editor().text(), QStringLiteral("<IMG SRC=\"../img/foto%20%C3%A8.png\" WIDTH=\"12\" HEIGHT=\"7\">"));
 }
 
 QTEST_MAIN(TestSitePanel)
