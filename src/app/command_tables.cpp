@@ -3,6 +3,7 @@
 #include "app/app_dialog_commands.h"
 #include "app/command_frame.h"
 #include "app/recent_files_menu.h"
+#include "app/site_panel.h"
 #include "app/view_options_applied.h"
 #include "app/wizard_launches.h"
 #include "documents/active_page.h"
@@ -11,6 +12,7 @@
 #include "documents/find_clipboard.h"
 #include "documents/opening_saving.h"
 #include "documents/preview.h"
+#include "documents/site_find.h"
 #include "tags/entity_commands.h"
 #include "tags/format_effects.h"
 #include "tags/matching_tag.h"
@@ -281,7 +283,12 @@ QVector<MenuSpec> buildMainMenus()
                      {entry(win, 1, QStringLiteral("Disponi a pila"),
                             [](const CommandContext &c) { c.workspace.documents().tileOneAboveTheOther(); }),
                       entry(win, 2, QStringLiteral("Disponi a cascata"),
-                            [](const CommandContext &c) { c.workspace.documents().cascade(); })},
+                            [](const CommandContext &c) { c.workspace.documents().cascade(); }),
+                      // The site panel beside the pages, of this program's own.
+                      separator(win, 3),
+                      option(win, 4, QStringLiteral("Mostra il sito"),
+                             [](const CommandContext &c) { setSitePanelShown(c.workspace, c.action.isChecked()); },
+                             [](const AppState &state) { return state.viewOptions.showSite; })},
                      {}};
     windows.listsOpenWindows = true;
     return {
@@ -303,7 +310,10 @@ QVector<MenuSpec> buildMainMenus()
           // Entries of this program's own, after the find commands.
           separator(find, 3),
           entry(find, 4, QStringLiteral("Vai alla riga..."), onWorkspace<ShowGoToLine>, QStringLiteral("Ctrl+G")),
-          entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<ShowReplace>)},
+          entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<ShowReplace>),
+          // Find in the files of the site, after the commands on one page.
+          separator(find, 6),
+          entry(find, 7, QStringLiteral("Trova nei file..."), onWorkspace<ShowSiteFind>, QStringLiteral("Ctrl+Shift+F"))},
          {}},
         {QStringLiteral("mnuFun(4)"), QStringLiteral("St&rumenti"), true, toolsEntries(), {}},
         {QStringLiteral("mnuFun(5)"), QStringLiteral("&QuickTags"), true, quickGroupEntries(), {}},

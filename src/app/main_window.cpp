@@ -3,6 +3,7 @@
 #include "app/command_tables.h"
 #include "app/help_line.h"
 #include "app/recent_files_menu.h"
+#include "app/site_panel.h"
 #include "app/status_panels.h"
 #include "app/toolbar_focus.h"
 #include "app/view_options_applied.h"
@@ -127,6 +128,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
 
     load(startPage);
     m_spelling->followOptions();
+    followSitePanel(*m_workspace, [this] { m_commands.followTicks(); });
     m_commands.followTicks();
     keepUnsavedPages(recovery);
 }

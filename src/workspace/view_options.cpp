@@ -16,6 +16,9 @@ const QString kSpellingKey = QStringLiteral("ControlloOrtografico");
 const QString kSpellingLanguageKey = QStringLiteral("LinguaOrtografia");
 const QString kLivePreviewKey = QStringLiteral("AnteprimaDalVivo");
 const QString kLivePreviewFollowsKey = QStringLiteral("AnteprimaSegue");
+const QString kSiteFindPatternsKey = QStringLiteral("TrovaNeiFileTipi");
+const QString kSiteFindMatchCaseKey = QStringLiteral("TrovaNeiFileMaiuscole");
+const QString kShowSiteKey = QStringLiteral("MostraSito");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -34,6 +37,11 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
         ? SpellingLanguage::English : SpellingLanguage::Italian;
     options.livePreview = readStoredBoolean(store.read(kPreferencesSection, kLivePreviewKey), false);
     options.livePreviewFollows = readStoredBoolean(store.read(kPreferencesSection, kLivePreviewFollowsKey), true);
+    const QString patterns = store.read(kPreferencesSection, kSiteFindPatternsKey);
+    if (!patterns.trimmed().isEmpty())
+        options.siteFindPatterns = patterns;
+    options.siteFindMatchCase = readStoredBoolean(store.read(kPreferencesSection, kSiteFindMatchCaseKey), false);
+    options.showSite = readStoredBoolean(store.read(kPreferencesSection, kShowSiteKey), false);
     return options;
 }
 
@@ -51,4 +59,7 @@ void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
                 options.spellingLanguage == SpellingLanguage::English ? QStringLiteral("en") : QStringLiteral("it"));
     store.write(kPreferencesSection, kLivePreviewKey, storedBoolean(options.livePreview));
     store.write(kPreferencesSection, kLivePreviewFollowsKey, storedBoolean(options.livePreviewFollows));
+    store.write(kPreferencesSection, kSiteFindPatternsKey, options.siteFindPatterns);
+    store.write(kPreferencesSection, kSiteFindMatchCaseKey, storedBoolean(options.siteFindMatchCase));
+    store.write(kPreferencesSection, kShowSiteKey, storedBoolean(options.showSite));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class SettingsStore;
 
 // The languages the spelling knows.
@@ -20,6 +22,10 @@ struct ViewOptions {
     SpellingLanguage spellingLanguage = SpellingLanguage::Italian;  // "Lingua del controllo"
     bool livePreview = false;  // "Anteprima dal vivo": the panel is open
     bool livePreviewFollows = true;  // the panel's "Segui il cursore"
+    // "Trova nei file": which files, and whether case counts.
+    QString siteFindPatterns = QStringLiteral("*.htm *.html *.shtml *.css *.js");
+    bool siteFindMatchCase = false;
+    bool showSite = false;  // "Mostra il sito"
 };
 
 ViewOptions LoadViewOptions(const SettingsStore &store);

@@ -189,6 +189,16 @@ void ImagePreviewWindow::showFile(const QString &name)
     m_picture->setPixmap(QPixmap::fromImage(picture->preview));
 }
 
+void ImagePreviewWindow::showPicture(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!changeFolder(file.absolutePath()))
+        return;
+    const QList<QListWidgetItem *> named = m_files->findItems(file.fileName(), Qt::MatchFixedString);
+    if (!named.isEmpty())
+        m_files->setCurrentItem(named.first());
+}
+
 void ImagePreviewWindow::onOk()
 {
     handToWorkspace(Insertion::insert(m_pictureName->text()));

@@ -25,6 +25,8 @@ public:
     // Shows `folder` in Dir1 and its picture files in File1; when the folder cannot be read, says
     // so and leaves both lists as they were (false).
     bool changeFolder(const QString &folder);
+    // Shows the picture file at `path`: its folder, and the file chosen in File1.
+    void showPicture(const QString &path);
 
 private:
     void changeDrive(int index);

@@ -1,0 +1,232 @@
+#include "app/site_panel.h"
+
+#include "app/site_drops.h"
+#include "documents/active_page.h"
+#include "documents/document_window.h"
+#include "documents/document_windows.h"
+#include "documents/opening_saving.h"
+#include "documents/site_paths.h"
+#include "editor/edit_control.h"
+#include "system/file_names.h"
+#include "system/platform_services.h"
+#include "widgets/dialog_kit.h"
+#include "wizards/media/image_preview_window.h"
+#include "workspace/app_state.h"
+#include "workspace/workspace.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QPalette>
+#include <QKeyEvent>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+bool inside(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
+} // namespace
+
+// The file system as the panel shows it: greyed where the file is not a page, a style sheet, a
+// script or a picture; a link out of the site without children.
+class SiteFileModel : public QFileSystemModel {
+public:
+    using QFileSystemModel::QFileSystemModel;
+
+    void setSite(const QString &folder) { m_site = QFileInfo(folder).canonicalFilePath(); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.column() == 0 && (role == Qt::ForegroundRole || role == Qt::ToolTipRole)) {
+            const QFileInfo file = fileInfo(index);
+            if (role == Qt::ToolTipRole && leadsOut(file))
+                return QStringLiteral("Collegamento fuori dal sito: non viene seguito");
+            if (role == Qt::ToolTipRole && file.isDir() && !file.isReadable())
+                return QStringLiteral("Cartella non leggibile");
+            if (role == Qt::ForegroundRole && !file.isDir() && siteFileKind(file.fileName()) == SiteFileKind::Other)
+                return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+        }
+        return QFileSystemModel::data(index, role);
+    }
+    bool hasChildren(const QModelIndex &parent) const override
+    {
+        return parent.isValid() && leadsOut(fileInfo(parent)) ? false : QFileSystemModel::hasChildren(parent);
+    }
+    bool canFetchMore(const QModelIndex &parent) const override
+    {
+        return parent.isValid() && leadsOut(fileInfo(parent)) ? false : QFileSystemModel::canFetchMore(parent);
+    }
+    // Dragged, a file carries its path for the pages (site_drops.h), not a file manager's URL,
+    // which would open it.
+    QMimeData *mimeData(const QModelIndexList &indexes) const override
+    {
+        for (const QModelIndex &index : indexes) {
+            if (index.column() == 0 && !isDir(index))
+                return siteFileDrag(filePath(index), m_site);
+        }
+        return nullptr;
+    }
+    QStringList mimeTypes() const override { return {siteFileDragFormat()}; }
+
+private:
+    bool leadsOut(const QFileInfo &file) const
+    {
+        return file.isSymLink() && !m_site.isEmpty() && !inside(file.canonicalFilePath(), m_site);
+    }
+
+    QString m_site;
+};
+
+SitePanel::SitePanel(Workspace &workspace, QWidget *parent)
+    : QDockWidget(QStringLiteral("Sito"), parent), m_workspace(workspace)
+{
+    setObjectName(QStringLiteral("frmSito"));
+    auto *body = new QWidget(this);
+    m_filter = named(new QLineEdit(body), QStringLiteral("txtFiltroSito"));
+    m_filter->setPlaceholderText(QStringLiteral("Filtra per nome"));
+    m_filter->setAccessibleName(QStringLiteral("Filtra i file per nome"));
+    m_filter->setClearButtonEnabled(true);
+    m_model = new SiteFileModel(this);
+    m_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
+    m_model->setNameFilterDisables(false);
+    m_model->setReadOnly(true);
+    m_tree = named(new QTreeView(body), QStringLiteral("treSito"));
+    m_tree->setAccessibleName(QStringLiteral("File del sito"));
+    m_tree->setModel(m_model);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        m_tree->hideColumn(column);
+    m_tree->header()->hide();
+    m_tree->setUniformRowHeights(true);
+    m_tree->setDragEnabled(true);
+    m_tree->setDragDropMode(QAbstractItemView::DragOnly);
+    connect(m_tree, &QTreeView::activated, this, &SitePanel::open);
+    // What a drag onto a page does, from the keyboard (Ctrl+Enter, which the tree would take for
+    // Enter): the file's tag at the active page's caret.
+    m_tree->installEventFilter(this);
+    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const QString typed = text.trimmed();
+        m_model->setNameFilters(typed.isEmpty() ? QStringList() : QStringList{u'*' + typed + u'*'});
+    });
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->addWidget(m_filter);
+    layout->addWidget(m_tree, 1);
+    setWidget(body);
+    setFocusProxy(m_tree);
+}
+
+void SitePanel::showFolder(const QString &folder, bool ofPage)
+{
+    m_ofPage = ofPage;
+    if (folder.isEmpty() || folder == m_folder)
+        return;
+    m_folder = folder;
+    m_model->setSite(folder);
+    m_tree->setRootIndex(m_model->setRootPath(folder));
+    m_tree->setToolTip(QDir::toNativeSeparators(folder));
+}
+
+void SitePanel::closeEvent(QCloseEvent *event)
+{
+    QDockWidget::closeEvent(event);
+    emit closedByUser();
+}
+
+bool SitePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::ControlModifier) {
+            insertIntoPage();
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void SitePanel::insertIntoPage()
+{
+    const QModelIndex index = m_tree->currentIndex();
+    DocumentWindow *window = m_workspace.documents().active();
+    if (!index.isValid() || m_model->isDir(index) || !window)
+        return;
+    window->editor().replaceSelection(siteFileTagFor(m_workspace, *window, m_model->filePath(index), m_folder));
+}
+
+void SitePanel::open(const QModelIndex &index)
+{
+    if (!index.isValid() || m_model->isDir(index))
+        return;
+    const QString path = m_model->filePath(index);
+    switch (siteFileKind(path)) {
+    case SiteFileKind::Picture:
+        ShowModelessWizard<ImagePreviewWindow>(m_workspace, QFileInfo(path).absolutePath());
+        if (auto *preview = m_workspace.frame().findChild<ImagePreviewWindow *>(QString(), Qt::FindDirectChildrenOnly))
+            preview->showPicture(path);
+        break;
+    case SiteFileKind::Other:
+        break;
+    default:
+        OpenNamedDocuments(m_workspace, {NamedFile{path, true}});
+    }
+}
+
+namespace {
+
+SitePanel *openPanel(Workspace &workspace)
+{
+    return workspace.frame().findChild<SitePanel *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+
+} // namespace
+
+void setSitePanelShown(Workspace &workspace, bool shown)
+{
+    workspace.state().viewOptions.showSite = shown;
+    StoreViewOptions(workspace.services().settings, workspace.state().viewOptions);
+    if (!shown) {
+        if (SitePanel *made = openPanel(workspace))
+            made->hide();
+        return;
+    }
+    if (SitePanel *site = openPanel(workspace)) {
+        const QString folder = activePageFolder(workspace);
+        site->showFolder(folder.isEmpty() ? QDir::currentPath() : folder, !folder.isEmpty());
+        site->show();
+    }
+}
+
+void followSitePanel(Workspace &workspace, const std::function<void()> &ticksChanged)
+{
+    new SiteDrops(workspace);
+    // Made hidden, and given a folder only when shown.
+    auto *made = new SitePanel(workspace, &workspace.frame());
+    if (auto *window = qobject_cast<QMainWindow *>(&workspace.frame()))
+        window->addDockWidget(Qt::LeftDockWidgetArea, made);
+    made->hide();
+    QObject::connect(made, &SitePanel::closedByUser, &workspace, [&workspace, ticksChanged] {
+        setSitePanelShown(workspace, false);
+        ticksChanged();
+    });
+    // Into another site only: moving between the pages of one keeps its tree as it is. The
+    // current folder, shown while no page had a folder, gives way to the first page's.
+    const auto follow = [&workspace] {
+        SitePanel *site = openPanel(workspace);
+        const QString folder = activePageFolder(workspace);
+        if (site && site->isVisible() && !folder.isEmpty() && (!site->isOfPage() || !inside(folder, site->folder())))
+            site->showFolder(folder, true);
+    };
+    QObject::connect(&workspace.documents(), &DocumentWindows::caretMoved, &workspace, follow);
+    if (workspace.state().viewOptions.showSite)
+        setSitePanelShown(workspace, true);
+}
