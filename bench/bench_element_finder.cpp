@@ -43,7 +43,7 @@ struct BigPage {
     std::optional<PageElement> find(int caret)
     {
         const auto textOf = [this](int from, int to) { return editor.textBetween(from, to); };
-        return FindElementInPage(textOf, editor.textLength(), caret, caret, tables);
+        return findElementInPage(textOf, editor.textLength(), caret, caret, tables);
     }
 };
 
@@ -68,7 +68,7 @@ struct DeepPage {
     {
         const auto textOf = [this](int from, int to) { return editor.textBetween(from, to); };
         QString refusal;
-        const bool found = FindElementInPage(textOf, editor.textLength(), caret, caret, tags, &refusal).has_value();
+        const bool found = findElementInPage(textOf, editor.textLength(), caret, caret, tags, &refusal).has_value();
         return found || refusal.isEmpty();
     }
 };
@@ -106,7 +106,7 @@ int main(int argc, char **argv)
         });
         registerFigure("whole/parse-50MB", 1, [inCell] {
             const QString text = page().editor.text();
-            benchmark::DoNotOptimize(FindElementAround(text, inCell, inCell, tables).has_value());
+            benchmark::DoNotOptimize(findElementAround(text, inCell, inCell, tables).has_value());
         });
         static DeepPage tables("<table><tr><td>", 20000, "</td></tr></table>");
         static DeepPage items("<ul><li>", 100000, "");

@@ -51,7 +51,7 @@ struct CheckedPage {
         frame.resize(1000, 800);
         frame.show();
         window = &documents.NewDocument();
-        LoadPageBytes(window->page(), bytes);
+        loadPageBytes(window->page(), bytes);
         window->page().setPath(folder.filePath(QStringLiteral("page.html")));
         documents.markUnmodified(*window);
         window->editor().setSelection(window->editor().textLength() / 2, 0);
@@ -95,7 +95,7 @@ double tidyAlone(CheckedPage &page)
 {
     QElapsedTimer clock;
     clock.start();
-    const TidyReading reading = ReadWithTidy(page.bytes);
+    const TidyReading reading = readWithTidy(page.bytes);
     benchmark::DoNotOptimize(reading.messages.size());
     return double(clock.nsecsElapsed()) / 1e6;
 }

@@ -61,7 +61,7 @@ struct TypedPage {
             keeper = std::make_unique<RecoveryKeeper>(*store, documents, kPause);
         }
         window = &documents.NewDocument();
-        LoadPageBytes(window->page(), generatedPage(kMegabytes));
+        loadPageBytes(window->page(), generatedPage(kMegabytes));
         documents.markUnmodified(*window);
         editor().setSelection(editor().textLength() / 2, 0);
         runUntilIdle();

@@ -25,12 +25,12 @@ double replaceInPage(bool syntaxColours)
     page.resize(800, 600);
     page.show();
     if (syntaxColours)
-        StartSyntaxColours(page, SyntaxPaletteFor(0xFFFFFF, 0), 0x0000FF, false);
+        startSyntaxColours(page, syntaxPaletteFor(0xFFFFFF, 0), 0x0000FF, false);
     page.setPageBytes(generatedPage(kMegabytes));
     runUntilIdle();
     int count = 0;
     const double ms = millisecondsToIdle([&] {
-        count = ReplaceAllMatches(page, QString::fromLatin1(kSought), QString::fromLatin1(kReplacement));
+        count = replaceAllMatches(page, QString::fromLatin1(kSought), QString::fromLatin1(kReplacement));
     });
     benchmark::DoNotOptimize(count);
     return ms;

@@ -121,13 +121,13 @@ struct ShownPage {
         preferences.ColTags = kTagColour;
         preferences.ColText = kTextColour;
         preferences.ColSfondo = 0xFFFFFF;
-        ApplyPageColours(*editor, preferences);
+        applyPageColours(*editor, preferences);
         window->resize(800, 600);
         window->show();
     }
     void open(const QString &path)
     {
-        if (!LoadPageFile(*page, path).ok)
+        if (!loadPageFile(*page, path).ok)
             qFatal("cannot read %s", qPrintable(path));
     }
     void key(int key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
@@ -150,20 +150,20 @@ std::unique_ptr<ShownPage> openedPage(const PageKind &kind)
 // Options of the page, set before its file is read.
 using PageOptions = std::function<void(EditControl &)>;
 void noOptions(EditControl &) {}
-void liveTagColours(EditControl &editor) { StartLiveTagColours(editor, kTagColour, kTextColour); }
+void liveTagColours(EditControl &editor) { startLiveTagColours(editor, kTagColour, kTextColour); }
 void lineNumbers(EditControl &editor) { editor.setLineNumbers(true); }
-void matchingTag(EditControl &editor) { StartMatchingTagMarks(editor); }
+void matchingTag(EditControl &editor) { startMatchingTagMarks(editor); }
 // "Controllo ortografico" in Italian, with a word list of its own that stays empty.
 void spelling(EditControl &editor)
 {
     static SpellingSession session(scratch().filePath(QStringLiteral("parole.txt")));
     if (!session.isActive() && !session.use(SpellingLanguage::Italian))
         qFatal("the Italian dictionary of Hunspell is not installed (hunspell-it)");
-    StartSpellingMarks(editor, session);
+    startSpellingMarks(editor, session);
 }
 void syntaxColours(EditControl &editor)
 {
-    StartSyntaxColours(editor, SyntaxPaletteFor(0xFFFFFF, kTextColour), kTagColour, false);
+    startSyntaxColours(editor, syntaxPaletteFor(0xFFFFFF, kTextColour), kTagColour, false);
 }
 
 std::unique_ptr<ShownPage> openedPageWith(const PageKind &kind, const PageOptions &options)
@@ -437,8 +437,8 @@ void registerFigures()
     // Completion on: every key typed asks whether it opens the list.
     const auto completionOn = [](EditControl &editor) {
         initZeltoResources();
-        static const CompletionVocabulary vocabulary = LoadCompletionVocabulary();
-        AttachTagCompletion(editor, vocabulary, [] { return true; });
+        static const CompletionVocabulary vocabulary = loadCompletionVocabulary();
+        attachTagCompletion(editor, vocabulary, [] { return true; });
     };
     registerAlternating("completion-keystroke", completionOn, noOptions, keyInTag(false), 20, livePages);
     // Inside a tag, before its '>': after '<' the key would open the list, which is another figure.
@@ -459,7 +459,7 @@ void registerFigures()
     registerAlternating("matching-tag-caret-move", matchingTag, noOptions, evenInTag, 20, livePages, moveInTag);
     // "Chiudi i tag" and "Rientro automatico" on: a letter, and the keys they answer (a '>' after
     // a tag's name, "</" typed in the text, Enter), beside the same keys with them off.
-    const auto writingHelps = [](EditControl &editor) { SetWritingHelps(editor, true, true); };
+    const auto writingHelps = [](EditControl &editor) { setWritingHelps(editor, true, true); };
     const auto afterTagName = [](const QString &text) {
         qsizetype at = text.indexOf(QLatin1Char('<'), text.size() / 2);
         while (at >= 0 && !text.at(at + 1).isLetter())
@@ -489,9 +489,9 @@ void registerFigures()
     const auto completing = [](bool byItself) {
         return [byItself](const PageKind &kind) -> Measure {
             initZeltoResources();
-            static const CompletionVocabulary vocabulary = LoadCompletionVocabulary();
+            static const CompletionVocabulary vocabulary = loadCompletionVocabulary();
             auto page = std::shared_ptr<ShownPage>(openedPage(kind));
-            TagCompletion *completion = AttachTagCompletion(*page->editor, vocabulary, [byItself] { return byItself; });
+            TagCompletion *completion = attachTagCompletion(*page->editor, vocabulary, [byItself] { return byItself; });
             // In text: after the first end tag past the middle.
             const QString text = page->editor->text();
             page->editor->setSelection(int(text.indexOf(QLatin1Char('>'), text.indexOf(QLatin1String("</"), text.size() / 2)) + 1), 0);
@@ -635,7 +635,7 @@ void registerFigures()
             return [page] {
                 const QString target = scratch().filePath(QStringLiteral("saved.html"));
                 return millisecondsToIdle([&] {
-                    if (!savePageFile(target, PageFileBytes(*page->page)).ok)
+                    if (!savePageFile(target, pageFileBytes(*page->page)).ok)
                         qFatal("save failed");
                 });
             };
@@ -662,7 +662,7 @@ void registerFigures()
                 page->editor->setSelection(page->editor->textLength() / 2, 0);
                 runUntilIdle();
                 qsizetype conversions = 0;
-                const double ms = millisecondsToIdle([&] { conversions = ConvertEntities(*page->editor, EntityDirection::ToReferences); });
+                const double ms = millisecondsToIdle([&] { conversions = convertEntities(*page->editor, EntityDirection::ToReferences); });
                 if (conversions == 0)
                     qFatal("nothing converted");
                 return ms;

@@ -26,6 +26,6 @@ int main(int argc, char **argv)
     MainWindow mainWindow(platform.services(), commandLine.pages.isEmpty() ? MainWindow::StartPage::AsPreferred
                                                                            : MainWindow::StartPage::NamedPages);
     mainWindow.show();
-    OpenNamedDocuments(mainWindow.workspace(), commandLine.pages);
+    openNamedDocuments(mainWindow.workspace(), commandLine.pages);
     return app.exec();
 }

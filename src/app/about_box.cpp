@@ -28,15 +28,15 @@ QList<AboutLink> resourceLinks()
 {
     return {
         {QStringLiteral("Label6(0)"), QStringLiteral("Domini virtuali e Hosting ...................>"),
-         MakerSiteAddress(QStringLiteral("/domini_virtuali"))},
+         makerSiteAddress(QStringLiteral("/domini_virtuali"))},
         {QStringLiteral("Label6(1)"), QStringLiteral("Corsi di formazione e tutorial on line...>"),
-         MakerSiteAddress(QStringLiteral("/training"))},
+         makerSiteAddress(QStringLiteral("/training"))},
         {QStringLiteral("Label6(2)"), QStringLiteral("Strumenti utili per i Webmasters.........>"),
-         MakerSiteAddress(QStringLiteral("/risorse"))},
+         makerSiteAddress(QStringLiteral("/risorse"))},
         {QStringLiteral("Label6(3)"), QStringLiteral("Connettività.......................................>"),
-         SecondSiteHomeAddress()},
+         secondSiteHomeAddress()},
         {QStringLiteral("Label6(4)"), QStringLiteral("Links utili e risorse grafiche................>"),
-         MakerSiteAddress(QStringLiteral("/links"))},
+         makerSiteAddress(QStringLiteral("/links"))},
     };
 }
 
@@ -113,10 +113,10 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
     title->setFont(titleFont);
 
     QLabel *newVersions = makeLink(QStringLiteral("Label4(0)"), QStringLiteral("Per le nuove versioni collegatevi a:"),
-                                   MakerSiteAddress(QStringLiteral("/zelto/index.shtml")));
+                                   makerSiteAddress(QStringLiteral("/zelto/index.shtml")));
     newVersions->setAlignment(Qt::AlignCenter);
 
-    const QString productPage = MakerSiteAddress(QStringLiteral("/zelto/"));
+    const QString productPage = makerSiteAddress(QStringLiteral("/zelto/"));
     QLabel *url = makeLink(QStringLiteral("URL(1)"), productPage, productPage);
     setLook(url, Qt::blue, true, Qt::AlignCenter);
     QFont urlFont = url->font();
@@ -138,7 +138,7 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
         linkGrid->addWidget(link, i, 1);
     }
 
-    QLabel *maker = label(QStringLiteral("Label3"), QStringLiteral("PELMU - ") + MakerSiteAddress(QStringLiteral("/")), this);
+    QLabel *maker = label(QStringLiteral("Label3"), QStringLiteral("PELMU - ") + makerSiteAddress(QStringLiteral("/")), this);
     setLook(maker, Qt::darkGray, true, Qt::AlignCenter);
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
@@ -164,8 +164,8 @@ AboutBox::AboutBox(ShellService &shell, MessageService &messages,
 
     new HelpFilter(std::move(setHelpText), aboutHelpTexts(), this);
 
-    FixSizeWithinScreen(*this);
-    CentreOnScreen(*this);
+    fixSizeWithinScreen(*this);
+    centreOnScreen(*this);
 }
 
 QString AboutBox::addressOf(const QString &objectName) const

@@ -9,7 +9,7 @@
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
-void ShowPreferences(Workspace &workspace)
+void showPreferences(Workspace &workspace)
 {
     std::optional<Preferences> accepted;
     {
@@ -30,7 +30,7 @@ void ShowPreferences(Workspace &workspace)
     }
 }
 
-void ShowAbout(Workspace &workspace)
+void showAbout(Workspace &workspace)
 {
     PlatformServices &services = workspace.services();
     AboutBox box(services.shell, services.messages, workspace.helpLine(), &workspace.frame());

@@ -4,6 +4,6 @@ class Workspace;
 
 // "Preferenze": the preferences dialog; accepted preferences become the program's and are applied
 // to every open page.
-void ShowPreferences(Workspace &workspace);
+void showPreferences(Workspace &workspace);
 // "Info": the about box.
-void ShowAbout(Workspace &workspace);
+void showAbout(Workspace &workspace);

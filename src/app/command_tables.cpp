@@ -72,7 +72,7 @@ void saveActivePageAs(const CommandContext &c)
 
 void findAgain(const CommandContext &c)
 {
-    if (!FindAgainInActivePage(c.workspace))
+    if (!findAgainInActivePage(c.workspace))
         c.frame.tellNoFurtherMatch();
 }
 
@@ -86,7 +86,7 @@ void uncolourTags(const CommandContext &c)
         setLiveTagColours(c.workspace, false);
         emit c.workspace.noticeRequested(kLiveColoursTurnedOff);
     }
-    UncolorTagsOfActivePage(c.workspace);
+    uncolorTagsOfActivePage(c.workspace);
 }
 
 CommandHandler runWizard(void (*run)(Workspace &))
@@ -113,10 +113,10 @@ CommandHandler formatButton(const QString &key)
     // The image window belongs to the wizards; every other button is the tags layer's.
     if (formatEffectForKey(key).kind == FormatEffectKind::ImageWindow) {
         return [](const CommandContext &c) {
-            ShowModelessWizard<ImagePreviewWindow>(c.workspace, activePageFolder(c.workspace));
+            showModelessWizard<ImagePreviewWindow>(c.workspace, activePageFolder(c.workspace));
         };
     }
-    return [key](const CommandContext &c) { RunFormatButton(c.workspace, key); };
+    return [key](const CommandContext &c) { runFormatButton(c.workspace, key); };
 }
 
 // Rows of a menu.
@@ -202,10 +202,10 @@ QVector<MenuEntrySpec> toolsEntries()
     const QString entities = QStringLiteral("mnuEntita");
     entries.append(separator(entities, 0));
     entries.append(entry(entities, 1, QStringLiteral("Converti in entità"), [](const CommandContext &c) {
-        ConvertActivePageEntities(c.workspace, EntityDirection::ToReferences);
+        convertActivePageEntities(c.workspace, EntityDirection::ToReferences);
     }));
     entries.append(entry(entities, 2, QStringLiteral("Converti entità in caratteri"), [](const CommandContext &c) {
-        ConvertActivePageEntities(c.workspace, EntityDirection::ToCharacters);
+        convertActivePageEntities(c.workspace, EntityDirection::ToCharacters);
     }));
     // The live preview panel, last.
     entries.append(separator(QStringLiteral("mnuAnteprima"), 0));
@@ -294,7 +294,7 @@ QVector<MenuSpec> buildMainMenus()
     return {
         {QStringLiteral("mnuFun(1)"), QStringLiteral("&File"), false, fileEntries(), {}},
         {QStringLiteral("mnuFun(2)"), QStringLiteral("&Selezione"), true,
-         {entry(sel, 1, QStringLiteral("&Taglia"), onActivePage<CutSelection>),
+         {entry(sel, 1, QStringLiteral("&Taglia"), onActivePage<cutSelection>),
           entry(sel, 2, QStringLiteral("&Copia"), onActivePage<CopySelection>),
           entry(sel, 3, QStringLiteral("&Incolla"), onActivePage<PasteText>),
           separator(sel, 4),
@@ -305,20 +305,20 @@ QVector<MenuSpec> buildMainMenus()
           entry(sel, 8, QStringLiteral("Seleziona l'elemento"), selectElement, QStringLiteral("Ctrl+Shift+M"))},
          {}},
         {QStringLiteral("mnuFun(3)"), QStringLiteral("&Trova"), true,
-         {entry(find, 1, QStringLiteral("&Trova stringa"), onWorkspace<ShowFind>),
+         {entry(find, 1, QStringLiteral("&Trova stringa"), onWorkspace<showFind>),
           entry(find, 2, QStringLiteral("&Ripeti trova"), findAgain),
           // Entries of this program's own, after the find commands.
           separator(find, 3),
-          entry(find, 4, QStringLiteral("Vai alla riga..."), onWorkspace<ShowGoToLine>, QStringLiteral("Ctrl+G")),
-          entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<ShowReplace>),
+          entry(find, 4, QStringLiteral("Vai alla riga..."), onWorkspace<showGoToLine>, QStringLiteral("Ctrl+G")),
+          entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<showReplace>),
           // Find in the files of the site, after the commands on one page.
           separator(find, 6),
-          entry(find, 7, QStringLiteral("Trova nei file..."), onWorkspace<ShowSiteFind>, QStringLiteral("Ctrl+Shift+F"))},
+          entry(find, 7, QStringLiteral("Trova nei file..."), onWorkspace<showSiteFind>, QStringLiteral("Ctrl+Shift+F"))},
          {}},
         {QStringLiteral("mnuFun(4)"), QStringLiteral("St&rumenti"), true, toolsEntries(), {}},
         {QStringLiteral("mnuFun(5)"), QStringLiteral("&QuickTags"), true, quickGroupEntries(), {}},
         {QStringLiteral("mnuFun(6)"), QStringLiteral("&Opzioni"), true,
-         {entry(opt, 1, QStringLiteral("Colora Tags"), onWorkspace<ColorTagsOfActivePage>, QStringLiteral("Ctrl+F1")),
+         {entry(opt, 1, QStringLiteral("Colora Tags"), onWorkspace<colorTagsOfActivePage>, QStringLiteral("Ctrl+F1")),
           entry(opt, 2, QStringLiteral("Togli colore ai tags"), uncolourTags, QStringLiteral("Ctrl+F2")),
           separator(opt, 3),
           barToggle(opt, 4, QStringLiteral("Mostra il menu file"), Bar::Files, true),
@@ -327,7 +327,7 @@ QVector<MenuSpec> buildMainMenus()
           barToggle(opt, 7, QStringLiteral("Mostra il menu Quick Tags"), Bar::QuickTags, false),
           barToggle(opt, 8, QStringLiteral("Mostra aiuto contestuale"), Bar::HelpLine, false),
           separator(opt, 9),
-          entry(opt, 10, QStringLiteral("Preferenze"), onWorkspace<ShowPreferences>),
+          entry(opt, 10, QStringLiteral("Preferenze"), onWorkspace<showPreferences>),
           // Options of this program's own; their ticks come from the settings at start.
           separator(opt, 11),
           option(opt, 12, QStringLiteral("Numeri di riga"),
@@ -352,7 +352,7 @@ MenuSpec buildQuickTagPopups()
             const QuickTagEntry &tag = group.entries.at(k - 1);
             CommandHandler run;
             if (!tag.isSeparator())
-                run = [i, k](const CommandContext &c) { RunQuickTagEntry(c.workspace, i, k); };
+                run = [i, k](const CommandContext &c) { runQuickTagEntry(c.workspace, i, k); };
             popup.entries.append(entry(group.entryArrayName, k, tag.caption, run));
         }
         quicky.submenus.append(popup);
@@ -403,16 +403,16 @@ const ToolbarSpec &fileToolbar()
          button("Salva tutto", "Salva tutto", "salva-tutto", onWorkspace<SaveAllDocuments>, true),
          button("Salva con nome", "Salva come...", "salva-con-nome", saveActivePageAs, true),
          toolSeparator(),
-         button("Taglia", "Taglia", "taglia", onActivePage<CutSelection>, true),
+         button("Taglia", "Taglia", "taglia", onActivePage<cutSelection>, true),
          button("Copia", "Copia", "copia", onActivePage<CopySelection>, true),
          button("Incolla", "Incolla", "incolla", onActivePage<PasteText>, true),
          toolSeparator(),
-         button("Trova", "Trova", "trova", onWorkspace<ShowFind>, true),
+         button("Trova", "Trova", "trova", onWorkspace<showFind>, true),
          toolSeparator(),
          button("Aumenta", "Aumenta corpo del testo", "aumenta", onActivePage<enlarge>, true),
          button("Diminuisci", "diminuisci corpo del testo", "diminuisci", onActivePage<shrink>, true),
          toolSeparator(),
-         button("Info", "Info", "info", onWorkspace<ShowAbout>)}};
+         button("Info", "Info", "info", onWorkspace<showAbout>)}};
     return bar;
 }
 

@@ -173,7 +173,7 @@ void MainWindow::initialize()
 void MainWindow::load(StartPage startPage)
 {
     m_state.Preferences = LoadPreferences(m_services.settings);
-    m_state.viewOptions = LoadViewOptions(m_services.settings);
+    m_state.viewOptions = loadViewOptions(m_services.settings);
     m_commands.followTicks();
     if (m_state.Preferences.PaginaAvvio && startPage == StartPage::AsPreferred) {
         m_documents->NewDocument();
@@ -267,7 +267,7 @@ void MainWindow::checkActivePage() { m_pageCheck->checkActivePage(); }
 void MainWindow::showLivePreview(bool shown)
 {
     m_state.viewOptions.livePreview = shown;
-    StoreViewOptions(m_services.settings, m_state.viewOptions);
+    storeViewOptions(m_services.settings, m_state.viewOptions);
     const bool first = shown && !m_livePreviewShownOnce;
     m_livePreviewShownOnce = m_livePreviewShownOnce || shown;
     m_livePreview->setVisible(shown);
@@ -285,7 +285,7 @@ void MainWindow::showQuickTagPopup(EditControl &editor, const QPoint &globalPos)
         return;
     // A misspelled word under the pointer (or, from the keyboard, at the caret) adds its
     // submenu to a copy of the pop-up, which holds the same entries.
-    if (HasSpellingMarks(editor)) {
+    if (hasSpellingMarks(editor)) {
         const qsizetype at = globalPos == editor.caretPopupPoint() ? editor.heldCaret() : editor.heldPositionAt(globalPos);
         auto *withSpelling = new QMenu(popup->title(), this);
         withSpelling->setAttribute(Qt::WA_DeleteOnClose);

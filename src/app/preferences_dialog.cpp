@@ -67,8 +67,8 @@ PreferencesDialog::PreferencesDialog(SettingsStore &store, CommonDialog &cmdImg,
     setSwatch(2, stored.ColSfondo);
     setSwatch(3, stored.ColTags);
 
-    FixSizeWithinScreen(*this);
-    CentreOnScreen(*this);
+    fixSizeWithinScreen(*this);
+    centreOnScreen(*this);
 }
 
 void PreferencesDialog::setSwatch(int index, quint32 colour)
@@ -88,7 +88,7 @@ bool PreferencesDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto swatch = std::find(m_colore.begin(), m_colore.end(), watched);
-        if (swatch != m_colore.end() && IsActivationKey(*static_cast<QKeyEvent *>(event))) {
+        if (swatch != m_colore.end() && isActivationKey(*static_cast<QKeyEvent *>(event))) {
             chooseColour(int(swatch - m_colore.begin()) + 1);
             return true;  // Enter chooses a colour; it does not press OK
         }
@@ -104,7 +104,7 @@ void PreferencesDialog::storeAndClose()
     chosen.ColText = m_colours[0];
     chosen.ColSfondo = m_colours[1];
     chosen.ColTags = m_colours[2];
-    StorePreferences(m_store, chosen);
+    storePreferences(m_store, chosen);
     m_accepted = chosen;
     accept();
 }
@@ -116,7 +116,7 @@ void ApplyPreferenceColours(const QList<EditControl *> &openEditors, const Prefe
         // the end of the page and back.
         const int caret = editor->selStart();
         editor->setRangeColour(0, editor->textLength(), preferences.ColText);
-        ApplyPageColours(*editor, preferences);
+        applyPageColours(*editor, preferences);
         editor->setSelection(caret, 0);
     }
 }

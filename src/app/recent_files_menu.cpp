@@ -84,5 +84,5 @@ void AddRecentFile(SettingsStore &store, CommandWidgets &commands, const QString
 
 void OpenRecentFile(Workspace &workspace, const QAction &entry)
 {
-    OpenRecentDocument(workspace, recentCaption(&entry));
+    openRecentDocument(workspace, recentCaption(&entry));
 }

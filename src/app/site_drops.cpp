@@ -58,7 +58,7 @@ QString siteFileTagFor(Workspace &workspace, DocumentWindow &window, const QStri
     const SiteFileKind kind = siteFileKind(file);
     QSize size;
     if (kind == SiteFileKind::Picture) {
-        if (const std::optional<PicturePreview> picture = LoadPicturePreview(file))
+        if (const std::optional<PicturePreview> picture = loadPicturePreview(file))
             size = picture->pixelSize;
     }
     if (untitled)

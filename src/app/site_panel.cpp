@@ -169,14 +169,14 @@ void SitePanel::open(const QModelIndex &index)
     const QString path = m_model->filePath(index);
     switch (siteFileKind(path)) {
     case SiteFileKind::Picture:
-        ShowModelessWizard<ImagePreviewWindow>(m_workspace, QFileInfo(path).absolutePath());
+        showModelessWizard<ImagePreviewWindow>(m_workspace, QFileInfo(path).absolutePath());
         if (auto *preview = m_workspace.frame().findChild<ImagePreviewWindow *>(QString(), Qt::FindDirectChildrenOnly))
             preview->showPicture(path);
         break;
     case SiteFileKind::Other:
         break;
     default:
-        OpenNamedDocuments(m_workspace, {NamedFile{path, true}});
+        openNamedDocuments(m_workspace, {NamedFile{path, true}});
     }
 }
 
@@ -193,7 +193,7 @@ SitePanel *openPanel(Workspace &workspace)
 void setSitePanelShown(Workspace &workspace, bool shown)
 {
     workspace.state().viewOptions.showSite = shown;
-    StoreViewOptions(workspace.services().settings, workspace.state().viewOptions);
+    storeViewOptions(workspace.services().settings, workspace.state().viewOptions);
     if (!shown) {
         if (SitePanel *made = openPanel(workspace))
             made->hide();

@@ -17,7 +17,7 @@ void setLineNumbers(Workspace &workspace, bool shown)
 {
     AppState &state = workspace.state();
     state.viewOptions.lineNumbers = shown;
-    StoreViewOptions(workspace.services().settings, state.viewOptions);
+    storeViewOptions(workspace.services().settings, state.viewOptions);
     for (DocumentWindow *window : workspace.documents().openWindows())
         window->editor().setLineNumbers(shown);
 }
@@ -26,7 +26,7 @@ void setLiveTagColours(Workspace &workspace, bool on)
 {
     AppState &state = workspace.state();
     state.viewOptions.liveTagColours = on;
-    StoreViewOptions(workspace.services().settings, state.viewOptions);
+    storeViewOptions(workspace.services().settings, state.viewOptions);
     for (DocumentWindow *window : workspace.documents().openWindows())
         followLiveTagColours(workspace, window->editor());
 }
@@ -35,14 +35,14 @@ void setTagCompletion(Workspace &workspace, bool on)
 {
     AppState &state = workspace.state();
     state.viewOptions.tagCompletion = on;
-    StoreViewOptions(workspace.services().settings, state.viewOptions);
+    storeViewOptions(workspace.services().settings, state.viewOptions);
 }
 
 void setSyntaxColours(Workspace &workspace, bool on)
 {
     AppState &state = workspace.state();
     state.viewOptions.syntaxColours = on;
-    StoreViewOptions(workspace.services().settings, state.viewOptions);
+    storeViewOptions(workspace.services().settings, state.viewOptions);
     for (DocumentWindow *window : workspace.documents().openWindows())
         followLiveTagColours(workspace, window->editor());
 }
@@ -52,17 +52,17 @@ void followLiveTagColours(const Workspace &workspace, EditControl &page)
     const AppState &state = workspace.state();
     const Preferences &preferences = state.Preferences;
     if (state.viewOptions.syntaxColours) {
-        StartSyntaxColours(page, SyntaxPaletteFor(preferences.ColSfondo, preferences.ColText), preferences.ColTags,
+        startSyntaxColours(page, syntaxPaletteFor(preferences.ColSfondo, preferences.ColText), preferences.ColTags,
                            state.viewOptions.liveTagColours);
         return;
     }
     // Syntax colours taken away: the page shows what it would have shown without them.
-    const bool hadSyntax = HasSyntaxColours(page);
-    const bool tagsWereColoured = StopSyntaxColours(page);
+    const bool hadSyntax = hasSyntaxColours(page);
+    const bool tagsWereColoured = stopSyntaxColours(page);
     if (state.viewOptions.liveTagColours)
-        StartLiveTagColours(page, preferences.ColTags, preferences.ColText);
-    else if (HasLiveTagColours(page))
-        StopLiveTagColours(page);
+        startLiveTagColours(page, preferences.ColTags, preferences.ColText);
+    else if (hasLiveTagColours(page))
+        stopLiveTagColours(page);
     else if (hadSyntax && tagsWereColoured)
         ColorTags(page, preferences.ColTags, preferences.ColText);
     else if (hadSyntax)
@@ -73,7 +73,7 @@ void setMatchingTag(Workspace &workspace, bool on)
 {
     AppState &state = workspace.state();
     state.viewOptions.matchingTag = on;
-    StoreViewOptions(workspace.services().settings, state.viewOptions);
+    storeViewOptions(workspace.services().settings, state.viewOptions);
     for (DocumentWindow *window : workspace.documents().openWindows())
         followMatchingTag(workspace, window->editor());
 }
@@ -81,16 +81,16 @@ void setMatchingTag(Workspace &workspace, bool on)
 void followMatchingTag(const Workspace &workspace, EditControl &page)
 {
     if (workspace.state().viewOptions.matchingTag)
-        StartMatchingTagMarks(page);
+        startMatchingTagMarks(page);
     else
-        StopMatchingTagMarks(page);
+        stopMatchingTagMarks(page);
 }
 
 namespace {
 
 void applyWritingHelps(Workspace &workspace)
 {
-    StoreViewOptions(workspace.services().settings, workspace.state().viewOptions);
+    storeViewOptions(workspace.services().settings, workspace.state().viewOptions);
     for (DocumentWindow *window : workspace.documents().openWindows())
         followWritingHelps(workspace, window->editor());
 }
@@ -112,7 +112,7 @@ void setAutoIndent(Workspace &workspace, bool on)
 void followWritingHelps(const Workspace &workspace, EditControl &page)
 {
     const ViewOptions &options = workspace.state().viewOptions;
-    SetWritingHelps(page, options.closeTags, options.autoIndent);
+    setWritingHelps(page, options.closeTags, options.autoIndent);
 }
 
 namespace {
@@ -121,7 +121,7 @@ void applySpelling(Workspace &workspace)
 {
     if (auto *spelling = workspace.frame().findChild<PageSpelling *>(QString(), Qt::FindDirectChildrenOnly))
         spelling->followOptions();
-    StoreViewOptions(workspace.services().settings, workspace.state().viewOptions);
+    storeViewOptions(workspace.services().settings, workspace.state().viewOptions);
 }
 
 } // namespace

@@ -7,12 +7,12 @@ inline const QString kMakerSiteHost = QStringLiteral("www.pelmu.example");
 inline const QString kSecondSiteHost = QStringLiteral("www.pelmu-net.example");
 
 // An address on the maker's main site; `path` starts with "/".
-inline QString MakerSiteAddress(const QString &path)
+inline QString makerSiteAddress(const QString &path)
 {
     return QStringLiteral("http://") + kMakerSiteHost + path;
 }
 
-inline QString SecondSiteHomeAddress()
+inline QString secondSiteHomeAddress()
 {
     return QStringLiteral("http://") + kSecondSiteHost + QStringLiteral("/");
 }

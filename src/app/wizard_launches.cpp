@@ -16,14 +16,14 @@ const QVector<WizardLaunch> &wizardLaunches()
 {
     static const QVector<WizardLaunch> launches = {
         {"Struttura &nuova pagina", "F1", "body", "Struttura nuova pagina", RunWizard<PageStructureWizard>},
-        {"&Elementi di form", "F2", "form", "Elementi di Form", RunReEditingWizard<FormWizard>, true},
-        {"L&iste", "F3", "list", "Costruzione lista", RunReEditingWizard<ListWizard>},
-        {"&Tabelle", "F4", "table", "Costruzione tabella", RunReEditingWizard<TableWizard>},
-        {"F&rames", "F5", "frames", "Impostazioni frames", RunReEditingWizard<FramesWizard>},
-        {"&Link", "F6", "link", "Link", RunReEditingWizard<LinkWizard>, true},
-        {"&Immagine", "F7", "image", "Inserimento immagine", RunReEditingWizard<ImageWizard>, true},
-        {"&Video", "F8", "video", "Inserimento file AVI", RunReEditingWizard<VideoWizard>},
-        {"F&ont", "F9", "font", "Proprietà testo", RunReEditingWizard<FontWizard>},
+        {"&Elementi di form", "F2", "form", "Elementi di Form", runReEditingWizard<FormWizard>, true},
+        {"L&iste", "F3", "list", "Costruzione lista", runReEditingWizard<ListWizard>},
+        {"&Tabelle", "F4", "table", "Costruzione tabella", runReEditingWizard<TableWizard>},
+        {"F&rames", "F5", "frames", "Impostazioni frames", runReEditingWizard<FramesWizard>},
+        {"&Link", "F6", "link", "Link", runReEditingWizard<LinkWizard>, true},
+        {"&Immagine", "F7", "image", "Inserimento immagine", runReEditingWizard<ImageWizard>, true},
+        {"&Video", "F8", "video", "Inserimento file AVI", runReEditingWizard<VideoWizard>},
+        {"F&ont", "F9", "font", "Proprietà testo", runReEditingWizard<FontWizard>},
         {"Comandi &SSI", "F11", "ssi", "Inserimento comandi SSI", RunWizard<SsiWizard>, true},
     };
     return launches;

@@ -283,7 +283,7 @@ QString pageFindingKindName(PageFinding::Kind kind)
     return QString();
 }
 
-QList<PageFinding> CheckPage(const QByteArray &utf8, const QString &pagePath, const std::atomic_bool *stop)
+QList<PageFinding> checkPage(const QByteArray &utf8, const QString &pagePath, const std::atomic_bool *stop)
 {
     const auto tooDeep = [](const QString &levels) {
         return QList<PageFinding>{{0, 0, PageFinding::Kind::Note,
@@ -291,11 +291,11 @@ QList<PageFinding> CheckPage(const QByteArray &utf8, const QString &pagePath, co
                                    QString()}};
     };
     // Counted whole, to say how deep: one pass, no quicker for stopping sooner.
-    const int depth = NestingDepth(QByteArrayView(utf8), int(std::min<qsizetype>(utf8.size(), INT_MAX - 1)),
+    const int depth = nestingDepth(QByteArrayView(utf8), int(std::min<qsizetype>(utf8.size(), INT_MAX - 1)),
                                    NestingReaders::BrowsersAndTidy);
     if (depth > MaxCheckedDepth)
         return tooDeep(QString::number(depth));
-    const TidyReading reading = ReadWithTidy(utf8, stop);
+    const TidyReading reading = readWithTidy(utf8, stop);
     if (reading.stopped)
         return {};
     if (reading.tooDeep)

@@ -31,10 +31,10 @@ QString pageFindingKindName(PageFinding::Kind kind);
 //   the page against its IDs and NAMEs. Remote addresses are never fetched.
 // `utf8` is the page's text; `pagePath` its file, empty for an untitled page (whose relative
 // references are not checked, which a note says).
-// A page nested deeper than MaxCheckedDepth (counted by NestingDepth, as Tidy might read it), or
+// A page nested deeper than MaxCheckedDepth (counted by nestingDepth, as Tidy might read it), or
 // one Tidy nests deeper than it can walk, is not checked: one note says so. The check runs on a
 // thread with a stack of TidyStackBytes; `stop`, when set, ends it soon with no findings.
-QList<PageFinding> CheckPage(const QByteArray &utf8, const QString &pagePath, const std::atomic_bool *stop = nullptr);
+QList<PageFinding> checkPage(const QByteArray &utf8, const QString &pagePath, const std::atomic_bool *stop = nullptr);
 
 // Half of MaxTidyDepth: Tidy's tree may hold twice the levels the tags give (it adds the TABLE
 // and TR a lone cell lacks, or the list a lone LI lacks).

@@ -135,7 +135,7 @@ void PageCheckPanel::checkActivePage()
     m_list->setFocus();
     QPointer<PageCheckPanel> self(this);
     m_worker.start([self, stop = &m_stop, generation, caption, path, text = std::move(text)] {
-        QList<PageFinding> findings = CheckPage(text, path, stop);
+        QList<PageFinding> findings = checkPage(text, path, stop);
         if (self)
             QMetaObject::invokeMethod(self, [self, generation, caption, findings = std::move(findings)] {
                 if (self)
@@ -153,7 +153,7 @@ void PageCheckPanel::showFindings(int generation, const QString &caption, const 
     QString state = findings.isEmpty()
                         ? QStringLiteral("Nessun problema trovato")
                         : caption + QStringLiteral(": ")
-                              + ForCount(findings.size(), QStringLiteral("%n problema"), QStringLiteral("%n problemi"));
+                              + forCount(findings.size(), QStringLiteral("%n problema"), QStringLiteral("%n problemi"));
     if (m_outdated)
         state += kOutdated;
     m_state->setText(state);

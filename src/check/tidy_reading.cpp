@@ -147,7 +147,7 @@ bool collectNodes(TidyDoc doc, TidyReading &reading)
 
 } // namespace
 
-TidyReading ReadWithTidy(const QByteArray &utf8, const std::atomic_bool *stop)
+TidyReading readWithTidy(const QByteArray &utf8, const std::atomic_bool *stop)
 {
     Reader reader;
     GuardedMemory &memory = reader.memory;

@@ -52,4 +52,4 @@ inline constexpr unsigned TidyStackBytes = 64u << 20;
 // builds its tree by recursion and may nest far deeper than the page's tags (it repeats open
 // inline elements inside each new block): whenever it takes memory, the reading stops when it has
 // used half the stack, or when `stop` is set.
-TidyReading ReadWithTidy(const QByteArray &utf8, const std::atomic_bool *stop = nullptr);
+TidyReading readWithTidy(const QByteArray &utf8, const std::atomic_bool *stop = nullptr);

@@ -34,7 +34,7 @@ void reloadPage(Workspace &workspace, DocumentWindow &window, const QString &pat
     }
     EditControl &editor = window.editor();
     const int line = editor.lineFromOffset(editor.selStart()) + 1;
-    LoadPageBytes(window.page(), bytes);
+    loadPageBytes(window.page(), bytes);
     editor.moveCaretTo(line, 1);
     read.hash = contentHashOf(bytes);
     window.page().setDiskState(read);
@@ -45,14 +45,14 @@ void reloadPage(Workspace &workspace, DocumentWindow &window, const QString &pat
 
 } // namespace
 
-void RememberWrittenFile(DocumentWindow &window, const QString &path, QByteArrayView bytes)
+void rememberWrittenFile(DocumentWindow &window, const QString &path, QByteArrayView bytes)
 {
     DiskState written = diskStateOf(path);
     written.hash = contentHashOf(bytes);
     window.page().setDiskState(written);
 }
 
-bool MayOverwriteOnDisk(Workspace &workspace, DocumentWindow &window, const QString &path)
+bool mayOverwriteOnDisk(Workspace &workspace, DocumentWindow &window, const QString &path)
 {
     Page &page = window.page();
     const QString ownFile = page.path();
@@ -65,7 +65,7 @@ bool MayOverwriteOnDisk(Workspace &workspace, DocumentWindow &window, const QStr
            == MessageAnswer::Yes;
 }
 
-void AnswerDiskChange(Workspace &workspace, DocumentWindow &window)
+void answerDiskChange(Workspace &workspace, DocumentWindow &window)
 {
     Page &page = window.page();
     if (!page.diskState().known)

@@ -20,27 +20,27 @@ void showPage(Page &page, const QByteArray &controlBytes, const PageFormat &form
 
 } // namespace
 
-void LoadPageBytes(Page &page, const QByteArray &fileBytes)
+void loadPageBytes(Page &page, const QByteArray &fileBytes)
 {
     const DecodedPage decoded = decodePage(fileBytes);
     showPage(page, decoded.text, decoded.format);
 }
 
-void LoadPageBytesAs(Page &page, const QByteArray &fileBytes, const PageFormat &format)
+void loadPageBytesAs(Page &page, const QByteArray &fileBytes, const PageFormat &format)
 {
     const QByteArrayView byteOrderMark = utf8ByteOrderMarkBytes();
     QByteArray text = fileBytes;
     if (format.utf8 && format.byteOrderMark) {
         if (!text.startsWith(byteOrderMark))
-            return LoadPageBytes(page, fileBytes);
+            return loadPageBytes(page, fileBytes);
         text.remove(0, byteOrderMark.size());
     }
     if (format.utf8 && !text.isValidUtf8())
-        return LoadPageBytes(page, fileBytes);
+        return loadPageBytes(page, fileBytes);
     showPage(page, text, format);
 }
 
-FileResult LoadPageFile(Page &page, const QString &path, ContentHash *hash)
+FileResult loadPageFile(Page &page, const QString &path, ContentHash *hash)
 {
     EditControl &editor = page.editor();
     const QByteArrayView mark = utf8ByteOrderMarkBytes();
@@ -80,7 +80,7 @@ FileResult LoadPageFile(Page &page, const QString &path, ContentHash *hash)
     return read;
 }
 
-QByteArray PageFileBytes(const Page &page)
+QByteArray pageFileBytes(const Page &page)
 {
     const PageFormat &format = page.format();
     if (format.utf8 && !format.byteOrderMark) {
@@ -91,15 +91,15 @@ QByteArray PageFileBytes(const Page &page)
     return encodePage(page.editor().pageBytes(), format);
 }
 
-PageToWrite PageBytesToWrite(const Page &page)
+PageToWrite pageBytesToWrite(const Page &page)
 {
     const QByteArray declared = declaredCharset(page.editor().pageView());
     if (const auto followed = formatFollowingDeclaration(page.format(), page.savedCharset(), declared))
         return {bytesForPage(page.editor().text(), *followed), *followed, true};
-    return {PageFileBytes(page), page.format(), false};
+    return {pageFileBytes(page), page.format(), false};
 }
 
-void PageWritten(Page &page, const PageToWrite &written)
+void pageWritten(Page &page, const PageToWrite &written)
 {
     if (written.formatChanged) {
         EditControl &editor = page.editor();

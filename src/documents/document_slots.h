@@ -29,7 +29,7 @@ int FindFreeDocumentSlot(Table &table)
 // The slot of a new window: with no window open the table shrinks back to slots 0 and 1 and
 // slot 1 is taken; otherwise FindFreeDocumentSlot. Slot 0 is never used.
 template <typename Table>
-int TakeDocumentSlot(Table &table, int documentCount)
+int takeDocumentSlot(Table &table, int documentCount)
 {
     if (documentCount == 0) {
         table.resize(2);

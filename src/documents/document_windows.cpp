@@ -33,7 +33,7 @@ void DocumentWindows::stopFollowingArea()
 
 DocumentWindow &DocumentWindows::NewDocument()
 {
-    const int k = TakeDocumentSlot(m_table.Documents, m_table.DocumentCount);
+    const int k = takeDocumentSlot(m_table.Documents, m_table.DocumentCount);
     ++m_table.DocumentCount;
 
     // A closed page that held the slot goes now (Modified and Closed of the new page are 0).
@@ -74,7 +74,7 @@ DocumentWindow &DocumentWindows::NewDocument()
     window->setFocus();
 
     page.setPath(UntitledCaption(k));
-    ApplyPageColours(editor, m_state.Preferences);
+    applyPageColours(editor, m_state.Preferences);
     editor.setLineNumbers(m_state.viewOptions.lineNumbers);
     emit pageMade(*window);
     reportCaret(*window);

@@ -11,7 +11,7 @@
 
 #include <utility>
 
-void ShowFind(Workspace &workspace)
+void showFind(Workspace &workspace)
 {
     AppState &state = workspace.state();
     std::optional<QString> searchText;
@@ -28,7 +28,7 @@ void ShowFind(Workspace &workspace)
         FindText(*page, *searchText, 0);
 }
 
-bool FindAgainInActivePage(Workspace &workspace)
+bool findAgainInActivePage(Workspace &workspace)
 {
     EditControl *page = activePage(workspace);
     AppState &state = workspace.state();
@@ -40,7 +40,7 @@ bool FindAgainInActivePage(Workspace &workspace)
     return found;
 }
 
-void ShowGoToLine(Workspace &workspace)
+void showGoToLine(Workspace &workspace)
 {
     EditControl *page = activePage(workspace);
     if (!page)
@@ -55,7 +55,7 @@ void ShowGoToLine(Workspace &workspace)
         page->moveCaretTo(*line, 1);
 }
 
-void ShowReplace(Workspace &workspace)
+void showReplace(Workspace &workspace)
 {
     EditControl *page = activePage(workspace);
     if (!page)

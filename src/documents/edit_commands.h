@@ -7,13 +7,13 @@ class Workspace;
 
 // "&Trova...": asks for the text (offering the last one) and searches the active page from its
 // start; the text is kept for "&Ripeti trova" even when no page is open.
-void ShowFind(Workspace &workspace);
+void showFind(Workspace &workspace);
 // "&Ripeti trova": the last text again, after the current selection; false when there is a
 // search text and no further match, and then the next one searches from the top of the page.
-bool FindAgainInActivePage(Workspace &workspace);
+bool findAgainInActivePage(Workspace &workspace);
 // "Vai alla riga...": asks for a line number and puts the caret at the start of that line of
 // the active page (the last line when the page has fewer), scrolled into view.
-void ShowGoToLine(Workspace &workspace);
+void showGoToLine(Workspace &workspace);
 // "&Sostituisci...": the replace dialog on the active page; the text it last sought becomes the
 // search text of "Ripeti trova".
-void ShowReplace(Workspace &workspace);
+void showReplace(Workspace &workspace);

@@ -40,5 +40,5 @@ bool FileDrops::eventFilter(QObject *watched, QEvent *event)
 
 void FileDrops::openAfterTheDrop(const QList<NamedFile> &files)
 {
-    QTimer::singleShot(0, this, [this, files] { OpenNamedDocuments(m_workspace, files); });
+    QTimer::singleShot(0, this, [this, files] { openNamedDocuments(m_workspace, files); });
 }

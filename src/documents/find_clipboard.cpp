@@ -21,7 +21,7 @@ bool FindAgain(EditControl &editor, const std::optional<QString> &searchText)
     return FindText(editor, *searchText, editor.selStart() + editor.selLength());
 }
 
-void CutSelection(EditControl &editor)
+void cutSelection(EditControl &editor)
 {
     CopySelection(editor);
     if (editor.selLength() > 0)

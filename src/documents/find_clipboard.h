@@ -14,7 +14,7 @@ bool FindText(EditControl &editor, const QString &text, int start);
 bool FindAgain(EditControl &editor, const std::optional<QString> &searchText);
 
 // Copies the selection, then removes it.
-void CutSelection(EditControl &editor);
+void cutSelection(EditControl &editor);
 // Empties the clipboard and puts the selected text on it as plain text (an empty text when
 // nothing is selected).
 void CopySelection(EditControl &editor);

@@ -477,12 +477,12 @@ private:
 
 } // namespace
 
-int NestingDepth(QByteArrayView utf8, int limit, NestingReaders readers)
+int nestingDepth(QByteArrayView utf8, int limit, NestingReaders readers)
 {
     return DepthScan<QByteArrayView>(utf8, limit, readers).run();
 }
 
-int NestingDepth(QStringView text, int limit, NestingReaders readers)
+int nestingDepth(QStringView text, int limit, NestingReaders readers)
 {
     return DepthScan<QStringView>(text, limit, readers).run();
 }

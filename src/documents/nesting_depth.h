@@ -29,5 +29,5 @@ enum class NestingReaders {
 };
 
 // Counting stops once the depth passes `limit`: the answer is then limit + 1.
-int NestingDepth(QByteArrayView utf8, int limit, NestingReaders readers);
-int NestingDepth(QStringView text, int limit, NestingReaders readers);
+int nestingDepth(QByteArrayView utf8, int limit, NestingReaders readers);
+int nestingDepth(QStringView text, int limit, NestingReaders readers);

@@ -6,7 +6,7 @@
 #include "documents/preview_path.h"
 #include "system/file_identity.h"
 
-DocumentWindow *WindowOfFile(const DocumentWindows &documents, const QString &path)
+DocumentWindow *windowOfFile(const DocumentWindows &documents, const QString &path)
 {
     const FileIdentity wanted = fileIdentity(path);
     for (DocumentWindow *window : documents.openWindows()) {

@@ -7,4 +7,4 @@ class DocumentWindows;
 
 // The open page whose caption names the same file as `path` (through "..", symbolic or hard
 // links), if any. Pages never saved under a name of their own have no file to share.
-DocumentWindow *WindowOfFile(const DocumentWindows &documents, const QString &path);
+DocumentWindow *windowOfFile(const DocumentWindows &documents, const QString &path);

@@ -41,7 +41,7 @@ DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
                              const std::function<QString(const FileResult &)> &describe, MessageIcon icon)
 {
     DocumentWindows &documents = workspace.documents();
-    if (DocumentWindow *open = WindowOfFile(documents, path)) {
+    if (DocumentWindow *open = windowOfFile(documents, path)) {
         documents.bringForward(*open);
         return open;
     }
@@ -51,7 +51,7 @@ DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
     // Taken before the bytes: a change while they are read shows as a change afterwards.
     DiskState read = diskStateOf(path);
     ContentHash hash;
-    const FileResult result = LoadPageFile(page, path, &hash);
+    const FileResult result = loadPageFile(page, path, &hash);
     if (!result.ok) {
         documents.close(window);
         tell(workspace, describe(result), MessageButtons::Ok, icon);
@@ -88,11 +88,11 @@ void markSaved(Workspace &workspace, DocumentWindow &window, const QString &path
 // from then on.
 void savePageUnderItsCaption(Workspace &workspace, DocumentWindow &window)
 {
-    if (!MayWriteUntitledTarget(workspace.services().messages, &workspace.frame(), window))
+    if (!mayWriteUntitledTarget(workspace.services().messages, &workspace.frame(), window))
         return;
     const QString name = window.page().path();
     const QString path = isUntitledCaption(name) ? QFileInfo(name).absoluteFilePath() : name;
-    if (!WritePageFile(workspace, window, path))
+    if (!writePageFile(workspace, window, path))
         return;
     window.page().setPath(path);
     markSaved(workspace, window, path);
@@ -100,15 +100,15 @@ void savePageUnderItsCaption(Workspace &workspace, DocumentWindow &window)
 
 } // namespace
 
-bool WritePageFile(Workspace &workspace, DocumentWindow &window, const QString &path)
+bool writePageFile(Workspace &workspace, DocumentWindow &window, const QString &path)
 {
-    if (!MayOverwriteOnDisk(workspace, window, path))
+    if (!mayOverwriteOnDisk(workspace, window, path))
         return false;
-    const PageToWrite page = PageBytesToWrite(window.page());
+    const PageToWrite page = pageBytesToWrite(window.page());
     const FileResult result = savePageFile(path, page.bytes);
     if (result.ok) {
-        RememberWrittenFile(window, path, page.bytes);
-        PageWritten(window.page(), page);
+        rememberWrittenFile(window, path, page.bytes);
+        pageWritten(window.page(), page);
     }
     if (!result.ok) {
         tell(workspace, QStringLiteral("Non è stato possibile salvare il file \"%1\".\n%2").arg(path, result.reason),
@@ -133,7 +133,7 @@ void OpenDocument(Workspace &workspace)
     openNamedPage(workspace, path);
 }
 
-void OpenNamedDocuments(Workspace &workspace, const QList<NamedFile> &files)
+void openNamedDocuments(Workspace &workspace, const QList<NamedFile> &files)
 {
     for (const NamedFile &file : files) {
         if (file.nameIsText)
@@ -144,7 +144,7 @@ void OpenNamedDocuments(Workspace &workspace, const QList<NamedFile> &files)
     }
 }
 
-void OpenRecentDocument(Workspace &workspace, const QString &path)
+void openRecentDocument(Workspace &workspace, const QString &path)
 {
     openPageFile(workspace, path, recentFileFailureText, MessageIcon::None);
 }
@@ -165,7 +165,7 @@ bool SaveDocumentAs(Workspace &workspace, DocumentWindow &window)
     if (!cmdImg.showSave())
         return false;
     const QString path = settings.fileName;
-    if (DocumentWindow *other = WindowOfFile(workspace.documents(), path); other && other != &window) {
+    if (DocumentWindow *other = windowOfFile(workspace.documents(), path); other && other != &window) {
         tell(workspace,
              QStringLiteral("Il file ") + path
                  + QStringLiteral(" è aperto in un'altra finestra: salva o chiudi quella, oppure scegli un altro nome."),
@@ -178,7 +178,7 @@ bool SaveDocumentAs(Workspace &workspace, DocumentWindow &window)
         if (answer != MessageAnswer::Yes)
             return false;
     }
-    if (!WritePageFile(workspace, window, path))
+    if (!writePageFile(workspace, window, path))
         return false;
     window.page().setPath(path);
     markSaved(workspace, window, path);

@@ -15,11 +15,11 @@ void OpenDocument(Workspace &workspace);
 // named twice, or open already, has one window). A file that
 // cannot be opened (missing, a folder, unreadable, a name whose bytes are not text) is reported
 // in a message naming it, and the others are still opened.
-void OpenNamedDocuments(Workspace &workspace, const QList<NamedFile> &files);
+void openNamedDocuments(Workspace &workspace, const QList<NamedFile> &files);
 // Opens the file of a recent-files entry in a new window (or brings its window forward, as
 // "&Apri" does); a file that cannot be read is reported
 // in the recent list's own words and leaves no new window behind.
-void OpenRecentDocument(Workspace &workspace, const QString &path);
+void openRecentDocument(Workspace &workspace, const QString &path);
 // Writes the active page to the file named by its caption. An untitled page is written into the
 // current folder, asking before it replaces a file it did not write, and is then captioned with
 // the full path written.
@@ -40,4 +40,4 @@ bool ConfirmSaveOnClose(Workspace &workspace, DocumentWindow &window);
 // file and the reason. Before writing over the page's own file that another program changed
 // since, it asks (disk_changes.h); once written, what is on disk is remembered. A written page takes on the format it was written in (a declaration
 // changed since it was read can change it, document_page.h); the rest is left to the caller.
-bool WritePageFile(Workspace &workspace, DocumentWindow &window, const QString &path);
+bool writePageFile(Workspace &workspace, DocumentWindow &window, const QString &path);

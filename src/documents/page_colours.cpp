@@ -3,7 +3,7 @@
 #include "editor/edit_control.h"
 #include "workspace/preferences.h"
 
-void ApplyPageColours(EditControl &editor, const Preferences &preferences)
+void applyPageColours(EditControl &editor, const Preferences &preferences)
 {
     editor.setTypingColour(preferences.ColText);
     editor.setBackgroundColour(preferences.ColSfondo);

@@ -5,4 +5,4 @@ struct Preferences;
 
 // Gives a page the colours of the preferences: typing and background colour, and the tag colour
 // made ahead, so colouring the tags later costs no new layout of the page.
-void ApplyPageColours(EditControl &editor, const Preferences &preferences);
+void applyPageColours(EditControl &editor, const Preferences &preferences);

@@ -89,7 +89,7 @@ void PageFileWatch::checkPages()
     const QList<DocumentWindow *> windows = m_workspace.documents().openWindows();
     for (const QPointer<DocumentWindow> window : windows) {
         if (window)
-            AnswerDiskChange(m_workspace, *window);
+            answerDiskChange(m_workspace, *window);
     }
     m_checking = false;
 }

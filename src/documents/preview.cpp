@@ -28,7 +28,7 @@ void PreviewDocument(Workspace &workspace)
         return;
     }
     const QString path = previewFilePath(caption, QDir::separator());
-    const QByteArray bytes = PageBytesToWrite(window->page()).bytes;
+    const QByteArray bytes = pageBytesToWrite(window->page()).bytes;
     const FileResult written = writePreviewFile(path, bytes);
     if (!written.ok) {
         // An old preview file left in place would show the browser a stale page.

@@ -97,7 +97,7 @@ void ReplaceDialog::find()
         return;
     if (m_fromTop)
         m_page.setSelection(0, 0);
-    tell(FindNextMatch(m_page, *m_searchText));
+    tell(findNextMatch(m_page, *m_searchText));
 }
 
 void ReplaceDialog::replace()
@@ -106,13 +106,13 @@ void ReplaceDialog::replace()
         return;
     if (m_fromTop)
         m_page.setSelection(0, 0);
-    tell(ReplaceAndFindNext(m_page, *m_searchText, m_with->text()));
+    tell(replaceAndFindNext(m_page, *m_searchText, m_with->text()));
 }
 
 void ReplaceDialog::replaceAll()
 {
     if (!takeSearchText())
         return;
-    m_outcome->setText(ReplacedCountText(ReplaceAllMatches(m_page, *m_searchText, m_with->text())));
+    m_outcome->setText(replacedCountText(replaceAllMatches(m_page, *m_searchText, m_with->text())));
     m_fromTop = false;
 }

@@ -3,12 +3,12 @@
 #include "system/count_text.h"
 #include "editor/edit_control.h"
 
-bool FindNextMatch(EditControl &editor, const QString &text)
+bool findNextMatch(EditControl &editor, const QString &text)
 {
     return editor.findText(text, editor.selStart() + editor.selLength());
 }
 
-bool ReplaceAndFindNext(EditControl &editor, const QString &text, const QString &with)
+bool replaceAndFindNext(EditControl &editor, const QString &text, const QString &with)
 {
     const int start = editor.selStart();
     const int length = editor.selLength();
@@ -22,12 +22,12 @@ bool ReplaceAndFindNext(EditControl &editor, const QString &text, const QString 
     return editor.findText(text, editor.selStart());
 }
 
-int ReplaceAllMatches(EditControl &editor, const QString &text, const QString &with)
+int replaceAllMatches(EditControl &editor, const QString &text, const QString &with)
 {
     return editor.replaceAll(text, with);
 }
 
-QString ReplacedCountText(int count)
+QString replacedCountText(int count)
 {
-    return ForCount(count, QStringLiteral("%n sostituzione"), QStringLiteral("%n sostituzioni"));
+    return forCount(count, QStringLiteral("%n sostituzione"), QStringLiteral("%n sostituzioni"));
 }

@@ -8,11 +8,11 @@ class EditControl;
 // command seeks it.
 
 // Selects the next match after the selection; false when there is none after it.
-bool FindNextMatch(EditControl &editor, const QString &text);
+bool findNextMatch(EditControl &editor, const QString &text);
 // Replaces the selection with `with` when it is a match of `text`, then selects the next match;
 // false when no match follows.
-bool ReplaceAndFindNext(EditControl &editor, const QString &text, const QString &with);
+bool replaceAndFindNext(EditControl &editor, const QString &text, const QString &with);
 // Replaces every match in one undo step and answers how many.
-int ReplaceAllMatches(EditControl &editor, const QString &text, const QString &with);
+int replaceAllMatches(EditControl &editor, const QString &text, const QString &with);
 // What the dialog tells after replacing all: "N sostituzioni".
-QString ReplacedCountText(int count);
+QString replacedCountText(int count);

@@ -33,7 +33,7 @@ SiteResultsPanel &resultsPanel(Workspace &workspace)
     if (auto *window = qobject_cast<QMainWindow *>(&frame))
         window->addDockWidget(Qt::BottomDockWidgetArea, panel);
     QObject::connect(panel, &SiteResultsPanel::matchChosen, &workspace,
-                     [&workspace](const SiteMatch &match) { ShowSiteMatch(workspace, match); });
+                     [&workspace](const SiteMatch &match) { showSiteMatch(workspace, match); });
     return *panel;
 }
 
@@ -53,7 +53,7 @@ QHash<QString, QString> openPageTexts(const DocumentWindows &documents)
 
 } // namespace
 
-void ShowSiteFind(Workspace &workspace)
+void showSiteFind(Workspace &workspace)
 {
     QString folder = activePageFolder(workspace);
     if (folder.isEmpty())
@@ -68,7 +68,7 @@ void ShowSiteFind(Workspace &workspace)
         return;
     options.siteFindPatterns = dialog.patterns();
     options.siteFindMatchCase = dialog.matchCase();
-    StoreViewOptions(workspace.services().settings, options);
+    storeViewOptions(workspace.services().settings, options);
 
     SiteSearchRequest request;
     request.folder = folder;
@@ -80,13 +80,13 @@ void ShowSiteFind(Workspace &workspace)
     resultsPanel(workspace).search(std::move(request));
 }
 
-void ShowSiteMatch(Workspace &workspace, const SiteMatch &match)
+void showSiteMatch(Workspace &workspace, const SiteMatch &match)
 {
     DocumentWindows &documents = workspace.documents();
-    DocumentWindow *window = WindowOfFile(documents, match.path);
+    DocumentWindow *window = windowOfFile(documents, match.path);
     if (!window) {
-        OpenNamedDocuments(workspace, {NamedFile{QFileInfo(match.path).absoluteFilePath(), true}});
-        window = WindowOfFile(documents, match.path);
+        openNamedDocuments(workspace, {NamedFile{QFileInfo(match.path).absoluteFilePath(), true}});
+        window = windowOfFile(documents, match.path);
     }
     if (!window)
         return;  // it could not be opened, and a message said why

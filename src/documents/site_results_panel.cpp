@@ -130,13 +130,13 @@ QString skippedText(const SiteSearchTally &tally)
 {
     QStringList parts;
     if (tally.tooLarge)
-        parts << ForCount(tally.tooLarge, QStringLiteral("%n troppo grande"), QStringLiteral("%n troppo grandi"));
+        parts << forCount(tally.tooLarge, QStringLiteral("%n troppo grande"), QStringLiteral("%n troppo grandi"));
     if (tally.binary)
-        parts << ForCount(tally.binary, QStringLiteral("%n binario"), QStringLiteral("%n binari"));
+        parts << forCount(tally.binary, QStringLiteral("%n binario"), QStringLiteral("%n binari"));
     if (tally.unreadable)
-        parts << ForCount(tally.unreadable, QStringLiteral("%n illeggibile"), QStringLiteral("%n illeggibili"));
+        parts << forCount(tally.unreadable, QStringLiteral("%n illeggibile"), QStringLiteral("%n illeggibili"));
     if (tally.outside)
-        parts << ForCount(tally.outside, QStringLiteral("%n collegamento fuori dal sito"),
+        parts << forCount(tally.outside, QStringLiteral("%n collegamento fuori dal sito"),
                           QStringLiteral("%n collegamenti fuori dal sito"));
     return parts.isEmpty() ? QString() : QStringLiteral("; esclusi: ") + parts.join(QStringLiteral(", "));
 }
@@ -261,7 +261,7 @@ void SiteResultsPanel::take(int generation, const QList<SiteMatch> &batch)
 void SiteResultsPanel::showProgress()
 {
     m_state->setText(QStringLiteral("Ricerca di \"%1\" in corso: %2").arg(m_text,
-        ForCount(m_results->rowCount(), QStringLiteral("%n risultato"), QStringLiteral("%n risultati"))));
+        forCount(m_results->rowCount(), QStringLiteral("%n risultato"), QStringLiteral("%n risultati"))));
 }
 
 void SiteResultsPanel::end(int generation, const SiteSearchTally &tally, bool full)
@@ -274,7 +274,7 @@ void SiteResultsPanel::end(int generation, const SiteSearchTally &tally, bool fu
     QString state = stopped ? QStringLiteral("Ricerca interrotta: ") : QString();
     state += QStringLiteral("\"%1\": %2 in %3 (%4 cercati)%5")
                  .arg(m_text,
-                      ForCount(m_results->rowCount(), QStringLiteral("%n risultato"), QStringLiteral("%n risultati")),
+                      forCount(m_results->rowCount(), QStringLiteral("%n risultato"), QStringLiteral("%n risultati")),
                       QString::number(m_results->files()) + QStringLiteral(" file"),
                       QString::number(tally.searched) + QStringLiteral(" file"), skippedText(tally));
     if (full)

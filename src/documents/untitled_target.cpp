@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool MayWriteUntitledTarget(MessageService &messages, QWidget *parent, DocumentWindow &window)
+bool mayWriteUntitledTarget(MessageService &messages, QWidget *parent, DocumentWindow &window)
 {
     Page &page = window.page();
     const QString caption = page.path();

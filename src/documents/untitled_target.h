@@ -8,4 +8,4 @@ class QWidget;
 // the current folder: when a file of that name is already there, and this window did not write
 // it, asks "Il file ... esiste. Lo sovrascrivo?" as "&Salva come..." does. True when the page may
 // be written there.
-bool MayWriteUntitledTarget(MessageService &messages, QWidget *parent, DocumentWindow &window);
+bool mayWriteUntitledTarget(MessageService &messages, QWidget *parent, DocumentWindow &window);

@@ -8,7 +8,7 @@ bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('-') 
 
 } // namespace
 
-std::optional<CaretElement> CaretElementAt(QStringView text, qsizetype offset)
+std::optional<CaretElement> caretElementAt(QStringView text, qsizetype offset)
 {
     offset = std::clamp<qsizetype>(offset, 0, text.size());
     QHash<QString, int> seen;

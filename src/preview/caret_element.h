@@ -16,4 +16,4 @@ struct CaretElement {
 // The element whose start tag is the last one at or before `offset`, comments passed over;
 // nothing before the first start tag. Start tags are counted as written, so an element the
 // browser makes up (a missing <tbody>) or a script's writing can shift the count.
-std::optional<CaretElement> CaretElementAt(QStringView text, qsizetype offset);
+std::optional<CaretElement> caretElementAt(QStringView text, qsizetype offset);

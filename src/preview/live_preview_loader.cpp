@@ -49,7 +49,7 @@ LivePreviewLoad load()
 
 } // namespace
 
-LivePreviewLoad LoadLivePreviewEngine()
+LivePreviewLoad loadLivePreviewEngine()
 {
     static const LivePreviewLoad once = load();
     return once;

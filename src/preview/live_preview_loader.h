@@ -13,4 +13,4 @@ struct LivePreviewLoad {
 
 // Loads the module once; later calls answer what the first found. As root the engine's sandbox
 // cannot start, so it is turned off before the engine starts.
-LivePreviewLoad LoadLivePreviewEngine();
+LivePreviewLoad loadLivePreviewEngine();

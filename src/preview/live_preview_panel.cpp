@@ -70,7 +70,7 @@ LivePreviewPanel::LivePreviewPanel(Workspace &workspace, QWidget *parent)
     connect(m_follows, &QCheckBox::toggled, this, [this](bool on) {
         AppState &state = m_workspace.state();
         state.viewOptions.livePreviewFollows = on;
-        StoreViewOptions(m_workspace.services().settings, state.viewOptions);
+        storeViewOptions(m_workspace.services().settings, state.viewOptions);
         if (on)
             followCaret();
         else
@@ -120,7 +120,7 @@ void LivePreviewPanel::closeEvent(QCloseEvent *event)
 void LivePreviewPanel::startEngine()
 {
     m_started = true;
-    const LivePreviewLoad load = LoadLivePreviewEngine();
+    const LivePreviewLoad load = loadLivePreviewEngine();
     QString error = load.error;
     if (load.engine)
         m_view = load.engine->createView(widget(), error);
@@ -205,7 +205,7 @@ void LivePreviewPanel::redraw()
                   ? QStringLiteral("Pagina oltre 5 MB: l'anteprima si aggiorna al salvataggio o con \"Aggiorna\".")
                   : QString());
     m_drawing = true;
-    m_view->showPage(ExpandServerIncludes(text, folder, folder, readIncludedFile), QUrl::fromLocalFile(path));
+    m_view->showPage(expandServerIncludes(text, folder, folder, readIncludedFile), QUrl::fromLocalFile(path));
 }
 
 void LivePreviewPanel::openLink(const QUrl &url)
@@ -222,7 +222,7 @@ void LivePreviewPanel::openLink(const QUrl &url)
             return;
         }
         if (QFileInfo(path).isFile()) {
-            OpenNamedDocuments(m_workspace, {NamedFile{QFileInfo(path).absoluteFilePath()}});
+            openNamedDocuments(m_workspace, {NamedFile{QFileInfo(path).absoluteFilePath()}});
             return;
         }
     }
@@ -245,7 +245,7 @@ void LivePreviewPanel::followCaret()
     const EditControl &editor = window->editor();
     if (editor.textLength() > kLivePreviewTypingLimit)
         return;
-    const std::optional<CaretElement> element = CaretElementAt(editor.text(), editor.selStart());
+    const std::optional<CaretElement> element = caretElementAt(editor.text(), editor.selStart());
     if (!element)
         return;
     // The outline goes after a moment, and the element's own outline comes back.

@@ -32,7 +32,7 @@ std::optional<QString> includedPath(const QString &kind, const QString &target, 
 
 } // namespace
 
-QString ExpandServerIncludes(const QString &text, const QString &pageFolder, const QString &siteFolder,
+QString expandServerIncludes(const QString &text, const QString &pageFolder, const QString &siteFolder,
                              const IncludeReader &read)
 {
     static const QRegularExpression directive(

@@ -19,5 +19,5 @@ constexpr int kIncludeDepthLimit = 8;
 // starts with "/". A file outside `siteFolder`, one that cannot be read, one nested deeper than
 // the page's includes plus kIncludeDepthLimit and every include past the output's size limit
 // give kIncludeErrorText.
-QString ExpandServerIncludes(const QString &text, const QString &pageFolder, const QString &siteFolder,
+QString expandServerIncludes(const QString &text, const QString &pageFolder, const QString &siteFolder,
                              const IncludeReader &read);

@@ -63,7 +63,7 @@ void PageRecovery::offerLeftOverPages()
         }
         // A page whose file is open already (named on the command line) comes back untitled:
         // two windows of one file would save over each other.
-        const bool ownFile = !page.record.pagePath.isEmpty() && !WindowOfFile(documents, page.record.pagePath);
+        const bool ownFile = !page.record.pagePath.isEmpty() && !windowOfFile(documents, page.record.pagePath);
         DocumentWindow &window = documents.NewDocument();
         Page &shown = window.page();
         if (ownFile) {
@@ -72,7 +72,7 @@ void PageRecovery::offerLeftOverPages()
             // another program from now on is answered as for any page.
             shown.setDiskState(diskStateOf(page.record.pagePath));
         }
-        LoadPageBytesAs(shown, fileBytes, page.record.format);
+        loadPageBytesAs(shown, fileBytes, page.record.format);
         documents.markModified(window);
         // Until this run copies the page itself, the old file is its copy; it is not
         // deleted when it cannot be moved.
@@ -81,7 +81,7 @@ void PageRecovery::offerLeftOverPages()
     if (!unreadable.isEmpty()) {
         m_workspace.services().messages.show(
             &m_workspace.frame(),
-            ForCount(unreadable.size(),
+            forCount(unreadable.size(),
                      QStringLiteral("Una pagina non salvata non si può riaprire; la sua copia resta da parte.\n"),
                      QStringLiteral("Alcune pagine non salvate non si possono riaprire; le loro copie restano da parte.\n"))
                 + unreadable.join(QLatin1Char('\n')),

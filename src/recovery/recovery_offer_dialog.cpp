@@ -40,11 +40,11 @@ QString recoveredPageName(const RecoveryRecord &record)
 RecoveryOfferDialog::RecoveryOfferDialog(const QList<LeftOverPage> &pages, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRecupero"));
-    setWindowTitle(ForCount(pages.size(), QStringLiteral("Pagina non salvata"), QStringLiteral("Pagine non salvate")));
+    setWindowTitle(forCount(pages.size(), QStringLiteral("Pagina non salvata"), QStringLiteral("Pagine non salvate")));
 
     auto *intro = new QLabel(
         kApplicationTitle + QStringLiteral(" non è stato chiuso normalmente e ")
-            + ForCount(pages.size(), QStringLiteral("questa pagina non era salvata. Scegli se riaprirla o scartarla:"),
+            + forCount(pages.size(), QStringLiteral("questa pagina non era salvata. Scegli se riaprirla o scartarla:"),
                        QStringLiteral("queste pagine non erano salvate. Scegli per ognuna se riaprirla o scartarla:")),
         this);
     intro->setWordWrap(true);
@@ -86,7 +86,7 @@ RecoveryOfferDialog::RecoveryOfferDialog(const QList<LeftOverPage> &pages, QWidg
     scroll->setMinimumHeight(std::min(int(pages.size()), 5) * 48);
 
     auto *later = new QLabel(QStringLiteral("Con \"Più tardi\" ")
-                                 + ForCount(pages.size(), QStringLiteral("la pagina resta da parte ed è offerta"),
+                                 + forCount(pages.size(), QStringLiteral("la pagina resta da parte ed è offerta"),
                                             QStringLiteral("le pagine restano da parte e sono offerte"))
                                  + QStringLiteral(" di nuovo al prossimo avvio."),
                              this);

@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
-std::optional<PicturePreview> LoadPicturePreview(const QString &path)
+std::optional<PicturePreview> loadPicturePreview(const QString &path)
 {
     // Read like a page first: a pipe or an endless device never reaches the decoder.
     QByteArray bytes;

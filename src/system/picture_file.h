@@ -25,4 +25,4 @@ inline constexpr int kPreviewDecodeLimitMB = 96;
 
 // Reads the picture at `path` through Qt's image readers; nothing when the file is missing, is
 // not a picture, is broken or truncated, or is too large to preview.
-std::optional<PicturePreview> LoadPicturePreview(const QString &path);
+std::optional<PicturePreview> loadPicturePreview(const QString &path);

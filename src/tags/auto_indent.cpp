@@ -41,13 +41,13 @@ bool endsWithBlockStartTag(QStringView ending)
         ending.chop(1);
     if (!ending.endsWith(u'>'))
         return false;
-    const MarkupAtEnd at = ReadMarkupAtEnd(ending.chopped(1));
+    const MarkupAtEnd at = readMarkupAtEnd(ending.chopped(1));
     return at.place == MarkupPlace::Tag && !at.endTag && !at.endsWithSlash && isBlockElement(at.name);
 }
 
 } // namespace
 
-QString IndentAfterEnter(QStringView leading, QStringView ending, int step)
+QString indentAfterEnter(QStringView leading, QStringView ending, int step)
 {
     const QStringView blanks = leading.first(leadingBlanks(leading));
     QString indent = blanks.toString();
@@ -56,7 +56,7 @@ QString IndentAfterEnter(QStringView leading, QStringView ending, int step)
     return indent;
 }
 
-int IndentationStep(QStringView lines)
+int indentationStep(QStringView lines)
 {
     QMap<qsizetype, int> rises;
     qsizetype previous = -1;
@@ -82,7 +82,7 @@ int IndentationStep(QStringView lines)
     return int(step);
 }
 
-int OutdentBeforeEndTag(QStringView blanks, int step)
+int outdentBeforeEndTag(QStringView blanks, int step)
 {
     if (blanks.isEmpty() || leadingBlanks(blanks) != blanks.size())
         return 0;

@@ -18,7 +18,7 @@ qsizetype blanksFrom(QStringView text, qsizetype i)
 
 } // namespace
 
-qsizetype EndTagAhead(QStringView afterOnLine, QStringView name)
+qsizetype endTagAhead(QStringView afterOnLine, QStringView name)
 {
     const qsizetype tag = blanksFrom(afterOnLine, 0);
     const QStringView text = afterOnLine.sliced(tag);
@@ -29,30 +29,30 @@ qsizetype EndTagAhead(QStringView afterOnLine, QStringView name)
     return close < afterOnLine.size() && afterOnLine[close] == u'>' ? close + 1 : 0;
 }
 
-QString EndTagAfterStartTag(QStringView before, QStringView afterOnLine, bool startsInComment)
+QString endTagAfterStartTag(QStringView before, QStringView afterOnLine, bool startsInComment)
 {
     if (!before.endsWith(u'>'))
         return {};
-    const MarkupAtEnd at = ReadMarkupAtEnd(before.chopped(1), startsInComment);
-    if (at.place != MarkupPlace::Tag || at.endTag || at.endsWithSlash || IsVoidElement(at.name))
+    const MarkupAtEnd at = readMarkupAtEnd(before.chopped(1), startsInComment);
+    if (at.place != MarkupPlace::Tag || at.endTag || at.endsWithSlash || isVoidElement(at.name))
         return {};
-    if (EndTagAhead(afterOnLine, at.name) > 0)
+    if (endTagAhead(afterOnLine, at.name) > 0)
         return {};
     return QStringLiteral("</") + at.name.toString() + u'>';
 }
 
-QString EndTagAfterSlash(QStringView before, bool startsInComment, qsizetype parsedReach)
+QString endTagAfterSlash(QStringView before, bool startsInComment, qsizetype parsedReach)
 {
     if (!before.endsWith(u"</"))
         return {};
     const QStringView written = before.chopped(2);
     const qsizetype reachFrom = std::max<qsizetype>(0, written.size() - parsedReach);
-    const MarkupAtEnd at = ReadMarkupAtEnd(written, startsInComment, reachFrom);
+    const MarkupAtEnd at = readMarkupAtEnd(written, startsInComment, reachFrom);
     if (at.place != MarkupPlace::Text && at.place != MarkupPlace::RawText)
         return {};
     if (at.place == MarkupPlace::RawText)
         return at.name.toString() + u'>';
     const qsizetype from = at.shallowFrom < 0 ? written.size() : at.shallowFrom;
-    const QString name = InnermostOpenElementName(written.sliced(from));
+    const QString name = innermostOpenElementName(written.sliced(from));
     return name.isEmpty() ? QString() : name + u'>';
 }

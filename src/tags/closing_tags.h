@@ -12,14 +12,14 @@
 // element, a tag closing itself ("/>"), a declaration, an end tag, a '>' in a comment, in an
 // attribute value or in the content of SCRIPT, STYLE, TEXTAREA or TITLE, and nothing when
 // `afterOnLine` (the rest of the caret's line) already begins, past blanks, with that end tag.
-QString EndTagAfterStartTag(QStringView before, QStringView afterOnLine, bool startsInComment = false);
+QString endTagAfterStartTag(QStringView before, QStringView afterOnLine, bool startsInComment = false);
 
 // How long the end tag of `name` is that begins `afterOnLine` past blanks ("</NAME>", letter
 // case aside, blanks allowed before its '>'), counted with those blanks; 0 when none does.
-qsizetype EndTagAhead(QStringView afterOnLine, QStringView name);
+qsizetype endTagAhead(QStringView afterOnLine, QStringView name);
 
 // After the "</" just typed (the last two characters of `before`): the rest of the end tag of the
 // innermost element still open there as a browser reads the page, "NAME>", or nothing (no element
 // open, or the "</" stands in a comment, a tag or a declaration). Only the last `parsedReach`
 // characters before it are parsed.
-QString EndTagAfterSlash(QStringView before, bool startsInComment = false, qsizetype parsedReach = 1 << 16);
+QString endTagAfterSlash(QStringView before, bool startsInComment = false, qsizetype parsedReach = 1 << 16);

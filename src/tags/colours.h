@@ -13,7 +13,7 @@ inline constexpr ColorRef SwatchGrey = 12632256; // 0xC0C0C0
 
 // The colour a chooser opens on to change a swatch: the swatch's colour, none while it holds no
 // colour (the grey), so that the chooser opens in its default state, on white.
-inline std::optional<ColorRef> SwatchStartColour(ColorRef swatch)
+inline std::optional<ColorRef> swatchStartColour(ColorRef swatch)
 {
     return swatch == SwatchGrey ? std::nullopt : std::optional<ColorRef>(swatch);
 }

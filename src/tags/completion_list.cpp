@@ -23,7 +23,7 @@ QString shownCharacter(const QString &character)
 
 } // namespace
 
-QVector<CompletionChoice> CompletionChoices(const CompletionPlace &place, const CompletionVocabulary &vocabulary,
+QVector<CompletionChoice> completionChoices(const CompletionPlace &place, const CompletionVocabulary &vocabulary,
                                             bool lower)
 {
     QVector<CompletionChoice> choices;

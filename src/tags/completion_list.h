@@ -20,5 +20,5 @@ struct CompletionChoice {
 // as its name only, an attribute as NAME="" with the caret between the quotes, a value as
 // itself, a reference as its name and ';' after the '&'. Attributes the tag has already are not
 // offered again.
-QVector<CompletionChoice> CompletionChoices(const CompletionPlace &place, const CompletionVocabulary &vocabulary,
+QVector<CompletionChoice> completionChoices(const CompletionPlace &place, const CompletionVocabulary &vocabulary,
                                             bool lower);

@@ -218,7 +218,7 @@ qsizetype tagStart(QStringView text)
 
 } // namespace
 
-CompletionPlace CompletionPlaceAt(QStringView before)
+CompletionPlace completionPlaceAt(QStringView before)
 {
     const QStringView text = before.right(CompletionLookBehind);
     if (text.isEmpty() || endsInComment(text) || endsInRawText(text))
@@ -229,7 +229,7 @@ CompletionPlace CompletionPlaceAt(QStringView before)
     return TagReader(text).read(lt);
 }
 
-bool MayJustOpenCompletion(QStringView lastTwo)
+bool mayJustOpenCompletion(QStringView lastTwo)
 {
     if (lastTwo.isEmpty())
         return false;
@@ -243,7 +243,7 @@ bool MayJustOpenCompletion(QStringView lastTwo)
         || (before == u'=' && (last == u'"' || last == u'\''));
 }
 
-TagCase CountTagCase(QStringView text)
+TagCase countTagCase(QStringView text)
 {
     TagCase count;
     qsizetype at = text.indexOf(u'<');

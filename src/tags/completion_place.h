@@ -25,11 +25,11 @@ inline constexpr int CompletionLookBehind = 4096;
 // The place at the end of `before`, the text before the caret (at most CompletionLookBehind
 // characters of it are read). Nothing is offered inside a comment, or in the content of SCRIPT
 // or STYLE, that begins within that text.
-CompletionPlace CompletionPlaceAt(QStringView before);
+CompletionPlace completionPlaceAt(QStringView before);
 
 // Whether the last two characters before the caret can be what opens the list by itself (see
 // CompletionPlace::justOpened): when not, the place need not be read at all.
-bool MayJustOpenCompletion(QStringView lastTwo);
+bool mayJustOpenCompletion(QStringView lastTwo);
 
 // How many tag names of `text` are written in upper case and how many in lower case (names of
 // mixed case count for neither).
@@ -46,4 +46,4 @@ struct TagCase {
     // case, as the wizards write, otherwise.
     bool prefersLower() const { return lower > upper; }
 };
-TagCase CountTagCase(QStringView text);
+TagCase countTagCase(QStringView text);

@@ -141,7 +141,7 @@ QVector<FixedValue> CompletionVocabulary::valuesOf(const QString &element, const
     return values.value(valueKey(QStringLiteral("*"), attribute));
 }
 
-CompletionVocabulary ReadCompletionVocabulary(QStringView text)
+CompletionVocabulary readCompletionVocabulary(QStringView text)
 {
     VocabularyReader reader;
     Section section = Section::None;
@@ -163,10 +163,10 @@ CompletionVocabulary ReadCompletionVocabulary(QStringView text)
     return vocabulary;
 }
 
-CompletionVocabulary LoadCompletionVocabulary()
+CompletionVocabulary loadCompletionVocabulary()
 {
     QFile file(QStringLiteral(":/completion/html-vocabulary.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return ReadCompletionVocabulary(QString::fromUtf8(file.readAll()));
+    return readCompletionVocabulary(QString::fromUtf8(file.readAll()));
 }

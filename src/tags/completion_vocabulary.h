@@ -43,8 +43,8 @@ struct CompletionVocabulary {
 // Reads the vocabulary's text: sections [elements], [attributes], [values] and [references],
 // one name a line (the file's own header says the form of each); blank lines and lines starting
 // with '#' are left out.
-CompletionVocabulary ReadCompletionVocabulary(QStringView text);
+CompletionVocabulary readCompletionVocabulary(QStringView text);
 
 // The vocabulary shipped among the core's resources (":/completion/html-vocabulary.txt"), read
 // anew at each call; empty when it cannot be read.
-CompletionVocabulary LoadCompletionVocabulary();
+CompletionVocabulary loadCompletionVocabulary();

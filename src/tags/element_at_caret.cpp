@@ -4,7 +4,7 @@
 #include "editor/edit_control.h"
 #include "tags/insertion.h"
 
-std::optional<PageElement> ElementAroundSelection(const Workspace &workspace, const QStringList &tags,
+std::optional<PageElement> elementAroundSelection(const Workspace &workspace, const QStringList &tags,
                                                   QString *refusal)
 {
     if (refusal)
@@ -14,10 +14,10 @@ std::optional<PageElement> ElementAroundSelection(const Workspace &workspace, co
         return std::nullopt;
     const int start = page->selStart();
     const auto textOf = [page](int from, int to) { return page->textBetween(from, to); };
-    return FindElementInPage(textOf, page->textLength(), start, start + page->selLength(), tags, refusal);
+    return findElementInPage(textOf, page->textLength(), start, start + page->selLength(), tags, refusal);
 }
 
-void ReplaceElement(const Workspace &workspace, const PageElement &element, const QString &text)
+void replaceElement(const Workspace &workspace, const PageElement &element, const QString &text)
 {
     EditControl *page = activePage(workspace);
     if (!page || text == element.edited.source)

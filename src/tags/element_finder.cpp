@@ -63,7 +63,7 @@ private:
     int m_total = 0;
 };
 
-bool isVoidTag(const QString &tag) { return IsVoidElement(tag); }
+bool isVoidTag(const QString &tag) { return isVoidElement(tag); }
 
 // The name a start or end tag's source gives, lower case: "<TD ALIGN=x>" and "</td >" both "td".
 QString tagNameIn(const GumboStringPiece &tag)
@@ -310,7 +310,7 @@ Search searchAround(QStringView text, int selStart, int selEnd, const QStringLis
 // The search, unless the text nests deeper than the parser is given.
 Search guardedSearch(QStringView text, int selStart, int selEnd, const QStringList &tags)
 {
-    if (NestingDepth(text, MaxParsedDepth, NestingReaders::Browsers) > MaxParsedDepth)
+    if (nestingDepth(text, MaxParsedDepth, NestingReaders::Browsers) > MaxParsedDepth)
         return {std::nullopt, true};
     return searchAround(text, selStart, selEnd, tags);
 }
@@ -325,12 +325,12 @@ const SourceAttribute *SourceElement::attribute(QStringView name) const
     return nullptr;
 }
 
-std::optional<SourceElement> FindElementAround(QStringView text, int selStart, int selEnd, const QStringList &tags)
+std::optional<SourceElement> findElementAround(QStringView text, int selStart, int selEnd, const QStringList &tags)
 {
     return guardedSearch(text, selStart, selEnd, tags).element;
 }
 
-SourceElement ShiftedElement(SourceElement element, int delta)
+SourceElement shiftedElement(SourceElement element, int delta)
 {
     std::vector<SourceElement *> pending{&element};
     while (!pending.empty()) {
@@ -379,14 +379,14 @@ PageElement cutOut(const QString &text, const SourceElement &found, int textStar
 {
     PageElement cut;
     cut.edited.source = text.mid(found.start, found.end - found.start);
-    cut.edited.element = ShiftedElement(found, -found.start);
+    cut.edited.element = shiftedElement(found, -found.start);
     cut.pageStart = textStart + found.start;
     return cut;
 }
 
 } // namespace
 
-std::optional<PageElement> FindElementInPage(const std::function<QString(int start, int end)> &textOf,
+std::optional<PageElement> findElementInPage(const std::function<QString(int start, int end)> &textOf,
                                              int pageLength, int selStart, int selEnd, const QStringList &tags,
                                              QString *refusal)
 {
@@ -426,9 +426,9 @@ std::optional<PageElement> FindElementInPage(const std::function<QString(int sta
     return result(std::nullopt);
 }
 
-QString InnermostOpenElementName(QStringView text)
+QString innermostOpenElementName(QStringView text)
 {
-    if (NestingDepth(text, MaxParsedDepth, NestingReaders::Browsers) > MaxParsedDepth)
+    if (nestingDepth(text, MaxParsedDepth, NestingReaders::Browsers) > MaxParsedDepth)
         return {};
     const QByteArray bytes = text.toUtf8();
     const Parse parse(bytes);

@@ -51,7 +51,7 @@ struct EditedElement {
 // [selStart, selEnd) of `text`, parsed as a browser would parse the whole text: a caret (an empty
 // selection) must lie strictly inside the element, a selection may reach its edges. Nothing when
 // the text nests deeper than MaxParsedDepth.
-std::optional<SourceElement> FindElementAround(QStringView text, int selStart, int selEnd, const QStringList &tags);
+std::optional<SourceElement> findElementAround(QStringView text, int selStart, int selEnd, const QStringList &tags);
 
 // The largest stretch of a page that is parsed at once; a page no longer than this is parsed
 // whole.
@@ -63,7 +63,7 @@ inline constexpr int MaxParsedDepth = 4000;
 // Why an element was not found when the text around the selection nests deeper than that.
 inline const QString TooDeepToEdit = QStringLiteral("annidamento troppo profondo (oltre %1 livelli)").arg(MaxParsedDepth);
 
-// FindElementAround for a page read through `textOf(start, end)`, parsing only a window around
+// findElementAround for a page read through `textOf(start, end)`, parsing only a window around
 // the selection: the whole page when it is no longer than WholePageParseLimit, else (or when the
 // whole page nests deeper than MaxParsedDepth) first a small window, then one of
 // WholePageParseLimit characters. An element found in a window counts only when its start tag and
@@ -74,14 +74,14 @@ struct PageElement {
     EditedElement edited;
     int pageStart = 0; // where edited.source begins in the page
 };
-std::optional<PageElement> FindElementInPage(const std::function<QString(int start, int end)> &textOf,
+std::optional<PageElement> findElementInPage(const std::function<QString(int start, int end)> &textOf,
                                              int pageLength, int selStart, int selEnd, const QStringList &tags,
                                              QString *refusal = nullptr);
 
 // `element` with every offset moved by `delta`.
-SourceElement ShiftedElement(SourceElement element, int delta);
+SourceElement shiftedElement(SourceElement element, int delta);
 
 // The name, as written, of the innermost element still open at the end of `text`, parsed as a
 // browser parses it (implicit ends close P, LI, TD, OPTION...): elements the parser supplies
 // without a tag do not count. Empty when none is open.
-QString InnermostOpenElementName(QStringView text);
+QString innermostOpenElementName(QStringView text);

@@ -5,7 +5,7 @@
 #include "system/count_text.h"
 #include "workspace/workspace.h"
 
-qsizetype ConvertEntities(EditControl &page, EntityDirection direction)
+qsizetype convertEntities(EditControl &page, EntityDirection direction)
 {
     EntityConversion conversion(direction, !page.isUtf8());
     QVector<EntityConversion::Change> changes;
@@ -21,13 +21,13 @@ qsizetype ConvertEntities(EditControl &page, EntityDirection direction)
     return conversion.conversions();
 }
 
-QString ConversionCountText(qsizetype count)
+QString conversionCountText(qsizetype count)
 {
-    return ForCount(count, QStringLiteral("%n conversione"), QStringLiteral("%n conversioni"));
+    return forCount(count, QStringLiteral("%n conversione"), QStringLiteral("%n conversioni"));
 }
 
-void ConvertActivePageEntities(Workspace &workspace, EntityDirection direction)
+void convertActivePageEntities(Workspace &workspace, EntityDirection direction)
 {
     if (EditControl *page = activePage(workspace))
-        emit workspace.noticeRequested(ConversionCountText(ConvertEntities(*page, direction)));
+        emit workspace.noticeRequested(conversionCountText(convertEntities(*page, direction)));
 }

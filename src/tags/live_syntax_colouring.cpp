@@ -97,7 +97,7 @@ SyntaxColouring *colouringOf(const EditControl &editor) { return dynamic_cast<Sy
 
 } // namespace
 
-void StartSyntaxColours(EditControl &editor, const SyntaxPalette &palette, quint32 tagColour, bool liveTags)
+void startSyntaxColours(EditControl &editor, const SyntaxPalette &palette, quint32 tagColour, bool liveTags)
 {
     if (SyntaxColouring *colouring = colouringOf(editor)) {
         colouring->setLooks(palette, tagColour, liveTags);
@@ -110,7 +110,7 @@ void StartSyntaxColours(EditControl &editor, const SyntaxPalette &palette, quint
     colouring.colourWholePage();
 }
 
-void PaintSyntaxTags(EditControl &editor, bool tagColour)
+void paintSyntaxTags(EditControl &editor, bool tagColour)
 {
     if (SyntaxColouring *colouring = colouringOf(editor)) {
         colouring->setTagsPainted(tagColour);
@@ -118,7 +118,7 @@ void PaintSyntaxTags(EditControl &editor, bool tagColour)
     }
 }
 
-bool StopSyntaxColours(EditControl &editor)
+bool stopSyntaxColours(EditControl &editor)
 {
     SyntaxColouring *colouring = colouringOf(editor);
     if (!colouring)
@@ -128,9 +128,9 @@ bool StopSyntaxColours(EditControl &editor)
     return tags;
 }
 
-bool HasSyntaxColours(const EditControl &editor) { return colouringOf(editor) != nullptr; }
+bool hasSyntaxColours(const EditControl &editor) { return colouringOf(editor) != nullptr; }
 
-bool SyntaxColoursPending(const EditControl &editor)
+bool syntaxColoursPending(const EditControl &editor)
 {
     const SyntaxColouring *colouring = colouringOf(editor);
     return colouring && colouring->pending();

@@ -12,12 +12,12 @@ class EditControl;
 // Tags (their marks, names and values) take `tagColour` instead of their syntax colours while
 // tags are coloured as they are typed (`liveTags`) or since "Colora Tags" coloured them. Starting
 // again on a page already followed takes the new colours and keeps whether its tags were coloured.
-void StartSyntaxColours(EditControl &editor, const SyntaxPalette &palette, quint32 tagColour, bool liveTags);
+void startSyntaxColours(EditControl &editor, const SyntaxPalette &palette, quint32 tagColour, bool liveTags);
 // Colours the page's tags in the tag colour from now on ("Colora Tags"), or gives them their
 // syntax colours back ("Togli colore ai tags").
-void PaintSyntaxTags(EditControl &editor, bool tagColour);
+void paintSyntaxTags(EditControl &editor, bool tagColour);
 // Stops; answers whether its tags were in the tag colour. The colours given stay.
-bool StopSyntaxColours(EditControl &editor);
-bool HasSyntaxColours(const EditControl &editor);
+bool stopSyntaxColours(EditControl &editor);
+bool hasSyntaxColours(const EditControl &editor);
 // Whether the page still has some of its colouring to do.
-bool SyntaxColoursPending(const EditControl &editor);
+bool syntaxColoursPending(const EditControl &editor);

@@ -79,7 +79,7 @@ private:
 
 } // namespace
 
-void StartLiveTagColours(EditControl &editor, quint32 colTags, quint32 colText)
+void startLiveTagColours(EditControl &editor, quint32 colTags, quint32 colText)
 {
     auto watch = std::make_unique<LiveTagColouring>(editor, colTags, colText);
     LiveTagColouring &colouring = *watch;
@@ -87,6 +87,6 @@ void StartLiveTagColours(EditControl &editor, quint32 colTags, quint32 colText)
     colouring.colourWholePage();
 }
 
-void StopLiveTagColours(EditControl &editor) { editor.setEditWatch(nullptr); }
+void stopLiveTagColours(EditControl &editor) { editor.setEditWatch(nullptr); }
 
-bool HasLiveTagColours(const EditControl &editor) { return dynamic_cast<LiveTagColouring *>(editor.editWatch()) != nullptr; }
+bool hasLiveTagColours(const EditControl &editor) { return dynamic_cast<LiveTagColouring *>(editor.editWatch()) != nullptr; }

@@ -8,7 +8,7 @@ class EditControl;
 // undone, loaded) is coloured as the tag colouring would paint it at that moment, tags in
 // `colTags` and the rest in `colText`: what changed, and what a "<" or ">" that came or went
 // affects, nothing more. The page is coloured so once now. Starting again takes new colours.
-void StartLiveTagColours(EditControl &editor, quint32 colTags, quint32 colText);
+void startLiveTagColours(EditControl &editor, quint32 colTags, quint32 colText);
 // Changes are left as they are typed again; the colours already given stay.
-void StopLiveTagColours(EditControl &editor);
-bool HasLiveTagColours(const EditControl &editor);
+void stopLiveTagColours(EditControl &editor);
+bool hasLiveTagColours(const EditControl &editor);

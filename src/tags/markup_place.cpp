@@ -126,7 +126,7 @@ public:
     }
     void startTag(QStringView name)
     {
-        if (m_from >= 0 && !IsVoidElement(name))
+        if (m_from >= 0 && !isVoidElement(name))
             m_open.push_back(name);
     }
     void endTag(QStringView name)
@@ -171,7 +171,7 @@ private:
 
 } // namespace
 
-bool IsVoidElement(QStringView name)
+bool isVoidElement(QStringView name)
 {
     static constexpr std::array<std::string_view, 19> voids = {
         "area", "base",  "basefont", "bgsound", "br",    "col",    "embed",  "frame", "hr",   "img",
@@ -183,7 +183,7 @@ bool IsVoidElement(QStringView name)
     return false;
 }
 
-MarkupAtEnd ReadMarkupAtEnd(QStringView text, bool startsInComment, qsizetype shallowReach)
+MarkupAtEnd readMarkupAtEnd(QStringView text, bool startsInComment, qsizetype shallowReach)
 {
     MarkupAtEnd at;
     Depths depths(shallowReach);

@@ -30,7 +30,7 @@ inline constexpr int kShallowDepth = 1000;
 
 // Reads `text` from its start, which stands in text (or in a comment when `startsInComment`).
 // `shallowReach` is the offset shallowFrom looks from; none is looked for when it is negative.
-MarkupAtEnd ReadMarkupAtEnd(QStringView text, bool startsInComment = false, qsizetype shallowReach = -1);
+MarkupAtEnd readMarkupAtEnd(QStringView text, bool startsInComment = false, qsizetype shallowReach = -1);
 
 // The void elements of HTML and the older ones browsers still treat as void: they take no end tag.
-bool IsVoidElement(QStringView name);
+bool isVoidElement(QStringView name);

@@ -16,7 +16,7 @@ ReadPageBytes readerOf(const EditControl &editor)
 
 TagPair pairAtCaret(const EditControl &editor)
 {
-    return FindTagPair(readerOf(editor), editor.heldLength(), editor.heldCaret());
+    return findTagPair(readerOf(editor), editor.heldLength(), editor.heldCaret());
 }
 
 // "<TD>" for "<TD ALIGN=left>", "</td>" for "</td >": how the description names a tag.
@@ -88,13 +88,13 @@ MatchingTagMarks *marksOf(const EditControl &editor)
 
 } // namespace
 
-void StartMatchingTagMarks(EditControl &editor)
+void startMatchingTagMarks(EditControl &editor)
 {
     if (!marksOf(editor))
         new MatchingTagMarks(editor);
 }
 
-void StopMatchingTagMarks(EditControl &editor)
+void stopMatchingTagMarks(EditControl &editor)
 {
     if (MatchingTagMarks *marks = marksOf(editor)) {
         marks->takeAway();
@@ -102,7 +102,7 @@ void StopMatchingTagMarks(EditControl &editor)
     }
 }
 
-bool HasMatchingTagMarks(const EditControl &editor) { return marksOf(editor) != nullptr; }
+bool hasMatchingTagMarks(const EditControl &editor) { return marksOf(editor) != nullptr; }
 
 bool GoToMatchingTag(EditControl &editor)
 {
@@ -123,7 +123,7 @@ bool SelectElement(EditControl &editor)
             element = pair.element();
     }
     if (!element)
-        element = FindElementHolding(readerOf(editor), editor.heldLength(), std::min(caret, anchor), std::max(caret, anchor));
+        element = findElementHolding(readerOf(editor), editor.heldLength(), std::min(caret, anchor), std::max(caret, anchor));
     if (!element)
         return false;
     editor.selectHeld(element->start, element->end);

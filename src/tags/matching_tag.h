@@ -6,10 +6,10 @@ class EditControl;
 // its partner are marked with a box, a tag without a partner with a dotted box, and the page
 // tells assistive technology in its description what the marks show. The marks follow the caret
 // and the edits, once the page is idle again.
-void StartMatchingTagMarks(EditControl &editor);
+void startMatchingTagMarks(EditControl &editor);
 // Takes the marks away.
-void StopMatchingTagMarks(EditControl &editor);
-bool HasMatchingTagMarks(const EditControl &editor);
+void stopMatchingTagMarks(EditControl &editor);
+bool hasMatchingTagMarks(const EditControl &editor);
 
 // "Vai al tag corrispondente": the caret into the partner of the tag that holds it (just after
 // its "<"), whether the marks are on or not. False, with nothing moved, when the caret is in no

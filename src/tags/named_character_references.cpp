@@ -54,7 +54,7 @@ ReferenceTable tableOf(const CompletionVocabulary &vocabulary)
 
 const ReferenceTable &table()
 {
-    static const ReferenceTable loaded = tableOf(LoadCompletionVocabulary());
+    static const ReferenceTable loaded = tableOf(loadCompletionVocabulary());
     return loaded;
 }
 

@@ -160,7 +160,7 @@ qsizetype OpenElements::findNamed(QByteArrayView name, unsigned boundaries, unsi
 {
     const qsizetype lowest = std::max<qsizetype>(0, m_stack.size() - kDeepestSearch);
     for (qsizetype i = m_stack.size() - 1; i >= lowest; --i) {
-        if (SameTagName(m_stack[i].name, name))
+        if (sameTagName(m_stack[i].name, name))
             return i;
         if (m_stack[i].kinds & boundaries)
             return -1;
@@ -338,7 +338,7 @@ bool OpenElements::endTag(const TagToken &token)
         const qsizetype lowest = std::max<qsizetype>(0, m_stack.size() - kDeepestSearch);
         qsizetype i = m_stack.size() - 1;
         for (; i >= lowest; --i) {
-            if (SameTagName(m_stack[i].name, token.name)) {
+            if (sameTagName(m_stack[i].name, token.name)) {
                 index = i;
                 break;
             }
@@ -350,11 +350,11 @@ bool OpenElements::endTag(const TagToken &token)
     }
     if (index < 0)
         return false;
-    closeThrough(index, SameTagName(m_stack[index].name, token.name) ? &token : nullptr);
+    closeThrough(index, sameTagName(m_stack[index].name, token.name) ? &token : nullptr);
     return true;
 }
 
-bool IsQuirksPage(QByteArrayView firstBytes)
+bool isQuirksPage(QByteArrayView firstBytes)
 {
     qsizetype i = 0;
     while (i < firstBytes.size() && (firstBytes[i] == ' ' || firstBytes[i] == '\t' || firstBytes[i] == '\r' ||

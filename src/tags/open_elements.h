@@ -76,4 +76,4 @@ private:
 
 // Whether a page read in quirks mode, from its first bytes: no DOCTYPE, or an old public one with
 // no system identifier. (In quirks mode a TABLE does not close a P.)
-bool IsQuirksPage(QByteArrayView firstBytes);
+bool isQuirksPage(QByteArrayView firstBytes);

@@ -7,10 +7,10 @@
 #include "workspace/workspace.h"
 
 PageCompletions::PageCompletions(Workspace &workspace, QObject *parent)
-    : QObject(parent), m_vocabulary(LoadCompletionVocabulary())
+    : QObject(parent), m_vocabulary(loadCompletionVocabulary())
 {
     AppState &state = workspace.state();
     connect(&workspace.documents(), &DocumentWindows::pageMade, this, [this, &state](DocumentWindow &window) {
-        AttachTagCompletion(window.editor(), m_vocabulary, [&state] { return state.viewOptions.tagCompletion; });
+        attachTagCompletion(window.editor(), m_vocabulary, [&state] { return state.viewOptions.tagCompletion; });
     });
 }

@@ -26,7 +26,7 @@ void PageSpelling::followOptions()
             m_inUse = options.spellingLanguage;
         } else {
             options.spelling = false;
-            emit m_workspace.noticeRequested(MissingDictionaryNotice(options.spellingLanguage));
+            emit m_workspace.noticeRequested(missingDictionaryNotice(options.spellingLanguage));
         }
     }
     for (DocumentWindow *window : m_workspace.documents().openWindows())
@@ -37,19 +37,19 @@ void PageSpelling::followOptions()
 void PageSpelling::follow(EditControl &editor)
 {
     if (m_session.isActive())
-        StartSpellingMarks(editor, m_session);
+        startSpellingMarks(editor, m_session);
     else
-        StopSpellingMarks(editor);
+        stopSpellingMarks(editor);
 }
 
 void PageSpelling::respellEveryPage()
 {
     for (DocumentWindow *window : m_workspace.documents().openWindows())
-        RespellShownStretches(window->editor());
+        respellShownStretches(window->editor());
 }
 
 bool PageSpelling::appendMenu(QMenu &popup, EditControl &editor, qsizetype pos)
 {
-    return AppendSpellingMenu(popup, editor, pos, m_session, [this] { respellEveryPage(); },
+    return appendSpellingMenu(popup, editor, pos, m_session, [this] { respellEveryPage(); },
                        [this](const QString &text) { emit m_workspace.noticeRequested(text); });
 }

@@ -4,14 +4,14 @@
 
 #include <hunspell.hxx>
 
-QString DictionaryName(SpellingLanguage language)
+QString dictionaryName(SpellingLanguage language)
 {
     return language == SpellingLanguage::English ? QStringLiteral("en_US") : QStringLiteral("it_IT");
 }
 
 std::unique_ptr<SpellingDictionary> SpellingDictionary::open(SpellingLanguage language, const QString &folder)
 {
-    const QString base = folder + QLatin1Char('/') + DictionaryName(language);
+    const QString base = folder + QLatin1Char('/') + dictionaryName(language);
     const QFileInfo aff(base + QStringLiteral(".aff"));
     const QFileInfo dic(base + QStringLiteral(".dic"));
     if (!aff.isFile() || !aff.isReadable() || !dic.isFile() || !dic.isReadable())

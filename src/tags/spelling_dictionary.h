@@ -37,4 +37,4 @@ private:
 };
 
 // The file names of a language's dictionary, without ".aff"/".dic".
-QString DictionaryName(SpellingLanguage language);
+QString dictionaryName(SpellingLanguage language);

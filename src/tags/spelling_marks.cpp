@@ -29,7 +29,7 @@ SpelledCut cutOf(const EditControl &editor, EditControl::HeldStretch stretch)
     editor.copyHeldBytes(stretch.first, cut.bytes.size(), cut.bytes.data());
     QByteArray before(std::min(stretch.first, kLookedBack), Qt::Uninitialized);
     editor.copyHeldBytes(stretch.first - before.size(), before.size(), before.data());
-    cut.textFrom = SpellingStartOfCut(before, cut.bytes);
+    cut.textFrom = spellingStartOfCut(before, cut.bytes);
     return cut;
 }
 
@@ -167,13 +167,13 @@ SpellingMarks *marksOf(const EditControl &editor)
 
 } // namespace
 
-void StartSpellingMarks(EditControl &editor, SpellingSession &session)
+void startSpellingMarks(EditControl &editor, SpellingSession &session)
 {
     if (!marksOf(editor))
         new SpellingMarks(editor, session);
 }
 
-void StopSpellingMarks(EditControl &editor)
+void stopSpellingMarks(EditControl &editor)
 {
     if (SpellingMarks *marks = marksOf(editor)) {
         marks->takeAway();
@@ -181,15 +181,15 @@ void StopSpellingMarks(EditControl &editor)
     }
 }
 
-bool HasSpellingMarks(const EditControl &editor) { return marksOf(editor) != nullptr; }
+bool hasSpellingMarks(const EditControl &editor) { return marksOf(editor) != nullptr; }
 
-void RespellShownStretches(EditControl &editor)
+void respellShownStretches(EditControl &editor)
 {
     if (SpellingMarks *marks = marksOf(editor))
         marks->respell();
 }
 
-std::optional<SpellingWord> MisspelledWordAt(EditControl &editor, qsizetype pos)
+std::optional<SpellingWord> misspelledWordAt(EditControl &editor, qsizetype pos)
 {
     SpellingMarks *marks = marksOf(editor);
     if (!marks || pos < 0)

@@ -6,11 +6,11 @@
 
 #include <QMenu>
 
-bool AppendSpellingMenu(QMenu &popup, EditControl &editor, qsizetype pos, SpellingSession &session,
+bool appendSpellingMenu(QMenu &popup, EditControl &editor, qsizetype pos, SpellingSession &session,
                         const std::function<void()> &knownWordsChanged,
                         const std::function<void(const QString &)> &notice)
 {
-    const std::optional<SpellingWord> word = MisspelledWordAt(editor, pos);
+    const std::optional<SpellingWord> word = misspelledWordAt(editor, pos);
     if (!word)
         return false;
     popup.addSeparator();

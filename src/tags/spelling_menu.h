@@ -12,6 +12,6 @@ class SpellingSession;
 // undo step, "Aggiungi al dizionario" and "Ignora". `knownWordsChanged` is called after either
 // of the last two, `notice` with the reason when the word list could not be written. False, with
 // the pop-up left alone, when no misspelled word is there.
-bool AppendSpellingMenu(QMenu &popup, EditControl &editor, qsizetype pos, SpellingSession &session,
+bool appendSpellingMenu(QMenu &popup, EditControl &editor, qsizetype pos, SpellingSession &session,
                         const std::function<void()> &knownWordsChanged,
                         const std::function<void(const QString &)> &notice);

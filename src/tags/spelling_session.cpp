@@ -54,7 +54,7 @@ QVector<SpellingWord> SpellingSession::misspelledIn(QByteArrayView bytes)
     QVector<SpellingWord> misspelled;
     if (!m_dictionary)
         return misspelled;
-    for (const SpellingWord &word : WordsToSpell(bytes))
+    for (const SpellingWord &word : wordsToSpell(bytes))
         if (isMisspelled(word.shown))
             misspelled.append(word);
     return misspelled;
@@ -82,7 +82,7 @@ void SpellingSession::ignore(const QString &word)
     forget();
 }
 
-QString MissingDictionaryNotice(SpellingLanguage language)
+QString missingDictionaryNotice(SpellingLanguage language)
 {
     return language == SpellingLanguage::English
         ? QStringLiteral("Dizionario inglese non trovato in %1: controllo ortografico spento").arg(kDictionaryFolder)

@@ -44,4 +44,4 @@ private:
 };
 
 // The Italian notice of a missing dictionary.
-QString MissingDictionaryNotice(SpellingLanguage language);
+QString missingDictionaryNotice(SpellingLanguage language);

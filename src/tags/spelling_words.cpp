@@ -154,7 +154,7 @@ QVector<TagAttribute> attributesOf(QByteArrayView bytes, const TagToken &tag)
 bool isOneOf(QByteArrayView name, std::initializer_list<const char *> names)
 {
     for (const char *candidate : names)
-        if (SameTagName(name, QByteArrayView(candidate)))
+        if (sameTagName(name, QByteArrayView(candidate)))
             return true;
     return false;
 }
@@ -163,20 +163,20 @@ bool isOneOf(QByteArrayView name, std::initializer_list<const char *> names)
 void appendAttributeWords(QByteArrayView bytes, const TagToken &tag, QVector<SpellingWord> &words)
 {
     const QVector<TagAttribute> attributes = attributesOf(bytes, tag);
-    bool valueShows = SameTagName(tag.name, "button");
-    if (SameTagName(tag.name, "input"))
+    bool valueShows = sameTagName(tag.name, "button");
+    if (sameTagName(tag.name, "input"))
         for (const TagAttribute &attribute : attributes)
-            if (SameTagName(attribute.name, "type"))
+            if (sameTagName(attribute.name, "type"))
                 valueShows = isOneOf(bytes.sliced(attribute.valueStart, attribute.valueEnd - attribute.valueStart),
                                      {"button", "submit", "reset"});
     for (const TagAttribute &attribute : attributes)
-        if (isOneOf(attribute.name, {"alt", "title", "summary"}) || (valueShows && SameTagName(attribute.name, "value")))
+        if (isOneOf(attribute.name, {"alt", "title", "summary"}) || (valueShows && sameTagName(attribute.name, "value")))
             appendWords(bytes, attribute.valueStart, attribute.valueEnd, words);
 }
 
 } // namespace
 
-QVector<SpellingWord> WordsToSpell(QByteArrayView bytes)
+QVector<SpellingWord> wordsToSpell(QByteArrayView bytes)
 {
     QVector<SpellingWord> words;
     // Text runs and start tags come in order of position from two readers; merged here.
@@ -237,7 +237,7 @@ qsizetype afterEndTag(QByteArrayView cut, QByteArrayView name)
 
 } // namespace
 
-qsizetype SpellingStartOfCut(QByteArrayView before, QByteArrayView cut)
+qsizetype spellingStartOfCut(QByteArrayView before, QByteArrayView cut)
 {
     const qsizetype opened = before.lastIndexOf("<!--");
     if (opened >= 0 && before.indexOf("-->", opened + 4) < 0) {
@@ -246,7 +246,7 @@ qsizetype SpellingStartOfCut(QByteArrayView before, QByteArrayView cut)
     }
     if (const QByteArrayView raw = rawTextLeftOpen(before); !raw.isEmpty())
         return afterEndTag(cut, raw);
-    const qsizetype safe = SafeStartOfCut(cut);
+    const qsizetype safe = safeStartOfCut(cut);
     const qsizetype lt = cut.indexOf('<', safe);
     const qsizetype gt = cut.indexOf('>', safe);
     return gt >= 0 && (lt < 0 || gt < lt) ? gt + 1 : safe;

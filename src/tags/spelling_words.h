@@ -20,9 +20,9 @@ struct SpellingWord {
 // or reset. Never the names of tags and attributes, other values, comments (SSI commands among
 // them), declarations, the contents of SCRIPT and STYLE, a reference standing for no letter,
 // what holds a digit, a URL or a mail address. Offsets count from the stretch's start.
-QVector<SpellingWord> WordsToSpell(QByteArrayView bytes);
+QVector<SpellingWord> wordsToSpell(QByteArrayView bytes);
 
 // Where a stretch cut out of a page may be read from as text: after a comment, SCRIPT or STYLE
 // that `before` (the bytes just before the cut, as many as are worth reading) leaves open, or
 // that began before the cut and ends in it, and after a tag the cut begins inside.
-qsizetype SpellingStartOfCut(QByteArrayView before, QByteArrayView cut);
+qsizetype spellingStartOfCut(QByteArrayView before, QByteArrayView cut);

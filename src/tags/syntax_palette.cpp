@@ -43,7 +43,7 @@ quint32 mixed(quint32 colour, quint32 towards, double part)
 
 } // namespace
 
-double ContrastRatio(quint32 a, quint32 b)
+double contrastRatio(quint32 a, quint32 b)
 {
     const double la = luminance(a);
     const double lb = luminance(b);
@@ -52,11 +52,11 @@ double ContrastRatio(quint32 a, quint32 b)
 
 // Where black and white stand out equally: on either side one of them reaches 4.58:1, so every
 // colour can be brought far enough towards it.
-bool IsDarkBackground(quint32 background) { return luminance(background) < 0.1791; }
+bool isDarkBackground(quint32 background) { return luminance(background) < 0.1791; }
 
-SyntaxPalette SyntaxPaletteFor(quint32 background, quint32 text)
+SyntaxPalette syntaxPaletteFor(quint32 background, quint32 text)
 {
-    const bool dark = IsDarkBackground(background);
+    const bool dark = isDarkBackground(background);
     const std::array<quint32, kSyntaxClassCount> &base = dark ? kDark : kLight;
     const quint32 extreme = dark ? 0xFFFFFF : 0x000000;
     SyntaxPalette palette;
@@ -66,7 +66,7 @@ SyntaxPalette SyntaxPaletteFor(quint32 background, quint32 text)
             continue;
         }
         quint32 colour = bgr(base[i]);
-        for (int step = 1; step <= 40 && ContrastRatio(colour, background) < SyntaxPalette::kLeastContrast; ++step)
+        for (int step = 1; step <= 40 && contrastRatio(colour, background) < SyntaxPalette::kLeastContrast; ++step)
             colour = mixed(bgr(base[i]), extreme, step / 40.0);
         palette.colours[i] = colour;
     }

@@ -16,8 +16,8 @@ struct SyntaxPalette {
     bool operator==(const SyntaxPalette &) const = default;
 };
 
-SyntaxPalette SyntaxPaletteFor(quint32 background, quint32 text);
+SyntaxPalette syntaxPaletteFor(quint32 background, quint32 text);
 // The contrast ratio of two colours, from 1 to 21, as the accessibility guidelines reckon it.
-double ContrastRatio(quint32 a, quint32 b);
+double contrastRatio(quint32 a, quint32 b);
 // Whether the palette for dark backgrounds is the one for `background`.
-bool IsDarkBackground(quint32 background);
+bool isDarkBackground(quint32 background);

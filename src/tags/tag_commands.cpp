@@ -12,7 +12,7 @@
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
-void RunQuickTagEntry(Workspace &workspace, int group, int entry)
+void runQuickTagEntry(Workspace &workspace, int group, int entry)
 {
     const QVector<QuickTagGroup> &groups = quickTagGroups();
     if (group < 1 || group > groups.size() || entry < 1 || entry > groups.at(group - 1).entries.size())
@@ -20,7 +20,7 @@ void RunQuickTagEntry(Workspace &workspace, int group, int entry)
     applyToActivePage(workspace, groups.at(group - 1).entries.at(entry - 1).insertion);
 }
 
-void RunFormatButton(Workspace &workspace, const QString &key)
+void runFormatButton(Workspace &workspace, const QString &key)
 {
     const FormatEffect effect = formatEffectForKey(key);
     switch (effect.kind) {
@@ -37,20 +37,20 @@ void RunFormatButton(Workspace &workspace, const QString &key)
     }
 }
 
-void ColorTagsOfActivePage(Workspace &workspace)
+void colorTagsOfActivePage(Workspace &workspace)
 {
     EditControl *page = activePage(workspace);
-    if (page && HasSyntaxColours(*page))
-        PaintSyntaxTags(*page, true);
+    if (page && hasSyntaxColours(*page))
+        paintSyntaxTags(*page, true);
     else if (page)
         ColorTags(*page, workspace.state().Preferences.ColTags, workspace.state().Preferences.ColText);
 }
 
-void UncolorTagsOfActivePage(Workspace &workspace)
+void uncolorTagsOfActivePage(Workspace &workspace)
 {
     EditControl *page = activePage(workspace);
-    if (page && HasSyntaxColours(*page))
-        PaintSyntaxTags(*page, false);
+    if (page && hasSyntaxColours(*page))
+        paintSyntaxTags(*page, false);
     else if (page)
         UncolorTags(*page, workspace.state().Preferences.ColText);
 }

@@ -7,9 +7,9 @@ class Workspace;
 // every call (a dialog may have run before), and does nothing while no page is open.
 
 // Entry `entry` of quick-tag group `group` (both from 1).
-void RunQuickTagEntry(Workspace &workspace, int group, int entry);
+void runQuickTagEntry(Workspace &workspace, int group, int entry);
 // The format toolbar button with this key; the image window's key does nothing here (the window
 // belongs to the wizards, and its row in the command tables shows it).
-void RunFormatButton(Workspace &workspace, const QString &key);
-void ColorTagsOfActivePage(Workspace &workspace);
-void UncolorTagsOfActivePage(Workspace &workspace);
+void runFormatButton(Workspace &workspace, const QString &key);
+void colorTagsOfActivePage(Workspace &workspace);
+void uncolorTagsOfActivePage(Workspace &workspace);

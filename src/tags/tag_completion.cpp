@@ -57,7 +57,7 @@ CompletionPlace TagCompletion::placeAtCaret() const
     if (m_editor.selLength() > 0)
         return {};
     const int caret = m_editor.selStart();
-    return CompletionPlaceAt(m_editor.textBetween(std::max(0, caret - CompletionLookBehind), caret));
+    return completionPlaceAt(m_editor.textBetween(std::max(0, caret - CompletionLookBehind), caret));
 }
 
 TagCompletion::Shown TagCompletion::shownAt(const CompletionPlace &place) const
@@ -69,9 +69,9 @@ TagCompletion::Shown TagCompletion::shownAt(const CompletionPlace &place) const
     const int caret = m_editor.selStart();
     shown.nameStart = caret - int(shown.place.prefix.size());
     // The name being written is left out of the count.
-    TagCase tagCase = CountTagCase(m_editor.textBetween(std::max(0, shown.nameStart - kCaseSample), shown.nameStart));
-    tagCase += CountTagCase(m_editor.textBetween(caret, std::min(m_editor.textLength(), caret + kCaseSample)));
-    shown.choices = CompletionChoices(shown.place, m_vocabulary, tagCase.prefersLower());
+    TagCase tagCase = countTagCase(m_editor.textBetween(std::max(0, shown.nameStart - kCaseSample), shown.nameStart));
+    tagCase += countTagCase(m_editor.textBetween(caret, std::min(m_editor.textLength(), caret + kCaseSample)));
+    shown.choices = completionChoices(shown.place, m_vocabulary, tagCase.prefersLower());
     return shown;
 }
 
@@ -97,7 +97,7 @@ void TagCompletion::typed()
     if (isShown() || !m_opensByItself || !m_opensByItself())
         return;
     const int caret = m_editor.selStart();
-    if (m_editor.selLength() > 0 || !MayJustOpenCompletion(m_editor.textBetween(std::max(0, caret - 2), caret)))
+    if (m_editor.selLength() > 0 || !mayJustOpenCompletion(m_editor.textBetween(std::max(0, caret - 2), caret)))
         return;
     if (const CompletionPlace place = placeAtCaret(); place.justOpened)
         show(shownAt(place));
@@ -154,7 +154,7 @@ void TagCompletion::close()
         m_popup->hide();
 }
 
-TagCompletion *AttachTagCompletion(EditControl &editor, const CompletionVocabulary &vocabulary,
+TagCompletion *attachTagCompletion(EditControl &editor, const CompletionVocabulary &vocabulary,
                                    std::function<bool()> opensByItself)
 {
     return new TagCompletion(editor, vocabulary, std::move(opensByItself));

@@ -56,5 +56,5 @@ private:
 };
 
 // Completion for the page of `editor`, as TagCompletion says; what it answers for that page.
-TagCompletion *AttachTagCompletion(EditControl &editor, const CompletionVocabulary &vocabulary,
+TagCompletion *attachTagCompletion(EditControl &editor, const CompletionVocabulary &vocabulary,
                                    std::function<bool()> opensByItself);

@@ -33,7 +33,7 @@ Window windowAround(const ReadPageBytes &read, qsizetype pageLength, qsizetype f
     window.cutAfter = end < pageLength;
     window.quirks = quirks;
     if (window.cutBefore)
-        window.readFrom = SafeStartOfCut(window.bytes);
+        window.readFrom = safeStartOfCut(window.bytes);
     return window;
 }
 
@@ -41,7 +41,7 @@ bool pageIsQuirks(const ReadPageBytes &read, qsizetype pageLength)
 {
     QByteArray first(std::min<qsizetype>(pageLength, 1024), Qt::Uninitialized);
     read(0, first.size(), first.data());
-    return IsQuirksPage(first);
+    return isQuirksPage(first);
 }
 
 ByteStretch inPage(const Window &window, qsizetype start, qsizetype end)
@@ -132,7 +132,7 @@ Reading<TagPair> pairIn(const Window &window, qsizetype caret)
 
 } // namespace
 
-TagPair FindTagPair(const ReadPageBytes &read, qsizetype pageLength, qsizetype caret)
+TagPair findTagPair(const ReadPageBytes &read, qsizetype pageLength, qsizetype caret)
 {
     if (caret <= 0 || caret >= pageLength)
         return {};
@@ -196,7 +196,7 @@ Reading<std::optional<ByteStretch>> holderIn(const Window &window, qsizetype fro
 
 } // namespace
 
-std::optional<ByteStretch> FindElementHolding(const ReadPageBytes &read, qsizetype pageLength, qsizetype from, qsizetype to)
+std::optional<ByteStretch> findElementHolding(const ReadPageBytes &read, qsizetype pageLength, qsizetype from, qsizetype to)
 {
     if (from < 0 || to > pageLength || from > to)
         return std::nullopt;

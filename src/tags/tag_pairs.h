@@ -41,8 +41,8 @@ using ReadPageBytes = std::function<void(qsizetype from, qsizetype length, char 
 // The tag that strictly holds byte position `caret` (after its "<", before or at its ">") of a page
 // of `pageLength` UTF-8 bytes, and its partner. Reads growing stretches around the caret, never
 // more than kTagPairReach each way.
-TagPair FindTagPair(const ReadPageBytes &read, qsizetype pageLength, qsizetype caret);
+TagPair findTagPair(const ReadPageBytes &read, qsizetype pageLength, qsizetype caret);
 
 // The innermost element with both its tags in the page that holds [from, to) and is larger than
 // it; none past kTagPairReach each way.
-std::optional<ByteStretch> FindElementHolding(const ReadPageBytes &read, qsizetype pageLength, qsizetype from, qsizetype to);
+std::optional<ByteStretch> findElementHolding(const ReadPageBytes &read, qsizetype pageLength, qsizetype from, qsizetype to);

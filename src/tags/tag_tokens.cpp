@@ -40,7 +40,7 @@ bool startsWithFolded(QByteArrayView bytes, qsizetype at, std::string_view lower
 bool isEndTagOf(QByteArrayView bytes, qsizetype at, QByteArrayView name)
 {
     const qsizetype after = at + 2 + name.size();
-    if (after > bytes.size() || bytes[at + 1] != '/' || !SameTagName(bytes.sliced(at + 2, name.size()), name))
+    if (after > bytes.size() || bytes[at + 1] != '/' || !sameTagName(bytes.sliced(at + 2, name.size()), name))
         return false;
     return after == bytes.size() || isBlank(bytes[after]) || bytes[after] == '/' || bytes[after] == '>';
 }
@@ -50,7 +50,7 @@ constexpr std::string_view kRawTextNames[] = {"script", "style", "textarea", "ti
 
 } // namespace
 
-bool SameTagName(QByteArrayView a, QByteArrayView b)
+bool sameTagName(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() != b.size())
         return false;
@@ -60,12 +60,12 @@ bool SameTagName(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
-bool HasRawText(QByteArrayView name)
+bool hasRawText(QByteArrayView name)
 {
-    if (SameTagName(name, "plaintext"))
+    if (sameTagName(name, "plaintext"))
         return true;
     for (std::string_view raw : kRawTextNames)
-        if (SameTagName(name, QByteArrayView(raw.data(), qsizetype(raw.size()))))
+        if (sameTagName(name, QByteArrayView(raw.data(), qsizetype(raw.size()))))
             return true;
     return false;
 }
@@ -78,7 +78,7 @@ TagToken TagTokens::text(qsizetype start, qsizetype end)
 
 qsizetype TagTokens::rawTextEnd(QByteArrayView name, qsizetype from) const
 {
-    if (SameTagName(name, "plaintext"))
+    if (sameTagName(name, "plaintext"))
         return m_bytes.size();
     for (qsizetype lt = find(m_bytes, '<', from); lt >= 0; lt = find(m_bytes, '<', lt + 1))
         if (isEndTagOf(m_bytes, lt, name))
@@ -152,7 +152,7 @@ TagToken TagTokens::next()
         const char c = m_bytes[lt + 1];
         if (isAsciiLetter(c)) {
             TagToken token = tag(lt, false);
-            if (token.kind == TagToken::Kind::StartTag && HasRawText(token.name))
+            if (token.kind == TagToken::Kind::StartTag && hasRawText(token.name))
                 m_rawTextOf = token.name;
             return token;
         }
@@ -174,7 +174,7 @@ TagToken TagTokens::next()
     return text(from, size);
 }
 
-qsizetype SafeStartOfCut(QByteArrayView bytes)
+qsizetype safeStartOfCut(QByteArrayView bytes)
 {
     qsizetype safe = 0;
     const qsizetype closeComment = findText(bytes, "-->", 0);

@@ -39,11 +39,11 @@ private:
 };
 
 // Names are compared as the tokenizer folds them: ASCII letters in either case.
-bool SameTagName(QByteArrayView a, QByteArrayView b);
+bool sameTagName(QByteArrayView a, QByteArrayView b);
 // Whether a start tag of `name` is followed by raw text (SCRIPT, STYLE, TEXTAREA, TITLE, XMP,
 // IFRAME, NOEMBED, NOFRAMES, NOSCRIPT), PLAINTEXT by the rest of the page.
-bool HasRawText(QByteArrayView name);
+bool hasRawText(QByteArrayView name);
 
 // Where a stretch cut out of a page may be read from: after the end of a comment, or of a raw-text
 // element, that began before the stretch and ends inside it.
-qsizetype SafeStartOfCut(QByteArrayView bytes);
+qsizetype safeStartOfCut(QByteArrayView bytes);

@@ -99,7 +99,7 @@ private:
     void closeStartTag(int caret)
     {
         const Before before = textBefore(m_editor, caret);
-        const QString endTag = EndTagAfterStartTag(before.text, lineAfter(caret), before.startsInComment);
+        const QString endTag = endTagAfterStartTag(before.text, lineAfter(caret), before.startsInComment);
         if (!endTag.isEmpty())
             m_editor.writeAfterCaret(endTag);
     }
@@ -109,9 +109,9 @@ private:
         QString rest;
         if (m_closeTags) {
             const Before before = textBefore(m_editor, caret);
-            rest = EndTagAfterSlash(before.text, before.startsInComment, kParsedReach);
+            rest = endTagAfterSlash(before.text, before.startsInComment, kParsedReach);
             // The end tag is there already (written for a start tag typed before): step over it.
-            if (const qsizetype ahead = rest.isEmpty() ? 0 : EndTagAhead(lineAfter(caret), QStringView(rest).chopped(1))) {
+            if (const qsizetype ahead = rest.isEmpty() ? 0 : endTagAhead(lineAfter(caret), QStringView(rest).chopped(1))) {
                 stepOver(caret, int(ahead));
                 return;
             }
@@ -136,7 +136,7 @@ private:
     {
         const int slash = caret - 2;
         const QString before = lineBefore(slash);
-        const int away = OutdentBeforeEndTag(before, pageStep(caret));
+        const int away = outdentBeforeEndTag(before, pageStep(caret));
         if (away == 0)
             return caret;
         m_editor.setSelection(slash - away, away);
@@ -170,14 +170,14 @@ private:
         const QString ending = lineBefore(lineEnd);
         const bool whole = ending.size() < kLineEndReach || ending.size() == lineEnd;
         const QString indent =
-            IndentAfterEnter(whole ? ending : m_editor.lineStartText(lineEnd, kLineEndReach), ending, pageStep(caret));
+            indentAfterEnter(whole ? ending : m_editor.lineStartText(lineEnd, kLineEndReach), ending, pageStep(caret));
         if (!indent.isEmpty())
             m_editor.replaceSelection(indent);
     }
 
     int pageStep(int caret) const
     {
-        return IndentationStep(m_editor.textBetween(std::max(0, caret - kStepReach),
+        return indentationStep(m_editor.textBetween(std::max(0, caret - kStepReach),
                                                     std::min(m_editor.textLength(), caret + kStepReach)));
     }
 
@@ -188,7 +188,7 @@ private:
 
 } // namespace
 
-void SetWritingHelps(EditControl &editor, bool closeTags, bool autoIndent)
+void setWritingHelps(EditControl &editor, bool closeTags, bool autoIndent)
 {
     if (!closeTags && !autoIndent) {
         editor.setTypingWatch(QString(), nullptr);

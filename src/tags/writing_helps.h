@@ -7,4 +7,4 @@ class EditControl;
 // follows already) and "Rientro automatico" (`autoIndent`: the line above's blanks after Enter,
 // a level less at an end tag's "</"). Each writes its text as an undo step of its own. With both
 // off the page is left to itself.
-void SetWritingHelps(EditControl &editor, bool closeTags, bool autoIndent);
+void setWritingHelps(EditControl &editor, bool closeTags, bool autoIndent);

@@ -50,7 +50,7 @@ Widget *spoken(Widget *widget, const QString &name)
 
 // The keys that open or press a control that is not a button, as Space and Enter press one: Space,
 // Return or Enter, with no modifier but the keypad's.
-inline bool IsActivationKey(const QKeyEvent &event)
+inline bool isActivationKey(const QKeyEvent &event)
 {
     const int key = event.key();
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -89,7 +89,7 @@ inline void setColourRole(QWidget *widget, QPalette::ColorRole role, quint32 col
 }
 
 // Centres a dialog on the screen: left = (screen width - dialog width) / 2, top likewise.
-inline void CentreOnScreen(QWidget &dialog)
+inline void centreOnScreen(QWidget &dialog)
 {
     QScreen *screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();

@@ -69,7 +69,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (IsActivationKey(*event) && !event->isAutoRepeat()) {
+    if (isActivationKey(*event) && !event->isAutoRepeat()) {
         emit activated();
         return;  // Enter opens the link; it does not press the dialog's default button
     }

@@ -18,7 +18,7 @@ QSize roomOnScreen(const QWidget &window)
     return (available - QSize(2 * border, title + 2 * border)).expandedTo(QSize(1, 1));
 }
 
-void FixSizeWithinScreen(QDialog &dialog)
+void fixSizeWithinScreen(QDialog &dialog)
 {
     dialog.adjustSize();
     const QSize wanted = dialog.size();

@@ -12,4 +12,4 @@ QSize roomOnScreen(const QWidget &window);
 // Fixes a dialog at the size its layout asks for. Where the screen has less room than that (a
 // small screen, a large scale), the dialog takes the room there is and its fields scroll inside
 // it, in the same order for Tab.
-void FixSizeWithinScreen(QDialog &dialog);
+void fixSizeWithinScreen(QDialog &dialog);

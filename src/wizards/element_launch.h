@@ -12,18 +12,18 @@
 // element it cannot read, or a page nested too deeply to be read there, is told on the status
 // bar for a while, and the wizard opens as for a new element.
 template <typename Wizard>
-void RunReEditingWizard(Workspace &workspace)
+void runReEditingWizard(Workspace &workspace)
 {
     QString unread;
-    std::optional<PageElement> element = ElementAroundSelection(workspace, Wizard::editedTags(), &unread);
+    std::optional<PageElement> element = elementAroundSelection(workspace, Wizard::editedTags(), &unread);
     if (!unread.isEmpty())
-        emit workspace.noticeRequested(NotEditableNotice(unread));
+        emit workspace.noticeRequested(notEditableNotice(unread));
     Insertion result;
     {
         Wizard dialog(workspace, &workspace.frame());
         if (element) {
             if (const QString refusal = dialog.fillFrom(element->edited); !refusal.isEmpty()) {
-                emit workspace.passingNoticeRequested(NotEditableNotice(refusal));
+                emit workspace.passingNoticeRequested(notEditableNotice(refusal));
                 element.reset();
             }
         }
@@ -34,7 +34,7 @@ void RunReEditingWizard(Workspace &workspace)
     if (result.isNothing())
         return;
     if (element)
-        ReplaceElement(workspace, *element, result.text);
+        replaceElement(workspace, *element, result.text);
     else
         applyToActivePage(workspace, result);
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-QString NotEditableNotice(const QString &reason)
+QString notEditableNotice(const QString &reason)
 {
     return QStringLiteral("Elemento non modificabile con la procedura guidata: ") + reason;
 }
 
-std::optional<ColorRef> HexColour(QStringView value)
+std::optional<ColorRef> hexColour(QStringView value)
 {
     if (value.startsWith(QLatin1Char('#')))
         value = value.mid(1);
@@ -20,21 +20,21 @@ std::optional<ColorRef> HexColour(QStringView value)
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
 
-bool AllDigits(QStringView value)
+bool allDigits(QStringView value)
 {
     return std::all_of(value.begin(), value.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-std::optional<std::pair<QString, bool>> WidthValue(QStringView value)
+std::optional<std::pair<QString, bool>> widthValue(QStringView value)
 {
     const bool percent = value.endsWith(QLatin1Char('%'));
     const QStringView digits = percent ? value.chopped(1) : value;
-    if (digits.isEmpty() || !AllDigits(digits))
+    if (digits.isEmpty() || !allDigits(digits))
         return std::nullopt;
     return std::pair{digits.toString(), percent};
 }
 
-std::optional<QString> ChoiceValue(const SourceAttribute *attribute, const QStringList &allowed)
+std::optional<QString> choiceValue(const SourceAttribute *attribute, const QStringList &allowed)
 {
     if (!attribute)
         return QString();
@@ -44,16 +44,16 @@ std::optional<QString> ChoiceValue(const SourceAttribute *attribute, const QStri
     return std::nullopt;
 }
 
-SwatchColour ReadSwatchColour(const SourceAttribute *attribute)
+SwatchColour readSwatchColour(const SourceAttribute *attribute)
 {
     if (!attribute)
         return {};
-    if (const auto colour = HexColour(attribute->value))
+    if (const auto colour = hexColour(attribute->value))
         return {*colour, QString()};
     return {SwatchGrey, attribute->value};
 }
 
-std::optional<QString> SwatchColourText(const QString &name, ColorRef colour, const QString &asWritten)
+std::optional<QString> swatchColourText(const QString &name, ColorRef colour, const QString &asWritten)
 {
     if (colour != SwatchGrey)
         return name + QStringLiteral("=\"#") + ColorToHex(colour) + QLatin1Char('"');
@@ -62,16 +62,16 @@ std::optional<QString> SwatchColourText(const QString &name, ColorRef colour, co
     return std::nullopt;
 }
 
-QString ChoiceOrAsWritten(const SourceAttribute *attribute, const QStringList &allowed)
+QString choiceOrAsWritten(const SourceAttribute *attribute, const QStringList &allowed)
 {
-    if (const auto value = ChoiceValue(attribute, allowed))
+    if (const auto value = choiceValue(attribute, allowed))
         return *value;
     return attribute->value;
 }
 
 QString Quoted(const QString &value) { return QStringLiteral("\u00ab") + value + QStringLiteral("\u00bb"); }
 
-std::pair<QString, QString> SplitPath(const QString &path)
+std::pair<QString, QString> splitPath(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     return {path.left(slash + 1), path.mid(slash + 1)};

@@ -27,30 +27,30 @@ struct WrittenAttribute {
 using AttributeTexts = QVector<WrittenAttribute>;
 
 // The status-bar message for an element the wizard cannot show.
-QString NotEditableNotice(const QString &reason);
+QString notEditableNotice(const QString &reason);
 
 // "#RRGGBB" (or the six digits alone), any case, as a colour; nothing for anything else.
-std::optional<ColorRef> HexColour(QStringView value);
-bool AllDigits(QStringView value);
+std::optional<ColorRef> hexColour(QStringView value);
+bool allDigits(QStringView value);
 // A width of digits, with or without "%": the digits and whether it is a percentage.
-std::optional<std::pair<QString, bool>> WidthValue(QStringView value);
+std::optional<std::pair<QString, bool>> widthValue(QStringView value);
 // The value of `attribute` upper-cased when it is one of `allowed`, "" when it is absent,
 // nothing otherwise.
-std::optional<QString> ChoiceValue(const SourceAttribute *attribute, const QStringList &allowed);
+std::optional<QString> choiceValue(const SourceAttribute *attribute, const QStringList &allowed);
 // A colour attribute as a swatch holds it: a "#RRGGBB" value as the colour, anything else (a name
 // such as "red") kept as written, with the swatch grey. Absent: the grey and nothing written.
 struct SwatchColour {
     ColorRef colour = SwatchGrey;
     QString asWritten;
 };
-SwatchColour ReadSwatchColour(const SourceAttribute *attribute);
+SwatchColour readSwatchColour(const SourceAttribute *attribute);
 // The attribute a swatch writes: NAME="#RRGGBB" for a colour other than the grey, else the value
 // of the page kept as written, else nothing.
-std::optional<QString> SwatchColourText(const QString &name, ColorRef colour, const QString &asWritten);
+std::optional<QString> swatchColourText(const QString &name, ColorRef colour, const QString &asWritten);
 // The value of `attribute` upper-cased when it is one of `allowed`, "" when it is absent, and as
 // written otherwise: a drop-down list shows such a value as an extra item, and it stays.
-QString ChoiceOrAsWritten(const SourceAttribute *attribute, const QStringList &allowed);
+QString choiceOrAsWritten(const SourceAttribute *attribute, const QStringList &allowed);
 // A path cut after its last "/": the folder part (with the "/") and the file's name.
-std::pair<QString, QString> SplitPath(const QString &path);
+std::pair<QString, QString> splitPath(const QString &path);
 // "«value»", the way a refusal quotes what it could not read.
 QString Quoted(const QString &value);

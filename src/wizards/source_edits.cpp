@@ -41,7 +41,7 @@ int afterTagName(QStringView source, int start)
 
 } // namespace
 
-void EditAttributes(SourceEdits &edits, QStringView source, const SourceElement &element,
+void editAttributes(SourceEdits &edits, QStringView source, const SourceElement &element,
                     const QVector<KnownAttribute> &known)
 {
     int appendAt = afterTagName(source, element.start);
@@ -66,7 +66,7 @@ QString ContentOf(QStringView source, const SourceElement &element)
     return source.mid(element.startTagEnd, end - element.startTagEnd).toString();
 }
 
-QString SeparatorBetween(QStringView source, const SourceElement &first, const SourceElement &second)
+QString separatorBetween(QStringView source, const SourceElement &first, const SourceElement &second)
 {
     const QStringView between = source.mid(first.end, second.start - first.end);
     if (std::all_of(between.begin(), between.end(), [](QChar c) { return c.isSpace(); }))
@@ -74,7 +74,7 @@ QString SeparatorBetween(QStringView source, const SourceElement &first, const S
     return QStringLiteral("\r\n");
 }
 
-QVector<KnownAttribute> AttributeChanges(const AttributeTexts &before, const AttributeTexts &after)
+QVector<KnownAttribute> attributeChanges(const AttributeTexts &before, const AttributeTexts &after)
 {
     QVector<KnownAttribute> changes;
     for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
@@ -82,7 +82,7 @@ QVector<KnownAttribute> AttributeChanges(const AttributeTexts &before, const Att
     return changes;
 }
 
-QString StartTagText(const QString &tag, const AttributeTexts &attributes)
+QString startTagText(const QString &tag, const AttributeTexts &attributes)
 {
     QString text = QLatin1Char('<') + tag;
     for (const WrittenAttribute &attribute : attributes)
@@ -91,9 +91,9 @@ QString StartTagText(const QString &tag, const AttributeTexts &attributes)
     return text + QLatin1Char('>');
 }
 
-QString RewriteAttributes(const EditedElement &element, const AttributeTexts &before, const AttributeTexts &after)
+QString rewriteAttributes(const EditedElement &element, const AttributeTexts &before, const AttributeTexts &after)
 {
     SourceEdits edits;
-    EditAttributes(edits, element.source, element.element, AttributeChanges(before, after));
+    editAttributes(edits, element.source, element.element, attributeChanges(before, after));
     return edits.applied(element.source);
 }

@@ -41,21 +41,21 @@ struct KnownAttribute {
 // Touches only the attributes whose text changes: one already written is rewritten in its place,
 // or removed with the space before it; a new one goes after the last attribute of the start tag.
 // Every other character of the tag stays.
-void EditAttributes(SourceEdits &edits, QStringView source, const SourceElement &element,
+void editAttributes(SourceEdits &edits, QStringView source, const SourceElement &element,
                     const QVector<KnownAttribute> &known);
 
 // Pairs the attributes a wizard writes for the values it read with those for its values now;
 // both lists come from one function, so they name the same attributes in the same order.
-QVector<KnownAttribute> AttributeChanges(const AttributeTexts &before, const AttributeTexts &after);
+QVector<KnownAttribute> attributeChanges(const AttributeTexts &before, const AttributeTexts &after);
 // "<" tag, the written attributes each after a space, ">".
-QString StartTagText(const QString &tag, const AttributeTexts &attributes);
+QString startTagText(const QString &tag, const AttributeTexts &attributes);
 
 // The element with only the attributes of its start tag changed from `before` to `after`.
-QString RewriteAttributes(const EditedElement &element, const AttributeTexts &before, const AttributeTexts &after);
+QString rewriteAttributes(const EditedElement &element, const AttributeTexts &before, const AttributeTexts &after);
 
 // The text of an element's content: between its start tag and its own end tag.
 QString ContentOf(QStringView source, const SourceElement &element);
 
 // What to write between two new neighbours of the kind of `first` and `second`: the white space
 // between those two (none at all, maybe) when nothing else lies there, else CR LF.
-QString SeparatorBetween(QStringView source, const SourceElement &first, const SourceElement &second);
+QString separatorBetween(QStringView source, const SourceElement &first, const SourceElement &second);

@@ -45,14 +45,14 @@ void WizardDialog::setHelp(QVector<HelpEntry> table, HelpFilter::Surface surface
 
 void WizardDialog::fixSizeAndPlace(Placement placement)
 {
-    FixSizeWithinScreen(*this);
+    fixSizeWithinScreen(*this);
     QWidget *owner = parentWidget();
     if (placement == Placement::CentredOnFrameSize && owner) {
         // Centred in a rectangle of the main window's size at the screen's top-left corner.
         const QSize frame = owner->window()->frameGeometry().size();
         move((frame.width() - width()) / 2, (frame.height() - height()) / 2);
     } else {
-        CentreOnScreen(*this);
+        centreOnScreen(*this);
     }
 }
 

@@ -70,7 +70,7 @@ void RunWizard(Workspace &workspace)
 // workspace itself; a second call brings the one already open to the front. `arguments` go to
 // the wizard's constructor between the workspace and the parent.
 template <typename Wizard, typename... Arguments>
-void ShowModelessWizard(Workspace &workspace, const Arguments &...arguments)
+void showModelessWizard(Workspace &workspace, const Arguments &...arguments)
 {
     if (auto *open = workspace.frame().findChild<Wizard *>(QString(), Qt::FindDirectChildrenOnly)) {
         open->raise();

@@ -77,7 +77,7 @@ Preferences LoadPreferences(const SettingsStore &store)
     return p;
 }
 
-void StorePreferences(SettingsStore &store, const Preferences &p)
+void storePreferences(SettingsStore &store, const Preferences &p)
 {
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     store.write(kPreferencesSection, QStringLiteral("PaginaAvvio"), flag(p.PaginaAvvio));

@@ -21,7 +21,7 @@ void InitPreferenceDefaults(SettingsStore &store);
 // boolean or colour reads as its first-run default.
 Preferences LoadPreferences(const SettingsStore &store);
 // Stores the five values as the preferences dialog does: "1"/"0" and decimal colours.
-void StorePreferences(SettingsStore &store, const Preferences &preferences);
+void storePreferences(SettingsStore &store, const Preferences &preferences);
 
 // "True" and any non-zero number are true, "False" and "0" false; anything else is `fallback`.
 bool readStoredBoolean(const QString &stored, bool fallback);

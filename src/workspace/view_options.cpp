@@ -22,7 +22,7 @@ const QString kShowSiteKey = QStringLiteral("MostraSito");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
-ViewOptions LoadViewOptions(const SettingsStore &store)
+ViewOptions loadViewOptions(const SettingsStore &store)
 {
     ViewOptions options;
     options.lineNumbers = readStoredBoolean(store.read(kPreferencesSection, kLineNumbersKey), false);
@@ -45,7 +45,7 @@ ViewOptions LoadViewOptions(const SettingsStore &store)
     return options;
 }
 
-void StoreViewOptions(SettingsStore &store, const ViewOptions &options)
+void storeViewOptions(SettingsStore &store, const ViewOptions &options)
 {
     store.write(kPreferencesSection, kLineNumbersKey, storedBoolean(options.lineNumbers));
     store.write(kPreferencesSection, kMatchingTagKey, storedBoolean(options.matchingTag));

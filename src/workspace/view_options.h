@@ -28,5 +28,5 @@ struct ViewOptions {
     bool showSite = false;  // "Mostra il sito"
 };
 
-ViewOptions LoadViewOptions(const SettingsStore &store);
-void StoreViewOptions(SettingsStore &store, const ViewOptions &options);
+ViewOptions loadViewOptions(const SettingsStore &store);
+void storeViewOptions(SettingsStore &store, const ViewOptions &options);

@@ -74,7 +74,7 @@ private slots:
     {
         QTemporaryDir dir;
         IniSettingsStore store(dir.filePath("z.ini"));
-        StorePreferences(store, {true, false, 0x123456, 0, 65280});
+        storePreferences(store, {true, false, 0x123456, 0, 65280});
         QCOMPARE(store.read("Preferenze", "PaginaAvvio"), QString("1"));
         QCOMPARE(store.read("Preferenze", "AutoSave"), QString("0"));
         QCOMPARE(store.read("Preferenze", "ColText"), QString("1193046"));

@@ -152,7 +152,7 @@ private slots:
         auto *tall = new QWidget(&dialog);
         tall->setMinimumSize(200, 3000);
         layout->addWidget(tall);
-        FixSizeWithinScreen(dialog);
+        fixSizeWithinScreen(dialog);
         QVERIFY(dialog.findChild<QScrollArea *>(QStringLiteral("fieldsScroll")));
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(list);
         QVERIFY(accessible);

@@ -19,7 +19,7 @@ EditControl &pageWith(MainWindowFixture &fx, const QString &text)
 SyntaxPalette paletteOf(MainWindowFixture &fx)
 {
     const Preferences &preferences = fx.window->state().Preferences;
-    return SyntaxPaletteFor(preferences.ColSfondo, preferences.ColText);
+    return syntaxPaletteFor(preferences.ColSfondo, preferences.ColText);
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void TestSyntaxOption::theTagColourStillWins()
     QCOMPARE(page.colourAt(page.textLength() - 1), palette.of(SyntaxClass::Reference));
     // Syntax colours taken away, live tag colours stay.
     fx.window->commands().action("mnuAiuti(5)")->trigger();
-    QVERIFY(!HasSyntaxColours(page));
+    QVERIFY(!hasSyntaxColours(page));
     QCOMPARE(page.colourAt(1), colTags);
     QCOMPARE(page.colourAt(page.textLength() - 1), fx.window->state().Preferences.ColText);
 }

@@ -60,7 +60,7 @@ private slots:
         for (const char *name : {"img/Logo.gif", "img/good.gif", "links/ok.html", "v.avi"})
             QVERIFY(writeFile(site.filePath(QLatin1String(name)), "x"));
         const QByteArray page = kPage;
-        const QList<PageFinding> findings = CheckPage(page, site.filePath(QStringLiteral("page.html")));
+        const QList<PageFinding> findings = checkPage(page, site.filePath(QStringLiteral("page.html")));
         QCOMPARE(page, kPage);
         using K = PageFinding::Kind;
         QCOMPARE(placesOf(findings), (QList<QPair<int, K>>{{2, K::MissingFile}, {3, K::OtherCase}, {5, K::Anchor},
@@ -108,7 +108,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, messages);
         const QList<PageFinding> findings =
-            CheckPage("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n" + body + "\n</BODY></HTML>\n", QString());
+            checkPage("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n" + body + "\n</BODY></HTML>\n", QString());
         QStringList got;
         for (const PageFinding &finding : findings) {
             got.append(finding.message);
@@ -121,7 +121,7 @@ private slots:
     void linesAreThePagesOwn()
     {
         const QList<PageFinding> findings =
-            CheckPage("<HTML><BODY>\r\nuno\rdue\nè tre\r\n<FOO>\r\n</BODY></HTML>", QString());
+            checkPage("<HTML><BODY>\r\nuno\rdue\nè tre\r\n<FOO>\r\n</BODY></HTML>", QString());
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.at(0).line, 5);
         QCOMPARE(findings.at(0).column, 1);
@@ -153,7 +153,7 @@ private slots:
             QVERIFY(writeFile(site.filePath(onDisk), "gif"));
         const QByteArray page = "<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\n<IMG SRC=\"" + reference.toUtf8()
                                 + "\" ALT=\"a\">\n</BODY></HTML>\n";
-        const QList<PageFinding> findings = CheckPage(page, site.filePath(QStringLiteral("pagina.html")));
+        const QList<PageFinding> findings = checkPage(page, site.filePath(QStringLiteral("pagina.html")));
         QStringList got;
         for (const PageFinding &finding : findings)
             got.append(finding.message);
@@ -166,7 +166,7 @@ private slots:
     {
         const QByteArray page = QByteArray("<FONT><IFRAME>x<SMALL><P>").repeated(300);
         QList<PageFinding> findings;
-        std::unique_ptr<QThread> thread(QThread::create([&] { findings = CheckPage(page, QString()); }));
+        std::unique_ptr<QThread> thread(QThread::create([&] { findings = checkPage(page, QString()); }));
         thread->setStackSize(1 << 20);
         thread->start();
         QVERIFY(thread->wait());
@@ -177,14 +177,14 @@ private slots:
     void aStoppedCheckEndsWithNoFindings()
     {
         const std::atomic_bool stop{true};
-        QVERIFY(!CheckPage(kPage, QString()).isEmpty());
-        QVERIFY(CheckPage(kPage, QString(), &stop).isEmpty());
+        QVERIFY(!checkPage(kPage, QString()).isEmpty());
+        QVERIFY(checkPage(kPage, QString(), &stop).isEmpty());
     }
 
     void anUntitledPageSaysItsReferencesAreNotChecked()
     {
         const QList<PageFinding> findings =
-            CheckPage("<HTML><BODY><A HREF=\"a.html\">a</A><A HREF=\"#b\">b</A></BODY></HTML>", QString());
+            checkPage("<HTML><BODY><A HREF=\"a.html\">a</A><A HREF=\"#b\">b</A></BODY></HTML>", QString());
         QCOMPARE(placesOf(findings), (QList<QPair<int, PageFinding::Kind>>{{0, PageFinding::Kind::Note},
                                                                           {1, PageFinding::Kind::Anchor}}));
     }

@@ -57,17 +57,17 @@ private slots:
         out.close();
 
         Page whole(0);
-        LoadPageBytes(whole, file);
+        loadPageBytes(whole, file);
         Page read(1);
         read.editor().setPageBytes("left over");
-        QVERIFY(LoadPageFile(read, path).ok);
+        QVERIFY(loadPageFile(read, path).ok);
 
         QCOMPARE(read.format(), whole.format());
         QCOMPARE(read.editor().isUtf8(), whole.editor().isUtf8());
         QCOMPARE(read.editor().isLineFeedOnly(), whole.editor().isLineFeedOnly());
         QCOMPARE(read.editor().textLength(), whole.editor().textLength());
         QVERIFY(read.editor().text() == whole.editor().text());
-        QVERIFY(PageFileBytes(read) == file);
+        QVERIFY(pageFileBytes(read) == file);
         QVERIFY(!read.editor().canUndo());
     }
 
@@ -93,7 +93,7 @@ private slots:
         QFETCH(bool, lineFeeds);
         QFETCH(QByteArray, saved);
         Page page(1);
-        LoadPageBytes(page, file);
+        loadPageBytes(page, file);
         PageFormat format = page.format();
         format.utf8 = utf8;
         format.lineBreak = lineFeeds ? LineBreak::Lf : LineBreak::CrLf;
@@ -104,8 +104,8 @@ private slots:
         editor.replaceSelection(QString::fromUtf8("\xC3\xA8\xCE\xA9"));
         QTest::keyClick(editor.focusProxy(), Qt::Key_Return);
         QCOMPARE(editor.isUtf8(), utf8);
-        QCOMPARE(PageFileBytes(page), saved);
-        QCOMPARE(PageBytesToWrite(page).bytes, saved);
+        QCOMPARE(pageFileBytes(page), saved);
+        QCOMPARE(pageBytesToWrite(page).bytes, saved);
     }
 
     void aFileThatCannotBeReadLeavesTheWindowEmpty()
@@ -113,9 +113,9 @@ private slots:
         QTemporaryDir dir;
         Page window(0);
         window.editor().setPageBytes("old text");
-        QVERIFY(!LoadPageFile(window, dir.filePath(QStringLiteral("missing.html"))).ok);
+        QVERIFY(!loadPageFile(window, dir.filePath(QStringLiteral("missing.html"))).ok);
         QCOMPARE(window.editor().textLength(), 0);
-        QVERIFY(!LoadPageFile(window, dir.path()).ok);
+        QVERIFY(!loadPageFile(window, dir.path()).ok);
         QCOMPARE(window.editor().textLength(), 0);
     }
 };

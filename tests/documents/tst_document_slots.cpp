@@ -9,20 +9,20 @@ private slots:
     void closedSlotsAreReusedLowestFirstAndTheTableShrinksWhenEmpty()
     {
         QVector<DocState> states;
-        QCOMPARE(TakeDocumentSlot(states, 0), 1);
-        QCOMPARE(TakeDocumentSlot(states, 1), 2);
-        QCOMPARE(TakeDocumentSlot(states, 2), 3);
+        QCOMPARE(takeDocumentSlot(states, 0), 1);
+        QCOMPARE(takeDocumentSlot(states, 1), 2);
+        QCOMPARE(takeDocumentSlot(states, 2), 3);
         QCOMPARE(states.size(), 4);
         states[2].Closed = -1;
         states[1].Closed = -1;
-        QCOMPARE(TakeDocumentSlot(states, 1), 1);
+        QCOMPARE(takeDocumentSlot(states, 1), 1);
         states[1].Closed = 0;
-        QCOMPARE(TakeDocumentSlot(states, 2), 2);
+        QCOMPARE(takeDocumentSlot(states, 2), 2);
         states[2].Closed = 0;
-        QCOMPARE(TakeDocumentSlot(states, 3), 4);
+        QCOMPARE(takeDocumentSlot(states, 3), 4);
         QCOMPARE(states.size(), 5);
         // Nothing open: back to slots 0 and 1, slot 1's old state is kept for the caller to reset.
-        QCOMPARE(TakeDocumentSlot(states, 0), 1);
+        QCOMPARE(takeDocumentSlot(states, 0), 1);
         QCOMPARE(states.size(), 2);
         QCOMPARE(UntitledCaption(3), QString("Senza titolo [3].html"));
     }

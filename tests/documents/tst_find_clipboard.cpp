@@ -90,7 +90,7 @@ private slots:
         EditControl editor;
         loadPage(editor, QStringLiteral("<B>grassetto</B>"));
         editor.setSelection(3, 9);
-        CutSelection(editor);
+        cutSelection(editor);
         QCOMPARE(editor.text(), QStringLiteral("<B></B>"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("grassetto"));
         PasteText(editor);
@@ -105,7 +105,7 @@ private slots:
         editor.setSelection(2, 0);
         CopySelection(editor);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-        CutSelection(editor);
+        cutSelection(editor);
         QCOMPARE(editor.text(), QStringLiteral("abcdef"));
 
         // The empty text is plain text too: pasting it replaces a selection with nothing.

@@ -35,7 +35,7 @@ struct Opened {
 
 Opened openedPage(const MainWindowFixture &fx, const DocumentWindow &window)
 {
-    QByteArray bytes = PageFileBytes(window.page());
+    QByteArray bytes = pageFileBytes(window.page());
     bytes.detach(); // kept beyond the page's life
     return {window.caption(), window.editor().text(), window.page().format(), bytes, fx.modified(&window)};
 }
@@ -102,7 +102,7 @@ private slots:
         const Opened a = byDialog ? openedPage(fx, *byDialog) : Opened{};
         if (byDialog)
             QVERIFY(fx.window->documents().close(*byDialog));
-        OpenNamedDocuments(fx.window->workspace(), {NamedFile{path, true}});
+        openNamedDocuments(fx.window->workspace(), {NamedFile{path, true}});
         QCOMPARE(fx.documentCount(), countAfterDialog);
         if (byDialog) {
             DocumentWindow *byName = fx.active();
@@ -164,7 +164,7 @@ private slots:
 
         const QList<NamedFile> pages = pagesOf(arguments);
         fx.start(pages.isEmpty() ? MainWindow::StartPage::AsPreferred : MainWindow::StartPage::NamedPages);
-        OpenNamedDocuments(fx.window->workspace(), pages);
+        openNamedDocuments(fx.window->workspace(), pages);
 
         QStringList paths;
         for (const QString &name : expected)
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(fx.writeFile("b.html", "b"));
         QVERIFY(QDir(fx.dir.path()).mkdir("site"));
         fx.start(MainWindow::StartPage::NamedPages);
-        OpenNamedDocuments(fx.window->workspace(), pagesOf({"a.html", "missing.html", "site", "b.html"}));
+        openNamedDocuments(fx.window->workspace(), pagesOf({"a.html", "missing.html", "site", "b.html"}));
 
         QCOMPARE(captions(fx), (QStringList{fx.path("a.html"), fx.path("b.html")}));
         QCOMPARE(fx.messages.calls().size(), 2);
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(writeRawName(folder + "/lat\xEF\xBF\xBDn.html", "<P>another file</P>"));
         QVERIFY(fx.writeFile("a.html", "a"));
         fx.start(MainWindow::StartPage::NamedPages);
-        OpenNamedDocuments(fx.window->workspace(), pagesOf({"lat\xE9n.html", "a.html"}));
+        openNamedDocuments(fx.window->workspace(), pagesOf({"lat\xE9n.html", "a.html"}));
 
         QCOMPARE(captions(fx), QStringList{fx.path("a.html")});
         QCOMPARE(fx.messages.calls().size(), 1);

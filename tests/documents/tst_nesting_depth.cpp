@@ -39,18 +39,18 @@ private slots:
         QFETCH(QString, html);
         QFETCH(int, browsers);
         QFETCH(int, browsersAndTidy);
-        QCOMPARE(NestingDepth(QStringView(html), 1000, NestingReaders::Browsers), browsers);
-        QCOMPARE(NestingDepth(QStringView(html), 1000, NestingReaders::BrowsersAndTidy), browsersAndTidy);
+        QCOMPARE(nestingDepth(QStringView(html), 1000, NestingReaders::Browsers), browsers);
+        QCOMPARE(nestingDepth(QStringView(html), 1000, NestingReaders::BrowsersAndTidy), browsersAndTidy);
         // The page's bytes count alike.
         const QByteArray utf8 = html.toUtf8();
-        QCOMPARE(NestingDepth(QByteArrayView(utf8), 1000, NestingReaders::Browsers), browsers);
+        QCOMPARE(nestingDepth(QByteArrayView(utf8), 1000, NestingReaders::Browsers), browsers);
     }
 
     void stopsOncePastTheLimit()
     {
         const QString deep = QStringLiteral("<div>").repeated(100000);
-        QCOMPARE(NestingDepth(QStringView(deep), 10, NestingReaders::Browsers), 11);
-        QCOMPARE(NestingDepth(QStringView(deep), 200000, NestingReaders::Browsers), 100000);
+        QCOMPARE(nestingDepth(QStringView(deep), 10, NestingReaders::Browsers), 11);
+        QCOMPARE(nestingDepth(QStringView(deep), 200000, NestingReaders::Browsers), 100000);
     }
 };
 

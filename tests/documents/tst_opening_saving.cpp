@@ -155,9 +155,9 @@ private slots:
         if (route == QLatin1String("Apri"))
             fx.openThroughDialog(path);
         else if (route == QLatin1String("recent"))
-            OpenRecentDocument(fx.window->workspace(), path);
+            openRecentDocument(fx.window->workspace(), path);
         else
-            OpenNamedDocuments(fx.window->workspace(), {NamedFile{path, true}});
+            openNamedDocuments(fx.window->workspace(), {NamedFile{path, true}});
         QCOMPARE(fx.documentCount(), 2);
         QCOMPARE(fx.active(), first);
         QCOMPARE(first->caption(), fx.path("a.html"));

@@ -77,7 +77,7 @@ private slots:
         EditControl page;
         page.setEditFormat(&format);
         page.setPageBytes(bytes);
-        QCOMPARE(ReplaceAllMatches(page, find, with), count);
+        QCOMPARE(replaceAllMatches(page, find, with), count);
         QCOMPARE(page.pageBytes(), after);
         if (count == 0)
             return;
@@ -93,7 +93,7 @@ private slots:
         page.setPageBytes("<B>x</B> x");
         page.setRangeColour(0, 3, 255);
         page.setRangeColour(4, 4, 255);
-        QCOMPARE(ReplaceAllMatches(page, "x", "yy"), 2);
+        QCOMPARE(replaceAllMatches(page, "x", "yy"), 2);
         QCOMPARE(page.text(), QStringLiteral("<B>yy</B> yy"));
         for (int at : {0, 2, 5, 8})
             QCOMPARE(page.colourAt(at), 255u);
@@ -106,15 +106,15 @@ private slots:
         page.setPageBytes("a b A c a");
         page.setSelection(1, 0);
         // Nothing selected: the first press only selects the next match.
-        QVERIFY(ReplaceAndFindNext(page, "a", "Z"));
+        QVERIFY(replaceAndFindNext(page, "a", "Z"));
         QCOMPARE(page.selStart(), 4);
-        QVERIFY(ReplaceAndFindNext(page, "a", "Z"));
+        QVERIFY(replaceAndFindNext(page, "a", "Z"));
         QCOMPARE(page.text(), QStringLiteral("a b Z c a"));
         QCOMPARE(page.selStart(), 8);
-        QVERIFY(!ReplaceAndFindNext(page, "a", "Z"));
+        QVERIFY(!replaceAndFindNext(page, "a", "Z"));
         QCOMPARE(page.text(), QStringLiteral("a b Z c Z"));
-        QCOMPARE(ReplacedCountText(12), QStringLiteral("12 sostituzioni"));
-        QCOMPARE(ReplacedCountText(1), QStringLiteral("1 sostituzione"));
+        QCOMPARE(replacedCountText(12), QStringLiteral("12 sostituzioni"));
+        QCOMPARE(replacedCountText(1), QStringLiteral("1 sostituzione"));
     }
 
     void theDialogReplacesAllAndTells()

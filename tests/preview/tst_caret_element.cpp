@@ -28,7 +28,7 @@ private slots:
         QFETCH(int, index);
         const qsizetype caret = page.indexOf(QLatin1Char('|'));
         page.remove(caret, 1);
-        const std::optional<CaretElement> found = CaretElementAt(page, caret);
+        const std::optional<CaretElement> found = caretElementAt(page, caret);
         if (name.isEmpty())
             QVERIFY(!found);
         else

@@ -34,7 +34,7 @@ private slots:
     {
         if (qEnvironmentVariableIsSet(kNoDisplay))
             QSKIP("needs Xvfb, for the browser engine draws on a real display");
-        const LivePreviewLoad load = LoadLivePreviewEngine();
+        const LivePreviewLoad load = loadLivePreviewEngine();
         if (!load.engine)
             QSKIP(qPrintable(QStringLiteral("the browser engine cannot start: ") + load.error));
     }
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(entry->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         QVERIFY(!panel->isVisible());
         QVERIFY(m_fx->writeFile(QStringLiteral("p.html"), "<p>p</p>"));
-        OpenNamedDocuments(window.workspace(), {NamedFile{m_fx->path(QStringLiteral("p.html")), true}});
+        openNamedDocuments(window.workspace(), {NamedFile{m_fx->path(QStringLiteral("p.html")), true}});
         QVERIFY(window.run(QStringLiteral("mnuAnteprima(1)")));
         QVERIFY(panel->isVisible());
         QCOMPARE(m_fx->settings.read(QStringLiteral("Preferenze"), QStringLiteral("AnteprimaDalVivo")), QStringLiteral("1"));
@@ -199,7 +199,7 @@ private:
     LivePreviewView &openPreview(const QString &name, const QByteArray &bytes)
     {
         [&] { QVERIFY(m_fx->writeFile(name, bytes)); }();
-        OpenNamedDocuments(m_fx->window->workspace(), {NamedFile{m_fx->path(name), true}});
+        openNamedDocuments(m_fx->window->workspace(), {NamedFile{m_fx->path(name), true}});
         QSignalSpy redrawn(panel(), &LivePreviewPanel::redrawn);
         m_fx->window->run(QStringLiteral("mnuAnteprima(1)"));
         if (!panel()->view()) {

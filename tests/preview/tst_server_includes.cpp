@@ -74,7 +74,7 @@ private slots:
         QFETCH(Files, files);
         QFETCH(QString, expected);
         QStringList read;
-        const QString out = ExpandServerIncludes(page, pageFolder, kSite, [&](const QString &path) -> std::optional<QString> {
+        const QString out = expandServerIncludes(page, pageFolder, kSite, [&](const QString &path) -> std::optional<QString> {
             read.append(path);
             if (!files.contains(path))
                 return std::nullopt;

@@ -154,10 +154,10 @@ private slots:
         QCOMPARE(untitled.size(), 1);
         QVERIFY(untitled.at(0)->caption().startsWith(QStringLiteral("Senza titolo [")));
 
-        QCOMPARE(PageFileBytes(utf8Window->page()), utf8(kUtf8Typed) + utf8Page);
-        QCOMPARE(PageFileBytes(eightBitWindow->page()), QByteArray("Vecchia \xE8 \x80 ") + eightBitPage);
+        QCOMPARE(pageFileBytes(utf8Window->page()), utf8(kUtf8Typed) + utf8Page);
+        QCOMPARE(pageFileBytes(eightBitWindow->page()), QByteArray("Vecchia \xE8 \x80 ") + eightBitPage);
         QVERIFY(!eightBitWindow->page().format().utf8);
-        QCOMPARE(PageFileBytes(untitled.at(0)->page()), utf8(kUntitledTyped));
+        QCOMPARE(pageFileBytes(untitled.at(0)->page()), utf8(kUntitledTyped));
         for (DocumentWindow *page : window.documents().openWindows())
             QCOMPARE(f.modified(page), qint16(1));
 
@@ -188,7 +188,7 @@ private slots:
         child.kill();
 
         MainWindow &window = f.start(MainWindow::StartPage::NamedPages);
-        OpenNamedDocuments(window.workspace(), {NamedFile{f.path(QStringLiteral("a.html")), true}});
+        openNamedDocuments(window.workspace(), {NamedFile{f.path(QStringLiteral("a.html")), true}});
         QStringList offered;
         answerOffer(QStringLiteral("cmdOK"), {}, &offered);
         QTRY_COMPARE(window.documents().openWindows().size(), 2);
@@ -198,7 +198,7 @@ private slots:
         QList<DocumentWindow *> others = window.documents().openWindows();
         others.removeAll(open);
         QVERIFY(others.at(0)->caption().startsWith(QStringLiteral("Senza titolo [")));
-        QCOMPARE(PageFileBytes(others.at(0)->page()), utf8(kUtf8Typed) + "<P>a</P>");
+        QCOMPARE(pageFileBytes(others.at(0)->page()), utf8(kUtf8Typed) + "<P>a</P>");
         QCOMPARE(f.readFile(QStringLiteral("a.html")), QByteArray("<P>a</P>"));
     }
 
@@ -287,7 +287,7 @@ private slots:
         f.restart();
         answerOffer(QStringLiteral("cmdOK"), {}, &offered);
         QTRY_COMPARE(f.window->documents().openWindows().size(), 1);
-        QCOMPARE(PageFileBytes(f.active()->page()), QByteArray("primo"));
+        QCOMPARE(pageFileBytes(f.active()->page()), QByteArray("primo"));
         QCOMPARE(recoveryFilesIn(m_root).size(), 2);  // the second program's and the reopened page's
     }
 
@@ -347,7 +347,7 @@ private slots:
         keeper.waitForWrites();
         const auto record = parseRecoveryFile(f.readFile(window.recovery().store()->pageFile(f.active()->slot())));
         QVERIFY(record);
-        QCOMPARE(record->fileBytes, PageFileBytes(f.active()->page()));
+        QCOMPARE(record->fileBytes, pageFileBytes(f.active()->page()));
         QVERIFY(record->fileBytes.startsWith("Z<P>riga</P>"));
         QTest::qWait(50);
         QCOMPARE(kept.size(), 1);

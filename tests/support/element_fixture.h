@@ -32,7 +32,7 @@ struct MarkedPage {
     std::optional<PageElement> find(const QStringList &tags, QString *refusal = nullptr) const
     {
         const QString page = text;
-        return FindElementInPage([page](int from, int to) { return page.mid(from, to - from); },
+        return findElementInPage([page](int from, int to) { return page.mid(from, to - from); },
                                  static_cast<int>(page.size()), start, end, tags, refusal);
     }
 };

@@ -26,7 +26,7 @@ private slots:
         QFETCH(QString, one);
         QFETCH(QString, many);
         QFETCH(QString, words);
-        QCOMPARE(ForCount(count, one, many), words);
+        QCOMPARE(forCount(count, one, many), words);
     }
 };
 

@@ -35,7 +35,7 @@ private slots:
         page.close();
 
         const std::optional<PicturePreview> picture =
-            LoadPicturePreview(name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name));
+            loadPicturePreview(name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name));
         QCOMPARE(picture.has_value(), loads);
         if (loads)
             QCOMPARE(picture->pixelSize, QSize(7, 5));

@@ -31,7 +31,7 @@ QString generatedHtml(const QString &builder)
         fields.columnSplit = 33;
         fields.rowSplit = 15;
         fields.borderColour = 0x123456;
-        return BuildFramesHtml(fields);
+        return buildFramesHtml(fields);
     }
     if (builder == QLatin1String("table")) {
         TableOptions options;
@@ -50,7 +50,7 @@ QString generatedHtml(const QString &builder)
     FontFields fields;
     fields.colour = 0x102030;
     fields.size = QStringLiteral("+2");
-    const Insertion font = BuildFontHtml(fields);
+    const Insertion font = buildFontHtml(fields);
     return font.text + font.closing;
 }
 

@@ -40,7 +40,7 @@ NotNestedGreaterGreater 2AA2 0338
 
 const CompletionVocabulary &smallVocabulary()
 {
-    static const CompletionVocabulary vocabulary = ReadCompletionVocabulary(QString::fromUtf8(kVocabulary));
+    static const CompletionVocabulary vocabulary = readCompletionVocabulary(QString::fromUtf8(kVocabulary));
     return vocabulary;
 }
 
@@ -154,7 +154,7 @@ void TestCompletion::placeAtCaret_data()
 void TestCompletion::placeAtCaret()
 {
     QFETCH(QString, before);
-    const CompletionPlace place = CompletionPlaceAt(before);
+    const CompletionPlace place = completionPlaceAt(before);
     QTEST(listName(place.list), "list");
     QTEST(place.element, "element");
     QTEST(place.attribute, "attribute");
@@ -163,15 +163,15 @@ void TestCompletion::placeAtCaret()
     QTEST(place.justOpened, "justOpened");
     // What opens the list is seen in the last two characters alone.
     if (place.justOpened)
-        QVERIFY(MayJustOpenCompletion(QStringView(before).right(2)));
+        QVERIFY(mayJustOpenCompletion(QStringView(before).right(2)));
 }
 
 // A tag begun further back than the look-behind is not seen: what is read stays bounded.
 void TestCompletion::placeLooksOnlySoFarBack()
 {
     const QString longValue(CompletionLookBehind, u'x');
-    QCOMPARE(CompletionPlaceAt(QStringLiteral("<TD TITLE=\"") + longValue + u' ').list, CompletionList::None);
-    QCOMPARE(CompletionPlaceAt(longValue + QStringLiteral("<TD ")).list, CompletionList::Attributes);
+    QCOMPARE(completionPlaceAt(QStringLiteral("<TD TITLE=\"") + longValue + u' ').list, CompletionList::None);
+    QCOMPARE(completionPlaceAt(longValue + QStringLiteral("<TD ")).list, CompletionList::Attributes);
 }
 
 void TestCompletion::lastTwoCharacters_data()
@@ -193,7 +193,7 @@ void TestCompletion::lastTwoCharacters_data()
 void TestCompletion::lastTwoCharacters()
 {
     QFETCH(QString, lastTwo);
-    QTEST(MayJustOpenCompletion(lastTwo), "mayOpen");
+    QTEST(mayJustOpenCompletion(lastTwo), "mayOpen");
 }
 
 // The text before the caret, whether the page writes its tags in lower case, and the list
@@ -232,7 +232,7 @@ void TestCompletion::choicesOffered()
 {
     QFETCH(QString, before);
     QFETCH(bool, lower);
-    QTEST(shownOf(CompletionChoices(CompletionPlaceAt(before), smallVocabulary(), lower)), "shown");
+    QTEST(shownOf(completionChoices(completionPlaceAt(before), smallVocabulary(), lower)), "shown");
 }
 
 // What choosing the first entry writes in place of the prefix, and where the caret then stands
@@ -256,7 +256,7 @@ void TestCompletion::choiceWrites()
 {
     QFETCH(QString, before);
     QFETCH(bool, lower);
-    const QVector<CompletionChoice> choices = CompletionChoices(CompletionPlaceAt(before), smallVocabulary(), lower);
+    const QVector<CompletionChoice> choices = completionChoices(completionPlaceAt(before), smallVocabulary(), lower);
     QVERIFY(!choices.isEmpty());
     QTEST(choices.first().written, "written");
     QTEST(choices.first().caretBack, "caretBack");
@@ -281,7 +281,7 @@ void TestCompletion::tagCase_data()
 void TestCompletion::tagCase()
 {
     QFETCH(QString, text);
-    const TagCase count = CountTagCase(text);
+    const TagCase count = countTagCase(text);
     QTEST(count.upper, "upper");
     QTEST(count.lower, "lower");
     QTEST(count.prefersLower(), "prefersLower");
@@ -299,7 +299,7 @@ void TestCompletion::vocabularyReadsItsForm()
     QCOMPARE(targets.at(0).text, QStringLiteral("_blank"));
     QVERIFY(!vocabulary.valuesOf(QStringLiteral("TD"), QStringLiteral("ALIGN")).at(0).exact);
 
-    const CompletionVocabulary broken = ReadCompletionVocabulary(
+    const CompletionVocabulary broken = readCompletionVocabulary(
         u"TABLE\n[elements]\nTD TR\n[colours]\nred\n[attributes]\nBORDER\n[values]\nTD ALIGN \"\"\n"
         u"[references]\nbad D800\nnone\nok 41\n");
     QCOMPARE(broken.unreadLines, 8);
@@ -312,7 +312,7 @@ void TestCompletion::shippedVocabulary()
 {
     const QString text = shippedVocabularyText();
     QVERIFY(!text.isEmpty());
-    const CompletionVocabulary vocabulary = ReadCompletionVocabulary(text);
+    const CompletionVocabulary vocabulary = readCompletionVocabulary(text);
     QCOMPARE(vocabulary.unreadLines, 0);
     for (auto own = vocabulary.ownAttributes.cbegin(); own != vocabulary.ownAttributes.cend(); ++own)
         QVERIFY2(vocabulary.elements.contains(own.key()), qPrintable(own.key()));

@@ -66,7 +66,7 @@ void TestEntityCommands::convertsTheSelectionOrThePageInOneUndoStep()
     editor.setEditFormat(&format);
     editor.setPageBytes(page);
     editor.setSelection(start, length);
-    QCOMPARE(ConvertEntities(editor, direction), conversions);
+    QCOMPARE(convertEntities(editor, direction), conversions);
     QCOMPARE(editor.pageBytes(), converted);
     QCOMPARE(editor.selStart(), startAfter);
     QCOMPARE(editor.selLength(), lengthAfter);
@@ -84,7 +84,7 @@ void TestEntityCommands::onlyTheConvertedBytesChange()
     const quint32 tagColour = 0x0000FF;
     editor.setRangeColour(1, 3, tagColour);
     editor.setRangeColour(5, 4, tagColour);
-    QCOMPARE(ConvertEntities(editor, EntityDirection::ToReferences), 2);
+    QCOMPARE(convertEntities(editor, EntityDirection::ToReferences), 2);
     QCOMPARE(editor.text(), QStringLiteral("&eacute;<b>&eacute;</b>"));
     for (const int tagOffset : {8, 10, 19, 22})
         QCOMPARE(editor.colourAt(tagOffset), tagColour);
@@ -92,9 +92,9 @@ void TestEntityCommands::onlyTheConvertedBytesChange()
 
 void TestEntityCommands::countsInItalian()
 {
-    QCOMPARE(ConversionCountText(1), QStringLiteral("1 conversione"));
-    QCOMPARE(ConversionCountText(0), QStringLiteral("0 conversioni"));
-    QCOMPARE(ConversionCountText(12), QStringLiteral("12 conversioni"));
+    QCOMPARE(conversionCountText(1), QStringLiteral("1 conversione"));
+    QCOMPARE(conversionCountText(0), QStringLiteral("0 conversioni"));
+    QCOMPARE(conversionCountText(12), QStringLiteral("12 conversioni"));
 }
 
 QTEST_MAIN(TestEntityCommands)

@@ -21,7 +21,7 @@ bool isTag(SyntaxClass cls)
 QList<quint32> freshColours(const EditControl &editor, bool tagsInTagColour)
 {
     const QByteArray bytes = editor.pageBytes();
-    const SyntaxPalette palette = SyntaxPaletteFor(kBackground, kText);
+    const SyntaxPalette palette = syntaxPaletteFor(kBackground, kText);
     QList<quint32> colours;
     SyntaxScanner scanner(SplitBytes{bytes, {}}, 0);
     while (!scanner.atEnd()) {
@@ -42,7 +42,7 @@ QList<quint32> shownColours(const EditControl &editor)
 void start(EditControl &editor, bool liveTags = false)
 {
     editor.setTypingColour(kText);
-    StartSyntaxColours(editor, SyntaxPaletteFor(kBackground, kText), kTags, liveTags);
+    startSyntaxColours(editor, syntaxPaletteFor(kBackground, kText), kTags, liveTags);
 }
 
 void undo(EditControl &editor) { QTest::keyClick(editor.focusProxy(), Qt::Key_Z, Qt::ControlModifier); }
@@ -99,20 +99,20 @@ void TestLiveSyntaxColouring::tagsTakeTheTagColourWhenTold()
     editor.setPageBytes("<p title=\"t\">a<!-- c --><style>i{}</style>");
     start(editor);
     QVERIFY(editor.colourAt(1) != kTags);
-    PaintSyntaxTags(editor, true);
+    paintSyntaxTags(editor, true);
     QCOMPARE(shownColours(editor), freshColours(editor, true));
     editor.setSelection(editor.textLength(), 0);
     editor.replaceSelection("<b>");
     QCOMPARE(shownColours(editor), freshColours(editor, true));
-    PaintSyntaxTags(editor, false);
+    paintSyntaxTags(editor, false);
     QCOMPARE(shownColours(editor), freshColours(editor, false));
-    QVERIFY(!StopSyntaxColours(editor));
+    QVERIFY(!stopSyntaxColours(editor));
 
     start(editor, true);
     editor.replaceSelection("<i x=y>");
     QCOMPARE(shownColours(editor), freshColours(editor, true));
-    QVERIFY(StopSyntaxColours(editor));
-    QVERIFY(!HasSyntaxColours(editor));
+    QVERIFY(stopSyntaxColours(editor));
+    QVERIFY(!hasSyntaxColours(editor));
 }
 
 void TestLiveSyntaxColouring::aLargePageIsColouredInSlices()
@@ -124,9 +124,9 @@ void TestLiveSyntaxColouring::aLargePageIsColouredInSlices()
     EditControl editor;
     start(editor);
     editor.setPageBytes(page);
-    QVERIFY(SyntaxColoursPending(editor));
-    QTRY_VERIFY_WITH_TIMEOUT(!SyntaxColoursPending(editor), 20000);
-    const SyntaxPalette palette = SyntaxPaletteFor(kBackground, kText);
+    QVERIFY(syntaxColoursPending(editor));
+    QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
+    const SyntaxPalette palette = syntaxPaletteFor(kBackground, kText);
     QCOMPARE(editor.colourAt(editor.textLength() - 1), palette.of(SyntaxClass::Comment));
     QCOMPARE(editor.colourAt(1), palette.of(SyntaxClass::TagName));
     // A comment opened at the top turns the rest into a comment, and closed brings it back.
@@ -134,11 +134,11 @@ void TestLiveSyntaxColouring::aLargePageIsColouredInSlices()
     const quint32 before = editor.colourAt(middle);
     editor.setSelection(0, 0);
     editor.replaceSelection("<!--");
-    QTRY_VERIFY_WITH_TIMEOUT(!SyntaxColoursPending(editor), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
     QCOMPARE(editor.colourAt(middle), palette.of(SyntaxClass::Comment));
     editor.setSelection(0, 4);
     editor.replaceSelection(QString());
-    QTRY_VERIFY_WITH_TIMEOUT(!SyntaxColoursPending(editor), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
     QCOMPARE(editor.colourAt(middle), before);
 }
 

@@ -148,7 +148,7 @@ private slots:
         editor.setEditFormat(&format);
         editor.setTypingColour(kText);
         editor.setPageBytes(utf8 ? page.toUtf8() : page.toLatin1());
-        StartLiveTagColours(editor, kTags, kText);
+        startLiveTagColours(editor, kTags, kText);
         QCOMPARE(colourPattern(editor), oneShotPattern(editor));
         runScript(editor, script);
         QCOMPARE(colourPattern(editor), oneShotPattern(editor));
@@ -158,7 +158,7 @@ private slots:
     {
         EditControl editor;
         editor.setTypingColour(kText);
-        StartLiveTagColours(editor, kTags, kText);
+        startLiveTagColours(editor, kTags, kText);
         editor.setPageBytes("<P>uno</P> due <B>tre</B>");
         QCOMPARE(colourPattern(editor), QStringLiteral("TTTxxxTTTTxxxxxTTTxxxTTTT"));
     }
@@ -168,10 +168,10 @@ private slots:
         EditControl editor;
         editor.setTypingColour(kText);
         editor.setPageBytes("<P>uno</P>");
-        StartLiveTagColours(editor, kTags, kText);
-        QVERIFY(HasLiveTagColours(editor));
-        StopLiveTagColours(editor);
-        QVERIFY(!HasLiveTagColours(editor));
+        startLiveTagColours(editor, kTags, kText);
+        QVERIFY(hasLiveTagColours(editor));
+        stopLiveTagColours(editor);
+        QVERIFY(!hasLiveTagColours(editor));
         runScript(editor, {"at 10", "type <B>"});
         QCOMPARE(colourPattern(editor), QStringLiteral("TTTxxxTTTTxxx"));
     }
@@ -183,7 +183,7 @@ private slots:
         EditControl editor;
         editor.setTypingColour(kText);
         editor.setPageBytes("<P>uno</P> <I>x</I>");
-        StartLiveTagColours(editor, kTags, kText);
+        startLiveTagColours(editor, kTags, kText);
         UncolorTags(editor, kText);
         runScript(editor, {"at 11", "type <B>"});
         QCOMPARE(colourPattern(editor), QStringLiteral("xxxxxxxxxxxTTTTTTxxxxx"));

@@ -65,7 +65,7 @@ void TestMatchingTag::marksFollowTheCaret()
     QFETCH(QString, description);
     EditControl editor;
     editor.setPageBytes(kTable);
-    StartMatchingTagMarks(editor);
+    startMatchingTagMarks(editor);
     // From a tag elsewhere, so that every row sees the marks move.
     caretTo(editor, stretchOf(kTable, "</TR>", 1).first + 1);
     QTRY_VERIFY(!editor.pairedTagMarks().isEmpty());
@@ -74,7 +74,7 @@ void TestMatchingTag::marksFollowTheCaret()
     QCOMPARE(editor.unpairedTagMarks(), unpaired);
     QCOMPARE(::description(editor), description);
 
-    StopMatchingTagMarks(editor);
+    stopMatchingTagMarks(editor);
     QVERIFY(editor.pairedTagMarks().isEmpty() && editor.unpairedTagMarks().isEmpty());
     QVERIFY(::description(editor).isEmpty());
 }
@@ -83,7 +83,7 @@ void TestMatchingTag::marksFollowEdits()
 {
     EditControl editor;
     editor.setPageBytes("<P>x<B>bold</B>");
-    StartMatchingTagMarks(editor);
+    startMatchingTagMarks(editor);
     caretTo(editor, 5);
     QTRY_COMPARE(editor.pairedTagMarks(), (Stretches{{4, 7}, {11, 15}}));
     // Typing before the pair moves the marks with the tags, the caret now outside them.
@@ -110,7 +110,7 @@ void TestMatchingTag::marksChangeNeitherTextNorColours()
     for (int i = 0; i < editor.textLength(); ++i)
         colours.append(editor.colourAt(i));
     const bool couldUndo = editor.canUndo();
-    StartMatchingTagMarks(editor);
+    startMatchingTagMarks(editor);
     caretTo(editor, stretchOf(kTable, "</TD>").first + 2);
     QTRY_COMPARE(editor.pairedTagMarks().size(), 2);
     QCOMPARE(editor.pageBytes(), kTable);

@@ -101,8 +101,8 @@ private slots:
         spelling.followOptions();
         QVERIFY(!options.spelling);
         QCOMPARE(notices.size(), 1);
-        QCOMPARE(notices.at(0).at(0).toString(), MissingDictionaryNotice(SpellingLanguage::English));
-        QVERIFY(!HasSpellingMarks(fx.active()->editor()));
+        QCOMPARE(notices.at(0).at(0).toString(), missingDictionaryNotice(SpellingLanguage::English));
+        QVERIFY(!hasSpellingMarks(fx.active()->editor()));
     }
 
     // Only the lines shown and a screen's worth around them are spelled, as they come into view.

@@ -71,7 +71,7 @@ void TestSpellingSession::aMissingDictionaryLeavesSpellingOff()
     QVERIFY(!session.use(SpellingLanguage::Italian));
     QVERIFY(!session.isActive());
     QVERIFY(session.misspelledIn("parolla sbagliatta").isEmpty());
-    QVERIFY(MissingDictionaryNotice(SpellingLanguage::Italian).contains(QStringLiteral("italiano")));
+    QVERIFY(missingDictionaryNotice(SpellingLanguage::Italian).contains(QStringLiteral("italiano")));
 }
 
 void TestSpellingSession::theSessionFlagsWhatNoListKnows()

@@ -7,7 +7,7 @@ namespace {
 QStringList shownWords(const QByteArray &page)
 {
     QStringList words;
-    for (const SpellingWord &word : WordsToSpell(page))
+    for (const SpellingWord &word : wordsToSpell(page))
         words.append(word.shown);
     return words;
 }
@@ -71,7 +71,7 @@ void TestSpellingWords::spellsWhatAReaderReads()
 void TestSpellingWords::wordsLieWhereTheyAreWritten()
 {
     const QByteArray page("<b title=\"s\xc3\xac\">perch&eacute;</b> citt\xc3\xa0");
-    const QVector<SpellingWord> words = WordsToSpell(page);
+    const QVector<SpellingWord> words = wordsToSpell(page);
     QCOMPARE(words.size(), 3);
     for (const SpellingWord &word : words)
         QVERIFY2(word.start >= 0 && word.end <= page.size(), qPrintable(word.shown));
@@ -107,7 +107,7 @@ void TestSpellingWords::cutsReadFromWhereTextStarts()
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, cut);
     QFETCH(QStringList, words);
-    QCOMPARE(shownWords(cut.mid(SpellingStartOfCut(before, cut))), words);
+    QCOMPARE(shownWords(cut.mid(spellingStartOfCut(before, cut))), words);
 }
 
 QTEST_GUILESS_MAIN(TestSpellingWords)

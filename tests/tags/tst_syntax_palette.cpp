@@ -29,7 +29,7 @@ void TestSyntaxPalette::everyColourStandsOutOfTheBackground_data()
     QRandomGenerator random(4);
     for (int i = 0; i < 200; ++i) {
         const quint32 colour = random.generate() & 0xFFFFFF;
-        QTest::addRow("random %06x", colour) << colour << IsDarkBackground(colour) << false;
+        QTest::addRow("random %06x", colour) << colour << isDarkBackground(colour) << false;
     }
 }
 
@@ -38,14 +38,14 @@ void TestSyntaxPalette::everyColourStandsOutOfTheBackground()
     QFETCH(quint32, background);
     QFETCH(bool, dark);
     QFETCH(bool, distinct);
-    QCOMPARE(IsDarkBackground(background), dark);
+    QCOMPARE(isDarkBackground(background), dark);
     constexpr quint32 kText = 0x123456;
-    const SyntaxPalette palette = SyntaxPaletteFor(background, kText);
+    const SyntaxPalette palette = syntaxPaletteFor(background, kText);
     for (int cls = 0; cls < kSyntaxClassCount; ++cls) {
         const quint32 colour = palette.colours[cls];
         if (colour == kText)
             continue;  // the user's own text colour
-        QVERIFY2(ContrastRatio(colour, background) >= SyntaxPalette::kLeastContrast,
+        QVERIFY2(contrastRatio(colour, background) >= SyntaxPalette::kLeastContrast,
                  qPrintable(QStringLiteral("class %1: %2 on %3").arg(cls).arg(colour, 6, 16).arg(background, 6, 16)));
     }
     QCOMPARE(palette.of(SyntaxClass::Text), kText);
@@ -60,9 +60,9 @@ void TestSyntaxPalette::everyColourStandsOutOfTheBackground()
 
 void TestSyntaxPalette::contrastOfKnownPairs()
 {
-    QCOMPARE(qRound(ContrastRatio(0x000000, 0xFFFFFF) * 100), 2100);
-    QCOMPARE(qRound(ContrastRatio(0x777777, 0xFFFFFF) * 100), 448);
-    QCOMPARE(ContrastRatio(0x336699, 0x336699), 1.0);
+    QCOMPARE(qRound(contrastRatio(0x000000, 0xFFFFFF) * 100), 2100);
+    QCOMPARE(qRound(contrastRatio(0x777777, 0xFFFFFF) * 100), 448);
+    QCOMPARE(contrastRatio(0x336699, 0x336699), 1.0);
 }
 
 QTEST_APPLESS_MAIN(TestSyntaxPalette)

@@ -43,14 +43,14 @@ struct CompletingPage {
             editor.setPageBytes(start.toUtf8());
             editor.setSelection(start.size(), 0);
         }
-        completion = AttachTagCompletion(editor, vocabulary(), [this] { return opensByItself; });
+        completion = attachTagCompletion(editor, vocabulary(), [this] { return opensByItself; });
         opensByItself = byItself;
         editor.show();
         editor.setFocus();
     }
     static const CompletionVocabulary &vocabulary()
     {
-        static const CompletionVocabulary loaded = LoadCompletionVocabulary();
+        static const CompletionVocabulary loaded = loadCompletionVocabulary();
         return loaded;
     }
     // Types into the page, or into the list while it shows.

@@ -42,7 +42,7 @@ ReadPageBytes readerOf(const QByteArray &page)
     };
 }
 
-TagPair pairAt(const QByteArray &page, qsizetype caret) { return FindTagPair(readerOf(page), page.size(), caret); }
+TagPair pairAt(const QByteArray &page, qsizetype caret) { return findTagPair(readerOf(page), page.size(), caret); }
 
 } // namespace
 
@@ -209,7 +209,7 @@ void TestTagPairs::theElementHoldingASelection()
     QFETCH(QByteArray, marked);
     const Marked page = unmark(marked);
     const std::optional<ByteStretch> found =
-        FindElementHolding(readerOf(page.page), page.page.size(), page.curly.start, page.curly.end);
+        findElementHolding(readerOf(page.page), page.page.size(), page.curly.start, page.curly.end);
     QCOMPARE(found.has_value(), page.square.start >= 0);
     if (found)
         QCOMPARE(*found, page.square);

@@ -62,7 +62,7 @@ void checkTyping()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     Page shown(page);
-    SetWritingHelps(shown.editor, helps & Close, helps & Indent);
+    setWritingHelps(shown.editor, helps & Close, helps & Indent);
     shown.type(typed);
     QCOMPARE(shown.shown(), expected);
 }
@@ -194,8 +194,8 @@ private slots:
         Page never;
         never.type(typed);
         Page turnedOff;
-        SetWritingHelps(turnedOff.editor, true, true);
-        SetWritingHelps(turnedOff.editor, false, false);
+        setWritingHelps(turnedOff.editor, true, true);
+        setWritingHelps(turnedOff.editor, false, false);
         turnedOff.type(typed);
         QCOMPARE(turnedOff.editor.pageBytes(), never.editor.pageBytes());
         QCOMPARE(never.editor.text(), QStringLiteral("  <ul>\r\n<li>x</li>\r\n</ul>\r\n<br>"));
@@ -206,7 +206,7 @@ private slots:
     void helpsAnswerInALongLine()
     {
         Page page(QString(40 * 1024, u'x') + u'|');
-        SetWritingHelps(page.editor, true, false);
+        setWritingHelps(page.editor, true, false);
         page.type(QStringLiteral("<p>"));
         QCoreApplication::processEvents();
         QCOMPARE(page.editor.textBetween(40 * 1024, page.editor.textLength()), QStringLiteral("<p></p>"));
@@ -218,7 +218,7 @@ private slots:
     {
         const QString deep = QStringLiteral("<div>").repeated(40000);
         Page page(deep + u'|');
-        SetWritingHelps(page.editor, true, true);
+        setWritingHelps(page.editor, true, true);
         page.type(QStringLiteral("<p>x</"));
         QCOMPARE(page.editor.textBetween(deep.size(), page.editor.textLength()), QStringLiteral("<p>x</p>"));
         page.type(QStringLiteral("</"));
@@ -233,7 +233,7 @@ private slots:
         while (text.size() < 3 * 1024 * 1024)
             text += filler;
         Page page(text + u'|');
-        SetWritingHelps(page.editor, true, false);
+        setWritingHelps(page.editor, true, false);
         page.type(QStringLiteral("<div></"));
         QVERIFY(page.editor.textBetween(page.editor.textLength() - 7, page.editor.textLength()) == u"<div></");
         page.editor.setSelection(0, 0);

@@ -22,7 +22,7 @@ private slots:
     {
         QFETCH(QString, lines);
         QFETCH(int, step);
-        QCOMPARE(IndentationStep(lines), step);
+        QCOMPARE(indentationStep(lines), step);
     }
 
     // A parse from shallowFrom on meets no more than kShallowDepth levels, and starts as early
@@ -46,7 +46,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, reach);
         QFETCH(int, shallowFrom);
-        QCOMPARE(ReadMarkupAtEnd(text, false, reach).shallowFrom, shallowFrom);
+        QCOMPARE(readMarkupAtEnd(text, false, reach).shallowFrom, shallowFrom);
     }
 };
 

@@ -28,7 +28,7 @@ void TestDriveRoots::joinsFolderAndNameWithOneSlash()
 {
     QFETCH(QString, folder);
     QFETCH(QString, path);
-    QCOMPARE(JoinFolderAndName(folder, QStringLiteral("logo.gif")), path);
+    QCOMPARE(joinFolderAndName(folder, QStringLiteral("logo.gif")), path);
 }
 
 void TestDriveRoots::findsTheDriveOfAFolder_data()
@@ -48,13 +48,13 @@ void TestDriveRoots::findsTheDriveOfAFolder()
     QFETCH(QString, folder);
     QFETCH(int, drive);
     const QVector<DriveRoot> roots{{"/", "/"}, {"/home/u", "/home/u"}, {"/home/u/usb", "/home/u/usb [USB]"}};
-    QCOMPARE(DriveOfFolder(roots, folder), drive);
-    QCOMPARE(DriveOfFolder({{"/home/u", "/home/u"}}, QStringLiteral("/tmp")), -1);
+    QCOMPARE(driveOfFolder(roots, folder), drive);
+    QCOMPARE(driveOfFolder({{"/home/u", "/home/u"}}, QStringLiteral("/tmp")), -1);
 }
 
 void TestDriveRoots::listsTheRootAndTheHomeFolderOnce()
 {
-    const QVector<DriveRoot> roots = DriveRoots();
+    const QVector<DriveRoot> roots = driveRoots();
     QStringList paths;
     for (const DriveRoot &root : roots)
         paths << root.path;

@@ -73,8 +73,8 @@ private slots:
         QFETCH(QString, opening);
         QFETCH(QString, closing);
 
-        QVERIFY(FontHasChoice(fields));
-        const Insertion result = BuildFontHtml(fields);
+        QVERIFY(fontHasChoice(fields));
+        const Insertion result = buildFontHtml(fields);
 
         QCOMPARE(result.kind, Insertion::Kind::Wrap);
         QCOMPARE(result.text, opening);
@@ -100,7 +100,7 @@ private slots:
         QFETCH(FontFields, fields);
         QFETCH(bool, acts);
 
-        QCOMPARE(FontHasChoice(fields), acts);
+        QCOMPARE(fontHasChoice(fields), acts);
     }
 
     void typefacesListedOnceByTheirPlainNames()

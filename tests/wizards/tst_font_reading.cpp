@@ -48,13 +48,13 @@ void TestFontReading::aWizardFontReadsBackToItsFields_data()
 void TestFontReading::aWizardFontReadsBackToItsFields()
 {
     QFETCH(FontFields, fields);
-    const Insertion wrap = BuildFontHtml(fields);
+    const Insertion wrap = buildFontHtml(fields);
     const EditedElement element = fontIn(wrap.text + QStringLiteral("te|sto") + wrap.closing);
     QCOMPARE(element.source, wrap.text + QStringLiteral("testo") + wrap.closing);
-    const auto reading = ReadFont(element);
+    const auto reading = readFont(element);
     QVERIFY(reading.fields);
-    QCOMPARE(BuildFontHtml(*reading.fields), wrap);
-    QCOMPARE(RewriteFont(element, *reading.fields, *reading.fields), element.source);
+    QCOMPARE(buildFontHtml(*reading.fields), wrap);
+    QCOMPARE(rewriteFont(element, *reading.fields, *reading.fields), element.source);
 }
 
 void TestFontReading::changesTouchOnlyWhatChanged_data()
@@ -87,9 +87,9 @@ void TestFontReading::changesTouchOnlyWhatChanged()
     QFETCH(FontFields, after);
     QFETCH(QString, expected);
     const EditedElement element = fontIn(marked);
-    const auto reading = ReadFont(element);
+    const auto reading = readFont(element);
     QVERIFY(reading.fields);
-    QCOMPARE(RewriteFont(element, *reading.fields, after), expected.remove(QLatin1Char('|')));
+    QCOMPARE(rewriteFont(element, *reading.fields, after), expected.remove(QLatin1Char('|')));
 }
 
 void TestFontReading::whatCannotBeShownIsRefused_data()
@@ -104,7 +104,7 @@ void TestFontReading::whatCannotBeShownIsRefused()
 {
     QFETCH(QString, marked);
     QFETCH(QString, reason);
-    const auto reading = ReadFont(fontIn(marked));
+    const auto reading = readFont(fontIn(marked));
     QVERIFY(!reading.fields);
     QCOMPARE(reading.refusal, reason);
 }

@@ -75,7 +75,7 @@ void TestFormHtml::header()
     QFETCH(QString, prefix);
     QFETCH(QString, action);
     QFETCH(QString, fragment);
-    QCOMPARE(FormHeaderFragment({post, prefix, action}), fragment);
+    QCOMPARE(formHeaderFragment({post, prefix, action}), fragment);
 }
 
 void TestFormHtml::textBox_data()
@@ -99,7 +99,7 @@ void TestFormHtml::textBox()
 {
     QFETCH(FormTextBoxFields, fields);
     QFETCH(QString, fragment);
-    QCOMPARE(FormTextBoxFragment(fields), fragment);
+    QCOMPARE(formTextBoxFragment(fields), fragment);
 }
 
 void TestFormHtml::select_data()
@@ -119,7 +119,7 @@ void TestFormHtml::select()
     QFETCH(QString, name);
     QFETCH(QStringList, adds);
     QFETCH(QString, fragment);
-    QCOMPARE(FormSelectFragment(name, optionsOf(adds)), fragment);
+    QCOMPARE(formSelectFragment(name, optionsOf(adds)), fragment);
 }
 
 void TestFormHtml::textArea_data()
@@ -142,7 +142,7 @@ void TestFormHtml::textArea()
     QFETCH(QString, rows);
     QFETCH(QString, text);
     QFETCH(QString, fragment);
-    QCOMPARE(FormTextAreaFragment({name, cols, rows, text}), fragment);
+    QCOMPARE(formTextAreaFragment({name, cols, rows, text}), fragment);
 }
 
 void TestFormHtml::checkBox_data()
@@ -161,7 +161,7 @@ void TestFormHtml::checkBox()
 {
     QFETCH(FormCheckBoxFields, fields);
     QFETCH(QString, fragment);
-    QCOMPARE(FormCheckBoxFragment(fields), fragment);
+    QCOMPARE(formCheckBoxFragment(fields), fragment);
 }
 
 void TestFormHtml::button_data()
@@ -180,7 +180,7 @@ void TestFormHtml::button()
     QFETCH(QString, name);
     QFETCH(QString, value);
     QFETCH(QString, fragment);
-    QCOMPARE(FormButtonFragment({reset, name, value}), fragment);
+    QCOMPARE(formButtonFragment({reset, name, value}), fragment);
 }
 
 void TestFormHtml::okAppendsTheOwedClosingTag_data()
@@ -201,16 +201,16 @@ void TestFormHtml::okAppendsTheOwedClosingTag()
     QFETCH(QString, source);
     QFETCH(QString, pending);
     QFETCH(QString, inserted);
-    QCOMPARE(FormOkText(source, pending), inserted);
+    QCOMPARE(formOkText(source, pending), inserted);
 }
 
 void TestFormHtml::theExampleFormLineByLine()
 {
-    const QString source = FormHeaderFragment({true, QStringLiteral("/cgi-bin/"), QStringLiteral("invia.pl")})
-                           + FormTextBoxFragment({QStringLiteral("nome"), QString(), QStringLiteral("20"),
+    const QString source = formHeaderFragment({true, QStringLiteral("/cgi-bin/"), QStringLiteral("invia.pl")})
+                           + formTextBoxFragment({QStringLiteral("nome"), QString(), QStringLiteral("20"),
                                                   QStringLiteral("40"), false})
-                           + FormButtonFragment({false, QStringLiteral("ok"), QStringLiteral("Invia")});
-    QCOMPARE(FormOkText(source, FormCloseTag), golden(QStringLiteral("form_example.html")));
+                           + formButtonFragment({false, QStringLiteral("ok"), QStringLiteral("Invia")});
+    QCOMPARE(formOkText(source, FormCloseTag), golden(QStringLiteral("form_example.html")));
 }
 
 void TestFormHtml::optionListRules_data()

@@ -26,7 +26,7 @@ EditedElement formIn(const QString &marked)
 
 void TestFormReading::theSourceBoxHoldsTheFormUpToItsEndTag()
 {
-    const auto reading = ReadForm(formIn(QStringLiteral("<form method=post>\n<input |name=a>\n</Form >\n")));
+    const auto reading = readForm(formIn(QStringLiteral("<form method=post>\n<input |name=a>\n</Form >\n")));
     QVERIFY(reading.fields);
     QCOMPARE(reading.fields->sourceBox, QStringLiteral("<form method=post>\n<input name=a>\n"));
     QCOMPARE(reading.fields->closeTag, QStringLiteral("</Form >"));
@@ -45,12 +45,12 @@ void TestFormReading::onlyAnotherLineBreakKeepsTheForm()
 {
     QFETCH(QString, okText);
     QFETCH(QString, expected);
-    QCOMPARE(RewriteForm(formIn(QStringLiteral("<form>\n<input |name=a>\r\n</form>")), okText), expected);
+    QCOMPARE(rewriteForm(formIn(QStringLiteral("<form>\n<input |name=a>\r\n</form>")), okText), expected);
 }
 
 void TestFormReading::aFormLeftOpenIsRefused()
 {
-    const auto reading = ReadForm(formIn(QStringLiteral("<div><form>\n<input |name=a>\n</div>")));
+    const auto reading = readForm(formIn(QStringLiteral("<div><form>\n<input |name=a>\n</div>")));
     QVERIFY(!reading.fields);
     QCOMPARE(reading.refusal, QStringLiteral("manca </FORM>"));
 }

@@ -92,7 +92,7 @@ private slots:
         QFETCH(FramesFields, fields);
         QFETCH(QString, goldenFile);
 
-        QCOMPARE(BuildFramesHtml(fields).toLatin1(), golden(goldenFile));
+        QCOMPARE(buildFramesHtml(fields).toLatin1(), golden(goldenFile));
     }
 
     void twoFrameLayouts_data()
@@ -128,7 +128,7 @@ private slots:
         QFETCH(FramesFields, fields);
         QFETCH(QString, html);
 
-        QCOMPARE(BuildFramesHtml(fields), html);
+        QCOMPARE(buildFramesHtml(fields), html);
     }
 
     // Each option on its own, seen on the FRAMESET and first FRAME lines of the column layout.
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QString, frameset);
         QFETCH(QString, frame);
 
-        const QStringList produced = BuildFramesHtml(fields).split(QStringLiteral("\r\n"));
+        const QStringList produced = buildFramesHtml(fields).split(QStringLiteral("\r\n"));
         QCOMPARE(produced.size(), 6); // five lines and the empty rest after the last CR LF
         QCOMPARE(produced.at(1), frameset);
         QCOMPARE(produced.at(2), frame);

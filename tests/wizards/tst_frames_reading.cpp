@@ -28,7 +28,7 @@ FramesFields layout(FrameLayout kind, int slider1, int slider2)
 // The block OK writes, the caret just inside its first FRAME tag.
 QString builtMarked(const FramesFields &fields)
 {
-    QString html = BuildFramesHtml(fields);
+    QString html = buildFramesHtml(fields);
     return html.insert(html.indexOf(QLatin1String("<FRAME ")) + 3, QLatin1Char('|'));
 }
 
@@ -62,11 +62,11 @@ void TestFramesReading::wizardFramesReadBackToTheirFields()
 {
     QFETCH(FramesFields, fields);
     const EditedElement frameset = framesetIn(builtMarked(fields));
-    const auto reading = ReadFrames(frameset);
+    const auto reading = readFrames(frameset);
     QVERIFY2(reading.fields, qPrintable(reading.refusal));
-    QString built = BuildFramesHtml(fields);
-    QCOMPARE(BuildFramesHtml(*reading.fields), built);
-    QCOMPARE(RewriteFrames(frameset, *reading.fields, *reading.fields), frameset.source);
+    QString built = buildFramesHtml(fields);
+    QCOMPARE(buildFramesHtml(*reading.fields), built);
+    QCOMPARE(rewriteFrames(frameset, *reading.fields, *reading.fields), frameset.source);
 }
 
 void TestFramesReading::changesTouchOnlyWhatChanged_data()
@@ -99,14 +99,14 @@ void TestFramesReading::changesTouchOnlyWhatChanged()
     QFETCH(FramesFields, after);
     QFETCH(QString, expected);
     const EditedElement frameset = framesetIn(builtMarked(before));
-    const auto reading = ReadFrames(frameset);
+    const auto reading = readFrames(frameset);
     QVERIFY(reading.fields);
     if (expected.isEmpty()) {
-        expected = BuildFramesHtml(after);
+        expected = buildFramesHtml(after);
         expected.remove(0, expected.indexOf(QLatin1String("\r\n")) + 2);
         expected.chop(2);
     }
-    QCOMPARE(RewriteFrames(frameset, *reading.fields, after), expected);
+    QCOMPARE(rewriteFrames(frameset, *reading.fields, after), expected);
 }
 
 enum class FramesChange { Untouched, NoScrolling, ShowBorders, ColourChosen };
@@ -133,7 +133,7 @@ void TestFramesReading::whatTheFieldsDoNotOfferStays()
     const QString hand = QStringLiteral("<frameset cols=\"25%,75%\" border=0 bordercolor=navy>"
                                         "<frame |src=a scrolling=auto><frame src=b scrolling=auto></frameset>");
     const EditedElement frameset = framesetIn(hand);
-    const auto reading = ReadFrames(frameset);
+    const auto reading = readFrames(frameset);
     QVERIFY2(reading.fields, qPrintable(reading.refusal));
     QVERIFY(reading.fields->hideBorders);
     QVERIFY(!reading.fields->noScrolling);
@@ -153,7 +153,7 @@ void TestFramesReading::whatTheFieldsDoNotOfferStays()
         after.borderColourAsWritten.clear();
         break;
     }
-    QCOMPARE(RewriteFrames(frameset, *reading.fields, after), expected);
+    QCOMPARE(rewriteFrames(frameset, *reading.fields, after), expected);
 }
 
 void TestFramesReading::whatCannotBeShownIsRefused_data()
@@ -172,7 +172,7 @@ void TestFramesReading::whatCannotBeShownIsRefused()
 {
     QFETCH(QString, marked);
     QFETCH(QString, reason);
-    const auto reading = ReadFrames(framesetIn(marked));
+    const auto reading = readFrames(framesetIn(marked));
     QVERIFY(!reading.fields);
     QCOMPARE(reading.refusal, reason);
 }

@@ -94,7 +94,7 @@ void TestImageHtml::buildsOneImgTag()
 {
     QFETCH(ImageFields, fields);
     QFETCH(QString, tag);
-    const Insertion result = BuildImageHtml(fields);
+    const Insertion result = buildImageHtml(fields);
     QCOMPARE(result.kind, Insertion::Kind::Insert);
     QCOMPARE(result.text, tag);
 }

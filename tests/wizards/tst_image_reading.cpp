@@ -60,17 +60,17 @@ void TestImageReading::aWizardImageReadsBackToItsFields_data()
 void TestImageReading::aWizardImageReadsBackToItsFields()
 {
     QFETCH(ImageFields, fields);
-    const QString built = BuildImageHtml(fields).text;
+    const QString built = buildImageHtml(fields).text;
     const EditedElement image = imageIn(QStringLiteral("<P>") + built.left(5) + QLatin1Char('|') + built.mid(5) +
                                         QStringLiteral("</P>"));
     QCOMPARE(image.source, built);
-    const auto reading = ReadImage(image);
+    const auto reading = readImage(image);
     QVERIFY(reading.fields);
-    QCOMPARE(BuildImageHtml(*reading.fields).text, built);
-    QCOMPARE(RewriteImage(image, *reading.fields, *reading.fields), built);
+    QCOMPARE(buildImageHtml(*reading.fields).text, built);
+    QCOMPARE(rewriteImage(image, *reading.fields, *reading.fields), built);
     ImageFields changed = *reading.fields;
     changed.altText = QStringLiteral("Un cane");
-    QCOMPARE(RewriteImage(image, *reading.fields, changed), BuildImageHtml(changed).text);
+    QCOMPARE(rewriteImage(image, *reading.fields, changed), buildImageHtml(changed).text);
 }
 
 void TestImageReading::aHandWrittenImageKeepsWhatWasNotChanged_data()
@@ -99,14 +99,14 @@ void TestImageReading::aHandWrittenImageKeepsWhatWasNotChanged()
     QFETCH(QString, value);
     QFETCH(QString, expected);
     const EditedElement image = imageIn(marked);
-    const auto reading = ReadImage(image);
+    const auto reading = readImage(image);
     QVERIFY(reading.fields);
     ImageFields changed = *reading.fields;
     QString *fields[] = {&changed.altText, &changed.pictureName, &changed.height, &changed.width, &changed.mapName};
     const QStringList names = {"altText", "pictureName", "height", "width", "mapName"};
     if (!field.isEmpty())
         *fields[names.indexOf(field)] = value;
-    QCOMPARE(RewriteImage(image, *reading.fields, changed), expected);
+    QCOMPARE(rewriteImage(image, *reading.fields, changed), expected);
 }
 
 void TestImageReading::whatCannotBeShownIsRefused_data()
@@ -121,7 +121,7 @@ void TestImageReading::whatCannotBeShownIsRefused()
 {
     QFETCH(QString, marked);
     QFETCH(QString, reason);
-    const auto reading = ReadImage(imageIn(marked));
+    const auto reading = readImage(imageIn(marked));
     QVERIFY(!reading.fields);
     QCOMPARE(reading.refusal, reason);
 }

@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, opening);
 
-        const Insertion result = BuildLinkHtml({scheme, path, target, message});
+        const Insertion result = buildLinkHtml({scheme, path, target, message});
 
         QCOMPARE(result.kind, Insertion::Kind::Wrap);
         QCOMPARE(result.text, opening);

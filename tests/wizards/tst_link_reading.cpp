@@ -17,7 +17,7 @@ EditedElement linkIn(const QString &marked)
 
 QString builtLink(const LinkFields &fields)
 {
-    const Insertion wrap = BuildLinkHtml(fields);
+    const Insertion wrap = buildLinkHtml(fields);
     return wrap.text + QStringLiteral("te|sto") + wrap.closing;
 }
 
@@ -49,16 +49,16 @@ void TestLinkReading::aWizardLinkReadsBackToItsFields()
     QFETCH(bool, rebuilt);
     const QString marked = builtLink(fields);
     const EditedElement link = linkIn(marked);
-    const auto reading = ReadLink(link);
+    const auto reading = readLink(link);
     QVERIFY(reading.fields);
-    QCOMPARE(RewriteLink(link, *reading.fields, *reading.fields), link.source);
+    QCOMPARE(rewriteLink(link, *reading.fields, *reading.fields), link.source);
     if (rebuilt)
         QCOMPARE(builtLink(*reading.fields).remove(QLatin1Char('|')), link.source);
     QCOMPARE(reading.fields->statusText, fields.statusText);
     QCOMPARE(reading.fields->target, fields.target);
     LinkFields changed = *reading.fields;
     changed.path = QStringLiteral("altro.html");
-    QVERIFY(RewriteLink(link, *reading.fields, changed).contains(QStringLiteral("altro.html\"")));
+    QVERIFY(rewriteLink(link, *reading.fields, changed).contains(QStringLiteral("altro.html\"")));
 }
 
 void TestLinkReading::aHandWrittenLinkKeepsWhatWasNotChanged_data()
@@ -96,14 +96,14 @@ void TestLinkReading::aHandWrittenLinkKeepsWhatWasNotChanged()
     QFETCH(LinkFields, change);
     QFETCH(QString, expected);
     const EditedElement link = linkIn(marked);
-    const auto reading = ReadLink(link);
+    const auto reading = readLink(link);
     QVERIFY(reading.fields);
     LinkFields changed = *reading.fields;
     for (auto [field, value] : {std::pair{&changed.path, change.path}, std::pair{&changed.target, change.target},
                                 std::pair{&changed.statusText, change.statusText}})
         if (!value.isEmpty())
             *field = value;
-    QCOMPARE(RewriteLink(link, *reading.fields, changed), expected);
+    QCOMPARE(rewriteLink(link, *reading.fields, changed), expected);
 }
 
 QTEST_APPLESS_MAIN(TestLinkReading)

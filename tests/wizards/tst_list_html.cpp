@@ -10,8 +10,8 @@ private slots:
     void markerItemsOfEachKind()
     {
         QCOMPARE(ListMarkerAtLoad, QStringLiteral("Round"));
-        QCOMPARE(ListMarkerItems(ListKind::Unordered), QStringList{QStringLiteral("Pallini")});
-        QCOMPARE(ListMarkerItems(ListKind::Ordered),
+        QCOMPARE(listMarkerItems(ListKind::Unordered), QStringList{QStringLiteral("Pallini")});
+        QCOMPARE(listMarkerItems(ListKind::Ordered),
                  (QStringList{"Lett Maiuscole (A;B;C..)", "Lett Minuscole (a;b;c..)", "Numeri arabi (1;2;3..)",
                               "Numeri romani (I;II;III..)"}));
         QCOMPARE(OrderedListTags(), (QStringList{"<OL type=A>", "<OL type=a>", "<OL>", "<OL type=I>"}));
@@ -48,7 +48,7 @@ private slots:
         QFETCH(ListKind, kind);
         QFETCH(int, marker);
         QFETCH(QString, html);
-        QCOMPARE(BuildListHtml({items, kind, marker, {}}), Insertion::insert(html));
+        QCOMPARE(buildListHtml({items, kind, marker, {}}), Insertion::insert(html));
     }
 
     void emptyListInsertsNothing_data()
@@ -61,7 +61,7 @@ private slots:
     void emptyListInsertsNothing()
     {
         QFETCH(ListKind, kind);
-        QVERIFY(BuildListHtml({{}, kind, 2, {}}).isNothing());
+        QVERIFY(buildListHtml({{}, kind, 2, {}}).isNothing());
     }
 };
 

@@ -44,14 +44,14 @@ void TestListReading::aWizardListReadsBackToItsFields_data()
 void TestListReading::aWizardListReadsBackToItsFields()
 {
     QFETCH(ListFields, fields);
-    const QString built = BuildListHtml(fields).text;
+    const QString built = buildListHtml(fields).text;
     const EditedElement element = listIn(QStringLiteral("<P>x</P>\r\n") + built.left(6) + QLatin1Char('|') + built.mid(6));
     QCOMPARE(element.source + QStringLiteral("\r\n"), built);
-    const auto reading = ReadList(element);
+    const auto reading = readList(element);
     QVERIFY2(reading.fields, qPrintable(reading.refusal));
     QCOMPARE(reading.fields->items, fields.items);
-    QCOMPARE(BuildListHtml(*reading.fields).text, built);
-    QCOMPARE(RewriteList(element, *reading.fields, *reading.fields), element.source);
+    QCOMPARE(buildListHtml(*reading.fields).text, built);
+    QCOMPARE(rewriteList(element, *reading.fields, *reading.fields), element.source);
 }
 
 void TestListReading::anEditedWizardListIsTheListBuiltAnew_data()
@@ -73,11 +73,11 @@ void TestListReading::anEditedWizardListIsTheListBuiltAnew()
 {
     QFETCH(ListFields, before);
     QFETCH(ListFields, after);
-    const QString built = BuildListHtml(before).text;
+    const QString built = buildListHtml(before).text;
     const EditedElement element = listIn(built.left(5) + QLatin1Char('|') + built.mid(5));
-    const auto reading = ReadList(element);
+    const auto reading = readList(element);
     QVERIFY(reading.fields);
-    QCOMPARE(RewriteList(element, *reading.fields, after) + QStringLiteral("\r\n"), BuildListHtml(after).text);
+    QCOMPARE(rewriteList(element, *reading.fields, after) + QStringLiteral("\r\n"), buildListHtml(after).text);
 }
 
 void TestListReading::aHandWrittenListKeepsWhatWasNotChanged_data()
@@ -115,9 +115,9 @@ void TestListReading::aHandWrittenListKeepsWhatWasNotChanged()
     QFETCH(ListFields, after);
     QFETCH(QString, expected);
     const EditedElement element = listIn(marked);
-    const auto reading = ReadList(element);
+    const auto reading = readList(element);
     QVERIFY2(reading.fields, qPrintable(reading.refusal));
-    QCOMPARE(RewriteList(element, *reading.fields, after), expected);
+    QCOMPARE(rewriteList(element, *reading.fields, after), expected);
 }
 
 void TestListReading::whatCannotBeShownIsRefused_data()
@@ -134,7 +134,7 @@ void TestListReading::whatCannotBeShownIsRefused()
 {
     QFETCH(QString, marked);
     QFETCH(QString, reason);
-    const auto reading = ReadList(listIn(marked));
+    const auto reading = readList(listIn(marked));
     QVERIFY(!reading.fields);
     QCOMPARE(reading.refusal, reason);
 }

@@ -75,7 +75,7 @@ private slots:
         QFETCH(PageStructureFields, fields);
         QFETCH(QString, goldenFile);
 
-        const Insertion result = BuildPageStructureHtml(fields);
+        const Insertion result = buildPageStructureHtml(fields);
 
         QCOMPARE(result.kind, Insertion::Kind::Insert);
         QCOMPARE(pageBytes(result), golden(goldenFile));
@@ -111,7 +111,7 @@ private slots:
         fields.keywords = keywords;
         fields.description = description;
 
-        QCOMPARE(headContent(BuildPageStructureHtml(fields).text), head);
+        QCOMPARE(headContent(buildPageStructureHtml(fields).text), head);
     }
 
     void bodyAttributes_data()
@@ -164,7 +164,7 @@ private slots:
         QFETCH(PageStructureFields, fields);
         QFETCH(QString, body);
 
-        QCOMPARE(bodyLine(BuildPageStructureHtml(fields).text), body);
+        QCOMPARE(bodyLine(buildPageStructureHtml(fields).text), body);
     }
 };
 

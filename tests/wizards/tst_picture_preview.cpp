@@ -43,7 +43,7 @@ void TestPictureFile::readsTheTruePixelSize()
     QFETCH(QSize, previewSize);
     const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + '.' + format);
     QVERIFY(writeBytes(path, makePicture(format, size)));
-    const std::optional<PicturePreview> picture = LoadPicturePreview(path);
+    const std::optional<PicturePreview> picture = loadPicturePreview(path);
     QVERIFY(picture);
     QCOMPARE(picture->pixelSize, size);
     QCOMPARE(picture->preview.size(), previewSize);
@@ -69,13 +69,13 @@ void TestPictureFile::refusesWhatIsNoWholePicture()
     QFETCH(QByteArray, bytes);
     const QString path = m_dir.filePath(QStringLiteral("broken.gif"));
     QVERIFY(writeBytes(path, bytes));
-    QVERIFY(!LoadPicturePreview(path));
-    QVERIFY(!LoadPicturePreview(m_dir.filePath(QStringLiteral("missing.gif"))));
+    QVERIFY(!loadPicturePreview(path));
+    QVERIFY(!loadPicturePreview(m_dir.filePath(QStringLiteral("missing.gif"))));
 }
 
 void TestPictureFile::listsGifAndJpegAndWhatQtCanShow()
 {
-    const QStringList patterns = PreviewFilePatterns();
+    const QStringList patterns = previewFilePatterns();
     QCOMPARE(patterns.mid(0, 2), (QStringList{"*.gif", "*.jpg"}));
     QVERIFY(patterns.contains("*.png"));  // Qt reads PNG everywhere
     QCOMPARE(patterns.contains("*.jpeg"), QImageReader::supportedImageFormats().contains("jpeg"));

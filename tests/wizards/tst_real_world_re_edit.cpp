@@ -115,10 +115,10 @@ void TestRealWorldReEdit::nearlyEveryElementOpensAndUntouchedOkKeepsItsBytes()
         for (qsizetype mark = page.indexOf(elementMark); mark >= 0; mark = page.indexOf(elementMark, mark + 1)) {
             ++total;
             const int inside = static_cast<int>(mark + elementMark.size() + 1);
-            const auto found = FindElementAround(page, inside, inside, tags);
+            const auto found = findElementAround(page, inside, inside, tags);
             QVERIFY2(found && found->start == inside - 1, qPrintable(shortened(page.mid(mark))));
             const EditedElement element{page.mid(found->start, found->end - found->start),
-                                        ShiftedElement(*found, -found->start)};
+                                        shiftedElement(*found, -found->start)};
             const ReEdit result = reEdit(bench, element);
             if (!result.okText) {
                 refused << shortened(element.source) + QStringLiteral(": ") + result.refusal;

@@ -78,7 +78,7 @@ private slots:
         QFETCH(SsiDateFields, fields);
         QFETCH(QString, html);
 
-        QCOMPARE(BuildSsiDateHtml(fields), html);
+        QCOMPARE(buildSsiDateHtml(fields), html);
     }
 
     void pageInformation_data()
@@ -96,7 +96,7 @@ private slots:
         QFETCH(SsiPageInfo, info);
         QFETCH(QString, html);
 
-        QCOMPARE(BuildSsiPageInfoHtml(info), html);
+        QCOMPARE(buildSsiPageInfoHtml(info), html);
     }
 
     void includeDirective_data()
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, html);
 
-        QCOMPARE(BuildSsiIncludeHtml(relative, path, file), html);
+        QCOMPARE(buildSsiIncludeHtml(relative, path, file), html);
     }
 
     void execDirective_data()
@@ -145,7 +145,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, html);
 
-        QCOMPARE(BuildSsiExecHtml(command), html);
+        QCOMPARE(buildSsiExecHtml(command), html);
     }
 };
 

@@ -31,13 +31,13 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, count);
         QFETCH(bool, cut);
-        QCOMPARE(TableDimension(field), count);
-        QCOMPARE(TableDimensionCut(field), cut);
+        QCOMPARE(tableDimension(field), count);
+        QCOMPARE(tableDimensionCut(field), cut);
     }
 
     void neverStoredCellLoadsTheDefaults()
     {
-        const CellEditorValues loaded = EditorValuesFor(TableCell());
+        const CellEditorValues loaded = editorValuesFor(TableCell());
         QCOMPARE(loaded.text, QString());
         QCOMPARE(loaded.backColor, SwatchGrey);
         QCOMPARE(loaded.textColor, ColorRef(0));
@@ -50,7 +50,7 @@ private slots:
 
     void storedCellHoldsBothColoursEvenUnchosen()
     {
-        const TableCell stored = StoredCell(CellEditorValues());
+        const TableCell stored = storedCell(CellEditorValues());
         QCOMPARE(stored.CellBackColor, std::optional<ColorRef>(SwatchGrey));
         QCOMPARE(stored.CellTextColor, std::optional<ColorRef>(0));
         QVERIFY(!(stored == TableCell()));
@@ -80,7 +80,7 @@ private slots:
     void storeThenLoadGivesTheEditorBack()
     {
         QFETCH(CellEditorValues, editor);
-        QVERIFY(EditorValuesFor(StoredCell(editor)) == editor);
+        QVERIFY(editorValuesFor(storedCell(editor)) == editor);
     }
 
     void cellsAreAddressedByColumnThenRow()

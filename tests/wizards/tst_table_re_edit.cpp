@@ -77,10 +77,10 @@ struct FilledWizard {
     explicit FilledWizard(const QString &html)
     {
         const int inside = static_cast<int>(html.indexOf(QLatin1String("<TD>")) + 4);
-        const auto table = FindElementAround(html, inside, inside, {QStringLiteral("table")});
+        const auto table = findElementAround(html, inside, inside, {QStringLiteral("table")});
         if (!table)
             qFatal("no table");
-        refusal = dialog.fillFrom({html.mid(table->start, table->end - table->start), ShiftedElement(*table, -table->start)});
+        refusal = dialog.fillFrom({html.mid(table->start, table->end - table->start), shiftedElement(*table, -table->start)});
         dialog.show();
         if (!QTest::qWaitForWindowExposed(&dialog))
             qFatal("the table wizard did not show");

@@ -22,7 +22,7 @@ EditedElement tableIn(const QString &html)
 {
     static const QRegularExpression cell(QStringLiteral("<t[dh][\\s>]"), QRegularExpression::CaseInsensitiveOption);
     const qsizetype inside = html.indexOf(QLatin1Char('>'), html.indexOf(cell)) + 1;
-    const auto found = FindElementInPage([html](int from, int to) { return html.mid(from, to - from); },
+    const auto found = findElementInPage([html](int from, int to) { return html.mid(from, to - from); },
                                          static_cast<int>(html.size()), static_cast<int>(inside),
                                          static_cast<int>(inside), {QStringLiteral("table")});
     if (!found)
@@ -32,7 +32,7 @@ EditedElement tableIn(const QString &html)
 
 TableReading readOrFail(const EditedElement &table)
 {
-    const auto reading = ReadTable(table);
+    const auto reading = readTable(table);
     if (!reading.fields)
         qFatal("refused: %s", qPrintable(reading.refusal));
     return *reading.fields;
@@ -106,17 +106,17 @@ void apply(Change change, TableOptions &options, TableCells &cells)
         cells.at(1, 1).CellText = QStringLiteral("Nuovo");
         break;
     case AddRow:
-        cells = ResizedCells(cells, cells.columns(), cells.rows() + 1);
+        cells = resizedCells(cells, cells.columns(), cells.rows() + 1);
         cells.at(1, cells.rows()).CellText = QStringLiteral("Z");
         break;
     case AddColumn:
-        cells = ResizedCells(cells, cells.columns() + 1, cells.rows());
+        cells = resizedCells(cells, cells.columns() + 1, cells.rows());
         break;
     case DropRow:
-        cells = ResizedCells(cells, cells.columns(), cells.rows() - 1);
+        cells = resizedCells(cells, cells.columns(), cells.rows() - 1);
         break;
     case DropColumn:
-        cells = ResizedCells(cells, cells.columns() - 1, cells.rows());
+        cells = resizedCells(cells, cells.columns() - 1, cells.rows());
         break;
     case TextColour:
         cells.at(1, 1).CellTextColor = 0x00FF00;
@@ -182,7 +182,7 @@ void TestTableReading::aWizardTableReadsBackToItsFields()
     QCOMPARE(table.source + QStringLiteral("\r\n"), built);
     const TableReading reading = readOrFail(table);
     QCOMPARE(BuildTableHtml(reading.options, reading.cells).text, built);
-    QCOMPARE(RewriteTable(table, reading, reading.options, reading.cells), table.source);
+    QCOMPARE(rewriteTable(table, reading, reading.options, reading.cells), table.source);
 }
 
 void TestTableReading::anEditedWizardTableIsTheTableBuiltAnew_data()
@@ -216,7 +216,7 @@ void TestTableReading::anEditedWizardTableIsTheTableBuiltAnew()
     apply(change, newOptions, newCells);
     QString expected = BuildTableHtml(newOptions, newCells).text;
     expected.chop(2);
-    QCOMPARE(RewriteTable(table, reading, newOptions, newCells), expected);
+    QCOMPARE(rewriteTable(table, reading, newOptions, newCells), expected);
 }
 
 void TestTableReading::aHandWrittenTableKeepsWhatWasNotChanged_data()
@@ -291,7 +291,7 @@ void TestTableReading::aHandWrittenTableKeepsWhatWasNotChanged()
     TableOptions options = reading.options;
     TableCells cells = reading.cells;
     apply(change, options, cells);
-    QCOMPARE(RewriteTable(table, reading, options, cells), expected);
+    QCOMPARE(rewriteTable(table, reading, options, cells), expected);
 }
 
 void TestTableReading::whatCannotBeShownIsRefused_data()
@@ -308,7 +308,7 @@ void TestTableReading::whatCannotBeShownIsRefused()
 {
     QFETCH(QString, html);
     QFETCH(QString, reason);
-    const auto reading = ReadTable(tableIn(html));
+    const auto reading = readTable(tableIn(html));
     QVERIFY(!reading.fields);
     QCOMPARE(reading.refusal, reason);
 }
@@ -367,7 +367,7 @@ void TestTableReading::spannedCellsAreLaidOutAndKept()
     for (int r = 1; r <= reading.cells.rows(); ++r) {
         QStringList row;
         for (int c = 1; c <= reading.cells.columns(); ++c)
-            row << (IsFixedCell(reading, c, r) ? QStringLiteral("*") : reading.cells.at(c, r).CellText);
+            row << (isFixedCell(reading, c, r) ? QStringLiteral("*") : reading.cells.at(c, r).CellText);
         rows << row.join(QLatin1Char(' '));
     }
     QCOMPARE(rows.join(QLatin1Char('|')), grid);
@@ -375,8 +375,8 @@ void TestTableReading::spannedCellsAreLaidOutAndKept()
     for (int r = 1; r <= cells.rows(); ++r)
         for (int c = 1; c <= cells.columns(); ++c)
             cells.at(c, r).CellText = QStringLiteral("x");
-    QCOMPARE(RewriteTable(table, reading, reading.options, cells), changed);
-    QCOMPARE(RewriteTable(table, reading, reading.options, reading.cells), table.source);
+    QCOMPARE(rewriteTable(table, reading, reading.options, cells), changed);
+    QCOMPARE(rewriteTable(table, reading, reading.options, reading.cells), table.source);
 }
 
 QTEST_APPLESS_MAIN(TestTableReading)

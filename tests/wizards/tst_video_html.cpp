@@ -97,7 +97,7 @@ void TestVideoHtml::buildsOneDynsrcTag()
 {
     QFETCH(VideoFields, fields);
     QFETCH(QString, tag);
-    const Insertion result = BuildVideoHtml(fields);
+    const Insertion result = buildVideoHtml(fields);
     QCOMPARE(result.kind, Insertion::Kind::Insert);
     QCOMPARE(result.text, tag);
 }

@@ -57,23 +57,23 @@ void TestVideoReading::aWizardVideoReadsBackToItsFields_data()
 void TestVideoReading::aWizardVideoReadsBackToItsFields()
 {
     QFETCH(VideoFields, fields);
-    const QString built = BuildVideoHtml(fields).text;
+    const QString built = buildVideoHtml(fields).text;
     const EditedElement video = videoIn(built.left(4) + QLatin1Char('|') + built.mid(4));
     QCOMPARE(video.source + QStringLiteral("\r\n"), built);
-    const auto reading = ReadVideo(video);
+    const auto reading = readVideo(video);
     QVERIFY(reading.fields);
-    QCOMPARE(BuildVideoHtml(*reading.fields).text, built);
-    QCOMPARE(RewriteVideo(video, *reading.fields, *reading.fields), video.source);
+    QCOMPARE(buildVideoHtml(*reading.fields).text, built);
+    QCOMPARE(rewriteVideo(video, *reading.fields, *reading.fields), video.source);
     VideoFields changed = *reading.fields;
     changed.border = QStringLiteral("2"); // written in both rows: rewritten where it stands
-    QCOMPARE(RewriteVideo(video, *reading.fields, changed) + QStringLiteral("\r\n"), BuildVideoHtml(changed).text);
+    QCOMPARE(rewriteVideo(video, *reading.fields, changed) + QStringLiteral("\r\n"), buildVideoHtml(changed).text);
 }
 
 void TestVideoReading::aHandWrittenVideoKeepsWhatWasNotChanged()
 {
     const QString img = QStringLiteral("<img id=v dynsrc='mare.avi' loop=2 controls>");
     const EditedElement video = videoIn(QStringLiteral("<p>") + QString(img).insert(3, QLatin1Char('|')) + QStringLiteral("</p>"));
-    const auto reading = ReadVideo(video);
+    const auto reading = readVideo(video);
     QVERIFY(reading.fields);
     QCOMPARE(reading.fields->loop, QStringLiteral("2"));
     QVERIFY(reading.fields->showControls);
@@ -81,13 +81,13 @@ void TestVideoReading::aHandWrittenVideoKeepsWhatWasNotChanged()
     changed.loop = QStringLiteral("5");
     changed.showControls = false;
     changed.start = QStringLiteral("MOUSEOVER");
-    QCOMPARE(RewriteVideo(video, *reading.fields, changed),
+    QCOMPARE(rewriteVideo(video, *reading.fields, changed),
              QStringLiteral("<img id=v dynsrc='mare.avi' LOOP=\"5\" START=\"MOUSEOVER\">"));
 }
 
 void TestVideoReading::aPictureIsRefused()
 {
-    const auto reading = ReadVideo(videoIn(QStringLiteral("<IMG| SRC=\"a.gif\">")));
+    const auto reading = readVideo(videoIn(QStringLiteral("<IMG| SRC=\"a.gif\">")));
     QVERIFY(!reading.fields);
     QCOMPARE(reading.refusal, QStringLiteral("IMG senza DYNSRC, un'immagine"));
 }

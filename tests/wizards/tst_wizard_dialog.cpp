@@ -139,8 +139,8 @@ private slots:
     {
         MainWindowFixture f;
         MainWindow &w = f.start();
-        ShowModelessWizard<SampleWizard>(w.workspace());
-        ShowModelessWizard<SampleWizard>(w.workspace());
+        showModelessWizard<SampleWizard>(w.workspace());
+        showModelessWizard<SampleWizard>(w.workspace());
         const QList<SampleWizard *> open = w.findChildren<SampleWizard *>();
         QCOMPARE(open.size(), 1);
         QVERIFY(open.first()->isVisible());

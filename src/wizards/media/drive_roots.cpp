@@ -28,7 +28,7 @@ bool holds(const QString &root, const QString &folder)
 
 } // namespace
 
-QVector<DriveRoot> DriveRoots()
+QVector<DriveRoot> driveRoots()
 {
     QVector<DriveRoot> roots;
     const auto add = [&roots](const QString &path, const QString &caption) {
@@ -53,7 +53,7 @@ QVector<DriveRoot> DriveRoots()
     return roots;
 }
 
-int DriveOfFolder(const QVector<DriveRoot> &roots, const QString &folder)
+int driveOfFolder(const QVector<DriveRoot> &roots, const QString &folder)
 {
     int best = -1;
     for (int i = 0; i < roots.size(); ++i) {

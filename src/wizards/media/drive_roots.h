@@ -11,8 +11,8 @@ struct DriveRoot {
 
 // The roots of this computer: the file-system root, the user's home folder and the mounted
 // volumes that hold user files (system and memory file systems left out), each once.
-QVector<DriveRoot> DriveRoots();
+QVector<DriveRoot> driveRoots();
 
 // The index of the root that holds `folder`: the longest root path that is the folder itself or
 // one of its ancestors; -1 when none does.
-int DriveOfFolder(const QVector<DriveRoot> &roots, const QString &folder);
+int driveOfFolder(const QVector<DriveRoot> &roots, const QString &folder);

@@ -1,6 +1,6 @@
 #include "wizards/media/folder_path.h"
 
-QString JoinFolderAndName(const QString &folder, const QString &name)
+QString joinFolderAndName(const QString &folder, const QString &name)
 {
     if (folder.endsWith(QLatin1Char('/')))
         return folder + name;

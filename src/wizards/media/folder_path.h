@@ -4,4 +4,4 @@
 
 // The full path of a file listed in a folder: the folder, one "/" unless the folder already ends
 // with one (a root such as "/" or "C:/"), and the name.
-QString JoinFolderAndName(const QString &folder, const QString &name);
+QString joinFolderAndName(const QString &folder, const QString &name);

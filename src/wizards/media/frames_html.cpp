@@ -38,7 +38,7 @@ QString frame(const FramesFields &fields, int number, const QString &indent)
 
 } // namespace
 
-QString BuildFramesHtml(const FramesFields &fields)
+QString buildFramesHtml(const FramesFields &fields)
 {
     const QString options = framesetOptions(fields);
     QString html = QStringLiteral("<!-- Inserire queste righe in una pagina SENZA la sezione BODY-->") + kCrLf;

@@ -37,4 +37,4 @@ struct FramesFields {
 // Builds the FRAMESET block for OK, every line ending in CR LF. Two-frame layouts use frames 1
 // and 2 and their own slider only; the three-frame layout nests a column FRAMESET, indented by
 // three blanks, under the row FRAMESET. Names and sources are written as typed, even empty.
-QString BuildFramesHtml(const FramesFields &fields);
+QString buildFramesHtml(const FramesFields &fields);

@@ -79,7 +79,7 @@ AttributeTexts framesetAttributes(const FramesFields &f, int index)
         {QStringLiteral("cols"), when(columns, splitText("COLS", first))},
         {QStringLiteral("rows"), when(!columns, splitText("ROWS", first))},
         {QStringLiteral("border"), when(f.hideBorders, QStringLiteral("BORDER=\"NONE\""))},
-        {QStringLiteral("bordercolor"), SwatchColourText(QStringLiteral("BORDERCOLOR"), f.borderColour, f.borderColourAsWritten)},
+        {QStringLiteral("bordercolor"), swatchColourText(QStringLiteral("BORDERCOLOR"), f.borderColour, f.borderColourAsWritten)},
     };
 }
 
@@ -124,7 +124,7 @@ ElementReading<FramesFields> refused(const QString &reason) { return ElementRead
 
 } // namespace
 
-ElementReading<FramesFields> ReadFrames(const EditedElement &frameset)
+ElementReading<FramesFields> readFrames(const EditedElement &frameset)
 {
     const std::optional<Shape> shape = shapeOf(frameset.element);
     if (!shape)
@@ -145,7 +145,7 @@ ElementReading<FramesFields> ReadFrames(const EditedElement &frameset)
                            QStringLiteral(" non previsto"));
         (columns ? fields.columnSplit : fields.rowSplit) = *split;
         border.read(set);
-        const SwatchColour setColour = ReadSwatchColour(set.attribute("bordercolor"));
+        const SwatchColour setColour = readSwatchColour(set.attribute("bordercolor"));
         if (colour && (colour->colour != setColour.colour || colour->asWritten != setColour.asWritten))
             return refused(QStringLiteral("BORDERCOLOR diverso fra i FRAMESET"));
         colour = setColour;
@@ -174,11 +174,11 @@ ElementReading<FramesFields> ReadFrames(const EditedElement &frameset)
     return {fields, QString()};
 }
 
-QString RewriteFrames(const EditedElement &frameset, const FramesFields &before, const FramesFields &after)
+QString rewriteFrames(const EditedElement &frameset, const FramesFields &before, const FramesFields &after)
 {
     const bool threeBefore = before.layout == FrameLayout::TopAndColumns;
     if (threeBefore != (after.layout == FrameLayout::TopAndColumns)) {
-        QString html = BuildFramesHtml(after);
+        QString html = buildFramesHtml(after);
         html.remove(0, html.indexOf(QLatin1String("\r\n")) + 2);
         html.chop(2);
         return html;
@@ -186,11 +186,11 @@ QString RewriteFrames(const EditedElement &frameset, const FramesFields &before,
     const Shape shape = *shapeOf(frameset.element);
     SourceEdits edits;
     for (qsizetype i = 0; i < shape.framesets.size(); ++i)
-        EditAttributes(edits, frameset.source, *shape.framesets.at(i),
-                       AttributeChanges(framesetAttributes(before, int(i)), framesetAttributes(after, int(i))));
+        editAttributes(edits, frameset.source, *shape.framesets.at(i),
+                       attributeChanges(framesetAttributes(before, int(i)), framesetAttributes(after, int(i))));
     for (int number = 1; number <= 3; ++number)
         if (const SourceElement *frame = shape.frames.at(number - 1))
-            EditAttributes(edits, frameset.source, *frame,
-                           AttributeChanges(frameAttributes(before, number), frameAttributes(after, number)));
+            editAttributes(edits, frameset.source, *frame,
+                           attributeChanges(frameAttributes(before, number), frameAttributes(after, number)));
     return edits.applied(frameset.source);
 }

@@ -12,8 +12,8 @@
 // FRAME. Another BORDER or SCROLLING leaves its box unticked, and a colour by name is kept as
 // written, so that they stay unless the box or the colour is changed.
 // Refused, with the reason: any other shape or split, options that differ between frames.
-ElementReading<FramesFields> ReadFrames(const EditedElement &frameset);
+ElementReading<FramesFields> readFrames(const EditedElement &frameset);
 // The FRAMESET with only the attributes whose fields changed written anew. A change to or from
 // the three-frame layout changes the shape: then the block is written anew as for OK, without
 // the comment line before it.
-QString RewriteFrames(const EditedElement &frameset, const FramesFields &before, const FramesFields &after);
+QString rewriteFrames(const EditedElement &frameset, const FramesFields &before, const FramesFields &after);

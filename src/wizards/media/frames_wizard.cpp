@@ -210,18 +210,18 @@ void FramesWizard::setSwatch(quint32 colour, const QString &asWritten)
 {
     m_borderColour = colour;
     m_borderColourAsWritten = asWritten;
-    ShowSwatch(m_borderColourSwatch, colour, asWritten);
+    showSwatch(m_borderColourSwatch, colour, asWritten);
 }
 
 void FramesWizard::chooseBorderColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore Bordi"), SwatchStartColour(m_borderColour)))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore Bordi"), swatchStartColour(m_borderColour)))
         setSwatch(*colour);
 }
 
 QString FramesWizard::fillFrom(const EditedElement &frameset)
 {
-    const ElementReading<FramesFields> reading = ReadFrames(frameset);
+    const ElementReading<FramesFields> reading = readFrames(frameset);
     if (!reading.fields)
         return reading.refusal;
     const FramesFields &f = *reading.fields;
@@ -264,7 +264,7 @@ FramesFields FramesWizard::fields() const
 void FramesWizard::onOk()
 {
     if (m_edited)
-        acceptWith(Insertion::insert(RewriteFrames(*m_edited, m_read, fields())));
+        acceptWith(Insertion::insert(rewriteFrames(*m_edited, m_read, fields())));
     else
-        acceptWith(Insertion::insert(BuildFramesHtml(fields())));
+        acceptWith(Insertion::insert(buildFramesHtml(fields())));
 }

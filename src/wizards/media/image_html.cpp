@@ -22,7 +22,7 @@ std::optional<QString> inQuotes(const char *name, const QString &value)
 
 } // namespace
 
-AttributeTexts ImageAttributes(const ImageFields &f)
+AttributeTexts imageAttributes(const ImageFields &f)
 {
     const bool map = !f.mapName.isEmpty();
     return {
@@ -41,7 +41,7 @@ AttributeTexts ImageAttributes(const ImageFields &f)
     };
 }
 
-Insertion BuildImageHtml(const ImageFields &f)
+Insertion buildImageHtml(const ImageFields &f)
 {
-    return Insertion::insert(StartTagText(QStringLiteral("IMG"), ImageAttributes(f)));
+    return Insertion::insert(startTagText(QStringLiteral("IMG"), imageAttributes(f)));
 }

@@ -23,7 +23,7 @@ struct ImageFields {
 
 // The IMG tag of OK, one line without a line break, inserted at the caret. SRC, ALT, LOWSRC and
 // USEMAP values are quoted, the others are not; nothing is escaped or checked.
-Insertion BuildImageHtml(const ImageFields &fields);
+Insertion buildImageHtml(const ImageFields &fields);
 
 // The attributes of that tag in the order they are written, for rewriting an IMG of the page.
-AttributeTexts ImageAttributes(const ImageFields &fields);
+AttributeTexts imageAttributes(const ImageFields &fields);

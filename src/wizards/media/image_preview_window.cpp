@@ -34,7 +34,7 @@ bool canList(const QString &folder)
 
 ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, const QString &startFolder, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("Form1"), QStringLiteral("Anteprima immagine"), parent),
-      m_roots(DriveRoots())
+      m_roots(driveRoots())
 {
     m_drives = spoken(named(new QComboBox(this), QStringLiteral("Drive1")), QStringLiteral("Unità"));
     for (const DriveRoot &root : m_roots)
@@ -98,15 +98,15 @@ ImagePreviewWindow::ImagePreviewWindow(Workspace &workspace, const QString &star
              {QStringLiteral("Command2"), QStringLiteral("Inserisci il nome del file in pagina")}});
 
     const QString start = QDir::cleanPath(!startFolder.isEmpty() && canList(startFolder) ? startFolder : QDir::homePath());
-    const int drive = DriveOfFolder(m_roots, start);
+    const int drive = driveOfFolder(m_roots, start);
     m_drives->setCurrentIndex(drive);
     m_driveRoot = drive >= 0 ? m_roots[drive].path : QDir::rootPath();
     m_folder = start;
     fillFolderTree();
     fillFileList();
 
-    FixSizeWithinScreen(*this);
-    PlaceNearFrameCorner(*this, workspace.frame(), FrameCorner::TopRight);
+    fixSizeWithinScreen(*this);
+    placeNearFrameCorner(*this, workspace.frame(), FrameCorner::TopRight);
 }
 
 void ImagePreviewWindow::changeDrive(int index)
@@ -163,7 +163,7 @@ void ImagePreviewWindow::fillFolderTree()
     for (const QString &child : children) {
         auto *item = new QTreeWidgetItem(parent, {child});
         item->setIcon(0, closed);
-        item->setData(0, PathRole, JoinFolderAndName(m_folder, child));
+        item->setData(0, PathRole, joinFolderAndName(m_folder, child));
     }
     m_folders->setCurrentItem(parent);
 }
@@ -171,19 +171,19 @@ void ImagePreviewWindow::fillFolderTree()
 void ImagePreviewWindow::fillFileList()
 {
     m_files->clear();
-    m_files->addItems(QDir(m_folder).entryList(PreviewFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
+    m_files->addItems(QDir(m_folder).entryList(previewFilePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void ImagePreviewWindow::showFile(const QString &name)
 {
-    const QString fullPath = JoinFolderAndName(m_folder, name);
+    const QString fullPath = joinFolderAndName(m_folder, name);
     m_picturePath->setText(fullPath);
     m_pictureName->setText(name);
-    const std::optional<PicturePreview> picture = LoadPicturePreview(fullPath);
+    const std::optional<PicturePreview> picture = loadPicturePreview(fullPath);
     if (!picture) {
         // Not left showing the previous file's picture; the name can still be inserted.
         m_picture->setPixmap(QPixmap());
-        ShowInvalidPictureMessage(workspace(), this);
+        showInvalidPictureMessage(workspace(), this);
         return;
     }
     m_picture->setPixmap(QPixmap::fromImage(picture->preview));

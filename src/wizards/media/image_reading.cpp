@@ -4,13 +4,13 @@
 
 #include <tuple>
 
-ElementReading<ImageFields> ReadImage(const EditedElement &image)
+ElementReading<ImageFields> readImage(const EditedElement &image)
 {
     const SourceElement &tag = image.element;
     if (tag.attribute("dynsrc"))
         return ElementReading<ImageFields>::refused(QStringLiteral("IMG con DYNSRC, un filmato"));
     ImageFields fields;
-    std::tie(fields.picturePrefix, fields.pictureName) = SplitPath(tag.value("src"));
+    std::tie(fields.picturePrefix, fields.pictureName) = splitPath(tag.value("src"));
     fields.width = tag.value("width");
     fields.height = tag.value("height");
     fields.align = tag.value("align");
@@ -28,7 +28,7 @@ ElementReading<ImageFields> ReadImage(const EditedElement &image)
     return {fields, QString()};
 }
 
-QString RewriteImage(const EditedElement &image, const ImageFields &before, const ImageFields &after)
+QString rewriteImage(const EditedElement &image, const ImageFields &before, const ImageFields &after)
 {
-    return RewriteAttributes(image, ImageAttributes(before), ImageAttributes(after));
+    return rewriteAttributes(image, imageAttributes(before), imageAttributes(after));
 }

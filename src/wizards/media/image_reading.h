@@ -8,6 +8,6 @@
 // prefix and the file name, every other field the attribute's value as written (an absent
 // BORDER is an empty border). Refused: an IMG with DYNSRC (a video clip), a USEMAP that names no
 // "#" map.
-ElementReading<ImageFields> ReadImage(const EditedElement &image);
+ElementReading<ImageFields> readImage(const EditedElement &image);
 // The IMG with only the attributes whose fields changed written anew.
-QString RewriteImage(const EditedElement &image, const ImageFields &before, const ImageFields &after);
+QString rewriteImage(const EditedElement &image, const ImageFields &before, const ImageFields &after);

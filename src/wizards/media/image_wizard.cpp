@@ -21,7 +21,7 @@
 ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmImage"), QStringLiteral("Inserisci immagine"), parent)
 {
-    m_picture = BuildPictureFrame(QStringLiteral("Percorso"), QSize(150, 150), *this);
+    m_picture = buildPictureFrame(QStringLiteral("Percorso"), QSize(150, 150), *this);
 
     auto *frame2 = named(new QGroupBox(QStringLiteral("Dimensioni ed allineamento"), this), QStringLiteral("Frame2"));
     m_width = named(new QLineEdit(frame2), QStringLiteral("txtWidth"));
@@ -65,7 +65,7 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     connect(m_picture.preview, &PreviewBox::doubleClicked, this, &ImageWizard::choosePicture);
     connect(m_align, &QComboBox::editTextChanged, this,
             [this] { this->workspace().showHelpText(QStringLiteral("Seleziona l'allineamento dell'immagine")); });
-    QVector<HelpEntry> help = PictureFrameHelp(
+    QVector<HelpEntry> help = pictureFrameHelp(
         QStringLiteral("Scegli o digita l'URL dell'immagine"),
         QStringLiteral("Inserisci il nome del file o sceglilo cliccando sull'anteprima a destra"),
         QStringLiteral("Fare un doppio click per scegliere un'immagine dal vostro hard disk"));
@@ -79,8 +79,8 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
              {QStringLiteral("txtLowSrc"), QStringLiteral("Inserire l'immagine da caricare come anteprima")}};
     helpOnEmptyLists(*this, help, workspace.helpLine());
     setHelp(help);
-    FixSizeWithinScreen(*this);
-    PlaceNearFrameCorner(*this, workspace.frame());
+    fixSizeWithinScreen(*this);
+    placeNearFrameCorner(*this, workspace.frame());
 }
 
 void ImageWizard::choosePicture()
@@ -92,7 +92,7 @@ void ImageWizard::choosePicture()
     if (fullPath.isEmpty())
         return;
     const std::optional<PicturePreview> picture =
-        ShowChosenPicture(m_picture, fullPath, cmdImg().settings().fileTitle, workspace(), this);
+        showChosenPicture(m_picture, fullPath, cmdImg().settings().fileTitle, workspace(), this);
     if (!picture)
         return;
     // The true size in pixels, as the picture's header gives it.
@@ -102,7 +102,7 @@ void ImageWizard::choosePicture()
 
 QString ImageWizard::fillFrom(const EditedElement &image)
 {
-    const ElementReading<ImageFields> reading = ReadImage(image);
+    const ElementReading<ImageFields> reading = readImage(image);
     if (!reading.fields)
         return reading.refusal;
     const ImageFields &f = *reading.fields;
@@ -144,7 +144,7 @@ ImageFields ImageWizard::fields() const
 void ImageWizard::onOk()
 {
     if (m_edited)
-        acceptWith(Insertion::insert(RewriteImage(*m_edited, m_read, fields())));
+        acceptWith(Insertion::insert(rewriteImage(*m_edited, m_read, fields())));
     else
-        acceptWith(BuildImageHtml(fields()));
+        acceptWith(buildImageHtml(fields()));
 }

@@ -1,13 +1,13 @@
 #include "wizards/media/link_html.h"
 
-const QStringList &LinkSchemes()
+const QStringList &linkSchemes()
 {
     static const QStringList schemes = {QStringLiteral("http://"), QStringLiteral("ftp://"), QStringLiteral("whois://"),
                                         QStringLiteral("mailto:"),  QStringLiteral("/"),       LocalScheme};
     return schemes;
 }
 
-AttributeTexts LinkAttributes(const LinkFields &fields)
+AttributeTexts linkAttributes(const LinkFields &fields)
 {
     const QString scheme = fields.scheme == LocalScheme ? QString() : fields.scheme;
     const auto when = [](bool condition, const QString &text) {
@@ -24,7 +24,7 @@ AttributeTexts LinkAttributes(const LinkFields &fields)
     };
 }
 
-Insertion BuildLinkHtml(const LinkFields &fields)
+Insertion buildLinkHtml(const LinkFields &fields)
 {
     QString opening = QStringLiteral("<A ");
 

@@ -19,10 +19,10 @@ inline constexpr QLatin1String LocalScheme("(locale)");
 
 // Builds the A tag for OK: always a Wrap with the opening A tag and the closing text "</A>".
 // Every field is written exactly as typed, without escaping; empty fields are valid.
-Insertion BuildLinkHtml(const LinkFields &fields);
+Insertion buildLinkHtml(const LinkFields &fields);
 
 // The schemes of the list lstUrl, in its order; LocalScheme is the last.
-const QStringList &LinkSchemes();
+const QStringList &linkSchemes();
 // The attributes of the opening A tag in the order they are written, for rewriting an A of the
 // page.
-AttributeTexts LinkAttributes(const LinkFields &fields);
+AttributeTexts linkAttributes(const LinkFields &fields);

@@ -4,13 +4,13 @@
 
 #include <QRegularExpression>
 
-ElementReading<LinkFields> ReadLink(const EditedElement &link)
+ElementReading<LinkFields> readLink(const EditedElement &link)
 {
     const SourceElement &tag = link.element;
     LinkFields fields;
     if (const SourceAttribute *href = tag.attribute("href")) {
         fields.path = href->value;
-        for (const QString &scheme : LinkSchemes()) {
+        for (const QString &scheme : linkSchemes()) {
             if (scheme != LocalScheme && href->value.startsWith(scheme, Qt::CaseInsensitive)) {
                 fields.scheme = scheme;
                 fields.path = href->value.mid(scheme.size());
@@ -27,7 +27,7 @@ ElementReading<LinkFields> ReadLink(const EditedElement &link)
     return {fields, QString()};
 }
 
-QString RewriteLink(const EditedElement &link, const LinkFields &before, const LinkFields &after)
+QString rewriteLink(const EditedElement &link, const LinkFields &before, const LinkFields &after)
 {
-    return RewriteAttributes(link, LinkAttributes(before), LinkAttributes(after));
+    return rewriteAttributes(link, linkAttributes(before), linkAttributes(after));
 }

@@ -10,6 +10,6 @@
 // ONMOUSEOVER or ONMOUSEOUT is a script of the page: the message box starts empty and the script
 // stays unless a message is typed. Only the start tag is rewritten, so an A without its end tag
 // reads as well.
-ElementReading<LinkFields> ReadLink(const EditedElement &link);
+ElementReading<LinkFields> readLink(const EditedElement &link);
 // The A with only the attributes whose fields changed written anew; its content and end tag stay.
-QString RewriteLink(const EditedElement &link, const LinkFields &before, const LinkFields &after);
+QString rewriteLink(const EditedElement &link, const LinkFields &before, const LinkFields &after);

@@ -20,7 +20,7 @@ LinkWizard::LinkWizard(Workspace &workspace, QWidget *parent)
     m_scheme = spoken(named(new DropDownCombo(frame1), QStringLiteral("lstUrl")), QStringLiteral("URL"));
     m_scheme->setEditable(false);
     m_scheme->setRefuseTyping(true);
-    m_scheme->addItems(LinkSchemes());
+    m_scheme->addItems(linkSchemes());
     m_scheme->setCurrentIndex(-1);
     m_path = spoken(named(new QLineEdit(frame1), QStringLiteral("txtPercorso")), QStringLiteral("Percorso"));
     auto *chooseFileButton = spoken(named(new QPushButton(QStringLiteral("..."), frame1), QStringLiteral("cmdScegli")),
@@ -80,7 +80,7 @@ void LinkWizard::chooseFile()
 
 QString LinkWizard::fillFrom(const EditedElement &link)
 {
-    const ElementReading<LinkFields> reading = ReadLink(link);
+    const ElementReading<LinkFields> reading = readLink(link);
     if (!reading.fields)
         return reading.refusal;
     m_scheme->setCurrentIndex(m_scheme->findText(reading.fields->scheme));
@@ -100,7 +100,7 @@ LinkFields LinkWizard::fields() const
 void LinkWizard::onOk()
 {
     if (m_edited)
-        acceptWith(Insertion::insert(RewriteLink(*m_edited, m_read, fields())));
+        acceptWith(Insertion::insert(rewriteLink(*m_edited, m_read, fields())));
     else
-        acceptWith(BuildLinkHtml(fields()));
+        acceptWith(buildLinkHtml(fields()));
 }

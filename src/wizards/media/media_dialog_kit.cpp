@@ -50,13 +50,13 @@ void helpOnEmptyLists(QWidget &dialog, const QVector<HelpEntry> &table,
     }
 }
 
-void ShowInvalidPictureMessage(Workspace &workspace, QWidget *parent)
+void showInvalidPictureMessage(Workspace &workspace, QWidget *parent)
 {
     workspace.services().messages.show(parent, QStringLiteral("Attenzione, formato immagine non valido"),
                                        kApplicationTitle, MessageButtons::Ok, MessageIcon::None);
 }
 
-void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner corner)
+void placeNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner corner)
 {
     const QRect area = (frame.screen() ? frame.screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const QRect owner = frame.window()->geometry();
@@ -68,7 +68,7 @@ void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner cor
     dialog.move(place);
 }
 
-PictureFrame BuildPictureFrame(const QString &title, QSize previewSize, QWidget &dialog)
+PictureFrame buildPictureFrame(const QString &title, QSize previewSize, QWidget &dialog)
 {
     PictureFrame parts;
     parts.frame = named(new QGroupBox(title, &dialog), QStringLiteral("Frame1"));
@@ -82,21 +82,21 @@ PictureFrame BuildPictureFrame(const QString &title, QSize previewSize, QWidget 
     return parts;
 }
 
-QVector<HelpEntry> PictureFrameHelp(const QString &url, const QString &fileName, const QString &preview)
+QVector<HelpEntry> pictureFrameHelp(const QString &url, const QString &fileName, const QString &preview)
 {
     return {{QStringLiteral("lstURL"), url, HelpEvent::ListOpened},
             {QStringLiteral("txtNomeFile"), fileName},
             {QStringLiteral("imgBox"), preview}};
 }
 
-std::optional<PicturePreview> ShowChosenPicture(const PictureFrame &frame, const QString &fullPath,
+std::optional<PicturePreview> showChosenPicture(const PictureFrame &frame, const QString &fullPath,
                                                 const QString &fileTitle, Workspace &workspace, QWidget *dialog)
 {
     if (!QFileInfo(fullPath).isReadable())
         return std::nullopt;  // a file that cannot be opened at all ends the sequence silently
-    std::optional<PicturePreview> picture = LoadPicturePreview(fullPath);
+    std::optional<PicturePreview> picture = loadPicturePreview(fullPath);
     if (!picture) {
-        ShowInvalidPictureMessage(workspace, dialog);
+        showInvalidPictureMessage(workspace, dialog);
         return std::nullopt;
     }
     frame.preview->showPicture(*picture);

@@ -34,12 +34,12 @@ void helpOnEmptyLists(QWidget &dialog, const QVector<HelpEntry> &table,
                       const std::function<void(const QString &)> &helpLine);
 
 // The plain message of a picture that cannot be decoded (only OK, the application's title).
-void ShowInvalidPictureMessage(Workspace &workspace, QWidget *parent);
+void showInvalidPictureMessage(Workspace &workspace, QWidget *parent);
 
 // Places a dialog that is not centred over the main window, near its top-left corner or, for a
 // window that stays open beside the pages, along its right edge; whole on the screen either way.
 enum class FrameCorner { TopLeft, TopRight };
-void PlaceNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner corner = FrameCorner::TopLeft);
+void placeNearFrameCorner(QWidget &dialog, const QWidget &frame, FrameCorner corner = FrameCorner::TopLeft);
 
 // The picture frame of the image and video wizards: the group box Frame1 titled `title` holding
 // the URL combo lstURL and the file-name box txtNomeFile under their captions (Label1, Label2),
@@ -51,14 +51,14 @@ struct PictureFrame {
     QLineEdit *fileName = nullptr;   // txtNomeFile
     PreviewBox *preview = nullptr;   // imgBox
 };
-PictureFrame BuildPictureFrame(const QString &title, QSize previewSize, QWidget &dialog);
+PictureFrame buildPictureFrame(const QString &title, QSize previewSize, QWidget &dialog);
 
 // The help entries of the picture frame, in the order lstURL (when its list is opened),
 // txtNomeFile, imgBox.
-QVector<HelpEntry> PictureFrameHelp(const QString &url, const QString &fileName, const QString &preview);
+QVector<HelpEntry> pictureFrameHelp(const QString &url, const QString &fileName, const QString &preview);
 
 // Shows the picture file the user chose in the frame: the preview takes the picture, the name box
 // `fileTitle`. A file that cannot be read changes nothing silently; one that cannot be decoded
 // changes nothing and says so. The picture is returned only when it is shown.
-std::optional<PicturePreview> ShowChosenPicture(const PictureFrame &frame, const QString &fullPath,
+std::optional<PicturePreview> showChosenPicture(const PictureFrame &frame, const QString &fullPath,
                                                 const QString &fileTitle, Workspace &workspace, QWidget *dialog);

@@ -2,7 +2,7 @@
 
 #include <QImageReader>
 
-QStringList PreviewFilePatterns()
+QStringList previewFilePatterns()
 {
     QStringList patterns{QStringLiteral("*.gif"), QStringLiteral("*.jpg")};
     const QList<QByteArray> readable = QImageReader::supportedImageFormats();

@@ -6,4 +6,4 @@
 
 // The file patterns of the image preview window: "*.gif" and "*.jpg", and "*.png" and "*.jpeg"
 // when Qt can read those formats.
-QStringList PreviewFilePatterns();
+QStringList previewFilePatterns();

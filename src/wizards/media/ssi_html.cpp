@@ -30,7 +30,7 @@ const QVector<SsiFormat> &DateFormats()
     return formats;
 }
 
-QString BuildSsiDateHtml(const SsiDateFields &fields)
+QString buildSsiDateHtml(const SsiDateFields &fields)
 {
     const QString time = formatAt(TimeFormats(), fields.timeFormat);
     const QString date = formatAt(DateFormats(), fields.dateFormat);
@@ -53,7 +53,7 @@ QString BuildSsiDateHtml(const SsiDateFields &fields)
     return QStringLiteral("<!--#config timefmt=\"") + format + QStringLiteral("\" -->") + kCrLf + echo + kCrLf;
 }
 
-QString BuildSsiPageInfoHtml(SsiPageInfo info)
+QString buildSsiPageInfoHtml(SsiPageInfo info)
 {
     QString variable;
     switch (info) {
@@ -70,14 +70,14 @@ QString BuildSsiPageInfoHtml(SsiPageInfo info)
     return QStringLiteral("<!--#echo var=\"") + variable + QStringLiteral("\" -->") + kCrLf;
 }
 
-QString BuildSsiIncludeHtml(bool relative, const QString &path, const QString &file)
+QString buildSsiIncludeHtml(bool relative, const QString &path, const QString &file)
 {
     const QString attribute = relative ? QStringLiteral("file=\"") + file
                                        : QStringLiteral("virtual=\"") + path + file;
     return QStringLiteral("<!--#include ") + attribute + QStringLiteral("\" -->") + kCrLf;
 }
 
-QString BuildSsiExecHtml(const QString &command)
+QString buildSsiExecHtml(const QString &command)
 {
     return QStringLiteral("<!--#exec cmd=\"") + command + QStringLiteral("\" -->") + kCrLf;
 }

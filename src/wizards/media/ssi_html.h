@@ -31,9 +31,9 @@ enum class SsiPageInfo { Name, Uri, LastModified };
 
 // A config timefmt line with the formats the mode names, then the line that echoes the local
 // date; only the formats the mode uses are read, and a position outside a list reads as empty.
-QString BuildSsiDateHtml(const SsiDateFields &fields);
-QString BuildSsiPageInfoHtml(SsiPageInfo info);
+QString buildSsiDateHtml(const SsiDateFields &fields);
+QString buildSsiPageInfoHtml(SsiPageInfo info);
 // Relative: an include of the file by itself; absolute: a virtual include of the server path
 // followed directly by the file name (the path is expected to end in "/").
-QString BuildSsiIncludeHtml(bool relative, const QString &path, const QString &file);
-QString BuildSsiExecHtml(const QString &command);
+QString buildSsiIncludeHtml(bool relative, const QString &path, const QString &file);
+QString buildSsiExecHtml(const QString &command);

@@ -118,7 +118,7 @@ QWidget *SsiWizard::buildPageInfoTab()
         button->setMinimumHeight(button->sizeHint().height() * 2);
         const SsiPageInfo which = info.info;
         connect(button, &QPushButton::clicked, this,
-                [this, which] { acceptWith(Insertion::insert(BuildSsiPageInfoHtml(which))); });
+                [this, which] { acceptWith(Insertion::insert(buildSsiPageInfoHtml(which))); });
         buttons->addWidget(button);
     }
     auto *cancel = named(new QPushButton(QStringLiteral("Annulla"), page), QStringLiteral("Command1(0)"));
@@ -225,15 +225,15 @@ void SsiWizard::onOk()
                                                   : SsiDateMode::DateAndTime;
     fields.timeFormat = m_timeFormat->currentIndex();
     fields.dateFormat = m_dateFormat->currentIndex();
-    acceptWith(Insertion::insert(BuildSsiDateHtml(fields)));
+    acceptWith(Insertion::insert(buildSsiDateHtml(fields)));
 }
 
 void SsiWizard::insertInclude()
 {
-    acceptWith(Insertion::insert(BuildSsiIncludeHtml(m_pathKindButtons[0]->isChecked(), m_folder->text(), m_fileName->text())));
+    acceptWith(Insertion::insert(buildSsiIncludeHtml(m_pathKindButtons[0]->isChecked(), m_folder->text(), m_fileName->text())));
 }
 
 void SsiWizard::insertExec()
 {
-    acceptWith(Insertion::insert(BuildSsiExecHtml(m_command->text())));
+    acceptWith(Insertion::insert(buildSsiExecHtml(m_command->text())));
 }

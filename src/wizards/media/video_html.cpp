@@ -15,7 +15,7 @@ std::optional<QString> quotedIfAny(const char *name, const QString &value)
 
 } // namespace
 
-AttributeTexts VideoAttributes(const VideoFields &f)
+AttributeTexts videoAttributes(const VideoFields &f)
 {
     const auto when = [](bool condition, const QString &text) {
         return condition ? std::optional<QString>(text) : std::nullopt;
@@ -36,7 +36,7 @@ AttributeTexts VideoAttributes(const VideoFields &f)
     };
 }
 
-Insertion BuildVideoHtml(const VideoFields &f)
+Insertion buildVideoHtml(const VideoFields &f)
 {
-    return Insertion::insert(StartTagText(QStringLiteral("IMG"), VideoAttributes(f)) + QStringLiteral("\r\n"));
+    return Insertion::insert(startTagText(QStringLiteral("IMG"), videoAttributes(f)) + QStringLiteral("\r\n"));
 }

@@ -29,7 +29,7 @@ struct VideoFields {
 
 // The IMG tag with DYNSRC of OK, followed by CR LF, inserted at the caret. Nothing is escaped or
 // checked.
-Insertion BuildVideoHtml(const VideoFields &fields);
+Insertion buildVideoHtml(const VideoFields &fields);
 
 // The attributes of that tag in the order they are written, for rewriting a video of the page.
-AttributeTexts VideoAttributes(const VideoFields &fields);
+AttributeTexts videoAttributes(const VideoFields &fields);

@@ -4,15 +4,15 @@
 
 #include <tuple>
 
-ElementReading<VideoFields> ReadVideo(const EditedElement &video)
+ElementReading<VideoFields> readVideo(const EditedElement &video)
 {
     const SourceElement &tag = video.element;
     const SourceAttribute *movie = tag.attribute("dynsrc");
     if (!movie)
         return ElementReading<VideoFields>::refused(QStringLiteral("IMG senza DYNSRC, un'immagine"));
     VideoFields fields;
-    std::tie(fields.picturePrefix, fields.pictureName) = SplitPath(tag.value("src"));
-    std::tie(fields.moviePrefix, fields.movieName) = SplitPath(movie->value);
+    std::tie(fields.picturePrefix, fields.pictureName) = splitPath(tag.value("src"));
+    std::tie(fields.moviePrefix, fields.movieName) = splitPath(movie->value);
     fields.width = tag.value("width");
     fields.height = tag.value("height");
     fields.hspace = tag.value("hspace");
@@ -29,7 +29,7 @@ ElementReading<VideoFields> ReadVideo(const EditedElement &video)
     return {fields, QString()};
 }
 
-QString RewriteVideo(const EditedElement &video, const VideoFields &before, const VideoFields &after)
+QString rewriteVideo(const EditedElement &video, const VideoFields &before, const VideoFields &after)
 {
-    return RewriteAttributes(video, VideoAttributes(before), VideoAttributes(after));
+    return rewriteAttributes(video, videoAttributes(before), videoAttributes(after));
 }

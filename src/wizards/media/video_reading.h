@@ -8,6 +8,6 @@
 // their last "/" into prefix and name, every other field the attribute's value as written (an
 // absent START, BORDER or LOOP leaves its box empty, or at "INFINITE" not typed for LOOP, so
 // that nothing is written for it). Refused: an IMG without DYNSRC (a picture).
-ElementReading<VideoFields> ReadVideo(const EditedElement &video);
+ElementReading<VideoFields> readVideo(const EditedElement &video);
 // The IMG with only the attributes whose fields changed written anew.
-QString RewriteVideo(const EditedElement &video, const VideoFields &before, const VideoFields &after);
+QString rewriteVideo(const EditedElement &video, const VideoFields &before, const VideoFields &after);

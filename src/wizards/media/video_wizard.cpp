@@ -19,7 +19,7 @@
 VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QStringLiteral("frmAvi"), QStringLiteral("Inserisci Video"), parent)
 {
-    m_picture = BuildPictureFrame(QStringLiteral("Immagine alternativa (solo IE)"), QSize(110, 110), *this);
+    m_picture = buildPictureFrame(QStringLiteral("Immagine alternativa (solo IE)"), QSize(110, 110), *this);
 
     auto *frame3 = named(new QGroupBox(QStringLiteral(" File AVI "), this), QStringLiteral("Frame3"));
     m_moviePrefix = spoken(freeTextCombo(QStringLiteral("Combo1"), {}, QString(), frame3), QStringLiteral("URL del file AVI"));
@@ -73,7 +73,7 @@ VideoWizard::VideoWizard(Workspace &workspace, QWidget *parent)
             [this] { this->workspace().showHelpText(QStringLiteral("Imposta le dimensioni verticali del filmato")); });
     // Only what the user types counts, not the initial text.
     connect(m_loop->lineEdit(), &QLineEdit::textEdited, this, [this] { m_loopTyped = true; });
-    QVector<HelpEntry> help = PictureFrameHelp(
+    QVector<HelpEntry> help = pictureFrameHelp(
         QStringLiteral("Inserisci l'URL dell'immagine alternativa (solo Explorer)"),
         QStringLiteral("Inserisci il nome del file dell'immagine alternativa (solo Explorer)"),
         QStringLiteral("Clikka per scegliere un'immagine dall'hard disk"));
@@ -110,7 +110,7 @@ void VideoWizard::choosePicture()
         m_picture.fileName->clear();
         return;
     }
-    ShowChosenPicture(m_picture, fullPath, cmdImg().settings().fileTitle, workspace(), this);
+    showChosenPicture(m_picture, fullPath, cmdImg().settings().fileTitle, workspace(), this);
 }
 
 void VideoWizard::chooseMovie()
@@ -123,7 +123,7 @@ void VideoWizard::chooseMovie()
 
 QString VideoWizard::fillFrom(const EditedElement &video)
 {
-    const ElementReading<VideoFields> reading = ReadVideo(video);
+    const ElementReading<VideoFields> reading = readVideo(video);
     if (!reading.fields)
         return reading.refusal;
     const VideoFields &f = *reading.fields;
@@ -173,7 +173,7 @@ VideoFields VideoWizard::fields() const
 void VideoWizard::onOk()
 {
     if (m_edited)
-        acceptWith(Insertion::insert(RewriteVideo(*m_edited, m_read, fields())));
+        acceptWith(Insertion::insert(rewriteVideo(*m_edited, m_read, fields())));
     else
-        acceptWith(BuildVideoHtml(fields()));
+        acceptWith(buildVideoHtml(fields()));
 }

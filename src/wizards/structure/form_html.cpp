@@ -8,13 +8,13 @@ QString quoted(const QString &value) { return QLatin1Char('"') + value + QLatin1
 
 } // namespace
 
-QString FormHeaderFragment(const FormHeaderFields &fields)
+QString formHeaderFragment(const FormHeaderFields &fields)
 {
     return QStringLiteral("<FORM METHOD=") + (fields.postMethod ? QStringLiteral("Post") : QStringLiteral("Get"))
            + QStringLiteral(" ACTION=") + quoted(fields.actionPrefix + fields.actionPath) + QStringLiteral(">") + crlf;
 }
 
-QString FormTextBoxFragment(const FormTextBoxFields &fields)
+QString formTextBoxFragment(const FormTextBoxFields &fields)
 {
     QString html = QStringLiteral("<INPUT TYPE=") + (fields.hidden ? QStringLiteral("HIDDEN") : QStringLiteral("TEXT"))
                    + QStringLiteral(" NAME=") + quoted(fields.name) + QStringLiteral(" VALUE=") + quoted(fields.value);
@@ -25,7 +25,7 @@ QString FormTextBoxFragment(const FormTextBoxFields &fields)
     return html + QStringLiteral(">") + crlf;
 }
 
-QString FormSelectFragment(const QString &name, const OptionList &options)
+QString formSelectFragment(const QString &name, const OptionList &options)
 {
     QString html = QStringLiteral("<SELECT NAME=") + quoted(name) + QStringLiteral(">") + crlf;
     for (int i = 0; i < options.size(); ++i) {
@@ -37,28 +37,28 @@ QString FormSelectFragment(const QString &name, const OptionList &options)
     return html + QStringLiteral("</SELECT>") + crlf;
 }
 
-QString FormTextAreaFragment(const FormTextAreaFields &fields)
+QString formTextAreaFragment(const FormTextAreaFields &fields)
 {
     return QStringLiteral("<TEXTAREA NAME=") + quoted(fields.name) + QStringLiteral(" COLS=") + fields.columns
            + QStringLiteral(" ROWS=") + fields.rows + QStringLiteral(">") + crlf + fields.text + crlf
            + QStringLiteral("</TEXTAREA>") + crlf;
 }
 
-QString FormCheckBoxFragment(const FormCheckBoxFields &fields)
+QString formCheckBoxFragment(const FormCheckBoxFields &fields)
 {
     return QStringLiteral("<INPUT TYPE=") + (fields.checkBox ? QStringLiteral("CHECKBOX") : QStringLiteral("RADIO"))
            + QStringLiteral(" NAME=") + quoted(fields.name) + QStringLiteral(" VALUE=") + fields.value
            + (fields.checked ? QStringLiteral(" CHECKED") : QString()) + QStringLiteral(">") + fields.label + crlf;
 }
 
-QString FormButtonFragment(const FormButtonFields &fields)
+QString formButtonFragment(const FormButtonFields &fields)
 {
     return QStringLiteral("<INPUT TYPE=") + (fields.reset ? QStringLiteral("RESET") : QStringLiteral("SUBMIT"))
            + QStringLiteral(" NAME=") + quoted(fields.name) + QStringLiteral(" VALUE=") + quoted(fields.value)
            + QStringLiteral(">") + crlf;
 }
 
-QString FormOkText(const QString &source, const QString &pendingFormCloseTag)
+QString formOkText(const QString &source, const QString &pendingFormCloseTag)
 {
     return source + pendingFormCloseTag;
 }

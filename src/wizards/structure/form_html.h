@@ -16,7 +16,7 @@ struct FormHeaderFields {
     QString actionPrefix; // Combo1
     QString actionPath;   // Text1
 };
-QString FormHeaderFragment(const FormHeaderFields &fields);
+QString formHeaderFragment(const FormHeaderFields &fields);
 
 // "TextBox": an INPUT of type TEXT or HIDDEN; an empty size or maximum length is left out.
 struct FormTextBoxFields {
@@ -26,10 +26,10 @@ struct FormTextBoxFields {
     QString maxLength;   // Text6 "Max Char": MAXLENGTH
     bool hidden = false; // Check1 "Hidden"
 };
-QString FormTextBoxFragment(const FormTextBoxFields &fields);
+QString formTextBoxFragment(const FormTextBoxFields &fields);
 
 // "Option": a SELECT named `name` (NomeOpt) with one OPTION line per item of the option list.
-QString FormSelectFragment(const QString &name, const OptionList &options);
+QString formSelectFragment(const QString &name, const OptionList &options);
 
 // "TextArea": COLS and ROWS are always written, empty or not. The text's line breaks must
 // already be CR LF.
@@ -39,7 +39,7 @@ struct FormTextAreaFields {
     QString rows;    // RowArea
     QString text;    // txtArea
 };
-QString FormTextAreaFragment(const FormTextAreaFields &fields);
+QString formTextAreaFragment(const FormTextAreaFields &fields);
 
 // "CheckBox": an INPUT of type RADIO or CHECKBOX with an unquoted VALUE, followed on the same
 // line by its visible label.
@@ -50,7 +50,7 @@ struct FormCheckBoxFields {
     QString value;         // chkValore
     bool checked = false;  // Check2 "Selected"
 };
-QString FormCheckBoxFragment(const FormCheckBoxFields &fields);
+QString formCheckBoxFragment(const FormCheckBoxFields &fields);
 
 // "Bottoni": an INPUT of type SUBMIT or RESET.
 struct FormButtonFields {
@@ -58,11 +58,11 @@ struct FormButtonFields {
     QString name;       // Text7
     QString value;      // Text8, the button's visible text
 };
-QString FormButtonFragment(const FormButtonFields &fields);
+QString formButtonFragment(const FormButtonFields &fields);
 
 // The closing tag that a FORM header owes until OK.
 inline const QString FormCloseTag = QStringLiteral("</FORM>");
 
 // What OK inserts: the source box's text (CR LF line breaks) followed by the closing tag still
 // owed (PendingFormCloseTag, empty when no header was inserted), with no line break after it.
-QString FormOkText(const QString &source, const QString &pendingFormCloseTag);
+QString formOkText(const QString &source, const QString &pendingFormCloseTag);

@@ -6,7 +6,7 @@ QString plainBreaks(QString text) { return text.replace(QStringLiteral("\r\n"), 
 
 } // namespace
 
-ElementReading<FormReading> ReadForm(const EditedElement &form)
+ElementReading<FormReading> readForm(const EditedElement &form)
 {
     if (!form.element.hasEndTag())
         return ElementReading<FormReading>::refused(QStringLiteral("manca </FORM>"));
@@ -14,7 +14,7 @@ ElementReading<FormReading> ReadForm(const EditedElement &form)
     return {FormReading{form.source.left(close), form.source.mid(close)}, QString()};
 }
 
-QString RewriteForm(const EditedElement &form, const QString &okText)
+QString rewriteForm(const EditedElement &form, const QString &okText)
 {
     return plainBreaks(okText) == plainBreaks(form.source) ? form.source : okText;
 }

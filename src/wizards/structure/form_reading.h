@@ -10,7 +10,7 @@ struct FormReading {
     QString sourceBox;
     QString closeTag;
 };
-ElementReading<FormReading> ReadForm(const EditedElement &form);
+ElementReading<FormReading> readForm(const EditedElement &form);
 // What replaces the FORM for the text OK built: the form's own source when the two differ only
 // in how their lines break (the source box gives CR LF for every break), else `okText`.
-QString RewriteForm(const EditedElement &form, const QString &okText);
+QString rewriteForm(const EditedElement &form, const QString &okText);

@@ -399,13 +399,13 @@ void FormWizard::insertFragment(const QString &fragment)
 
 void FormWizard::insertHeader()
 {
-    insertFragment(FormHeaderFragment({m_methodButtons[1]->isChecked(), m_actionPrefix->currentText(), m_actionPath->text()}));
+    insertFragment(formHeaderFragment({m_methodButtons[1]->isChecked(), m_actionPrefix->currentText(), m_actionPath->text()}));
     m_pendingFormCloseTag = FormCloseTag;
 }
 
 void FormWizard::insertTextBox()
 {
-    insertFragment(FormTextBoxFragment(
+    insertFragment(formTextBoxFragment(
         {m_textBoxName->text(), m_textBoxValue->text(), m_textBoxSize->text(), m_textBoxMaxLength->text(), m_textBoxHidden->isChecked()}));
     for (QLineEdit *field : {m_textBoxName, m_textBoxValue, m_textBoxSize, m_textBoxMaxLength})
         field->clear();
@@ -414,13 +414,13 @@ void FormWizard::insertTextBox()
 
 void FormWizard::insertSelect()
 {
-    insertFragment(FormSelectFragment(m_selectName->text(), m_options));
+    insertFragment(formSelectFragment(m_selectName->text(), m_options));
     m_selectName->clear();
 }
 
 void FormWizard::insertTextArea()
 {
-    insertFragment(FormTextAreaFragment({m_textAreaName->text(), m_textAreaColumns->text(), m_textAreaRows->text(),
+    insertFragment(formTextAreaFragment({m_textAreaName->text(), m_textAreaColumns->text(), m_textAreaRows->text(),
                                          textAsTyped(*m_textAreaText)}));
     for (QLineEdit *field : {m_textAreaName, m_textAreaColumns, m_textAreaRows})
         field->clear();
@@ -429,7 +429,7 @@ void FormWizard::insertTextArea()
 
 void FormWizard::insertCheckBox()
 {
-    insertFragment(FormCheckBoxFragment({m_checkBoxKind->isChecked(), m_choiceName->text(), m_choiceLabel->text(),
+    insertFragment(formCheckBoxFragment({m_checkBoxKind->isChecked(), m_choiceName->text(), m_choiceLabel->text(),
                                          m_choiceValue->text(), m_choiceSelected->isChecked()}));
     for (QLineEdit *field : {m_choiceName, m_choiceLabel, m_choiceValue})
         field->clear();
@@ -438,7 +438,7 @@ void FormWizard::insertCheckBox()
 
 void FormWizard::insertButton()
 {
-    insertFragment(FormButtonFragment({m_resetKind->isChecked(), m_buttonName->text(), m_buttonText->text()}));
+    insertFragment(formButtonFragment({m_resetKind->isChecked(), m_buttonName->text(), m_buttonText->text()}));
     m_buttonName->clear();
     m_buttonText->clear();
 }
@@ -559,7 +559,7 @@ bool FormWizard::eventFilter(QObject *watched, QEvent *event)
 
 QString FormWizard::fillFrom(const EditedElement &form)
 {
-    const ElementReading<FormReading> reading = ReadForm(form);
+    const ElementReading<FormReading> reading = readForm(form);
     if (!reading.fields)
         return reading.refusal;
     m_source->setPlainText(reading.fields->sourceBox);
@@ -570,6 +570,6 @@ QString FormWizard::fillFrom(const EditedElement &form)
 
 void FormWizard::onOk()
 {
-    const QString text = FormOkText(textAsTyped(*m_source), m_pendingFormCloseTag);
-    acceptWith(Insertion::insert(m_edited ? RewriteForm(*m_edited, text) : text));
+    const QString text = formOkText(textAsTyped(*m_source), m_pendingFormCloseTag);
+    acceptWith(Insertion::insert(m_edited ? rewriteForm(*m_edited, text) : text));
 }

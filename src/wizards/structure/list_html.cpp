@@ -6,7 +6,7 @@ const QString crlf = QStringLiteral("\r\n");
 
 } // namespace
 
-QStringList ListMarkerItems(ListKind kind)
+QStringList listMarkerItems(ListKind kind)
 {
     if (kind == ListKind::Unordered)
         return {QStringLiteral("Pallini")};
@@ -21,7 +21,7 @@ const QStringList &OrderedListTags()
     return tags;
 }
 
-Insertion BuildListHtml(const ListFields &fields)
+Insertion buildListHtml(const ListFields &fields)
 {
     if (fields.items.isEmpty())
         return {};

@@ -14,7 +14,7 @@ enum class ListKind { Unordered, Ordered };
 inline const QString ListMarkerAtLoad = QStringLiteral("Round");
 
 // Combo1's items after a click on the kind's option button, in order.
-QStringList ListMarkerItems(ListKind kind);
+QStringList listMarkerItems(ListKind kind);
 
 // The opening tags of an ordered list, indexed like the "Ordered" items of Combo1.
 const QStringList &OrderedListTags();
@@ -29,4 +29,4 @@ struct ListFields {
 // Builds the list for OK: an Insert of the opening tag, one "<LI>" line per item and the closing
 // tag, every line ended by CR LF; Nothing for a list without items. An unordered list ignores
 // the marker.
-Insertion BuildListHtml(const ListFields &fields);
+Insertion buildListHtml(const ListFields &fields);

@@ -51,7 +51,7 @@ ElementReading<ListFields> refused(const QString &reason) { return ElementReadin
 
 } // namespace
 
-ElementReading<ListFields> ReadList(const EditedElement &list)
+ElementReading<ListFields> readList(const EditedElement &list)
 {
     const SourceElement &tag = list.element;
     const QString name = tag.tag.toUpper();
@@ -84,7 +84,7 @@ ElementReading<ListFields> ReadList(const EditedElement &list)
     return {fields, QString()};
 }
 
-QString RewriteList(const EditedElement &list, const ListFields &before, const ListFields &after)
+QString rewriteList(const EditedElement &list, const ListFields &before, const ListFields &after)
 {
     const QStringView source = list.source;
     const SourceElement &tag = list.element;
@@ -93,7 +93,7 @@ QString RewriteList(const EditedElement &list, const ListFields &before, const L
         edits.replace(tag.start + 1, tag.start + 1 + static_cast<int>(tag.tag.size()), tagName(after.kind));
         edits.replace(tag.endTagStart + 2, tag.endTagStart + 2 + static_cast<int>(tag.tag.size()), tagName(after.kind));
     }
-    EditAttributes(edits, source, tag, AttributeChanges(listAttributes(before), listAttributes(after)));
+    editAttributes(edits, source, tag, attributeChanges(listAttributes(before), listAttributes(after)));
 
     const QVector<Item> items = itemsOf(source, tag);
     qsizetype kept = 0; // items of `after` matched so far
@@ -109,7 +109,7 @@ QString RewriteList(const EditedElement &list, const ListFields &before, const L
         if (items.size() >= 2) {
             SourceElement previous = *items.at(items.size() - 2).element;
             previous.end = items.at(items.size() - 2).end;
-            separator = SeparatorBetween(source, previous, *last.element);
+            separator = separatorBetween(source, previous, *last.element);
         }
         const QString closing = last.element->hasEndTag() ? QStringLiteral("</LI>") : QString();
         QString added;

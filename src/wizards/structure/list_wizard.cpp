@@ -112,7 +112,7 @@ void ListWizard::removeSelectedItem()
 void ListWizard::showMarkersOf(int kind)
 {
     m_marker->clear();
-    m_marker->addItems(ListMarkerItems(kind == 0 ? ListKind::Unordered : ListKind::Ordered));
+    m_marker->addItems(listMarkerItems(kind == 0 ? ListKind::Unordered : ListKind::Ordered));
     m_marker->setCurrentIndex(0);
 }
 
@@ -135,7 +135,7 @@ bool ListWizard::eventFilter(QObject *watched, QEvent *event)
 
 QString ListWizard::fillFrom(const EditedElement &list)
 {
-    const ElementReading<ListFields> reading = ReadList(list);
+    const ElementReading<ListFields> reading = readList(list);
     if (!reading.fields)
         return reading.refusal;
     const int kind = reading.fields->kind == ListKind::Ordered ? 1 : 0;
@@ -171,9 +171,9 @@ void ListWizard::onOk()
     const ListFields chosen = fields();
     // A list emptied of its items is left as it was, as an empty new list inserts nothing.
     if (m_edited && !chosen.items.isEmpty())
-        acceptWith(Insertion::insert(RewriteList(*m_edited, m_read, chosen)));
+        acceptWith(Insertion::insert(rewriteList(*m_edited, m_read, chosen)));
     else if (m_edited)
         acceptWith(Insertion());
     else
-        acceptWith(BuildListHtml(chosen));
+        acceptWith(buildListHtml(chosen));
 }

@@ -2,13 +2,13 @@
 
 #include <QtGlobal>
 
-TableCell StoredCell(const CellEditorValues &editor)
+TableCell storedCell(const CellEditorValues &editor)
 {
     return {editor.text, editor.backColor, editor.textColor, editor.align,
             editor.valign, editor.width,    editor.widthPercent, editor.backColorAsWritten};
 }
 
-CellEditorValues EditorValuesFor(const TableCell &cell)
+CellEditorValues editorValuesFor(const TableCell &cell)
 {
     CellEditorValues values;
     values.text = cell.CellText;
@@ -37,7 +37,7 @@ TableCell &TableCells::at(int column, int row) { return m_cells[indexOf(column, 
 
 const TableCell &TableCells::at(int column, int row) const { return m_cells.at(indexOf(column, row)); }
 
-TableCells ResizedCells(const TableCells &cells, int columns, int rows)
+TableCells resizedCells(const TableCells &cells, int columns, int rows)
 {
     TableCells resized(columns, rows);
     for (int row = 1; row <= qMin(rows, cells.rows()); ++row)
@@ -64,6 +64,6 @@ int leadingNumber(const QString &field)
 
 } // namespace
 
-int TableDimension(const QString &field) { return qBound(1, leadingNumber(field), MaxTableDimension); }
+int tableDimension(const QString &field) { return qBound(1, leadingNumber(field), MaxTableDimension); }
 
-bool TableDimensionCut(const QString &field) { return leadingNumber(field) > MaxTableDimension; }
+bool tableDimensionCut(const QString &field) { return leadingNumber(field) > MaxTableDimension; }

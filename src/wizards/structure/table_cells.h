@@ -39,10 +39,10 @@ struct CellEditorValues {
 
 // The record the editor's values make (StoreCellEditor): both colours are present from then on,
 // even when the user chose none.
-TableCell StoredCell(const CellEditorValues &editor);
+TableCell storedCell(const CellEditorValues &editor);
 // The editor's values for a cell (LoadCellEditor): a colour the cell lacks gives the editor's
 // default, so a cell never stored shows an empty text in black on grey.
-CellEditorValues EditorValuesFor(const TableCell &cell);
+CellEditorValues editorValuesFor(const TableCell &cell);
 
 // The cells of the table: columns 1..columns() and rows 1..rows(), every cell empty at first.
 class TableCells {
@@ -64,7 +64,7 @@ private:
 };
 
 // `cells` at a new size: the cells both sizes share keep their records, new ones are empty.
-TableCells ResizedCells(const TableCells &cells, int columns, int rows);
+TableCells resizedCells(const TableCells &cells, int columns, int rows);
 
 // The most rows, and the most columns, the construction grid is given.
 inline constexpr int MaxTableDimension = 200;
@@ -72,6 +72,6 @@ inline constexpr int MaxTableDimension = 200;
 // The number of rows or columns that the text of a dimension field gives: the number its leading
 // digits spell, where nothing or 0 counts as 1 and anything above MaxTableDimension (however
 // many digits) as MaxTableDimension.
-int TableDimension(const QString &field);
-// Whether the field's number is above MaxTableDimension, so TableDimension cuts it down.
-bool TableDimensionCut(const QString &field);
+int tableDimension(const QString &field);
+// Whether the field's number is above MaxTableDimension, so tableDimension cuts it down.
+bool tableDimensionCut(const QString &field);

@@ -32,16 +32,16 @@ Insertion BuildTableHtml(const TableOptions &options, const TableCells &cells);
 // The pieces BuildTableHtml is made of, for rewriting a table already on the page.
 // The attributes of the TABLE tag and of a TD tag, in the order they are written. The title is
 // not among them: it is the CAPTION element.
-AttributeTexts TableAttributes(const TableOptions &options);
-AttributeTexts TableCellAttributes(const TableCell &cell);
+AttributeTexts tableAttributes(const TableOptions &options);
+AttributeTexts tableCellAttributes(const TableCell &cell);
 // "<CAPTION>", the title, "</CAPTION>": the line after the TABLE start tag, without its break.
-QString TableCaptionHtml(const QString &title);
+QString tableCaptionHtml(const QString &title);
 // A text colour other than black puts the cell's text in a FONT element.
-bool HasTextColour(const TableCell &cell);
+bool hasTextColour(const TableCell &cell);
 // What goes between "<TD...>" and "</TD>".
-QString TableCellContent(const TableCell &cell);
+QString tableCellContent(const TableCell &cell);
 // One cell, and one TR block of the row `row`, each ending in CR LF.
-QString BuildTableCellHtml(const TableCell &cell);
-QString BuildTableRowHtml(const TableCells &cells, int row);
+QString buildTableCellHtml(const TableCell &cell);
+QString buildTableRowHtml(const TableCells &cells, int row);
 // A text box's line breaks (LF, or CR LF already) as the CR LF of generated HTML.
-QString TableWithCrLf(QString text);
+QString tableWithCrLf(QString text);

@@ -139,7 +139,7 @@ std::optional<FontWrapper> fontWrapper(const QString &content)
     if (text.contains(QLatin1String("<font"), Qt::CaseInsensitive) ||
         text.contains(QLatin1String("</font"), Qt::CaseInsensitive))
         return std::nullopt;
-    return FontWrapper{*HexColour(open.captured(2)), textStart, textEnd};
+    return FontWrapper{*hexColour(open.captured(2)), textStart, textEnd};
 }
 
 QString refusalOfShape(const SourceElement &table, const TableShape &shape)
@@ -191,7 +191,7 @@ std::pair<QString, bool> widthOf(const SourceElement &element, bool percentWhenA
     const SourceAttribute *attribute = element.attribute("width");
     if (!attribute)
         return {QString(), percentWhenAbsent};
-    if (const auto width = WidthValue(attribute->value))
+    if (const auto width = widthValue(attribute->value))
         return *width;
     return {attribute->value, false};
 }
@@ -205,20 +205,20 @@ QString plainBreaks(QString text) { return text.replace(QStringLiteral("\r\n"), 
 void editCell(SourceEdits &edits, QStringView source, const SourceElement &cell, const TableCell &before,
               const TableCell &after)
 {
-    EditAttributes(edits, source, cell, AttributeChanges(TableCellAttributes(before), TableCellAttributes(after)));
-    const bool sameColour = HasTextColour(before) == HasTextColour(after) &&
-                            (!HasTextColour(after) || *before.CellTextColor == *after.CellTextColor);
+    editAttributes(edits, source, cell, attributeChanges(tableCellAttributes(before), tableCellAttributes(after)));
+    const bool sameColour = hasTextColour(before) == hasTextColour(after) &&
+                            (!hasTextColour(after) || *before.CellTextColor == *after.CellTextColor);
     if (sameColour && plainBreaks(before.CellText) == plainBreaks(after.CellText))
         return;
     const QString content = contentOf(source, cell);
     const auto wrapper = fontWrapper(content);
-    if (sameColour && wrapper && HasTextColour(after))
+    if (sameColour && wrapper && hasTextColour(after))
         edits.replace(cell.startTagEnd + wrapper->textStart, cell.startTagEnd + wrapper->textEnd,
-                      TableWithCrLf(after.CellText));
-    else if (sameColour && !HasTextColour(after))
-        edits.replace(cell.startTagEnd, contentEnd(source, cell), TableWithCrLf(after.CellText));
+                      tableWithCrLf(after.CellText));
+    else if (sameColour && !hasTextColour(after))
+        edits.replace(cell.startTagEnd, contentEnd(source, cell), tableWithCrLf(after.CellText));
     else
-        edits.replace(cell.startTagEnd, contentEnd(source, cell), TableCellContent(after));
+        edits.replace(cell.startTagEnd, contentEnd(source, cell), tableCellContent(after));
 }
 
 QString withoutFinalBreak(QString text)
@@ -230,7 +230,7 @@ QString withoutFinalBreak(QString text)
 
 } // namespace
 
-ElementReading<TableReading> ReadTable(const EditedElement &table)
+ElementReading<TableReading> readTable(const EditedElement &table)
 {
     const TableShape shape = shapeOf(table.element);
     if (const QString refusal = refusalOfShape(table.element, shape); !refusal.isEmpty())
@@ -244,12 +244,12 @@ ElementReading<TableReading> ReadTable(const EditedElement &table)
     reading.options.border = tag.value("border");
     std::tie(reading.options.width, reading.options.widthPercent) = widthOf(tag, true);
     reading.options.align =
-        ChoiceOrAsWritten(tag.attribute("align"), {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP")});
+        choiceOrAsWritten(tag.attribute("align"), {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP")});
     if (caption)
         reading.options.title = ContentOf(table.source, *caption);
     else if (const SourceAttribute *attribute = tag.attribute("caption"))
         reading.options.title = attribute->value;
-    const SwatchColour colour = ReadSwatchColour(tag.attribute("bgcolor"));
+    const SwatchColour colour = readSwatchColour(tag.attribute("bgcolor"));
     reading.options.colour = colour.colour;
     reading.options.colourAsWritten = colour.asWritten;
     reading.options.padding = tag.value("cellpadding");
@@ -262,11 +262,11 @@ ElementReading<TableReading> ReadTable(const EditedElement &table)
         for (const PlacedCell &placed : row) {
             const SourceElement &source = *placed.element;
             TableCell &cell = reading.cells.at(placed.column, placed.row);
-            cell.CellAlign = ChoiceOrAsWritten(source.attribute("align"), cellAligns);
-            cell.CellVAlign = ChoiceOrAsWritten(source.attribute("valign"), cellVAligns);
+            cell.CellAlign = choiceOrAsWritten(source.attribute("align"), cellAligns);
+            cell.CellVAlign = choiceOrAsWritten(source.attribute("valign"), cellVAligns);
             std::tie(cell.CellWidth, cell.CellWidthPercent) = widthOf(source, false);
             if (const SourceAttribute *background = source.attribute("bgcolor")) {
-                const SwatchColour back = ReadSwatchColour(background);
+                const SwatchColour back = readSwatchColour(background);
                 if (back.asWritten.isEmpty())
                     cell.CellBackColor = back.colour;
                 cell.CellBackColorAsWritten = back.asWritten;
@@ -283,7 +283,7 @@ ElementReading<TableReading> ReadTable(const EditedElement &table)
     return {reading, QString()};
 }
 
-bool IsFixedCell(const TableReading &reading, int column, int row)
+bool isFixedCell(const TableReading &reading, int column, int row)
 {
     return std::any_of(reading.fixedCells.begin(), reading.fixedCells.end(), [column, row](const FixedCell &cell) {
         return column >= cell.column && column < cell.column + cell.columns && row >= cell.row &&
@@ -308,19 +308,19 @@ void editCaption(SourceEdits &edits, QStringView source, const SourceElement &ta
     if (const SourceAttribute *attribute = table.attribute("caption"))
         edits.removeWithSpaceBefore(source, attribute->start, attribute->end);
     if (!title.isEmpty())
-        edits.insert(table.startTagEnd, QStringLiteral("\r\n") + TableCaptionHtml(title));
+        edits.insert(table.startTagEnd, QStringLiteral("\r\n") + tableCaptionHtml(title));
 }
 
 } // namespace
 
-QString RewriteTable(const EditedElement &table, const TableReading &before, const TableOptions &options,
+QString rewriteTable(const EditedElement &table, const TableReading &before, const TableOptions &options,
                      const TableCells &cells)
 {
     const QStringView source = table.source;
     const TableShape shape = shapeOf(table.element);
     SourceEdits edits;
-    EditAttributes(edits, source, table.element,
-                   AttributeChanges(TableAttributes(before.options), TableAttributes(options)));
+    editAttributes(edits, source, table.element,
+                   attributeChanges(tableAttributes(before.options), tableAttributes(options)));
     if (options.title != before.options.title)
         editCaption(edits, source, table.element, options.title);
 
@@ -349,11 +349,11 @@ QString RewriteTable(const EditedElement &table, const TableReading &before, con
             if (oldColumns >= 2) {
                 SourceElement previous = *row.at(oldColumns - 2).element;
                 previous.end = writtenEnd(source, previous);
-                separator = SeparatorBetween(source, previous, last);
+                separator = separatorBetween(source, previous, last);
             }
             QString added;
             for (int c = oldColumns + 1; c <= cells.columns(); ++c)
-                added += separator + withoutFinalBreak(BuildTableCellHtml(cells.at(c, r)));
+                added += separator + withoutFinalBreak(buildTableCellHtml(cells.at(c, r)));
             edits.insert(writtenEnd(source, last), added);
         }
     }
@@ -365,11 +365,11 @@ QString RewriteTable(const EditedElement &table, const TableReading &before, con
         if (oldRows >= 2) {
             SourceElement previous = *shape.rows.at(oldRows - 2);
             previous.end = writtenEnd(source, previous);
-            separator = SeparatorBetween(source, previous, last);
+            separator = separatorBetween(source, previous, last);
         }
         QString added;
         for (int r = oldRows + 1; r <= cells.rows(); ++r)
-            added += separator + withoutFinalBreak(BuildTableRowHtml(cells, r));
+            added += separator + withoutFinalBreak(buildTableRowHtml(cells, r));
         edits.insert(writtenEnd(source, last), added);
     }
     return edits.applied(source);

@@ -31,14 +31,14 @@ struct TableReading {
 // A cell left open (no </TD>) holds its text up to the white space before the next tag.
 // Refused, with the reason: a missing end tag of the table or of its caption; no cell at all;
 // more than MaxTableDimension rows or columns.
-ElementReading<TableReading> ReadTable(const EditedElement &table);
+ElementReading<TableReading> readTable(const EditedElement &table);
 // Whether the slot (column, row) lies in one of the reading's fixed cells.
-bool IsFixedCell(const TableReading &reading, int column, int row);
+bool isFixedCell(const TableReading &reading, int column, int row);
 
-// The table rewritten with `options` and `cells`, where `before` is what ReadTable gave: only the
+// The table rewritten with `options` and `cells`, where `before` is what readTable gave: only the
 // attributes and cell contents that changed are written anew; rows and cells beyond the new size
 // go with the white space before them, new ones follow the last ones. A table with fixed cells
 // keeps its size and its fixed cells. Everything else, unknown attributes, TH cells, THEAD and
 // TBODY included, stays as it was.
-QString RewriteTable(const EditedElement &table, const TableReading &before, const TableOptions &options,
+QString rewriteTable(const EditedElement &table, const TableReading &before, const TableOptions &options,
                      const TableCells &cells);

@@ -66,7 +66,7 @@ QLabel *maximumNote(const char *name, QLineEdit *field, QWidget *parent)
     note->setSizePolicy(policy);
     note->hide();
     QObject::connect(field, &QLineEdit::textChanged, note, [note, field, text](const QString &typed) {
-        const bool cut = TableDimensionCut(typed);
+        const bool cut = tableDimensionCut(typed);
         note->setVisible(cut);
         if (const QString description = cut ? text : QString(); field->accessibleDescription() != description)
             field->setAccessibleDescription(description); // told to a screen reader, so only when it changes
@@ -287,7 +287,7 @@ QWidget *TableWizard::constructionTab()
 
 QString TableWizard::fillFrom(const EditedElement &table)
 {
-    const ElementReading<TableReading> reading = ReadTable(table);
+    const ElementReading<TableReading> reading = readTable(table);
     if (!reading.fields)
         return reading.refusal;
     const TableOptions &options = reading.fields->options;
@@ -322,8 +322,8 @@ void TableWizard::onTabChanged(int index)
 // closed from then on, so they cannot change under the grid.
 bool TableWizard::startConstruction()
 {
-    const int columns = TableDimension(m_columnCount->text());
-    const int rows = TableDimension(m_rowCount->text());
+    const int columns = tableDimension(m_columnCount->text());
+    const int rows = tableDimension(m_rowCount->text());
     if (m_reading && (columns < m_cells.columns() || rows < m_cells.rows())) {
         const MessageAnswer answer = workspace().services().messages.show(
             this, QStringLiteral("Le celle oltre la nuova dimensione andranno perse. Continuo?"), QString(),
@@ -338,7 +338,7 @@ bool TableWizard::startConstruction()
     m_columnCount->setText(QString::number(columns));
     m_rowCount->setText(QString::number(rows));
     // A table of the page keeps the cells that its new size still holds.
-    m_cells = m_reading ? ResizedCells(m_cells, columns, rows) : TableCells(columns, rows);
+    m_cells = m_reading ? resizedCells(m_cells, columns, rows) : TableCells(columns, rows);
     // The grid keeps (1, 1) current, as the editor does.
     m_sizingGrid = true;
     m_gridTexts->resizeBlank(columns, rows);
@@ -393,17 +393,17 @@ CellEditorValues TableWizard::cellEditor() const
     return values;
 }
 
-bool TableWizard::isFixed(int column, int row) const { return m_reading && IsFixedCell(*m_reading, column, row); }
+bool TableWizard::isFixed(int column, int row) const { return m_reading && isFixedCell(*m_reading, column, row); }
 
 void TableWizard::StoreCellEditor()
 {
     if (!isFixed(m_currentColumn, m_currentRow))
-        m_cells.at(m_currentColumn, m_currentRow) = StoredCell(cellEditor());
+        m_cells.at(m_currentColumn, m_currentRow) = storedCell(cellEditor());
 }
 
 void TableWizard::LoadCellEditor(int column, int row)
 {
-    const CellEditorValues values = EditorValuesFor(m_cells.at(column, row));
+    const CellEditorValues values = editorValuesFor(m_cells.at(column, row));
     // A fixed cell is shown, not edited.
     m_cellFrame->setEnabled(!isFixed(column, row));
     m_cellText->setPlainText(values.text);
@@ -420,7 +420,7 @@ void TableWizard::setCellColours(ColorRef back, ColorRef text, const QString &ba
     m_cellTextColour = text;
     m_cellBackColourAsWritten = backAsWritten;
     QPalette palette = m_cellText->palette();
-    palette.setColor(QPalette::Base, SwatchShade(back, backAsWritten));
+    palette.setColor(QPalette::Base, swatchShade(back, backAsWritten));
     palette.setColor(QPalette::Text, qColorOf(text));
     m_cellText->setPalette(palette);
 }
@@ -429,24 +429,24 @@ void TableWizard::setTableColour(ColorRef colour, const QString &asWritten)
 {
     m_tableColour = colour;
     m_tableColourAsWritten = asWritten;
-    ShowSwatch(m_tableColourSwatch, colour, asWritten);
+    showSwatch(m_tableColourSwatch, colour, asWritten);
 }
 
 void TableWizard::chooseTableColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli colore"), SwatchStartColour(m_tableColour)))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli colore"), swatchStartColour(m_tableColour)))
         setTableColour(*colour);
 }
 
 void TableWizard::chooseCellBackColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore"), SwatchStartColour(m_cellBackColour)))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore"), swatchStartColour(m_cellBackColour)))
         setCellColours(*colour, m_cellTextColour);
 }
 
 void TableWizard::chooseCellTextColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore"), SwatchStartColour(m_cellTextColour)))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Scegli Colore"), swatchStartColour(m_cellTextColour)))
         setCellColours(m_cellBackColour, *colour, m_cellBackColourAsWritten);
 }
 
@@ -493,7 +493,7 @@ void TableWizard::onOk()
         return;
     StoreCellEditor();
     if (m_edited)
-        acceptWith(Insertion::insert(RewriteTable(*m_edited, *m_reading, options(), m_cells)));
+        acceptWith(Insertion::insert(rewriteTable(*m_edited, *m_reading, options(), m_cells)));
     else
         acceptWith(BuildTableHtml(options(), m_cells));
 }

@@ -2,13 +2,13 @@
 
 #include "tags/colours.h"
 
-bool FontHasChoice(const FontFields &fields)
+bool fontHasChoice(const FontFields &fields)
 {
     return fields.colour != SwatchGrey || !fields.colourAsWritten.isEmpty() || !fields.size.isEmpty()
            || !fields.typeface.isEmpty();
 }
 
-AttributeTexts FontAttributes(const FontFields &fields)
+AttributeTexts fontAttributes(const FontFields &fields)
 {
     const auto when = [](bool condition, const QString &text) {
         return condition ? std::optional<QString>(text) : std::nullopt;
@@ -17,11 +17,11 @@ AttributeTexts FontAttributes(const FontFields &fields)
         {QStringLiteral("size"), when(!fields.size.isEmpty(), QStringLiteral("SIZE=") + fields.size)},
         {QStringLiteral("face"),
          when(!fields.typeface.isEmpty(), QStringLiteral("FACE=\"") + fields.typeface + QLatin1Char('"'))},
-        {QStringLiteral("color"), SwatchColourText(QStringLiteral("COLOR"), fields.colour, fields.colourAsWritten)},
+        {QStringLiteral("color"), swatchColourText(QStringLiteral("COLOR"), fields.colour, fields.colourAsWritten)},
     };
 }
 
-Insertion BuildFontHtml(const FontFields &fields)
+Insertion buildFontHtml(const FontFields &fields)
 {
     // The parts are joined without separators of their own except the one blank before the
     // colour part, so a missing part leaves its neighbours' blanks behind ("<FONT  FACE=...").

@@ -20,13 +20,13 @@ struct FontFields {
 
 // Whether OK acts: a colour, a size or a typeface is chosen. The style boxes do not count; while
 // this is false OK does nothing and the dialog stays open.
-bool FontHasChoice(const FontFields &fields);
+bool fontHasChoice(const FontFields &fields);
 
 // Builds the tags for OK: always a Wrap, the FONT element inside the B, I and U elements
-// (underline outermost). The dialog calls it only when FontHasChoice holds; for other fields the
+// (underline outermost). The dialog calls it only when fontHasChoice holds; for other fields the
 // result is still well defined (an attribute-less "<FONT  >").
-Insertion BuildFontHtml(const FontFields &fields);
+Insertion buildFontHtml(const FontFields &fields);
 
 // The attributes of the FONT tag in the order they are written, for rewriting a FONT of the
 // page (the style boxes are not among them: their tags stand around the FONT element).
-AttributeTexts FontAttributes(const FontFields &fields);
+AttributeTexts fontAttributes(const FontFields &fields);

@@ -2,7 +2,7 @@
 
 #include "wizards/source_edits.h"
 
-ElementReading<FontFields> ReadFont(const EditedElement &font)
+ElementReading<FontFields> readFont(const EditedElement &font)
 {
     const SourceElement &tag = font.element;
     if (!tag.hasEndTag())
@@ -12,17 +12,17 @@ ElementReading<FontFields> ReadFont(const EditedElement &font)
         fields.size = size->value;
     if (const SourceAttribute *face = tag.attribute("face"))
         fields.typeface = face->value;
-    const SwatchColour colour = ReadSwatchColour(tag.attribute("color"));
+    const SwatchColour colour = readSwatchColour(tag.attribute("color"));
     fields.colour = colour.colour;
     fields.colourAsWritten = colour.asWritten;
-    if (!FontHasChoice(fields))
+    if (!fontHasChoice(fields))
         return ElementReading<FontFields>::refused(QStringLiteral("FONT senza SIZE, FACE n\u00e9 COLOR"));
     return {fields, QString()};
 }
 
-QString RewriteFont(const EditedElement &font, const FontFields &before, const FontFields &after)
+QString rewriteFont(const EditedElement &font, const FontFields &before, const FontFields &after)
 {
-    QString text = RewriteAttributes(font, FontAttributes(before), FontAttributes(after));
+    QString text = rewriteAttributes(font, fontAttributes(before), fontAttributes(after));
     static const char *const styleTags[] = {"B", "I", "U"};
     for (int i = 0; i < 3; ++i) {
         if (!after.styles[i] || before.styles[i])

@@ -80,18 +80,18 @@ void FontWizard::setSwatch(quint32 colour, const QString &asWritten)
 {
     m_swatch = colour;
     m_swatchAsWritten = asWritten;
-    ShowSwatch(m_colourSwatch, colour, asWritten);
+    showSwatch(m_colourSwatch, colour, asWritten);
 }
 
 void FontWizard::chooseColour()
 {
-    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore di Sfondo"), SwatchStartColour(m_swatch)))
+    if (const auto colour = ChooseColor(cmdImg(), QStringLiteral("Colore di Sfondo"), swatchStartColour(m_swatch)))
         setSwatch(*colour);
 }
 
 QString FontWizard::fillFrom(const EditedElement &font)
 {
-    const ElementReading<FontFields> reading = ReadFont(font);
+    const ElementReading<FontFields> reading = readFont(font);
     if (!reading.fields)
         return reading.refusal;
     const FontFields &f = *reading.fields;
@@ -128,10 +128,10 @@ FontFields FontWizard::fields() const
 void FontWizard::onOk()
 {
     const FontFields chosen = fields();
-    if (!FontHasChoice(chosen))
+    if (!fontHasChoice(chosen))
         return;
     if (m_edited)
-        acceptWith(Insertion::insert(RewriteFont(*m_edited, m_read, chosen)));
+        acceptWith(Insertion::insert(rewriteFont(*m_edited, m_read, chosen)));
     else
-        acceptWith(BuildFontHtml(chosen));
+        acceptWith(buildFontHtml(chosen));
 }

@@ -24,7 +24,7 @@ QString colourAttribute(const char *name, const std::optional<quint32> &colour, 
 
 } // namespace
 
-Insertion BuildPageStructureHtml(const PageStructureFields &fields)
+Insertion buildPageStructureHtml(const PageStructureFields &fields)
 {
     QString html = QStringLiteral("<HTML>") + crlf + QStringLiteral("<HEAD>") + crlf
                    + QStringLiteral("<TITLE>") + fields.title + QStringLiteral("</TITLE>") + crlf;

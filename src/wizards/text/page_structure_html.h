@@ -25,4 +25,4 @@ struct PageStructureFields {
 
 // Builds the page skeleton for OK: always an Insert. Lines end in CR LF, the last one ("</HTML>")
 // has none. No field is required: an empty title still gives an empty TITLE element.
-Insertion BuildPageStructureHtml(const PageStructureFields &fields);
+Insertion buildPageStructureHtml(const PageStructureFields &fields);

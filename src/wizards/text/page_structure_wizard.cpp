@@ -185,7 +185,7 @@ void PageStructureWizard::chooseBackgroundPicture()
     m_fields.BackgroundImageName = chosen.NameOnly;
     if (!m_backgroundImagePath.isEmpty()) {
         // A file that is no picture leaves the preview as it is.
-        if (const std::optional<PicturePreview> picture = LoadPicturePreview(m_backgroundImagePath))
+        if (const std::optional<PicturePreview> picture = loadPicturePreview(m_backgroundImagePath))
             m_backgroundPreview->setPixmap(QPixmap::fromImage(picture->preview));
     }
 }
@@ -195,5 +195,5 @@ void PageStructureWizard::onOk()
     m_fields.title = m_title->text();
     m_fields.description = textAsTyped(*m_description);
     m_fields.keywords = textAsTyped(*m_keywords);
-    acceptWith(BuildPageStructureHtml(m_fields));
+    acceptWith(buildPageStructureHtml(m_fields));
 }
