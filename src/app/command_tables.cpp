@@ -13,6 +13,7 @@
 #include "documents/opening_saving.h"
 #include "documents/preview.h"
 #include "documents/site_find.h"
+#include "documents/site_replace_command.h"
 #include "tags/entity_commands.h"
 #include "tags/format_effects.h"
 #include "tags/matching_tag.h"
@@ -313,7 +314,8 @@ QVector<MenuSpec> buildMainMenus()
           entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<showReplace>),
           // Find in the files of the site, after the commands on one page.
           separator(find, 6),
-          entry(find, 7, QStringLiteral("Trova nei file..."), onWorkspace<showSiteFind>, QStringLiteral("Ctrl+Shift+F"))},
+          entry(find, 7, QStringLiteral("Trova nei file..."), onWorkspace<showSiteFind>, QStringLiteral("Ctrl+Shift+F")),
+          entry(find, 8, QStringLiteral("Sostituisci nei file..."), onWorkspace<showSiteReplace>)},
          {}},
         {QStringLiteral("mnuFun(4)"), QStringLiteral("St&rumenti"), true, toolsEntries(), {}},
         {QStringLiteral("mnuFun(5)"), QStringLiteral("&QuickTags"), true, quickGroupEntries(), {}},

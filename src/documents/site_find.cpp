@@ -37,6 +37,8 @@ SiteResultsPanel &resultsPanel(Workspace &workspace)
     return *panel;
 }
 
+} // namespace
+
 QHash<QString, QString> openPageTexts(const DocumentWindows &documents)
 {
     QHash<QString, QString> texts;
@@ -51,33 +53,52 @@ QHash<QString, QString> openPageTexts(const DocumentWindows &documents)
     return texts;
 }
 
-} // namespace
+QString siteFolderOfActivePage(Workspace &workspace)
+{
+    const QString folder = activePageFolder(workspace);
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
+QString siteFindStartText(Workspace &workspace)
+{
+    if (const EditControl *page = workspace.documents().activeEditor();
+        page && page->selLength() > 0 && !page->selectedText().contains(u'\n'))
+        return page->selectedText();
+    return workspace.state().SearchText.value_or(QString());
+}
+
+SiteSearchRequest siteSearchRequest(Workspace &workspace, const QString &folder, const QString &text, bool matchCase,
+                                    const QString &patterns)
+{
+    SiteSearchRequest request;
+    request.folder = folder;
+    request.text = text;
+    request.sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    request.patterns = splitFilePatterns(patterns);
+    request.sizeLimit = pageSizeLimit();
+    request.openTexts = openPageTexts(workspace.documents());
+    return request;
+}
+
+void keepSiteFindChoices(Workspace &workspace, const QString &patterns, bool matchCase)
+{
+    ViewOptions &options = workspace.state().viewOptions;
+    options.siteFindPatterns = patterns;
+    options.siteFindMatchCase = matchCase;
+    storeViewOptions(workspace.services().settings, options);
+}
 
 void showSiteFind(Workspace &workspace)
 {
-    QString folder = activePageFolder(workspace);
-    if (folder.isEmpty())
-        folder = QDir::currentPath();
-    ViewOptions &options = workspace.state().viewOptions;
-    QString text = workspace.state().SearchText.value_or(QString());
-    if (const EditControl *page = workspace.documents().activeEditor();
-        page && page->selLength() > 0 && !page->selectedText().contains(u'\n'))
-        text = page->selectedText();
-    SiteFindDialog dialog(folder, text, options.siteFindPatterns, options.siteFindMatchCase, &workspace.frame());
+    const QString folder = siteFolderOfActivePage(workspace);
+    const ViewOptions &options = workspace.state().viewOptions;
+    SiteFindDialog dialog(folder, siteFindStartText(workspace), options.siteFindPatterns, options.siteFindMatchCase,
+                          &workspace.frame());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    options.siteFindPatterns = dialog.patterns();
-    options.siteFindMatchCase = dialog.matchCase();
-    storeViewOptions(workspace.services().settings, options);
-
-    SiteSearchRequest request;
-    request.folder = folder;
-    request.text = dialog.text();
-    request.sensitivity = dialog.matchCase() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    request.patterns = splitFilePatterns(dialog.patterns());
-    request.sizeLimit = pageSizeLimit();
-    request.openTexts = openPageTexts(workspace.documents());
-    resultsPanel(workspace).search(std::move(request));
+    keepSiteFindChoices(workspace, dialog.patterns(), dialog.matchCase());
+    resultsPanel(workspace).search(
+        siteSearchRequest(workspace, folder, dialog.text(), dialog.matchCase(), dialog.patterns()));
 }
 
 void showSiteMatch(Workspace &workspace, const SiteMatch &match)

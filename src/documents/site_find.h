@@ -1,7 +1,25 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+
+class DocumentWindows;
 struct SiteMatch;
+struct SiteSearchRequest;
 class Workspace;
+
+// The site of find and replace in files: the active page's folder, the current one for an
+// untitled page.
+QString siteFolderOfActivePage(Workspace &workspace);
+// What find and replace in files offer to look for: the selection on one line, or the last text.
+QString siteFindStartText(Workspace &workspace);
+// A search of `folder` for `text`, the open pages read in their windows.
+SiteSearchRequest siteSearchRequest(Workspace &workspace, const QString &folder, const QString &text, bool matchCase,
+                                    const QString &patterns);
+// The files and case chosen, kept for the next find or replace in files.
+void keepSiteFindChoices(Workspace &workspace, const QString &patterns, bool matchCase);
+// The text of the pages open in the editor, by their files' canonical paths.
+QHash<QString, QString> openPageTexts(const DocumentWindows &documents);
 
 // "Trova nei file...": asks for the text and the files, then searches the site (the folder of
 // the active page; the current folder for an untitled one) in the "Risultati" panel, the open
