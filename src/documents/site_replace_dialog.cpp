@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 SiteReplaceDialog::SiteReplaceDialog(const QString &folder, const QString &text, const QString &patterns,
                                      bool matchCase, RequestMaker request, QWidget *parent)
     : QDialog(parent), m_request(std::move(request))
@@ -65,6 +67,9 @@ SiteReplaceDialog::SiteReplaceDialog(const QString &folder, const QString &text,
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 8, 0, 1, 2);
 
+    QWidget *const order[] = {m_text, m_replacement, m_matchCase, m_patterns, m_changes, find, m_replace, cancel};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     connect(find, &QPushButton::clicked, this, &SiteReplaceDialog::search);
     connect(m_replace, &QPushButton::clicked, this, [this] {
         if (!isSearching() && !m_plans.isEmpty())
@@ -133,7 +138,9 @@ void SiteReplaceDialog::showPlans(const QList<FileReplacePlan> &plans)
             ++count;
         }
     }
-    m_changes->resizeColumnToContents(0);
+    for (int column : {0, 1, 2})
+        m_changes->resizeColumnToContents(column);
+    m_changes->setColumnWidth(2, std::min(m_changes->columnWidth(2), m_changes->viewport()->width() / 2));
     m_state->setText(replaceCountText(count, int(m_plans.size())));
     m_replace->setEnabled(!m_plans.isEmpty());
     if (!m_plans.isEmpty())
