@@ -8,7 +8,7 @@
 //   start-to-idle                 a fresh process showing the main window, panel closed, until its
 //                                 event loop is idle; the floor is the same with the preview's
 //                                 module absent from the folders it is looked for in
-//   build/bench/bench_live_preview
+//   build/bench/bench_live_preview      every figure, then the table (of the figures run with their floors)
 // The key-to-redrawn figures include the pause after typing (kLivePreviewPauseMs); the table at
 // the end takes it off and sets the rest beside 1.2 times the floor.
 
@@ -35,6 +35,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -275,6 +276,10 @@ void printTable()
     std::printf("\n%-34s %12s %12s\n", "figure (mean, ms)", "program", "floor");
     for (const PreviewPage &kind : kPages) {
         const QString page = QString::fromLatin1(kind.name);
+        const QStringList rows = {QStringLiteral("key-to-redrawn/") + page, QStringLiteral("key-to-redrawn/") + page + QStringLiteral("/floor"),
+                                  QStringLiteral("key-while-redrawing/") + page, QStringLiteral("key-while-redrawing/") + page + QStringLiteral("/floor")};
+        if (!std::all_of(rows.begin(), rows.end(), [&](const QString &row) { return m.contains(row); }))
+            continue;  // a figure or its floor left out by --benchmark_filter
         const double key = m.value(QStringLiteral("key-to-redrawn/") + page);
         const double floor = m.value(QStringLiteral("key-to-redrawn/") + page + QStringLiteral("/floor"));
         std::printf("%-34s %12.1f %12.1f\n", qPrintable(QStringLiteral("key-to-redrawn/") + page), key, floor);
@@ -285,6 +290,8 @@ void printTable()
         std::printf("%-34s %12.2f %12.2f  (panel closed)\n", qPrintable(held), m.value(held),
                     m.value(held + QStringLiteral("/floor")));
     }
+    if (!m.contains(QStringLiteral("start-to-idle")) || !m.contains(QStringLiteral("start-to-idle/floor")))
+        return;
     const double start = m.value(QStringLiteral("start-to-idle")), bare = m.value(QStringLiteral("start-to-idle/floor"));
     std::printf("%-34s %12.1f %12.1f  (module absent) %.3fx %s\n", "start-to-idle", start, bare, start / bare,
                 start <= 1.05 * bare ? "within 1.05x" : "OVER 1.05x");

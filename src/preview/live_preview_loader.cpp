@@ -16,7 +16,7 @@ const QString kModuleName = QStringLiteral("zelto_live_preview");
 // ZELTO_PREVIEW_MODULE_FOLDER, when set, is the only folder looked in (a packager's own place).
 QStringList moduleFolders()
 {
-    if (qEnvironmentVariableIsSet("ZELTO_PREVIEW_MODULE_FOLDER"))
+    if (!qEnvironmentVariableIsEmpty("ZELTO_PREVIEW_MODULE_FOLDER"))
         return {qEnvironmentVariable("ZELTO_PREVIEW_MODULE_FOLDER")};
     const QString program = QCoreApplication::applicationDirPath();
     return {QDir(program).filePath(QStringLiteral("../lib/zelto")), program, QStringLiteral(ZELTO_BUILD_FOLDER)};
