@@ -12,9 +12,12 @@ namespace {
 
 const QString kModuleName = QStringLiteral("zelto_live_preview");
 
-// Where the module is: installed beside the program's library folder, or in the build folder.
+// Where the module is: installed beside the program's library folder, or in the build folder;
+// ZELTO_PREVIEW_MODULE_FOLDER, when set, is the only folder looked in (a packager's own place).
 QStringList moduleFolders()
 {
+    if (!qEnvironmentVariableIsEmpty("ZELTO_PREVIEW_MODULE_FOLDER"))
+        return {qEnvironmentVariable("ZELTO_PREVIEW_MODULE_FOLDER")};
     const QString program = QCoreApplication::applicationDirPath();
     return {QDir(program).filePath(QStringLiteral("../lib/zelto")), program, QStringLiteral(ZELTO_BUILD_FOLDER)};
 }

@@ -81,6 +81,8 @@ LivePreviewPanel::LivePreviewPanel(Workspace &workspace, QWidget *parent)
     connect(&m_follow, &QTimer::timeout, this, &LivePreviewPanel::followCaret);
 
     m_pause.setSingleShot(true);
+    // A coarse timer may fire 5% late, past the pause the panel promises.
+    m_pause.setTimerType(Qt::PreciseTimer);
     m_pause.setInterval(kLivePreviewPauseMs);
     connect(&m_pause, &QTimer::timeout, this, &LivePreviewPanel::redraw);
     DocumentWindows &documents = workspace.documents();

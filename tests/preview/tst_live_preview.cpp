@@ -1,4 +1,5 @@
 #include "main_window_fixture.h"
+#include "private_display.h"
 
 #include "documents/opening_saving.h"
 #include "documents/page.h"
@@ -11,16 +12,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QToolBar>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
 
-// Set in the copy of this test that runs on the private X server.
-const char kOnDisplay[] = "ZELTO_TEST_ON_DISPLAY";
-const char kNoDisplay[] = "ZELTO_TEST_NO_DISPLAY";
 constexpr int kDrawWait = 20000;
 
 QString picturePath() { return QStringLiteral(ZELTO_TEST_DATA "/../../src/resources/zelto.png"); }
@@ -32,7 +28,7 @@ class TestLivePreview : public QObject {
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsSet(kNoDisplay))
+        if (qEnvironmentVariableIsSet(kNoPrivateDisplay))
             QSKIP("needs Xvfb, for the browser engine draws on a real display");
         const LivePreviewLoad load = loadLivePreviewEngine();
         if (!load.engine)
@@ -226,44 +222,10 @@ private:
     std::unique_ptr<MainWindowFixture> m_fx;
 };
 
-// The browser engine needs a real display: the test starts a private X server and runs again
-// on it, in a child whose output is this test's own.
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet(kOnDisplay)) {
-        QCoreApplication app(argc, argv);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(kOnDisplay), QStringLiteral("1"));
-        QProcess server;
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) {
-            environment.insert(QLatin1String(kNoDisplay), QStringLiteral("1"));
-        } else {
-            server.setProgram(xvfb);
-            server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                 QStringLiteral("tcp")});
-            server.setStandardErrorFile(QProcess::nullDevice());
-            server.start();
-            QByteArray display;
-            while (server.waitForStarted() && !display.contains('\n') && server.waitForReadyRead(20000))
-                display += server.readAllStandardOutput();
-            if (!display.contains('\n')) {
-                environment.insert(QLatin1String(kNoDisplay), QStringLiteral("1"));
-            } else {
-                environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
-                environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            }
-        }
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-        child.waitForFinished(-1);
-        server.terminate();
-        server.waitForFinished();
-        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
-    }
+    if (const std::optional<int> code = runOnPrivateDisplay(argc, argv))
+        return *code;
     QApplication app(argc, argv);
     TestLivePreview test;
     return QTest::qExec(&test, argc, argv);
