@@ -6,6 +6,9 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr char kMarksName[] = "spellingMarks";
@@ -18,6 +21,11 @@ struct SpelledCut {
 
 // A change larger than this (a replacement over the whole page) has what is shown spelled anew.
 constexpr qsizetype kLargestSpelledChange = 256 * 1024;
+
+// Typing is spelled once it pauses this long, so a key costs what it costs with spelling off.
+constexpr int kTypingPauseMs = 300;
+// More separate places changed before a pause than this, and what is shown is spelled anew.
+constexpr qsizetype kMostPendingChanges = 32;
 
 // How far before a stretch a comment, SCRIPT or STYLE left open is looked for.
 constexpr qsizetype kLookedBack = 64 * 1024;
@@ -63,6 +71,9 @@ public:
         m_update.setSingleShot(true);
         m_update.setInterval(0);
         connect(&m_update, &QTimer::timeout, this, &SpellingMarks::update);
+        m_typingPause.setSingleShot(true);
+        m_typingPause.setInterval(kTypingPauseMs);
+        connect(&m_typingPause, &QTimer::timeout, this, &SpellingMarks::spellPendingChanges);
         connect(&editor, &EditControl::textChanged, this, &SpellingMarks::spellChange);
         connect(&editor, &EditControl::viewMoved, &m_update, qOverload<>(&QTimer::start));
         editor.installEventFilter(this);
@@ -74,13 +85,16 @@ public:
     void respell()
     {
         m_spelled.clear();
+        m_pending.clear();
+        m_typingPause.stop();
         m_update.start();
     }
 
     SpellingSession &session() const { return m_session; }
 
-    // The squiggles move with the edits: only the lines a change wrote are spelled again at
-    // once, and what the change brought into view once the page is idle.
+    // The squiggles move with the edits (the control keeps them on their words); the lines a
+    // change wrote are spelled again once typing pauses, what it brought into view once the
+    // page is idle.
     void spellChange()
     {
         const EditControl::HeldStretch change = m_editor.lastChange();
@@ -90,14 +104,10 @@ public:
             respell();
             return;
         }
-        for (auto &[start, end] : m_spelled) {
-            if (start > change.first)
-                start = std::max(change.first, start + delta);
-            if (end >= change.first)
-                end = std::max(start, end + delta);
-        }
-        spell(m_editor.spellingStretchAround(change.first, change.second));
-        m_update.start();
+        movedByChange(m_spelled, change.first, delta);
+        movedByChange(m_pending, change.first, delta);
+        notePending(change);
+        m_typingPause.start();
     }
 
 protected:
@@ -122,6 +132,46 @@ private:
                 spell(gap);
         m_spelled = stretches;
         m_spelledLength = m_editor.heldLength();
+    }
+
+    // Stretches in order, each where it lies after a change at `at` that made the page `delta`
+    // longer.
+    static void movedByChange(QList<EditControl::HeldStretch> &stretches, qsizetype at, qsizetype delta)
+    {
+        for (auto &[start, end] : stretches) {
+            if (start > at)
+                start = std::max(at, start + delta);
+            if (end >= at)
+                end = std::max(start, end + delta);
+        }
+    }
+
+    // Keys typed one after another make one stretch; a change elsewhere another.
+    void notePending(EditControl::HeldStretch change)
+    {
+        for (auto &[start, end] : m_pending) {
+            if (change.first <= end + kLongestWord && change.second + kLongestWord >= start) {
+                start = std::min(start, change.first);
+                end = std::max(end, change.second);
+                return;
+            }
+        }
+        if (m_pending.size() >= kMostPendingChanges) {
+            respell();
+            return;
+        }
+        m_pending.append(change);
+    }
+
+    void spellPendingChanges()
+    {
+        const QList<EditControl::HeldStretch> pending = std::exchange(m_pending, {});
+        const qsizetype length = m_editor.heldLength();
+        for (const auto &[start, end] : pending)
+            if (start <= length)
+                spell(m_editor.spellingStretchAround(start, std::min(end, length)));
+        // A deletion may have pulled lines never spelled into view without moving it.
+        m_update.start();
     }
 
     // The parts of `stretch` outside what was spelled (which is in order and apart).
@@ -155,6 +205,8 @@ private:
     EditControl &m_editor;
     SpellingSession &m_session;
     QTimer m_update;
+    QTimer m_typingPause;
+    QList<EditControl::HeldStretch> m_pending;  // changed since typing last paused, where it lies now
     QList<EditControl::HeldStretch> m_spelled; // where it lies now
     qsizetype m_spelledLength = 0;              // the page's length when it was spelled
     int m_version = -1;

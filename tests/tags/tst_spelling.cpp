@@ -129,6 +129,31 @@ private slots:
         QVERIFY(markedLines().contains(1));  // what was shown keeps its squiggles
     }
 
+    // The squiggles are drawn wherever a row shows them: at the far end of a long line too.
+    void squigglesShowAtTheEndOfALongLine()
+    {
+        MainWindowFixture fx;
+        EditControl *editor = &fx.newPageWith(QStringLiteral("parolla ").repeated(4000), 0, 0);
+        action(*fx.window, "mnuAiuti(6)")->trigger();
+        editor->setSelection(editor->textLength(), 0);
+        QTRY_VERIFY(editor->hasSpellingMarkAt(editor->textLength() - 3));
+        QWidget *view = editor->focusProxy();
+        // The red pixels of the view's left third and of its middle third: every word is
+        // misspelled, so each row shows squiggles across it.
+        const auto redPixels = [view](int third) {
+            const QImage shot = view->grab().toImage();
+            int red = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = third * shot.width() / 3; x < (third + 1) * shot.width() / 3; ++x) {
+                    const QRgb pixel = shot.pixel(x, y);
+                    red += qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+                }
+            return red;
+        };
+        QTRY_VERIFY(redPixels(0) > 20);
+        QVERIFY(redPixels(1) > 20);
+    }
+
     // A suggestion replaces the word, byte for byte, as one undo step; in an 8-bit page too.
     void aSuggestionReplacesTheWord_data()
     {
