@@ -51,15 +51,15 @@ void onActivePage(const CommandContext &c)
 void newPage(const CommandContext &c) { c.workspace.documents().NewDocument(); }
 
 // The matching tag's commands say on the status bar when there is nowhere to go.
-void goToMatchingTag(const CommandContext &c)
+void goToMatchingTagAtCaret(const CommandContext &c)
 {
-    if (EditControl *page = activePage(c.workspace); page && !GoToMatchingTag(*page))
+    if (EditControl *page = activePage(c.workspace); page && !goToMatchingTag(*page))
         emit c.workspace.noticeRequested(QStringLiteral("Nessun tag corrispondente"));
 }
 
-void selectElement(const CommandContext &c)
+void selectElementAtCaret(const CommandContext &c)
 {
-    if (EditControl *page = activePage(c.workspace); page && !SelectElement(*page))
+    if (EditControl *page = activePage(c.workspace); page && !selectElement(*page))
         emit c.workspace.noticeRequested(QStringLiteral("Nessun elemento intorno alla selezione"));
 }
 void enlarge(EditControl &page) { ChangeViewFontSize(page, +2); }
@@ -90,7 +90,7 @@ void uncolourTags(const CommandContext &c)
     uncolorTagsOfActivePage(c.workspace);
 }
 
-CommandHandler runWizard(void (*run)(Workspace &))
+CommandHandler wizardHandler(void (*run)(Workspace &))
 {
     return [run](const CommandContext &c) { run(c.workspace); };
 }
@@ -192,7 +192,7 @@ QVector<MenuEntrySpec> toolsEntries()
     const QVector<WizardLaunch> &launches = wizardLaunches();
     for (int row = 0; row < launches.size(); ++row) {
         const WizardLaunch &launch = launches.at(row);
-        entries.append(entry(QStringLiteral("mnuAuto"), row + 1, launch.menuCaption, runWizard(launch.run),
+        entries.append(entry(QStringLiteral("mnuAuto"), row + 1, launch.menuCaption, wizardHandler(launch.run),
                              launch.shortcut));
     }
     // The program's own check of the page, after the wizards.
@@ -302,8 +302,8 @@ QVector<MenuSpec> buildMainMenus()
           entry(sel, 5, QStringLiteral("Seleziona &tutto"), onActivePage<SelectAllText>),
           // The matching tag's commands, of this program's own.
           separator(sel, 6),
-          entry(sel, 7, QStringLiteral("Vai al tag corrispondente"), goToMatchingTag, QStringLiteral("Ctrl+M")),
-          entry(sel, 8, QStringLiteral("Seleziona l'elemento"), selectElement, QStringLiteral("Ctrl+Shift+M"))},
+          entry(sel, 7, QStringLiteral("Vai al tag corrispondente"), goToMatchingTagAtCaret, QStringLiteral("Ctrl+M")),
+          entry(sel, 8, QStringLiteral("Seleziona l'elemento"), selectElementAtCaret, QStringLiteral("Ctrl+Shift+M"))},
          {}},
         {QStringLiteral("mnuFun(3)"), QStringLiteral("&Trova"), true,
          {entry(find, 1, QStringLiteral("&Trova stringa"), onWorkspace<showFind>),
@@ -426,7 +426,7 @@ const ToolbarSpec &wizardToolbar()
             if (launch.separatorBefore)
                 spec.buttons.append(toolSeparator());
             spec.buttons.append({launch.key, launch.toolTip, QStringLiteral(":/icons/%1.png").arg(launch.key),
-                                 runWizard(launch.run), false, {}, {}});
+                                 wizardHandler(launch.run), false, {}, {}});
         }
         spec.buttons.append(toolSeparator());
         spec.buttons.append(button("anteprima", "Anteprima", "anteprima", onWorkspace<PreviewDocument>));

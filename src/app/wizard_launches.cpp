@@ -15,7 +15,7 @@
 const QVector<WizardLaunch> &wizardLaunches()
 {
     static const QVector<WizardLaunch> launches = {
-        {"Struttura &nuova pagina", "F1", "body", "Struttura nuova pagina", RunWizard<PageStructureWizard>},
+        {"Struttura &nuova pagina", "F1", "body", "Struttura nuova pagina", runWizard<PageStructureWizard>},
         {"&Elementi di form", "F2", "form", "Elementi di Form", runReEditingWizard<FormWizard>, true},
         {"L&iste", "F3", "list", "Costruzione lista", runReEditingWizard<ListWizard>},
         {"&Tabelle", "F4", "table", "Costruzione tabella", runReEditingWizard<TableWizard>},
@@ -24,7 +24,7 @@ const QVector<WizardLaunch> &wizardLaunches()
         {"&Immagine", "F7", "image", "Inserimento immagine", runReEditingWizard<ImageWizard>, true},
         {"&Video", "F8", "video", "Inserimento file AVI", runReEditingWizard<VideoWizard>},
         {"F&ont", "F9", "font", "Proprietà testo", runReEditingWizard<FontWizard>},
-        {"Comandi &SSI", "F11", "ssi", "Inserimento comandi SSI", RunWizard<SsiWizard>, true},
+        {"Comandi &SSI", "F11", "ssi", "Inserimento comandi SSI", runWizard<SsiWizard>, true},
     };
     return launches;
 }

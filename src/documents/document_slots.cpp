@@ -1,6 +1,6 @@
 #include "documents/document_slots.h"
 
-QString UntitledCaption(int slot)
+QString untitledCaption(int slot)
 {
     return QStringLiteral("Senza titolo [%1].html").arg(slot);
 }

@@ -38,4 +38,4 @@ int takeDocumentSlot(Table &table, int documentCount)
     return FindFreeDocumentSlot(table);
 }
 // "Senza titolo [k].html"
-QString UntitledCaption(int slot);
+QString untitledCaption(int slot);

@@ -73,7 +73,7 @@ DocumentWindow &DocumentWindows::NewDocument()
     m_area.setActiveSubWindow(frame);
     window->setFocus();
 
-    page.setPath(UntitledCaption(k));
+    page.setPath(untitledCaption(k));
     applyPageColours(editor, m_state.Preferences);
     editor.setLineNumbers(m_state.viewOptions.lineNumbers);
     emit pageMade(*window);

@@ -34,7 +34,7 @@ public:
     EditControl &editor() const;
 
     // The file's name: its full path, or for a page never saved "Senza titolo [k].html"
-    // (UntitledCaption). The window shows it as its caption.
+    // (untitledCaption). The window shows it as its caption.
     const QString &path() const { return m_path; }
     void setPath(const QString &path);
 

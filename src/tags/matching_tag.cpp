@@ -104,7 +104,7 @@ void stopMatchingTagMarks(EditControl &editor)
 
 bool hasMatchingTagMarks(const EditControl &editor) { return marksOf(editor) != nullptr; }
 
-bool GoToMatchingTag(EditControl &editor)
+bool goToMatchingTag(EditControl &editor)
 {
     const TagPair pair = pairAtCaret(editor);
     if (pair.kind != TagPair::Kind::Paired)
@@ -113,7 +113,7 @@ bool GoToMatchingTag(EditControl &editor)
     return true;
 }
 
-bool SelectElement(EditControl &editor)
+bool selectElement(EditControl &editor)
 {
     const qsizetype caret = editor.heldCaret();
     const qsizetype anchor = editor.heldAnchor();

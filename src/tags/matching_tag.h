@@ -14,8 +14,8 @@ bool hasMatchingTagMarks(const EditControl &editor);
 // "Vai al tag corrispondente": the caret into the partner of the tag that holds it (just after
 // its "<"), whether the marks are on or not. False, with nothing moved, when the caret is in no
 // tag or its tag has no partner.
-bool GoToMatchingTag(EditControl &editor);
+bool goToMatchingTag(EditControl &editor);
 // "Seleziona l'elemento": selects the element of the tag that holds the caret with both its tags,
 // or else the innermost such element around the selection, larger than it: pressed again, the
 // element around that one. False, with nothing selected, when there is none.
-bool SelectElement(EditControl &editor);
+bool selectElement(EditControl &editor);

@@ -13,7 +13,7 @@ class Workspace;
 class PageSpelling : public QObject {
     Q_OBJECT
 public:
-    PageSpelling(Workspace &workspace, QObject *parent, QString personalWordsPath = PersonalWordsPath(),
+    PageSpelling(Workspace &workspace, QObject *parent, QString personalWordsPath = personalWordsFile(),
                  QString dictionaryFolder = kDictionaryFolder);
 
     // Follows the option and the language in every open page. With the option on and the

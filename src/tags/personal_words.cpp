@@ -16,7 +16,7 @@ bool isWord(const QString &line)
 }
 }
 
-QString PersonalWordsPath()
+QString personalWordsFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/parole.txt");
 }

@@ -24,4 +24,4 @@ private:
 };
 
 // The list's file in the program's data folder.
-QString PersonalWordsPath();
+QString personalWordsFile();

@@ -60,7 +60,7 @@ void editAttributes(SourceEdits &edits, QStringView source, const SourceElement 
     }
 }
 
-QString ContentOf(QStringView source, const SourceElement &element)
+QString contentOf(QStringView source, const SourceElement &element)
 {
     const int end = element.hasEndTag() ? element.endTagStart : element.end;
     return source.mid(element.startTagEnd, end - element.startTagEnd).toString();

@@ -54,7 +54,7 @@ QString startTagText(const QString &tag, const AttributeTexts &attributes);
 QString rewriteAttributes(const EditedElement &element, const AttributeTexts &before, const AttributeTexts &after);
 
 // The text of an element's content: between its start tag and its own end tag.
-QString ContentOf(QStringView source, const SourceElement &element);
+QString contentOf(QStringView source, const SourceElement &element);
 
 // What to write between two new neighbours of the kind of `first` and `second`: the white space
 // between those two (none at all, maybe) when nothing else lies there, else CR LF.

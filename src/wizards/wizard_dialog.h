@@ -54,7 +54,7 @@ private:
 // Opens a wizard modally over the workspace's frame and, once it has closed, applies its result
 // to the page active then.
 template <typename Wizard>
-void RunWizard(Workspace &workspace)
+void runWizard(Workspace &workspace)
 {
     Insertion result;
     {

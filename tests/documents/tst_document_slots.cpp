@@ -24,7 +24,7 @@ private slots:
         // Nothing open: back to slots 0 and 1, slot 1's old state is kept for the caller to reset.
         QCOMPARE(takeDocumentSlot(states, 0), 1);
         QCOMPARE(states.size(), 2);
-        QCOMPARE(UntitledCaption(3), QString("Senza titolo [3].html"));
+        QCOMPARE(untitledCaption(3), QString("Senza titolo [3].html"));
     }
 
     void editControlFollowsTheWindow_data()

@@ -5,7 +5,7 @@
 class TestPreviewPath : public QObject {
     Q_OBJECT
 private slots:
-    void untitledCaption_data()
+    void untitledCaptions_data()
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("untitled");
@@ -19,7 +19,7 @@ private slots:
         QTest::newRow("empty") << "" << false;
     }
 
-    void untitledCaption()
+    void untitledCaptions()
     {
         QFETCH(QString, caption);
         QFETCH(bool, untitled);

@@ -126,15 +126,15 @@ void TestMatchingTag::goesToThePartnerAndBack()
     const qsizetype end = stretchOf(kTable, "</TD>", 1).first;
     const qsizetype start = stretchOf(kTable, "<TD>", 1).first;
     caretTo(editor, end + 3);
-    QVERIFY(GoToMatchingTag(editor));
+    QVERIFY(goToMatchingTag(editor));
     QCOMPARE(editor.heldCaret(), start + 1);
     QCOMPARE(editor.heldAnchor(), start + 1);
-    QVERIFY(GoToMatchingTag(editor));
+    QVERIFY(goToMatchingTag(editor));
     QCOMPARE(editor.heldCaret(), end + 1);
     // No partner, or no tag: the caret stays.
     for (const qsizetype stays : {stretchOf(kTable, "<LI>").first + 2, stretchOf(kTable, "b</TD>").first}) {
         caretTo(editor, stays);
-        QVERIFY(!GoToMatchingTag(editor));
+        QVERIFY(!goToMatchingTag(editor));
         QCOMPARE(editor.heldCaret(), stays);
     }
 }
@@ -149,19 +149,19 @@ void TestMatchingTag::selectsTheElementThenTheOneAround()
     };
     // From the text of an item without an end tag: the list, its cell, its row, the table.
     caretTo(editor, stretchOf(kTable, "y</UL>").first);
-    QVERIFY(SelectElement(editor));
+    QVERIFY(selectElement(editor));
     QCOMPARE(selected(), element("<UL>", "</UL>"));
-    QVERIFY(SelectElement(editor));
+    QVERIFY(selectElement(editor));
     QCOMPARE(selected(), element("<TD>c", "</TD>", 2));
-    QVERIFY(SelectElement(editor));
+    QVERIFY(selectElement(editor));
     QCOMPARE(selected(), element("<TR>", "</TR>", 1));
-    QVERIFY(SelectElement(editor));
+    QVERIFY(selectElement(editor));
     QCOMPARE(selected(), element("<TABLE>", "</TABLE>"));
-    QVERIFY(!SelectElement(editor));
+    QVERIFY(!selectElement(editor));
     QCOMPARE(selected(), element("<TABLE>", "</TABLE>"));
     // From inside an end tag: its own element.
     caretTo(editor, stretchOf(kTable, "</TD>").first + 2);
-    QVERIFY(SelectElement(editor));
+    QVERIFY(selectElement(editor));
     QCOMPARE(selected(), element("<TD>", "</TD>"));
 }
 

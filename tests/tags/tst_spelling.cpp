@@ -45,7 +45,7 @@ private slots:
         const bool needsNone = qstrcmp(QTest::currentTestFunction(), "aMissingDictionaryTurnsTheOptionOff") == 0;
         if (!needsNone && !hasDictionary(SpellingLanguage::Italian))
             QSKIP("the Italian dictionary of Hunspell is not installed (hunspell-it)");
-        QFile::remove(PersonalWordsPath());
+        QFile::remove(personalWordsFile());
     }
 
     // The text and the values a reader reads are squiggled, never the markup; the option and the
@@ -222,7 +222,7 @@ private slots:
         spelling->findChild<QAction *>(QStringLiteral("ignoraParola"))->trigger();
         QApplication::activePopupWidget()->close();
         QTRY_VERIFY(squiggled(*editor).isEmpty());
-        QFile list(PersonalWordsPath());
+        QFile list(personalWordsFile());
         QVERIFY(list.open(QIODevice::ReadOnly));
         QCOMPARE(list.readAll(), QByteArray("Zeltoo\n"));
 

@@ -128,10 +128,10 @@ private slots:
         f.active()->editor().replaceSelection(QStringLiteral("x"));
         f.active()->editor().setSelection(0, 1);
         whenModal([](QDialog &d) { control<QPushButton>(d, "cmdOK")->click(); }, QStringLiteral("frmSample"));
-        RunWizard<SampleWizard>(w.workspace());
+        runWizard<SampleWizard>(w.workspace());
         QCOMPARE(f.active()->editor().text(), QStringLiteral("<B>x</B>"));
         whenModal([](QDialog &d) { d.close(); });
-        RunWizard<SampleWizard>(w.workspace());
+        runWizard<SampleWizard>(w.workspace());
         QCOMPARE(f.active()->editor().text(), QStringLiteral("<B>x</B>"));
     }
 

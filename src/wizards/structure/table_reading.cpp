@@ -170,7 +170,7 @@ int contentEnd(QStringView source, const SourceElement &cell)
     return cell.hasEndTag() ? cell.endTagStart : writtenEnd(source, cell);
 }
 
-QString contentOf(QStringView source, const SourceElement &cell)
+QString cellContentOf(QStringView source, const SourceElement &cell)
 {
     return source.mid(cell.startTagEnd, contentEnd(source, cell) - cell.startTagEnd).toString();
 }
@@ -210,7 +210,7 @@ void editCell(SourceEdits &edits, QStringView source, const SourceElement &cell,
                             (!hasTextColour(after) || *before.CellTextColor == *after.CellTextColor);
     if (sameColour && plainBreaks(before.CellText) == plainBreaks(after.CellText))
         return;
-    const QString content = contentOf(source, cell);
+    const QString content = cellContentOf(source, cell);
     const auto wrapper = fontWrapper(content);
     if (sameColour && wrapper && hasTextColour(after))
         edits.replace(cell.startTagEnd + wrapper->textStart, cell.startTagEnd + wrapper->textEnd,
@@ -246,7 +246,7 @@ ElementReading<TableReading> readTable(const EditedElement &table)
     reading.options.align =
         choiceOrAsWritten(tag.attribute("align"), {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("TOP")});
     if (caption)
-        reading.options.title = ContentOf(table.source, *caption);
+        reading.options.title = contentOf(table.source, *caption);
     else if (const SourceAttribute *attribute = tag.attribute("caption"))
         reading.options.title = attribute->value;
     const SwatchColour colour = readSwatchColour(tag.attribute("bgcolor"));
@@ -271,7 +271,7 @@ ElementReading<TableReading> readTable(const EditedElement &table)
                     cell.CellBackColor = back.colour;
                 cell.CellBackColorAsWritten = back.asWritten;
             }
-            const QString content = contentOf(table.source, source);
+            const QString content = cellContentOf(table.source, source);
             if (const auto wrapper = fontWrapper(content)) {
                 cell.CellTextColor = wrapper->colour;
                 cell.CellText = content.mid(wrapper->textStart, wrapper->textEnd - wrapper->textStart);
