@@ -2,6 +2,7 @@
 // apart from its styles, so the colours of the tags and the layout of a long line stay as
 // they are, and which Scintilla moves with every edit.
 #include "editor/edit_control.h"
+#include "editor/indicator_marks.h"
 
 #include "editor/page_scintilla.h"
 #include "editor/scintilla_messages.h"
@@ -27,17 +28,7 @@ namespace {
 
 QList<EditControl::HeldStretch> marksOf(const ScintillaMessages &sci, int indicator)
 {
-    QList<EditControl::HeldStretch> marks;
-    const long length = sci.length();
-    for (long pos = 0; pos < length;) {
-        const long end = sci.indicatorEnd(indicator, pos);
-        if (end <= pos)
-            break;
-        if (sci.indicatorValueAt(indicator, pos))
-            marks.append({pos, end});
-        pos = end;
-    }
-    return marks;
+    return indicatorMarksWithin(sci, indicator, 0, sci.length());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The edit control's squiggles under misspelled words, and the stretches of the page worth
 // spelling: an indicator, as the tag marks are, so the page's colours and layout stay.
 #include "editor/edit_control.h"
+#include "editor/indicator_marks.h"
 
 #include "editor/page_scintilla.h"
 #include "editor/scintilla_messages.h"
@@ -35,25 +36,6 @@ void EditControl::noteChangedStretch(long position, long length, bool inserting)
     }
 }
 
-namespace {
-
-// The marks of `indicator` within [from, to), cut to it.
-QList<EditControl::HeldStretch> marksWithin(const ScintillaMessages &sci, int indicator, long from, long to)
-{
-    QList<EditControl::HeldStretch> marks;
-    for (long pos = from; pos < to;) {
-        const long end = std::min(to, sci.indicatorEnd(indicator, pos));
-        if (end <= pos)
-            break;
-        if (sci.indicatorValueAt(indicator, pos))
-            marks.append({pos, end});
-        pos = end;
-    }
-    return marks;
-}
-
-} // namespace
-
 void EditControl::showSpellingMarks(HeldStretch within, const QList<HeldStretch> &marks)
 {
     const long length = sci().length();
@@ -61,7 +43,7 @@ void EditControl::showSpellingMarks(HeldStretch within, const QList<HeldStretch>
     const long to = std::clamp<long>(long(within.second), from, length);
     // Changing an indicator lays its line out again, which on a line of some MB is slow: what
     // already shows is left alone.
-    if (marksWithin(sci(), kSpellingIndicator, from, to) == marks)
+    if (indicatorMarksWithin(sci(), kSpellingIndicator, from, to) == marks)
         return;
     // Setting an indicator's look lays every line out again: once per page.
     if (sci().indicatorStyle(kSpellingIndicator) != QsciScintillaBase::INDIC_SQUIGGLE) {
@@ -77,7 +59,7 @@ void EditControl::showSpellingMarks(HeldStretch within, const QList<HeldStretch>
 
 QList<EditControl::HeldStretch> EditControl::spellingMarks() const
 {
-    return marksWithin(sci(), kSpellingIndicator, 0, sci().length());
+    return indicatorMarksWithin(sci(), kSpellingIndicator, 0, sci().length());
 }
 
 EditControl::HeldStretch EditControl::spellingStretchAround(qsizetype from, qsizetype to) const
