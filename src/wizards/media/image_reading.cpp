@@ -1,8 +1,7 @@
 #include "wizards/media/image_reading.h"
 
+#include "wizards/media/picture_placement.h"
 #include "wizards/source_edits.h"
-
-#include <tuple>
 
 ElementReading<ImageFields> readImage(const EditedElement &image)
 {
@@ -10,13 +9,7 @@ ElementReading<ImageFields> readImage(const EditedElement &image)
     if (tag.attribute("dynsrc"))
         return ElementReading<ImageFields>::refused(QStringLiteral("IMG con DYNSRC, un filmato"));
     ImageFields fields;
-    std::tie(fields.picturePrefix, fields.pictureName) = splitPath(tag.value("src"));
-    fields.width = tag.value("width");
-    fields.height = tag.value("height");
-    fields.align = tag.value("align");
-    fields.hspace = tag.value("hspace");
-    fields.vspace = tag.value("vspace");
-    fields.border = tag.value("border");
+    readPicturePlacement(tag, fields);
     fields.altText = tag.value("alt");
     fields.lowSource = tag.value("lowsrc");
     if (const SourceAttribute *map = tag.attribute("usemap")) {

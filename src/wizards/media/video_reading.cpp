@@ -1,5 +1,6 @@
 #include "wizards/media/video_reading.h"
 
+#include "wizards/media/picture_placement.h"
 #include "wizards/source_edits.h"
 
 #include <tuple>
@@ -11,14 +12,8 @@ ElementReading<VideoFields> readVideo(const EditedElement &video)
     if (!movie)
         return ElementReading<VideoFields>::refused(QStringLiteral("IMG senza DYNSRC, un'immagine"));
     VideoFields fields;
-    std::tie(fields.picturePrefix, fields.pictureName) = splitPath(tag.value("src"));
+    readPicturePlacement(tag, fields);
     std::tie(fields.moviePrefix, fields.movieName) = splitPath(movie->value);
-    fields.width = tag.value("width");
-    fields.height = tag.value("height");
-    fields.hspace = tag.value("hspace");
-    fields.vspace = tag.value("vspace");
-    fields.align = tag.value("align");
-    fields.border = tag.value("border");
     fields.start = tag.value("start");
     if (const SourceAttribute *loop = tag.attribute("loop")) {
         fields.loop = loop->value;
