@@ -17,12 +17,14 @@ QString helpText()
         "Editor del sorgente HTML delle pagine web.\n"
         "\n"
         "Opzioni:\n"
-        "  -h, --help     mostra questo aiuto\n"
-        "  -v, --version  mostra la versione\n"
-        "  --             quel che segue sono nomi di file, anche se cominciano con \"-\"\n"
+        "  -h, --help        mostra questo aiuto\n"
+        "  -v, --version     mostra la versione\n"
+        "  --nuova-finestra  avvia un programma a sé, anche se uno è già aperto\n"
+        "  --                quel che segue sono nomi di file, anche se cominciano con \"-\"\n"
         "\n"
         "Argomenti:\n"
-        "  [file...]      le pagine da aprire, ognuna in una finestra sua\n");
+        "  [file...]         le pagine da aprire, ognuna in una finestra sua; se il programma è già\n"
+        "                    aperto su questo schermo, le apre quello\n");
 }
 
 bool isOption(const QByteArray &argument) { return argument.size() > 1 && argument.startsWith('-'); }
@@ -41,9 +43,11 @@ CommandLine parseCommandLine(const QList<QByteArray> &arguments, const QByteArra
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
-            return {CommandLine::Action::ShowHelp, {}, helpText()};
+            return {CommandLine::Action::ShowHelp, {}, {}, false, helpText()};
         } else if (argument == "-v" || argument == "--version") {
-            return {CommandLine::Action::ShowVersion, {}, kProgramName + QLatin1Char(' ') + kProgramVersion + QLatin1Char('\n')};
+            return {CommandLine::Action::ShowVersion, {}, {}, false, kProgramName + QLatin1Char(' ') + kProgramVersion + QLatin1Char('\n')};
+        } else if (argument == "--nuova-finestra") {
+            result.ownProgram = true;
         } else if (result.action == CommandLine::Action::OpenPages) {
             // Still read to the end: a later --help is answered all the same.
             result.action = CommandLine::Action::Refuse;
@@ -51,8 +55,10 @@ CommandLine parseCommandLine(const QList<QByteArray> &arguments, const QByteArra
         }
     }
     if (result.action == CommandLine::Action::OpenPages) {
-        for (const QByteArray &name : files)
+        for (const QByteArray &name : files) {
             result.pages.append(namedFileFromBytes(name, startFolder));
+            result.pageNames.append(absoluteNameBytes(name, startFolder));
+        }
     }
     return result;
 }

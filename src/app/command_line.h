@@ -16,6 +16,8 @@ struct CommandLine {
     };
     Action action = Action::OpenPages;
     QList<NamedFile> pages;
+    QList<QByteArray> pageNames; // the same files, absolute, as the system's bytes
+    bool ownProgram = false;     // --nuova-finestra: never hand the pages to a running program
     QString text;
 };
 

@@ -6,15 +6,19 @@
 #include <cerrno>
 #include <unistd.h>
 
+QByteArray absoluteNameBytes(const QByteArray &name, const QByteArray &baseFolder)
+{
+    if (name.startsWith('/'))
+        return name;
+    QByteArray bytes = baseFolder;
+    if (!bytes.endsWith('/'))
+        bytes += '/';
+    return bytes + name;
+}
+
 NamedFile namedFileFromBytes(const QByteArray &name, const QByteArray &baseFolder)
 {
-    QByteArray bytes = name;
-    if (!name.startsWith('/')) {
-        bytes = baseFolder;
-        if (!bytes.endsWith('/'))
-            bytes += '/';
-        bytes += name;
-    }
+    const QByteArray bytes = absoluteNameBytes(name, baseFolder);
     const QString path = QFile::decodeName(bytes);
     // Checked before the path is tidied: "a/./b" and "a/b" are the same file, a lost byte is not.
     const bool nameIsText = QFile::encodeName(path) == bytes;

@@ -13,6 +13,8 @@ struct NamedFile {
 
 // The file that `name` names, a relative name taken from `baseFolder` (also the system's bytes).
 NamedFile namedFileFromBytes(const QByteArray &name, const QByteArray &baseFolder);
+// The same name made absolute, its bytes untouched: what another start of the program can be given.
+QByteArray absoluteNameBytes(const QByteArray &name, const QByteArray &baseFolder);
 
 // The current folder as the system's bytes (QDir::currentPath() would lose bytes that are not text).
 QByteArray currentFolderBytes();
