@@ -68,6 +68,21 @@ private slots:
         QCOMPARE(gotText, textNames);
     }
 
+    // What a later start hands the running program: the names absolute, their bytes kept.
+    void namesForTheRunningProgram()
+    {
+        const CommandLine line = parseCommandLine(argumentsOf("zelto", {"a/./b.html", "caf\xE9.html", "/srv/c.html"}), "/start/");
+        QCOMPARE(line.pageNames, (QList<QByteArray>{"/start/a/./b.html", "/start/caf\xE9.html", "/srv/c.html"}));
+        QVERIFY(!line.ownProgram);
+        const CommandLine own = parseCommandLine(argumentsOf("zelto", {"a.html", "--nuova-finestra"}), "/start");
+        QCOMPARE(own.action, CommandLine::Action::OpenPages);
+        QVERIFY(own.ownProgram);
+        QCOMPARE(own.pageNames, QList<QByteArray>{"/start/a.html"});
+        const CommandLine named = parseCommandLine(argumentsOf("zelto", {"--", "--nuova-finestra"}), "/start");
+        QVERIFY(!named.ownProgram);
+        QCOMPARE(named.pageNames, QList<QByteArray>{"/start/--nuova-finestra"});
+    }
+
     void answersWithoutPages_data()
     {
         QTest::addColumn<QList<QByteArray>>("arguments");
@@ -76,6 +91,9 @@ private slots:
         QTest::newRow("--help") << QList<QByteArray>{"--help"} << CommandLine::Action::ShowHelp << "[file...]";
         QTest::newRow("-h among files") << QList<QByteArray>{"a.html", "-h"} << CommandLine::Action::ShowHelp
                                         << "--version";
+        QTest::newRow("--help lists --nuova-finestra")
+            << QList<QByteArray>{"--help"} << CommandLine::Action::ShowHelp
+            << QString::fromUtf8("--nuova-finestra  avvia un programma a sé, anche se uno è già aperto");
         QTest::newRow("--version") << QList<QByteArray>{"--version"} << CommandLine::Action::ShowVersion
                                    << QString(QLatin1Char(' ') + kProgramVersion + QLatin1Char('\n'));
         QTest::newRow("-v") << QList<QByteArray>{"-v"} << CommandLine::Action::ShowVersion << kProgramVersion;
@@ -151,6 +169,7 @@ private slots:
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(start);
         program.start(QStringLiteral(ZELTO_PROGRAM), arguments);
@@ -172,6 +191,65 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(allOpened(), 30000);
         program.kill();
         program.waitForFinished();
+    }
+
+    // A later start on the same display hands its pages to the running program and ends at once,
+    // with success; with --nuova-finestra it runs a program of its own.
+    void laterStartHandsOverItsPages()
+    {
+        QTemporaryDir home;
+        const QDir start(home.filePath(QStringLiteral("site")));
+        QVERIFY(QDir().mkpath(start.path()) && QDir().mkpath(home.filePath(QStringLiteral("run"))));
+        QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        for (const char *page : {"a.html", "b.html", "c.html"}) {
+            QFile file(start.filePath(QLatin1String(page)));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<P>") == 3);
+        }
+        const auto environmentWith = [&](const QString &config) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            environment.insert(QStringLiteral("HOME"), home.path());
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(config));
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+            return environment;
+        };
+        const auto recentOf = [&](const QString &config) {
+            QFile file(home.filePath(config + QStringLiteral("/Zelto 1.0b3.ini")));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString socket = home.filePath(QStringLiteral("run/zelto-nessuno.socket"));
+        const auto startProgram = [&](QProcess &program, const QString &config, const QStringList &arguments) {
+            program.setProcessEnvironment(environmentWith(config));
+            program.setWorkingDirectory(start.path());
+            program.start(QStringLiteral(ZELTO_PROGRAM), arguments);
+        };
+
+        QProcess first;
+        startProgram(first, QStringLiteral("config"), {QStringLiteral("a.html")});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socket).exists() && recentOf("config").contains(start.filePath("a.html")), 30000);
+
+        QProcess second;
+        startProgram(second, QStringLiteral("config"), {QStringLiteral("a.html"), QStringLiteral("b.html")});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(recentOf("config").contains(start.filePath("b.html")), 30000);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // Its settings of its own show that the program with --nuova-finestra opened c.html itself.
+        QProcess own;
+        startProgram(own, QStringLiteral("own-config"), {QStringLiteral("--nuova-finestra"), QStringLiteral("c.html")});
+        QVERIFY(own.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(recentOf("own-config").contains(start.filePath("c.html")), 30000);
+        QCOMPARE(own.state(), QProcess::Running);
+        QVERIFY(!recentOf("config").contains(start.filePath("c.html")));
+        for (QProcess *program : {&own, &first}) {
+            program->kill();
+            program->waitForFinished();
+        }
     }
 
     void argumentsOfMainAreKeptAsBytes()
