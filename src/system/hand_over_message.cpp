@@ -1,5 +1,7 @@
 #include "system/hand_over_message.h"
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("ZLT1");
