@@ -126,6 +126,13 @@ bool DocumentWindows::close(DocumentWindow &window)
     return frame ? frame->close() : window.close();
 }
 
+void DocumentWindows::setProgramShortcuts(QList<QKeyCombination> shortcuts)
+{
+    m_programShortcuts = std::move(shortcuts);
+    for (DocumentWindow *window : openWindows())
+        window->editor().setProgramShortcuts(m_programShortcuts);
+}
+
 bool DocumentWindows::closeActive()
 {
     DocumentWindow *window = active();
