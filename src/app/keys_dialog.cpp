@@ -32,7 +32,8 @@ KeysDialog::KeysDialog(KeyMap keys, MessageService &messages, QWidget *parent)
     m_set->setCurrentIndex(m_keys.set() == KeySet::Common ? 1 : 0);
     m_filter = named(new QLineEdit(this), QStringLiteral("txtFiltro"));
     m_filter->setClearButtonEnabled(true);
-    m_list = named(new QTreeWidget(this), QStringLiteral("lstTasti"));
+    // A list is not read by the caption above it.
+    m_list = spoken(named(new QTreeWidget(this), QStringLiteral("lstTasti")), QStringLiteral("Comandi"));
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({QStringLiteral("Comando"), QStringLiteral("Tasto")});
     m_list->setRootIsDecorated(false);
