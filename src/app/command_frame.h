@@ -18,6 +18,8 @@ public:
     // "Ripeti trova" found nothing further; the notice goes when the caret moves.
     virtual void tellNoFurtherMatch() = 0;
     virtual void ExitProgram() = 0;
+    // "Tasti...": the keys of the commands, in their dialog.
+    virtual void chooseKeys() = 0;
 
 protected:
     ~CommandFrame() = default;

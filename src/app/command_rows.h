@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 struct AppState;
 class CommandFrame;
@@ -27,6 +28,8 @@ struct MenuEntrySpec {
     QString objectName;
     QString caption;
     QString shortcut;  // portable key text, e.g. "Ctrl+N"
+    // The key in "Tasti comuni" where it is not `shortcut` (empty: none).
+    std::optional<QString> commonShortcut{};
     CommandHandler run;  // none: the entry does nothing
     bool checkable = false;
     bool checked = false;  // the tick at start
@@ -41,6 +44,7 @@ struct MenuSpec {
     bool needsDocument = false;
     QVector<MenuEntrySpec> entries;
     QVector<MenuSpec> submenus;     // after the entries; or the pop-ups a holder of pop-ups holds
+    QVector<MenuEntrySpec> closingEntries{};  // after the submenus
     bool listsOpenWindows = false;  // the open document windows follow the entries
 };
 
@@ -53,6 +57,7 @@ struct ToolButtonSpec {
     bool needsDocument = false;
     QString objectName;  // empty: the bar's name, "." and the key, and the key is its data
     CommandTick ticked;  // set: the button is checkable and its tick follows the program's state
+    QString command{};   // the object name of the menu entry it runs, whose key its tool tip names
 };
 
 struct ToolbarSpec {

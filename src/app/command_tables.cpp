@@ -135,6 +135,13 @@ MenuEntrySpec entry(const QString &array, int index, const QString &caption, Com
 
 MenuEntrySpec separator(const QString &array, int index) { return entry(array, index, QStringLiteral("-"), {}); }
 
+// The key the row has in "Tasti comuni", where it is not its own.
+MenuEntrySpec commonKey(MenuEntrySpec e, const QString &shortcut)
+{
+    e.commonShortcut = shortcut;
+    return e;
+}
+
 MenuEntrySpec needingDocument(MenuEntrySpec e)
 {
     e.needsDocument = true;
@@ -171,9 +178,12 @@ QVector<MenuEntrySpec> fileEntries()
     const QString a = QStringLiteral("mnuFile");
     QVector<MenuEntrySpec> entries = {
         entry(a, 1, QStringLiteral("&Nuovo"), newPage, QStringLiteral("Ctrl+N")),
-        entry(a, 2, QStringLiteral("&Apri"), onWorkspace<OpenDocument>, QStringLiteral("Ctrl+A")),
-        needingDocument(entry(a, 3, QStringLiteral("&Salva"), onWorkspace<SaveDocument>)),
-        needingDocument(entry(a, 4, QStringLiteral("&Salva come..."), saveActivePageAs)),
+        commonKey(entry(a, 2, QStringLiteral("&Apri"), onWorkspace<OpenDocument>, QStringLiteral("Ctrl+A")),
+                  QStringLiteral("Ctrl+O")),
+        needingDocument(commonKey(entry(a, 3, QStringLiteral("&Salva"), onWorkspace<SaveDocument>),
+                                  QStringLiteral("Ctrl+S"))),
+        needingDocument(commonKey(entry(a, 4, QStringLiteral("&Salva come..."), saveActivePageAs),
+                                  QStringLiteral("Ctrl+Shift+S"))),
         separator(a, 5),
         needingDocument(entry(a, 6, QStringLiteral("Salva tutto"), onWorkspace<SaveAllDocuments>)),
         separator(a, 7),
@@ -182,6 +192,11 @@ QVector<MenuEntrySpec> fileEntries()
         separator(a, 9),
     };
     entries.append(recentFileEntries());
+    // Closing the active page, of this program's own: no key of its own but in "Tasti comuni".
+    entries.append(separator(a, 10));
+    entries.append(needingDocument(commonKey(
+        entry(a, 11, QStringLiteral("Chiudi"), [](const CommandContext &c) { c.workspace.documents().closeActive(); }),
+        QStringLiteral("Ctrl+W"))));
     return entries;
 }
 
@@ -192,8 +207,11 @@ QVector<MenuEntrySpec> toolsEntries()
     const QVector<WizardLaunch> &launches = wizardLaunches();
     for (int row = 0; row < launches.size(); ++row) {
         const WizardLaunch &launch = launches.at(row);
-        entries.append(entry(QStringLiteral("mnuAuto"), row + 1, launch.menuCaption, wizardHandler(launch.run),
-                             launch.shortcut));
+        MenuEntrySpec e = entry(QStringLiteral("mnuAuto"), row + 1, launch.menuCaption, wizardHandler(launch.run),
+                                launch.shortcut);
+        if (!launch.commonShortcut.isEmpty())
+            e.commonShortcut = launch.commonShortcut;
+        entries.append(e);
     }
     // The program's own check of the page, after the wizards.
     entries.append(separator(QStringLiteral("mnuVerifica"), 0));
@@ -218,6 +236,13 @@ QVector<MenuEntrySpec> toolsEntries()
     return entries;
 }
 
+// In "Tasti comuni" a quick-tag group keeps its letter with Alt+Shift, leaving Ctrl to the
+// commands other editors give it.
+QString quickGroupCommonKey(const QString &shortcut)
+{
+    return QStringLiteral("Alt+Shift+") + shortcut.section(QLatin1Char('+'), -1);
+}
+
 // The QuickTags menu: one entry per quick-tag group, the current one ticked.
 QVector<MenuEntrySpec> quickGroupEntries()
 {
@@ -228,6 +253,7 @@ QVector<MenuEntrySpec> quickGroupEntries()
         MenuEntrySpec e = option(QStringLiteral("mnuQ"), i, group.chooserCaption, chooseQuickGroup(i),
                                  quickGroupChosen(i));
         e.shortcut = group.shortcut;
+        e.commonShortcut = quickGroupCommonKey(group.shortcut);
         entries.append(e);
     }
     return entries;
@@ -299,19 +325,21 @@ QVector<MenuSpec> buildMainMenus()
           entry(sel, 2, QStringLiteral("&Copia"), onActivePage<CopySelection>),
           entry(sel, 3, QStringLiteral("&Incolla"), onActivePage<PasteText>),
           separator(sel, 4),
-          entry(sel, 5, QStringLiteral("Seleziona &tutto"), onActivePage<SelectAllText>),
+          commonKey(entry(sel, 5, QStringLiteral("Seleziona &tutto"), onActivePage<SelectAllText>),
+                    QStringLiteral("Ctrl+A")),
           // The matching tag's commands, of this program's own.
           separator(sel, 6),
           entry(sel, 7, QStringLiteral("Vai al tag corrispondente"), goToMatchingTagAtCaret, QStringLiteral("Ctrl+M")),
           entry(sel, 8, QStringLiteral("Seleziona l'elemento"), selectElementAtCaret, QStringLiteral("Ctrl+Shift+M"))},
          {}},
         {QStringLiteral("mnuFun(3)"), QStringLiteral("&Trova"), true,
-         {entry(find, 1, QStringLiteral("&Trova stringa"), onWorkspace<showFind>),
-          entry(find, 2, QStringLiteral("&Ripeti trova"), findAgain),
+         {commonKey(entry(find, 1, QStringLiteral("&Trova stringa"), onWorkspace<showFind>), QStringLiteral("Ctrl+F")),
+          commonKey(entry(find, 2, QStringLiteral("&Ripeti trova"), findAgain), QStringLiteral("F3")),
           // Entries of this program's own, after the find commands.
           separator(find, 3),
           entry(find, 4, QStringLiteral("Vai alla riga..."), onWorkspace<showGoToLine>, QStringLiteral("Ctrl+G")),
-          entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<showReplace>),
+          commonKey(entry(find, 5, QStringLiteral("&Sostituisci..."), onWorkspace<showReplace>),
+                    QStringLiteral("Ctrl+H")),
           // Find in the files of the site, after the commands on one page.
           separator(find, 6),
           entry(find, 7, QStringLiteral("Trova nei file..."), onWorkspace<showSiteFind>, QStringLiteral("Ctrl+Shift+F")),
@@ -338,7 +366,11 @@ QVector<MenuSpec> buildMainMenus()
           option(opt, 13, QStringLiteral("Colora i tag mentre scrivi"),
                  [](const CommandContext &c) { setLiveTagColours(c.workspace, c.action.isChecked()); },
                  [](const AppState &state) { return state.viewOptions.liveTagColours; })},
-         {writingHelps()}},
+         {writingHelps()},
+         // The keys of the commands, after everything else.
+         {separator(opt, 14), entry(opt, 15, QStringLiteral("Tasti..."), [](const CommandContext &c) {
+              c.frame.chooseKeys();
+          })}},
         windows,
     };
 }
@@ -371,6 +403,13 @@ ToolButtonSpec button(const char *key, const char *toolTip, const char *icon, Co
             QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon)), std::move(run), needsDocument, {}, {}};
 }
 
+// A button that runs the menu entry `command` does: its tool tip names that entry's key.
+ToolButtonSpec runningEntry(ToolButtonSpec b, const char *command)
+{
+    b.command = QString::fromLatin1(command);
+    return b;
+}
+
 ToolButtonSpec toolSeparator() { return {QStringLiteral("-"), {}, {}, {}, false, {}, {}}; }
 
 ToolButtonSpec formatRow(const char *key, const char *toolTip)
@@ -399,17 +438,17 @@ const ToolbarSpec &fileToolbar()
     static const ToolbarSpec bar{
         QStringLiteral("Toolbar1"),
         QStringLiteral("File"),
-        {button("Nuovo", "Nuova pagina", "nuovo", newPage),
-         button("Apri", "Apri file", "apri", onWorkspace<OpenDocument>),
-         button("Salva", "Salva pagina", "salva", onWorkspace<SaveDocument>, true),
-         button("Salva tutto", "Salva tutto", "salva-tutto", onWorkspace<SaveAllDocuments>, true),
-         button("Salva con nome", "Salva come...", "salva-con-nome", saveActivePageAs, true),
+        {runningEntry(button("Nuovo", "Nuova pagina", "nuovo", newPage), "mnuFile(1)"),
+         runningEntry(button("Apri", "Apri file", "apri", onWorkspace<OpenDocument>), "mnuFile(2)"),
+         runningEntry(button("Salva", "Salva pagina", "salva", onWorkspace<SaveDocument>, true), "mnuFile(3)"),
+         runningEntry(button("Salva tutto", "Salva tutto", "salva-tutto", onWorkspace<SaveAllDocuments>, true), "mnuFile(6)"),
+         runningEntry(button("Salva con nome", "Salva come...", "salva-con-nome", saveActivePageAs, true), "mnuFile(4)"),
          toolSeparator(),
-         button("Taglia", "Taglia", "taglia", onActivePage<cutSelection>, true),
-         button("Copia", "Copia", "copia", onActivePage<CopySelection>, true),
-         button("Incolla", "Incolla", "incolla", onActivePage<PasteText>, true),
+         runningEntry(button("Taglia", "Taglia", "taglia", onActivePage<cutSelection>, true), "mnuModifica(1)"),
+         runningEntry(button("Copia", "Copia", "copia", onActivePage<CopySelection>, true), "mnuModifica(2)"),
+         runningEntry(button("Incolla", "Incolla", "incolla", onActivePage<PasteText>, true), "mnuModifica(3)"),
          toolSeparator(),
-         button("Trova", "Trova", "trova", onWorkspace<showFind>, true),
+         runningEntry(button("Trova", "Trova", "trova", onWorkspace<showFind>, true), "mnuTrova(1)"),
          toolSeparator(),
          button("Aumenta", "Aumenta corpo del testo", "aumenta", onActivePage<enlarge>, true),
          button("Diminuisci", "diminuisci corpo del testo", "diminuisci", onActivePage<shrink>, true),
@@ -422,11 +461,14 @@ const ToolbarSpec &wizardToolbar()
 {
     static const ToolbarSpec bar = [] {
         ToolbarSpec spec{QStringLiteral("tlbforms"), QStringLiteral("Procedure guidate"), {}};
-        for (const WizardLaunch &launch : wizardLaunches()) {
+        const QVector<WizardLaunch> &launches = wizardLaunches();
+        for (int row = 0; row < launches.size(); ++row) {
+            const WizardLaunch &launch = launches.at(row);
             if (launch.separatorBefore)
                 spec.buttons.append(toolSeparator());
             spec.buttons.append({launch.key, launch.toolTip, QStringLiteral(":/icons/%1.png").arg(launch.key),
-                                 wizardHandler(launch.run), false, {}, {}});
+                                 wizardHandler(launch.run), false, {}, {},
+                                 QStringLiteral("mnuAuto(%1)").arg(row + 1)});
         }
         spec.buttons.append(toolSeparator());
         spec.buttons.append(button("anteprima", "Anteprima", "anteprima", onWorkspace<PreviewDocument>));
@@ -460,21 +502,9 @@ const ToolbarSpec &quickToolbar()
             const QString &caption = groups.at(i - 1).chooserCaption;
             spec.buttons.append({caption, caption, QStringLiteral(":/icons/%1.png").arg(QLatin1String(kPictures[i - 1])),
                                  chooseQuickGroup(i), false, QStringLiteral("Toolbar3(%1)").arg(i),
-                                 quickGroupChosen(i)});
+                                 quickGroupChosen(i), QStringLiteral("mnuQ(%1)").arg(i)});
         }
         return spec;
     }();
     return bar;
-}
-
-QStringList programShortcuts()
-{
-    QStringList shortcuts;
-    for (const MenuSpec &menu : mainMenus()) {
-        for (const MenuEntrySpec &entry : menu.entries) {
-            if (!entry.shortcut.isEmpty())
-                shortcuts.append(entry.shortcut);
-        }
-    }
-    return shortcuts;
 }

@@ -16,10 +16,6 @@ const MenuSpec &quickTagPopups();
 // The object name of the pop-up of quick-tag group `group` (1..8).
 QString quickTagPopupName(int group);
 
-// Every shortcut of the program's commands (the menus and the quick-tag groups), in portable
-// key text: the keys a page leaves to the commands.
-QStringList programShortcuts();
-
 const ToolbarSpec &fileToolbar();     // Toolbar1
 const ToolbarSpec &wizardToolbar();   // tlbforms
 const ToolbarSpec &formatToolbar();   // Toolbar2

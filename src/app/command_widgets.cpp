@@ -44,28 +44,33 @@ QMenu *CommandWidgets::buildMenu(const MenuSpec &spec, QWidget *parent)
     m_menus.insert(spec.objectName, menu);
     if (spec.needsDocument)
         m_documentActions.append(menu->menuAction());
-    for (const MenuEntrySpec &entry : spec.entries) {
-        const bool isSeparator = entry.caption == QLatin1String("-");
-        QAction *action = makeAction(entry.objectName, isSeparator ? QString() : entry.caption, entry.run,
-                                     entry.ticked, menu);
-        action->setSeparator(isSeparator);
-        if (!entry.shortcut.isEmpty()) {
-            action->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
-            // The shortcut works wherever the focus is inside the main window.
-            action->setShortcutContext(Qt::WindowShortcut);
-        }
-        if (!entry.ticked) {
-            action->setCheckable(entry.checkable);
-            action->setChecked(entry.checked);
-        }
-        action->setVisible(entry.visible);
-        if (entry.needsDocument || spec.needsDocument)
-            m_documentActions.append(action);
-        menu->addAction(action);
-    }
+    for (const MenuEntrySpec &entry : spec.entries)
+        addEntry(entry, spec, *menu);
     for (const MenuSpec &submenu : spec.submenus)
         menu->addMenu(buildMenu(submenu, menu));
+    for (const MenuEntrySpec &entry : spec.closingEntries)
+        addEntry(entry, spec, *menu);
     return menu;
+}
+
+void CommandWidgets::addEntry(const MenuEntrySpec &entry, const MenuSpec &spec, QMenu &menu)
+{
+    const bool isSeparator = entry.caption == QLatin1String("-");
+    QAction *action = makeAction(entry.objectName, isSeparator ? QString() : entry.caption, entry.run,
+                                 entry.ticked, &menu);
+    action->setSeparator(isSeparator);
+    if (!entry.shortcut.isEmpty())
+        action->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
+    // A shortcut works wherever the focus is inside the main window.
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (!entry.ticked) {
+        action->setCheckable(entry.checkable);
+        action->setChecked(entry.checked);
+    }
+    action->setVisible(entry.visible);
+    if (entry.needsDocument || spec.needsDocument)
+        m_documentActions.append(action);
+    menu.addAction(action);
 }
 
 QMenu *CommandWidgets::buildPopups(const MenuSpec &spec, QWidget *parent)
@@ -109,9 +114,19 @@ QToolBar *CommandWidgets::buildToolbar(const ToolbarSpec &spec, QWidget *parent)
             ticks->addAction(action);
         if (button.needsDocument)
             m_documentActions.append(action);
+        if (!button.command.isEmpty())
+            m_keyedButtons.append({action, button.toolTip, button.command});
         bar->addAction(action);
         // Read aloud by its tooltip, not by its key.
         bar->widgetForAction(action)->setAccessibleName(button.toolTip);
     }
     return bar;
+}
+
+void CommandWidgets::nameKeysInToolTips(const std::function<QString(const QString &command)> &shownKeyOf) const
+{
+    for (const KeyedButton &button : m_keyedButtons) {
+        const QString key = shownKeyOf(button.command);
+        button.action->setToolTip(key.isEmpty() ? button.toolTip : QStringLiteral("%1 (%2)").arg(button.toolTip, key));
+    }
 }

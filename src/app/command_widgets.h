@@ -35,10 +35,20 @@ public:
     const QList<QAction *> &documentActions() const { return m_documentActions; }
     // Ticks every action whose row's tick follows the program's state as that state says.
     void followTicks() const;
+    // The tool tip of each button that runs a menu entry, followed by the key `shownKeyOf` gives
+    // for that entry in brackets; by the row's tool tip alone where it gives none.
+    void nameKeysInToolTips(const std::function<QString(const QString &command)> &shownKeyOf) const;
 
 private:
     QAction *makeAction(const QString &objectName, const QString &caption, const CommandHandler &run,
                         const CommandTick &ticked, QObject *parent);
+    void addEntry(const MenuEntrySpec &entry, const MenuSpec &spec, QMenu &menu);
+
+    struct KeyedButton {
+        QAction *action;
+        QString toolTip;
+        QString command;
+    };
 
     const AppState &m_state;
     Runner m_runner;
@@ -46,4 +56,5 @@ private:
     QHash<QString, QMenu *> m_menus;
     QList<QAction *> m_documentActions;
     QList<std::pair<QAction *, CommandTick>> m_ticks;
+    QList<KeyedButton> m_keyedButtons;
 };

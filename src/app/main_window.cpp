@@ -2,6 +2,7 @@
 
 #include "app/command_tables.h"
 #include "app/help_line.h"
+#include "app/key_bindings.h"
 #include "app/recent_files_menu.h"
 #include "app/site_panel.h"
 #include "app/status_panels.h"
@@ -81,12 +82,10 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     resize(QSize(1024, 720).boundedTo(roomOnScreen(*this)));
 
     initialize();
-    QList<QKeyCombination> keys;
-    for (const QString &shortcut : programShortcuts())
-        keys.append(QKeySequence::fromString(shortcut, QKeySequence::PortableText)[0]);
-    m_documents->setProgramShortcuts(keys);
     buildMenus();
     buildToolbars();
+    m_keys = std::make_unique<KeyBindings>(m_services.settings, m_commands, *m_documents);
+    m_keys->load();
     m_commands.runWith([this](const CommandHandler &handler, QAction &action) { runCommand(handler, action); });
 
     connect(m_documents, &DocumentWindows::documentCommandsNeeded, this, &MainWindow::EnableDocumentCommands);
@@ -197,7 +196,12 @@ void MainWindow::buildMenus()
             connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::refreshWindowList);
         }
     }
-    m_commands.buildPopups(quickTagPopups(), this);
+    QMenu *popups = m_commands.buildPopups(quickTagPopups(), this);
+    // A quick tag given a key has it over the pages, as the menu bar's entries do.
+    for (const QAction *popup : popups->actions()) {
+        if (popup->menu())
+            addActions(popup->menu()->actions());
+    }
 }
 
 void MainWindow::buildToolbars()
@@ -277,6 +281,8 @@ void MainWindow::showLivePreview(bool shown)
 }
 
 void MainWindow::tellNoFurtherMatch() { m_status->showNotice(kNoFurtherMatch); }
+
+void MainWindow::chooseKeys() { m_keys->choose(m_services.messages, this); }
 
 void MainWindow::showQuickTagPopup(EditControl &editor, const QPoint &globalPos)
 {

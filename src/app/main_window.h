@@ -13,6 +13,7 @@ class DocumentWindow;
 class DocumentWindows;
 class EditControl;
 class HelpLine;
+class KeyBindings;
 class LivePreviewPanel;
 class PageCheckPanel;
 class PageSpelling;
@@ -73,6 +74,7 @@ private:
     void checkActivePage() override;
     void showLivePreview(bool shown) override;
     void tellNoFurtherMatch() override;
+    void chooseKeys() override;
     void refreshWindowList();
     bool closeAllDocuments();
 
@@ -97,4 +99,5 @@ private:
     QList<QAction *> m_windowListActions;
     // Ends before the windows do, so its last writes see them.
     std::unique_ptr<PageRecovery> m_recovery;
+    std::unique_ptr<KeyBindings> m_keys;
 };

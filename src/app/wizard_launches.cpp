@@ -17,7 +17,8 @@ const QVector<WizardLaunch> &wizardLaunches()
     static const QVector<WizardLaunch> launches = {
         {"Struttura &nuova pagina", "F1", "body", "Struttura nuova pagina", runWizard<PageStructureWizard>},
         {"&Elementi di form", "F2", "form", "Elementi di Form", runReEditingWizard<FormWizard>, true},
-        {"L&iste", "F3", "list", "Costruzione lista", runReEditingWizard<ListWizard>},
+        // "Tasti comuni" gives F3 to "&Ripeti trova"; the lists take F10, which no wizard has.
+        {"L&iste", "F3", "list", "Costruzione lista", runReEditingWizard<ListWizard>, false, "F10"},
         {"&Tabelle", "F4", "table", "Costruzione tabella", runReEditingWizard<TableWizard>},
         {"F&rames", "F5", "frames", "Impostazioni frames", runReEditingWizard<FramesWizard>},
         {"&Link", "F6", "link", "Link", runReEditingWizard<LinkWizard>, true},

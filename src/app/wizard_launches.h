@@ -14,6 +14,7 @@ struct WizardLaunch {
     QString toolTip;
     void (*run)(Workspace &workspace);
     bool separatorBefore = false;  // on the toolbar
+    QString commonShortcut{};      // the key in "Tasti comuni" where it is not `shortcut`
 };
 
 // The wizards in the order of the Tools menu and the toolbar.

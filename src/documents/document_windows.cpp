@@ -2,6 +2,7 @@
 
 #include "workspace/app_state.h"
 #include "documents/document_window.h"
+#include "documents/frame_keys.h"
 #include "documents/page_colours.h"
 #include "editor/edit_control.h"
 
@@ -65,6 +66,7 @@ DocumentWindow &DocumentWindows::NewDocument()
     QMdiSubWindow *frame = m_area.addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(m_area.window()->windowIcon());
+    leaveKeysToCommands(*frame, m_programShortcuts);
     frame->show();
     if (m_area.viewport()->isVisible())
         placeNewFrame(*frame);
@@ -124,6 +126,16 @@ bool DocumentWindows::close(DocumentWindow &window)
 {
     QMdiSubWindow *frame = frameOf(window);
     return frame ? frame->close() : window.close();
+}
+
+void DocumentWindows::setProgramShortcuts(QList<QKeyCombination> shortcuts)
+{
+    m_programShortcuts = std::move(shortcuts);
+    for (DocumentWindow *window : openWindows()) {
+        window->editor().setProgramShortcuts(m_programShortcuts);
+        if (QMdiSubWindow *frame = frameOf(*window))
+            leaveKeysToCommands(*frame, m_programShortcuts);
+    }
 }
 
 bool DocumentWindows::closeActive()

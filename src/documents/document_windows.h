@@ -83,8 +83,9 @@ public:
     // A page given text that no file holds yet, as a recovered page.
     void markModified(DocumentWindow &window);
 
-    // The keys every page leaves to the program's commands (see EditControl::setProgramShortcuts).
-    void setProgramShortcuts(QList<QKeyCombination> shortcuts) { m_programShortcuts = std::move(shortcuts); }
+    // The keys every page leaves to the program's commands (see EditControl::setProgramShortcuts):
+    // the open pages' and those of the pages opened later.
+    void setProgramShortcuts(QList<QKeyCombination> shortcuts);
 
     // Asked before a changed page closes (Modified is 1); answering false keeps it open.
     void setConfirmSaveOnClose(std::function<bool(DocumentWindow &)> confirm) { m_confirmSaveOnClose = std::move(confirm); }
@@ -127,5 +128,5 @@ private:
     QMetaObject::Connection m_activation;
     std::function<bool(DocumentWindow &)> m_confirmSaveOnClose;
     QList<QPointer<QMdiSubWindow>> m_unplaced;
-    QList<QKeyCombination> m_programShortcuts;  // made before the area was shown
+    QList<QKeyCombination> m_programShortcuts;
 };

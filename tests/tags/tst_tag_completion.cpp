@@ -1,5 +1,5 @@
 // Completion in a page: the list under the caret, what opens it, what taking an entry writes.
-#include "app/command_tables.h"
+#include "app/keyed_commands.h"
 #include "editor/edit_control.h"
 #include "resources/resources_init.h"
 #include "tags/completion_popup.h"
@@ -107,12 +107,14 @@ void TestTagCompletion::shippedVocabularyLoads()
     QVERIFY(vocabulary.references.size() > 252);
 }
 
-// Ctrl+Space reaches the page only while no command has it.
+// Ctrl+Space reaches the page only while no command has it, in either set of keys.
 void TestTagCompletion::ctrlSpaceKeyIsFree()
 {
     const QKeySequence ctrlSpace(Qt::ControlModifier | Qt::Key_Space);
-    for (const QString &shortcut : programShortcuts())
-        QVERIFY2(QKeySequence(shortcut, QKeySequence::PortableText) != ctrlSpace, qPrintable(shortcut));
+    for (const KeyedCommand &command : keyedCommands()) {
+        for (const QString &shortcut : {command.originalKey, command.commonKey})
+            QVERIFY2(QKeySequence(shortcut, QKeySequence::PortableText) != ctrlSpace, qPrintable(command.caption));
+    }
 }
 
 // The check a user makes: Ctrl+Space after "<TABLE " lists BORDER, and taking it writes
