@@ -104,6 +104,16 @@ QList<DocumentWindow *> DocumentWindows::openWindows() const
     return windows;
 }
 
+QList<DocumentWindow *> DocumentWindows::windowsInOrder() const
+{
+    QList<DocumentWindow *> windows;
+    for (QMdiSubWindow *frame : m_area.subWindowList(QMdiArea::CreationOrder)) {
+        if (auto *window = qobject_cast<DocumentWindow *>(frame->widget()))
+            windows.append(window);
+    }
+    return windows;
+}
+
 QMdiSubWindow *DocumentWindows::frameOf(DocumentWindow &window) const
 {
     return qobject_cast<QMdiSubWindow *>(window.parentWidget());
@@ -169,6 +179,17 @@ void DocumentWindows::reportCaret(DocumentWindow &window)
     const EditControl &editor = window.editor();
     const int start = editor.selStart();
     emit caretMoved(editor.lineFromOffset(start) + 1, start + 1);
+}
+
+void DocumentWindows::activateNeighbour(int step)
+{
+    const QList<DocumentWindow *> windows = windowsInOrder();
+    if (windows.isEmpty())
+        return;
+    const qsizetype count = windows.size();
+    const qsizetype at = windows.indexOf(active());
+    const qsizetype from = at < 0 ? (step > 0 ? count - 1 : 0) : at;
+    bringForward(*windows.at(((from + step) % count + count) % count));
 }
 
 void DocumentWindows::tileOneAboveTheOther()
