@@ -14,6 +14,7 @@ QString pathKey(int i) { return QStringLiteral("Pagina%1").arg(i); }
 QString caretKey(int i) { return QStringLiteral("Cursore%1").arg(i); }
 QString firstLineKey(int i) { return QStringLiteral("PrimaRiga%1").arg(i); }
 
+// A stored number from 0 to `most`; anything else reads as 0.
 int storedCount(const QString &text, int most)
 {
     bool ok = false;
@@ -26,8 +27,8 @@ RememberedPages loadRememberedPages(const SettingsStore &store)
 {
     RememberedPages remembered;
     const int count = storedCount(store.read(kSection, kCountKey), kMostRememberedPages);
-    // Stored from 1; -1 (or anything unreadable) when none was active.
-    const int active = storedCount(store.read(kSection, kActiveKey), count) - 1;
+    // Stored from 1; 0, or anything that names no page, when none was active.
+    const int active = storedCount(store.read(kSection, kActiveKey), INT_MAX) - 1;
     for (int i = 1; i <= count; ++i) {
         const QString path = store.read(kSection, pathKey(i));
         if (path.isEmpty())
