@@ -242,7 +242,8 @@ void DocumentWindows::placeNewFrame(QMdiSubWindow &frame)
     frame.resize(size);
     QList<QPoint> taken;
     for (QMdiSubWindow *other : m_area.subWindowList()) {
-        if (other != &frame)
+        // A window still waiting for its place stands nowhere yet.
+        if (other != &frame && !m_unplaced.contains(other))
             taken.append(other->pos());
     }
     const int steps = stepsThatFit(m_area.viewport()->size(), size);
@@ -259,8 +260,9 @@ bool DocumentWindows::eventFilter(QObject *watched, QEvent *event)
 {
     const bool shownOrResized = event->type() == QEvent::Show || event->type() == QEvent::Resize;
     if (watched == m_viewport.data() && shownOrResized && !m_unplaced.isEmpty() && m_area.viewport()->isVisible()) {
-        const QList<QPointer<QMdiSubWindow>> frames = std::exchange(m_unplaced, {});
-        for (const QPointer<QMdiSubWindow> &frame : frames) {
+        // In the order they were opened, each beside those placed before it.
+        while (!m_unplaced.isEmpty()) {
+            const QPointer<QMdiSubWindow> frame = m_unplaced.takeFirst();
             if (frame)
                 placeNewFrame(*frame);
         }

@@ -145,6 +145,9 @@ void TestPageReopening::savedPagesComeBackWithCaretAndFirstLine()
     // The layout settles and the first line stays.
     QTest::qWait(50);
     QCOMPARE(open.at(0)->editor().firstShownLine(), 120);
+    // Opened before the area had its size, the windows still cascade in the order they opened.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(open.at(i)->parentWidget()->pos(), QPoint(24 * i, 24 * i));
 }
 
 void TestPageReopening::pagesGoneAreNamedOnce_data()
