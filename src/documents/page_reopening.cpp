@@ -9,6 +9,22 @@
 #include "system/file_result.h"
 #include "workspace/workspace.h"
 
+namespace {
+
+// The notice naming the pages that could not be opened again (one at least).
+QString pagesNotReopenedNotice(const QStringList &paths)
+{
+    // The path alone: the status bar has little room, and what a path needs is all of it.
+    if (paths.size() == 1)
+        return QStringLiteral("Pagina non riaperta: \"%1\"").arg(paths.constFirst());
+    QStringList quoted;
+    for (const QString &path : paths)
+        quoted.append(QLatin1Char('"') + path + QLatin1Char('"'));
+    return QStringLiteral("%1 pagine non riaperte: %2").arg(paths.size()).arg(quoted.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 RememberedPages pagesToRemember(const DocumentWindows &documents)
 {
     RememberedPages remembered;
@@ -25,30 +41,14 @@ RememberedPages pagesToRemember(const DocumentWindows &documents)
     return remembered;
 }
 
-QString pagesNotReopenedNotice(const QStringList &paths, const QStringList &reasons)
-{
-    if (paths.isEmpty())
-        return QString();
-    if (paths.size() == 1)
-        return QStringLiteral("Pagina non riaperta: \"%1\" (%2)").arg(paths.constFirst(), reasons.value(0));
-    QStringList quoted;
-    for (const QString &path : paths)
-        quoted.append(QLatin1Char('"') + path + QLatin1Char('"'));
-    return QStringLiteral("%1 pagine non riaperte: %2").arg(paths.size()).arg(quoted.join(QStringLiteral(", ")));
-}
-
 QList<DocumentWindow *> reopenPages(Workspace &workspace, const RememberedPages &remembered)
 {
     QList<DocumentWindow *> opened;
     QStringList gone;
-    QStringList reasons;
     DocumentWindow *active = nullptr;
     for (qsizetype i = 0; i < remembered.pages.size(); ++i) {
         const RememberedPage &page = remembered.pages.at(i);
-        DocumentWindow *window = openPageFileOr(workspace, page.path, [&](const FileResult &result) {
-            gone.append(page.path);
-            reasons.append(result.reason);
-        });
+        DocumentWindow *window = openPageFileOr(workspace, page.path, [&](const FileResult &) { gone.append(page.path); });
         if (!window)
             continue;
         if (!opened.contains(window)) {
@@ -63,6 +63,6 @@ QList<DocumentWindow *> reopenPages(Workspace &workspace, const RememberedPages 
     if (active)
         workspace.documents().bringForward(*active);
     if (!gone.isEmpty())
-        emit workspace.noticeRequested(pagesNotReopenedNotice(gone, reasons));
+        emit workspace.noticeRequested(pagesNotReopenedNotice(gone));
     return opened;
 }

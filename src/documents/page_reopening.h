@@ -22,6 +22,3 @@ RememberedPages pagesToRemember(const DocumentWindows &documents);
 // named once, in one notice on the status bar; the others still open. Answers the windows
 // opened.
 QList<DocumentWindow *> reopenPages(Workspace &workspace, const RememberedPages &remembered);
-
-// The notice naming the pages that could not be opened again ("" for none).
-QString pagesNotReopenedNotice(const QStringList &paths, const QStringList &reasons);

@@ -154,8 +154,8 @@ void TestPageReopening::pagesGoneAreNamedOnce_data()
 {
     QTest::addColumn<QStringList>("gone");
     QTest::addColumn<QString>("notice");  // %1, %2: the paths gone
-    QTest::newRow("one missing") << QStringList{"x.html"} << "Pagina non riaperta: \"%1\" (";
-    QTest::newRow("a folder in its place") << QStringList{"cartella.html"} << "Pagina non riaperta: \"%1\" (";
+    QTest::newRow("one missing") << QStringList{"x.html"} << "Pagina non riaperta: \"%1\"";
+    QTest::newRow("a folder in its place") << QStringList{"cartella.html"} << "Pagina non riaperta: \"%1\"";
     QTest::newRow("two") << QStringList{"x.html", "y.html"} << "2 pagine non riaperte: \"%1\", \"%2\"";
 }
 
@@ -173,7 +173,7 @@ void TestPageReopening::pagesGoneAreNamedOnce()
     QString expected = notice.arg(f.path(gone.at(0)));
     if (gone.size() > 1)
         expected = expected.arg(f.path(gone.at(1)));
-    QVERIFY2(w.statusPanels().notice().startsWith(expected), qPrintable(w.statusPanels().notice()));
+    QCOMPARE(w.statusPanels().notice(), expected);
     QCOMPARE(f.messages.calls().size(), 0);
 }
 
