@@ -36,6 +36,7 @@ struct MenuEntrySpec {
     CommandTick ticked;    // none: the tick is the entry's own
     bool visible = true;
     bool needsDocument = false;  // enabled only while a document is open
+    CommandTick usable;          // set: enabled only while the program's state says so
 };
 
 struct MenuSpec {

@@ -166,6 +166,13 @@ MenuEntrySpec option(const QString &array, int index, const QString &caption, Co
     return e;
 }
 
+// Tiling and cascading windows mean nothing while the pages show as tabs.
+MenuEntrySpec whileWindowed(MenuEntrySpec e)
+{
+    e.usable = [](const AppState &state) { return !state.viewOptions.pagesAsTabs; };
+    return e;
+}
+
 // "Mostra ...": the bar is shown exactly while the entry is ticked.
 MenuEntrySpec barToggle(const QString &array, int index, const QString &caption, Bar bar, bool ticked)
 {
@@ -296,7 +303,10 @@ MenuSpec writingHelps()
                     [](const AppState &state) { return state.viewOptions.syntaxColours; }),
              option(helps, 6, QStringLiteral("Controllo ortografico"),
                     [](const CommandContext &c) { setSpelling(c.workspace, c.action.isChecked()); },
-                    [](const AppState &state) { return state.viewOptions.spelling; })},
+                    [](const AppState &state) { return state.viewOptions.spelling; }),
+             option(helps, 7, QStringLiteral("Riapri le pagine all'avvio"),
+                    [](const CommandContext &c) { setReopenPages(c.workspace, c.action.isChecked()); },
+                    [](const AppState &state) { return state.viewOptions.reopenPages; })},
             {spellingLanguages()}};
 }
 
@@ -307,15 +317,27 @@ QVector<MenuSpec> buildMainMenus()
     const QString opt = QStringLiteral("mnuOpz");
     const QString win = QStringLiteral("mnuFinestre");
     MenuSpec windows{QStringLiteral("mnuFun(7)"), QStringLiteral("&Finestre"), true,
-                     {entry(win, 1, QStringLiteral("Disponi a pila"),
-                            [](const CommandContext &c) { c.workspace.documents().tileOneAboveTheOther(); }),
-                      entry(win, 2, QStringLiteral("Disponi a cascata"),
-                            [](const CommandContext &c) { c.workspace.documents().cascade(); }),
+                     {whileWindowed(entry(win, 1, QStringLiteral("Disponi a pila"),
+                            [](const CommandContext &c) { c.workspace.documents().tileOneAboveTheOther(); })),
+                      whileWindowed(entry(win, 2, QStringLiteral("Disponi a cascata"),
+                            [](const CommandContext &c) { c.workspace.documents().cascade(); })),
                       // The site panel beside the pages, of this program's own.
                       separator(win, 3),
                       option(win, 4, QStringLiteral("Mostra il sito"),
                              [](const CommandContext &c) { setSitePanelShown(c.workspace, c.action.isChecked()); },
-                             [](const AppState &state) { return state.viewOptions.showSite; })},
+                             [](const AppState &state) { return state.viewOptions.showSite; }),
+                      // Going through the pages in order, and the pages as tabs, of this program's own.
+                      separator(win, 5),
+                      entry(win, 6, QStringLiteral("Pagina successiva"),
+                            [](const CommandContext &c) { c.workspace.documents().activateNeighbour(+1); },
+                            QStringLiteral("Ctrl+Tab")),
+                      entry(win, 7, QStringLiteral("Pagina precedente"),
+                            [](const CommandContext &c) { c.workspace.documents().activateNeighbour(-1); },
+                            QStringLiteral("Ctrl+Shift+Tab")),
+                      separator(win, 8),
+                      option(win, 9, QStringLiteral("Pagine a schede"),
+                             [](const CommandContext &c) { setPagesAsTabs(c.workspace, c.action.isChecked()); },
+                             [](const AppState &state) { return state.viewOptions.pagesAsTabs; })},
                      {}};
     windows.listsOpenWindows = true;
     return {

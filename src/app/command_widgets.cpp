@@ -34,6 +34,16 @@ void CommandWidgets::followTicks() const
 {
     for (const auto &[action, ticked] : m_ticks)
         action->setChecked(ticked(m_state));
+    for (const auto &[action, usable] : m_usable)
+        action->setEnabled(usable(m_state) && (m_documentsOpen || !m_documentActions.contains(action)));
+}
+
+void CommandWidgets::enableDocumentActions(bool documentsOpen)
+{
+    m_documentsOpen = documentsOpen;
+    for (QAction *action : std::as_const(m_documentActions))
+        action->setEnabled(documentsOpen);
+    followTicks();
 }
 
 QMenu *CommandWidgets::buildMenu(const MenuSpec &spec, QWidget *parent)
@@ -68,6 +78,8 @@ void CommandWidgets::addEntry(const MenuEntrySpec &entry, const MenuSpec &spec, 
         action->setChecked(entry.checked);
     }
     action->setVisible(entry.visible);
+    if (entry.usable)
+        m_usable.append({action, entry.usable});
     if (entry.needsDocument || spec.needsDocument)
         m_documentActions.append(action);
     menu.addAction(action);

@@ -33,7 +33,11 @@ public:
     QMenu *menu(const QString &objectName) const { return m_menus.value(objectName); }
     // Everything that EnableDocumentCommands switches.
     const QList<QAction *> &documentActions() const { return m_documentActions; }
-    // Ticks every action whose row's tick follows the program's state as that state says.
+    // Enables the document actions while a document is open (each only while its row says it
+    // can be used), disables them otherwise.
+    void enableDocumentActions(bool documentsOpen);
+    // Ticks every action whose row's tick follows the program's state as that state says, and
+    // enables those whose rows say when they can be used.
     void followTicks() const;
     // The tool tip of each button that runs a menu entry, followed by the key `shownKeyOf` gives
     // for that entry in brackets; by the row's tool tip alone where it gives none.
@@ -57,4 +61,6 @@ private:
     QList<QAction *> m_documentActions;
     QList<std::pair<QAction *, CommandTick>> m_ticks;
     QList<KeyedButton> m_keyedButtons;
+    QList<std::pair<QAction *, CommandTick>> m_usable;
+    bool m_documentsOpen = false;
 };

@@ -45,8 +45,12 @@ void KeyBindings::apply()
         const QKeySequence key = QKeySequence::fromString(m_keys.keyOf(command.objectName), QKeySequence::PortableText);
         if (QAction *action = m_commands.action(command.objectName))
             action->setShortcut(key);
-        if (!key.isEmpty())
-            pageKeys.append(key[0]);
+        if (key.isEmpty())
+            continue;
+        pageKeys.append(key[0]);
+        // Shift+Tab reaches a page as Backtab.
+        if (key[0].key() == Qt::Key_Tab && (key[0].keyboardModifiers() & Qt::ShiftModifier))
+            pageKeys.append(QKeyCombination(key[0].keyboardModifiers(), Qt::Key_Backtab));
     }
     m_documents.setProgramShortcuts(pageKeys);
     // The tool tips are the program's own until the keys are the user's.

@@ -12,6 +12,8 @@
 #include "documents/document_windows.h"
 #include "documents/file_drops.h"
 #include "documents/opening_saving.h"
+#include "documents/page_reopening.h"
+#include "documents/page_tabs.h"
 #include "check/page_check_panel.h"
 #include "preview/live_preview_panel.h"
 #include "recovery/recovery_keeper.h"
@@ -24,6 +26,7 @@
 #include "tags/page_spelling.h"
 #include "tags/spelling_marks.h"
 #include "tags/quick_tags.h"
+#include "workspace/remembered_pages.h"
 #include "workspace/workspace.h"
 
 #include <QAction>
@@ -122,14 +125,16 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     new PageFileWatch(*m_workspace, this);
     new PageCompletions(*m_workspace, this);
     m_spelling = new PageSpelling(*m_workspace, this);
+    m_pageTabs = new PageTabs(*m_area, *m_documents, this);
     m_documents->setConfirmSaveOnClose(
         [this](DocumentWindow &window) { return ConfirmSaveOnClose(*m_workspace, window); });
 
-    load(startPage);
+    const QList<DocumentWindow *> reopened = load(startPage);
     m_spelling->followOptions();
     followSitePanel(*m_workspace, [this] { m_commands.followTicks(); });
     m_commands.followTicks();
     keepUnsavedPages(recovery);
+    m_recovery->letTakeOver(reopened);
 }
 
 void MainWindow::keepUnsavedPages(const RecoveryOptions &options)
@@ -169,12 +174,18 @@ void MainWindow::initialize()
     InitPreferenceDefaults(m_services.settings);
 }
 
-void MainWindow::load(StartPage startPage)
+QList<DocumentWindow *> MainWindow::load(StartPage startPage)
 {
     m_state.Preferences = LoadPreferences(m_services.settings);
     m_state.viewOptions = loadViewOptions(m_services.settings);
     m_commands.followTicks();
-    if (m_state.Preferences.PaginaAvvio && startPage == StartPage::AsPreferred) {
+    m_pageTabs->setTabbed(m_state.viewOptions.pagesAsTabs);
+    QList<DocumentWindow *> reopened;
+    if (m_state.viewOptions.reopenPages)
+        reopened = reopenPages(*m_workspace, loadRememberedPages(m_services.settings));
+    if (!reopened.isEmpty()) {
+        EnableDocumentCommands(true);
+    } else if (m_state.Preferences.PaginaAvvio && startPage == StartPage::AsPreferred) {
         m_documents->NewDocument();
         EnableDocumentCommands(true);
     } else {
@@ -183,6 +194,7 @@ void MainWindow::load(StartPage startPage)
     LoadRecentFiles(m_services.settings, m_commands);
     if (m_state.viewOptions.livePreview)
         showLivePreview(true);
+    return reopened;
 }
 
 void MainWindow::buildMenus()
@@ -250,8 +262,7 @@ bool MainWindow::run(const QString &objectName)
 
 void MainWindow::EnableDocumentCommands(bool enabled)
 {
-    for (QAction *action : m_commands.documentActions())
-        action->setEnabled(enabled);
+    m_commands.enableDocumentActions(enabled);
     m_wizardToolbar->setVisible(enabled);
     m_formatToolbar->setVisible(enabled);
 }
@@ -334,14 +345,25 @@ bool MainWindow::closeAllDocuments()
     return true;
 }
 
+void MainWindow::rememberOpenPages()
+{
+    if (m_state.viewOptions.reopenPages)
+        storeRememberedPages(m_services.settings, pagesToRemember(*m_documents));
+}
+
 void MainWindow::ExitProgram()
 {
+    rememberOpenPages();
+    m_pagesRemembered = true;
     if (closeAllDocuments())
         close();
+    m_pagesRemembered = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_pagesRemembered)
+        rememberOpenPages();
     if (!closeAllDocuments()) {
         event->ignore();
         return;

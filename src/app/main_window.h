@@ -17,6 +17,7 @@ class KeyBindings;
 class LivePreviewPanel;
 class PageCheckPanel;
 class PageSpelling;
+class PageTabs;
 class QMdiArea;
 class QToolBar;
 class StatusPanels;
@@ -60,7 +61,8 @@ protected:
 private:
     void InitGlobalTables();
     void initialize();
-    void load(StartPage startPage);
+    // The windows reopened from the last quit, if any.
+    QList<DocumentWindow *> load(StartPage startPage);
     void keepUnsavedPages(const RecoveryOptions &options);
 
     void buildMenus();
@@ -77,6 +79,8 @@ private:
     void chooseKeys() override;
     void refreshWindowList();
     bool closeAllDocuments();
+    // At quit, with "Riapri le pagine all'avvio" on: the saved pages open now, for the next start.
+    void rememberOpenPages();
 
     AppState m_state;
     PlatformServices m_services;
@@ -96,6 +100,8 @@ private:
     QToolBar *m_quickToolbar = nullptr;
     QMenu *m_windowMenu = nullptr;
     PageSpelling *m_spelling = nullptr;
+    PageTabs *m_pageTabs = nullptr;
+    bool m_pagesRemembered = false;  // by "&Esci", before its own close of the pages
     QList<QAction *> m_windowListActions;
     // Ends before the windows do, so its last writes see them.
     std::unique_ptr<PageRecovery> m_recovery;

@@ -2,6 +2,7 @@
 
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/page_tabs.h"
 #include "editor/edit_control.h"
 #include "system/platform_services.h"
 #include "tags/live_syntax_colouring.h"
@@ -136,4 +137,18 @@ void setSpellingLanguage(Workspace &workspace, SpellingLanguage language)
 {
     workspace.state().viewOptions.spellingLanguage = language;
     applySpelling(workspace);
+}
+
+void setPagesAsTabs(Workspace &workspace, bool on)
+{
+    workspace.state().viewOptions.pagesAsTabs = on;
+    if (auto *tabs = workspace.frame().findChild<PageTabs *>(QString(), Qt::FindDirectChildrenOnly))
+        tabs->setTabbed(on);
+    storeViewOptions(workspace.services().settings, workspace.state().viewOptions);
+}
+
+void setReopenPages(Workspace &workspace, bool on)
+{
+    workspace.state().viewOptions.reopenPages = on;
+    storeViewOptions(workspace.services().settings, workspace.state().viewOptions);
 }

@@ -26,3 +26,7 @@ void followWritingHelps(const Workspace &workspace, EditControl &page);
 // missing, the option stays off and the status bar says why.
 void setSpelling(Workspace &workspace, bool on);
 void setSpellingLanguage(Workspace &workspace, SpellingLanguage language);
+// "Pagine a schede": the document area shows its pages as tabs, or as windows again.
+void setPagesAsTabs(Workspace &workspace, bool on);
+// "Riapri le pagine all'avvio": the saved pages open at quit come back at the next start.
+void setReopenPages(Workspace &workspace, bool on);

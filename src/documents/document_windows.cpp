@@ -106,6 +106,16 @@ QList<DocumentWindow *> DocumentWindows::openWindows() const
     return windows;
 }
 
+QList<DocumentWindow *> DocumentWindows::windowsInOrder() const
+{
+    QList<DocumentWindow *> windows;
+    for (QMdiSubWindow *frame : m_area.subWindowList(QMdiArea::CreationOrder)) {
+        if (auto *window = qobject_cast<DocumentWindow *>(frame->widget()))
+            windows.append(window);
+    }
+    return windows;
+}
+
 QMdiSubWindow *DocumentWindows::frameOf(DocumentWindow &window) const
 {
     return qobject_cast<QMdiSubWindow *>(window.parentWidget());
@@ -183,6 +193,17 @@ void DocumentWindows::reportCaret(DocumentWindow &window)
     emit caretMoved(editor.lineFromOffset(start) + 1, start + 1);
 }
 
+void DocumentWindows::activateNeighbour(int step)
+{
+    const QList<DocumentWindow *> windows = windowsInOrder();
+    if (windows.isEmpty())
+        return;
+    const qsizetype count = windows.size();
+    const qsizetype at = windows.indexOf(active());
+    const qsizetype from = at < 0 ? (step > 0 ? count - 1 : 0) : at;
+    bringForward(*windows.at(((from + step) % count + count) % count));
+}
+
 void DocumentWindows::tileOneAboveTheOther()
 {
     const QList<QMdiSubWindow *> frames = m_area.subWindowList(QMdiArea::CreationOrder);
@@ -233,7 +254,8 @@ void DocumentWindows::placeNewFrame(QMdiSubWindow &frame)
     frame.resize(size);
     QList<QPoint> taken;
     for (QMdiSubWindow *other : m_area.subWindowList()) {
-        if (other != &frame)
+        // A window still waiting for its place stands nowhere yet.
+        if (other != &frame && !m_unplaced.contains(other))
             taken.append(other->pos());
     }
     const int steps = stepsThatFit(m_area.viewport()->size(), size);
@@ -250,8 +272,9 @@ bool DocumentWindows::eventFilter(QObject *watched, QEvent *event)
 {
     const bool shownOrResized = event->type() == QEvent::Show || event->type() == QEvent::Resize;
     if (watched == m_viewport.data() && shownOrResized && !m_unplaced.isEmpty() && m_area.viewport()->isVisible()) {
-        const QList<QPointer<QMdiSubWindow>> frames = std::exchange(m_unplaced, {});
-        for (const QPointer<QMdiSubWindow> &frame : frames) {
+        // In the order they were opened, each beside those placed before it.
+        while (!m_unplaced.isEmpty()) {
+            const QPointer<QMdiSubWindow> frame = m_unplaced.takeFirst();
             if (frame)
                 placeNewFrame(*frame);
         }

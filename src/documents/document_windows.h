@@ -68,6 +68,9 @@ public:
     EditControl *activeEditor() const;
     // The open windows in slot order.
     QList<DocumentWindow *> openWindows() const;
+    // The open windows in the order the area holds them: the tabs' order, or the order the
+    // windows were opened.
+    QList<DocumentWindow *> windowsInOrder() const;
     // Makes an open window the active one, restored when it was minimised.
     void bringForward(DocumentWindow &window);
     // Closes a window through its close handling; false when it stayed open.
@@ -93,6 +96,12 @@ public:
     // Tiles the windows one above the other, or cascades them (each as large as the area allows).
     void tileOneAboveTheOther();
     void cascade();
+    // Places a window as a new one is placed (see placeNewFrame).
+    void placeFrame(QMdiSubWindow &frame) { placeNewFrame(frame); }
+    // Activates the page `step` places after the active one (before it, for a negative step) in
+    // the order the area holds them: the tabs' order, or the order the windows were opened;
+    // past either end it goes round.
+    void activateNeighbour(int step);
 
 signals:
     // The first window opened (true) or the last one closed (false).

@@ -32,13 +32,15 @@ MessageAnswer tell(Workspace &workspace, const QString &text, MessageButtons but
     return workspace.services().messages.show(&workspace.frame(), text, kApplicationTitle, buttons, icon);
 }
 
+} // namespace
+
 // The one way a page file becomes a page: a new window captioned with the path, the file's
 // bytes in it, unmodified. A file that is open already brings its window forward instead: two
 // windows of one file would each save over the other's edits. A file that cannot be read
 // closes the new window (still unmodified, so without a prompt: a later save would otherwise
-// empty the file) and is reported in the words `describe` gives.
-DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
-                             const std::function<QString(const FileResult &)> &describe, MessageIcon icon)
+// empty the file) and is told to `failed`.
+DocumentWindow *openPageFileOr(Workspace &workspace, const QString &path,
+                               const std::function<void(const FileResult &)> &failed)
 {
     DocumentWindows &documents = workspace.documents();
     if (DocumentWindow *open = windowOfFile(documents, path)) {
@@ -54,7 +56,7 @@ DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
     const FileResult result = loadPageFile(page, path, &hash);
     if (!result.ok) {
         documents.close(window);
-        tell(workspace, describe(result), MessageButtons::Ok, icon);
+        failed(result);
         return nullptr;
     }
     read.hash = hash.result();
@@ -62,6 +64,17 @@ DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
     documents.markUnmodified(window);
     emit workspace.fileOpened(path);
     return &window;
+}
+
+namespace {
+
+// Opens a page file, a failure reported in a message in the words `describe` gives.
+DocumentWindow *openPageFile(Workspace &workspace, const QString &path,
+                             const std::function<QString(const FileResult &)> &describe, MessageIcon icon)
+{
+    return openPageFileOr(workspace, path, [&](const FileResult &result) {
+        tell(workspace, describe(result), MessageButtons::Ok, icon);
+    });
 }
 
 QString cannotOpenText(const QString &path, const QString &reason)

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+struct FileResult;
 struct NamedFile;
 class DocumentWindow;
 class Workspace;
@@ -20,6 +23,10 @@ void openNamedDocuments(Workspace &workspace, const QList<NamedFile> &files);
 // "&Apri" does); a file that cannot be read is reported
 // in the recent list's own words and leaves no new window behind.
 void openRecentDocument(Workspace &workspace, const QString &path);
+// Opens a page file as the others do (a file open already brings its window forward), a
+// failure told to `failed` instead of a message; the window, or none when it failed.
+DocumentWindow *openPageFileOr(Workspace &workspace, const QString &path,
+                               const std::function<void(const FileResult &)> &failed);
 // Writes the active page to the file named by its caption. An untitled page is written into the
 // current folder, asking before it replaces a file it did not write, and is then captioned with
 // the full path written.

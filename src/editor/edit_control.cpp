@@ -599,6 +599,14 @@ void EditControl::moveCaretTo(int line, int column)
 
 int EditControl::lineCount() const { return static_cast<int>(sci().lineCount()); }
 
+int EditControl::firstShownLine() const { return static_cast<int>(sci().docLineFromVisible(sci().firstVisibleLine())); }
+
+void EditControl::showFromLine(int line)
+{
+    const long last = std::max(sci().lineCount() - 1, 0L);
+    sci().setFirstVisibleLine(sci().visibleFromDocLine(std::clamp(long(line), 0L, last)));
+}
+
 void EditControl::setLineNumbers(bool shown)
 {
     m_lineNumbers = shown;

@@ -130,6 +130,10 @@ public:
     // view; past the last line it goes to the last line, past a line's end to that end.
     void moveCaretTo(int line, int column);
     int lineCount() const;
+    // The line of the page at the top of the view (from 0), and bringing a line there (clamped
+    // to the page's lines); the caret stays where it is.
+    int firstShownLine() const;
+    void showFromLine(int line);
     void setRightMargin(int pixels);
     // A margin at the left with the line numbers, as wide as the page's line count needs.
     void setLineNumbers(bool shown);

@@ -62,9 +62,12 @@ void PageRecovery::offerLeftOverPages()
             continue;
         }
         // A page whose file is open already (named on the command line) comes back untitled:
-        // two windows of one file would save over each other.
-        const bool ownFile = !page.record.pagePath.isEmpty() && !windowOfFile(documents, page.record.pagePath);
-        DocumentWindow &window = documents.NewDocument();
+        // two windows of one file would save over each other. A window reopened at start and
+        // unchanged since holds nothing the page lacks: the page goes into it.
+        DocumentWindow *takenOver = windowToTakeOver(page.record.pagePath);
+        const bool ownFile = !page.record.pagePath.isEmpty()
+            && (takenOver || !windowOfFile(documents, page.record.pagePath));
+        DocumentWindow &window = takenOver ? *takenOver : documents.NewDocument();
         Page &shown = window.page();
         if (ownFile) {
             shown.setPath(page.record.pagePath);
@@ -88,4 +91,22 @@ void PageRecovery::offerLeftOverPages()
             QString(), MessageButtons::Ok, MessageIcon::Warning);
     }
     m_store->releaseLeftOvers();
+}
+
+void PageRecovery::letTakeOver(const QList<DocumentWindow *> &windows)
+{
+    m_takeOver.clear();
+    for (DocumentWindow *window : windows)
+        m_takeOver.append(window);
+}
+
+DocumentWindow *PageRecovery::windowToTakeOver(const QString &pagePath) const
+{
+    if (pagePath.isEmpty())
+        return nullptr;
+    DocumentWindows &documents = m_workspace.documents();
+    DocumentWindow *open = windowOfFile(documents, pagePath);
+    if (!open || documents.isModified(*open) || !m_takeOver.contains(open))
+        return nullptr;
+    return open;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
+class DocumentWindow;
 class RecoveryKeeper;
 class RecoveryStore;
 class Workspace;
@@ -36,8 +39,15 @@ public:
     // and its recovery file becomes this run's. Pages given up are deleted; with "Più tardi"
     // nothing is.
     void offerLeftOverPages();
+    // Windows whose file a reopened page may take over: opened from their file at start and
+    // still unchanged, a left-over page of that file goes into its window rather than into a
+    // new untitled one.
+    void letTakeOver(const QList<DocumentWindow *> &windows);
 
 private:
+    DocumentWindow *windowToTakeOver(const QString &pagePath) const;
+
+    QList<QPointer<DocumentWindow>> m_takeOver;
     Workspace &m_workspace;
     std::unique_ptr<RecoveryStore> m_store;
     std::unique_ptr<RecoveryKeeper> m_keeper;  // goes first: its writes finish before the store is removed

@@ -19,7 +19,15 @@ const QString kLivePreviewFollowsKey = QStringLiteral("AnteprimaSegue");
 const QString kSiteFindPatternsKey = QStringLiteral("TrovaNeiFileTipi");
 const QString kSiteFindMatchCaseKey = QStringLiteral("TrovaNeiFileMaiuscole");
 const QString kShowSiteKey = QStringLiteral("MostraSito");
+const QString kPagesAsTabsKey = QStringLiteral("PagineASchede");
+const QString kReopenPagesKey = QStringLiteral("RiapriPagine");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+void storeOnceTurnedOn(SettingsStore &store, const QString &key, bool value)
+{
+    if (value || !store.read(kPreferencesSection, key).isEmpty())
+        store.write(kPreferencesSection, key, storedBoolean(value));
+}
 }
 
 ViewOptions loadViewOptions(const SettingsStore &store)
@@ -42,6 +50,8 @@ ViewOptions loadViewOptions(const SettingsStore &store)
         options.siteFindPatterns = patterns;
     options.siteFindMatchCase = readStoredBoolean(store.read(kPreferencesSection, kSiteFindMatchCaseKey), false);
     options.showSite = readStoredBoolean(store.read(kPreferencesSection, kShowSiteKey), false);
+    options.pagesAsTabs = readStoredBoolean(store.read(kPreferencesSection, kPagesAsTabsKey), false);
+    options.reopenPages = readStoredBoolean(store.read(kPreferencesSection, kReopenPagesKey), false);
     return options;
 }
 
@@ -62,4 +72,6 @@ void storeViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kSiteFindPatternsKey, options.siteFindPatterns);
     store.write(kPreferencesSection, kSiteFindMatchCaseKey, storedBoolean(options.siteFindMatchCase));
     store.write(kPreferencesSection, kShowSiteKey, storedBoolean(options.showSite));
+    storeOnceTurnedOn(store, kPagesAsTabsKey, options.pagesAsTabs);
+    storeOnceTurnedOn(store, kReopenPagesKey, options.reopenPages);
 }

@@ -26,7 +26,11 @@ struct ViewOptions {
     QString siteFindPatterns = QStringLiteral("*.htm *.html *.shtml *.css *.js");
     bool siteFindMatchCase = false;
     bool showSite = false;  // "Mostra il sito"
+    bool pagesAsTabs = false;  // "Pagine a schede"
+    bool reopenPages = false;  // "Riapri le pagine all'avvio"
 };
 
 ViewOptions loadViewOptions(const SettingsStore &store);
+// The options added last are written only once the user has turned them on, so a settings file
+// of a user who never did stays as it was.
 void storeViewOptions(SettingsStore &store, const ViewOptions &options);

@@ -6,6 +6,7 @@
 #include "documents/opening_saving.h"
 #include "system/file_names.h"
 #include "app/status_panels.h"
+#include "workspace/remembered_pages.h"
 #include "main_window_fixture.h"
 #include "modal.h"
 
@@ -200,6 +201,34 @@ private slots:
         QVERIFY(others.at(0)->caption().startsWith(QStringLiteral("Senza titolo [")));
         QCOMPARE(pageFileBytes(others.at(0)->page()), utf8(kUtf8Typed) + "<P>a</P>");
         QCOMPARE(f.readFile(QStringLiteral("a.html")), QByteArray("<P>a</P>"));
+    }
+
+    // Reopened at start from the last quit's pages and still unchanged, a page's window takes
+    // its left-over page: one window of the file, with the page's edits.
+    void reopenedPageTakesItsLeftOverPage()
+    {
+        MainWindowFixture &f = *m_fixture;
+        QVERIFY(f.writeFile(QStringLiteral("a.html"), "<P>a</P>"));
+        QVERIFY(f.writeFile(QStringLiteral("b.html"), "<P>b</P>"));
+        ChildRun child(m_root, f.dir.path(), {f.path(QStringLiteral("a.html"))}, {kUtf8Typed});
+        QVERIFY(child.waitUntilKept());
+        child.kill();
+        f.settings.write("Preferenze", "RiapriPagine", "1");
+        storeRememberedPages(f.settings, {{{f.path(QStringLiteral("a.html")), 3, 0}, {f.path(QStringLiteral("b.html")), 0, 0}}, 0});
+
+        MainWindow &window = f.start();
+        QStringList offered;
+        answerOffer(QStringLiteral("cmdOK"), {}, &offered);
+        DocumentWindow *a = pageCaptioned(window, f.path(QStringLiteral("a.html")));
+        QVERIFY(a);
+        QTRY_COMPARE(f.modified(a), qint16(1));
+        QCOMPARE(offered, QStringList{f.path(QStringLiteral("a.html"))});
+        QCOMPARE(window.documents().openWindows().size(), 2);
+        QCOMPARE(pageFileBytes(a->page()), utf8(kUtf8Typed) + "<P>a</P>");
+        QCOMPARE(f.modified(pageCaptioned(window, f.path(QStringLiteral("b.html")))), qint16(0));
+        QCOMPARE(f.readFile(QStringLiteral("a.html")), QByteArray("<P>a</P>"));
+        // Its recovery file is this run's now.
+        QVERIFY(QFileInfo::exists(window.recovery().store()->pageFile(a->slot())));
     }
 
     void laterKeepsEverythingAndDiscardDeletes()
