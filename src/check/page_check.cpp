@@ -122,24 +122,28 @@ void putInPageOrder(QList<PageFinding> &findings)
 
 QList<PageFinding> checkPage(const QByteArray &utf8, const QString &pagePath, const std::atomic_bool *stop)
 {
-    CaseExactDisk disk;
-    return checkPage(utf8, pagePath, disk, nullptr, stop);
+    PageReadForCheck read = readPageForCheck(utf8, stop);
+    if (read.links) {
+        CaseExactDisk disk;
+        checkLocalReferences(*read.links, pagePath, disk, read.findings, stop);
+    }
+    putInPageOrder(read.findings);
+    return read.findings;
 }
 
-QList<PageFinding> checkPage(const QByteArray &utf8, const QString &pagePath, CaseExactDisk &disk,
-                             std::optional<PageLinks> *links, const std::atomic_bool *stop)
+PageReadForCheck readPageForCheck(const QByteArray &utf8, const std::atomic_bool *stop)
 {
     // Counted whole, to say how deep: one pass, no quicker for stopping sooner.
     const int depth = nestingDepth(QByteArrayView(utf8), int(std::min<qsizetype>(utf8.size(), INT_MAX - 1)),
                                    NestingReaders::BrowsersAndTidy);
     if (depth > MaxCheckedDepth)
-        return {tooDeepNote(QString::number(depth))};
+        return {{tooDeepNote(QString::number(depth))}, std::nullopt};
     const TidyReading reading = readWithTidy(utf8, stop);
     if (reading.stopped)
         return {};
     if (reading.tooDeep)
-        return {tooDeepNote(QStringLiteral("oltre %1").arg(MaxCheckedDepth))};
-    QList<PageFinding> findings;
+        return {{tooDeepNote(QStringLiteral("oltre %1").arg(MaxCheckedDepth))}, std::nullopt};
+    PageReadForCheck read;
     QSet<QString> unknown;
     for (const TidyMessageSeen &message : reading.messages) {
         if (message.key == "UNKNOWN_ELEMENT")
@@ -147,12 +151,8 @@ QList<PageFinding> checkPage(const QByteArray &utf8, const QString &pagePath, Ca
     }
     for (const TidyMessageSeen &message : reading.messages) {
         if (std::optional<PageFinding> finding = markupFinding(message, unknown))
-            findings.append(std::move(*finding));
+            read.findings.append(std::move(*finding));
     }
-    PageLinks read = linksOf(reading);
-    checkLocalReferences(read, pagePath, disk, findings, stop);
-    putInPageOrder(findings);
-    if (links)
-        *links = std::move(read);
-    return findings;
+    read.links = linksOf(reading);
+    return read;
 }

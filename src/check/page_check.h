@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/local_references.h"
 #include "check/page_finding.h"
 
 #include <QByteArray>
@@ -23,13 +24,14 @@
 // thread with a stack of TidyStackBytes; `stop`, when set, ends it soon with no findings.
 QList<PageFinding> checkPage(const QByteArray &utf8, const QString &pagePath, const std::atomic_bool *stop = nullptr);
 
-class CaseExactDisk;
-struct PageLinks;
-
-// checkPage with a finder of files kept from page to page, as the site check keeps one; `links`,
-// when given, gets the references and anchors the check read (left empty for a page not read).
-QList<PageFinding> checkPage(const QByteArray &utf8, const QString &pagePath, CaseExactDisk &disk,
-                             std::optional<PageLinks> *links, const std::atomic_bool *stop);
+// The half of checkPage that needs no disk, so it may run on any thread: the markup findings
+// (or the one note of a page too deep), and the references and anchors Tidy read (none for a page
+// not read). `stop`, when set, ends it soon with neither.
+struct PageReadForCheck {
+    QList<PageFinding> findings;
+    std::optional<PageLinks> links;
+};
+PageReadForCheck readPageForCheck(const QByteArray &utf8, const std::atomic_bool *stop);
 
 // The one note of a page nested too deeply to be checked, `levels` deep.
 PageFinding tooDeepNote(const QString &levels);

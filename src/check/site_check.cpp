@@ -2,6 +2,7 @@
 
 #include "check/link_reading.h"
 #include "check/local_references.h"
+#include "check/tidy_reading.h"
 #include "documents/page_format.h"
 #include "documents/site_paths.h"
 #include "system/eight_bit_text.h"
@@ -11,7 +12,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <QThread>
+
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -35,10 +40,14 @@ QByteArray pageUtf8(const QByteArray &bytes)
 
 // The files a style sheet or a page's STYLE and style attributes name in url() and @import,
 // relative to `folder`, as keys.
-void addStyleUses(QStringView text, const QString &folder, QSet<QString> &used)
+void addStyleUses(const QByteArray &utf8, const QString &folder, QSet<QString> &used)
 {
-    if (!text.contains(u"url(", Qt::CaseInsensitive) && !text.contains(u"@import", Qt::CaseInsensitive))
+    // Most pages hold neither: they are not decoded for it.
+    const QByteArrayView bytes(utf8);
+    if (!bytes.contains("url(") && !bytes.contains("URL(") && !bytes.contains("Url(") && !bytes.contains("@import")
+        && !bytes.contains("@IMPORT"))
         return;
+    const QString text = QString::fromUtf8(utf8);
     static const QRegularExpression uses(QStringLiteral(R"re(url\(\s*["']?([^"')\s]+)|@import\s+["']([^"']+))re"),
                                          QRegularExpression::CaseInsensitiveOption);
     for (auto it = uses.globalMatch(text); it.hasNext();) {
@@ -50,6 +59,23 @@ void addStyleUses(QStringView text, const QString &folder, QSet<QString> &used)
                 used.insert(keyOf(path));
     }
 }
+
+// What a reader thread makes of a page or style sheet: all that needs no shared state.
+struct FileRead {
+    SiteSearchTally tally;  // of this file alone
+    bool read = false;
+    PageReadForCheck page;
+    QSet<QString> styleUses;
+};
+
+struct WalkedFile {
+    QFileInfo info;
+    QString real;
+    SiteFileKind kind;
+};
+
+// The threads that read pages at once: more gain little, Tidy and Gumbo each keeping one busy.
+constexpr int kMaxReaders = 4;
 
 class SiteChecker {
 public:
@@ -63,71 +89,116 @@ public:
     SiteSearchTally run()
     {
         SiteSearchTally tally;
+        QList<WalkedFile> files;
         walkSite(
             m_root, m_stop, tally, [](const QString &) { return true; },
-            [&](const QFileInfo &file, const QString &real) { visit(file, real, tally); });
+            [&](const QFileInfo &file, const QString &real) {
+                const SiteFileKind kind = siteFileKind(file.fileName());
+                if (kind == SiteFileKind::Picture || kind == SiteFileKind::Script)
+                    m_unusedCandidates.append(file.filePath());
+                else if (kind == SiteFileKind::Page || kind == SiteFileKind::StyleSheet)
+                    files.append({file, real, kind});
+            });
+        readInParallel(files, [&](const WalkedFile &file, FileRead &read) { take(file, read, tally); });
         if (!m_stop)
             report(siteFindings());
         return tally;
     }
 
 private:
-    void visit(const QFileInfo &file, const QString &real, SiteSearchTally &tally)
+    // Reads the files on a few threads (Tidy and Gumbo take nearly all the time) and hands each
+    // to `take` on this thread, in the walk's order, as soon as it and those before it are read.
+    void readInParallel(const QList<WalkedFile> &files, const std::function<void(const WalkedFile &, FileRead &)> &take)
     {
-        const QString path = file.filePath();
-        const SiteFileKind kind = siteFileKind(file.fileName());
-        if (kind == SiteFileKind::Picture || kind == SiteFileKind::Script) {
-            m_unusedCandidates.append(path);
-            return;
+        QList<FileRead> reads(files.size());
+        QList<bool> done(files.size(), false);
+        std::mutex mutex;
+        std::condition_variable readOne;
+        std::atomic_int next{0};
+        const int threads = std::clamp(QThread::idealThreadCount(), 1, kMaxReaders);
+        QList<QThread *> readers;
+        for (int t = 0; t < std::min<qsizetype>(threads, files.size()); ++t) {
+            readers.append(QThread::create([&] {
+                for (int i = next++; i < files.size() && !m_stop; i = next++) {
+                    FileRead read = readFile(files.at(i));
+                    const std::lock_guard lock(mutex);
+                    reads[i] = std::move(read);
+                    done[i] = true;
+                    readOne.notify_all();
+                }
+                const std::lock_guard lock(mutex);
+                readOne.notify_all();
+            }));
+            readers.last()->setStackSize(TidyStackBytes);
+            readers.last()->start();
         }
-        if (kind != SiteFileKind::Page && kind != SiteFileKind::StyleSheet)
-            return;
+        for (int i = 0; i < files.size() && !m_stop; ++i) {
+            FileRead read;
+            {
+                std::unique_lock lock(mutex);
+                readOne.wait(lock, [&] { return done.at(i) || m_stop; });
+                if (!done.at(i))
+                    break;
+                read = std::move(reads[i]);
+            }
+            take(files.at(i), read);
+        }
+        for (QThread *reader : readers) {
+            reader->wait();
+            delete reader;
+        }
+    }
+
+    FileRead readFile(const WalkedFile &file) const
+    {
+        FileRead result;
         QByteArray utf8;
-        if (const auto open = m_request.openTexts.constFind(real); open != m_request.openTexts.cend()) {
-            ++tally.searched;
+        if (const auto open = m_request.openTexts.constFind(file.real); open != m_request.openTexts.cend()) {
+            ++result.tally.searched;
             utf8 = open->toUtf8();
         } else {
             QByteArray bytes;
-            if (!readSiteFile(file, m_request.sizeLimit, tally, bytes)) {
-                if (kind == SiteFileKind::Page)
-                    addPage(path, std::nullopt);
-                return;
-            }
+            if (!readSiteFile(file.info, m_request.sizeLimit, result.tally, bytes))
+                return result;
             utf8 = pageUtf8(bytes);
         }
-        const QString folder = file.absolutePath();
-        if (kind == SiteFileKind::StyleSheet) {
-            m_unusedCandidates.append(path);
-            addStyleUses(QString::fromUtf8(utf8), folder, m_used);
-            return;
+        result.read = true;
+        addStyleUses(utf8, file.info.absolutePath(), result.styleUses);
+        if (file.kind != SiteFileKind::Page)
+            return result;
+        if (m_request.markup) {
+            result.page = readPageForCheck(utf8, &m_stop);
+        } else if (LinkReading reading = readLinksWithGumbo(utf8); reading.tooDeep) {
+            result.page.findings.append(tooDeepNote(QString::number(reading.tooDeep)));
+        } else {
+            result.page.links = std::move(reading.links);
         }
-        addStyleUses(QString::fromUtf8(utf8), folder, m_used);
-        checkPageText(path, utf8);
+        return result;
     }
 
-    void checkPageText(const QString &path, const QByteArray &utf8)
+    void take(const WalkedFile &file, FileRead &read, SiteSearchTally &tally)
     {
-        QList<PageFinding> findings;
-        std::optional<PageLinks> links;
-        if (m_request.markup) {
-            findings = checkPage(utf8, path, m_disk, &links, &m_stop);
-        } else {
-            LinkReading reading = readLinksWithGumbo(utf8);
-            if (reading.tooDeep) {
-                findings.append(tooDeepNote(QString::number(reading.tooDeep)));
-            } else {
-                checkLocalReferences(reading.links, path, m_disk, findings, &m_stop);
-                putInPageOrder(findings);
-                links = std::move(reading.links);
-            }
+        tally.searched += read.tally.searched;
+        tally.tooLarge += read.tally.tooLarge;
+        tally.binary += read.tally.binary;
+        tally.unreadable += read.tally.unreadable;
+        m_used.unite(read.styleUses);
+        const QString path = file.info.filePath();
+        if (file.kind == SiteFileKind::StyleSheet) {
+            m_unusedCandidates.append(path);
+            return;
         }
+        QList<PageFinding> &findings = read.page.findings;
+        if (read.page.links)
+            checkLocalReferences(*read.page.links, path, m_disk, findings, &m_stop);
+        putInPageOrder(findings);
         if (m_stop)
             return;
-        addPage(path, std::move(links));
         QList<SiteFinding> site;
         site.reserve(findings.size());
         for (PageFinding &finding : findings)
             site.append({path, std::move(finding)});
+        addPage(path, std::move(read.page.links));
         report(site);
     }
 
@@ -148,14 +219,22 @@ private:
     // The page a local path leads to: the page itself, or a folder's index page.
     int pageOf(const QString &path)
     {
-        const int page = m_pageAt.value(keyOf(path), -1);
-        if (page >= 0 || !QFileInfo(path).isDir())
+        const QString key = keyOf(path);
+        if (const int page = m_pageAt.value(key, -1); page >= 0)
             return page;
-        for (const QString &name : siteIndexNames()) {
-            if (const int index = m_pageAt.value(keyOf(path + u'/' + name), -1); index >= 0)
-                return index;
+        // Many pages name the same file that is not a page (or is not there): asked of the disk once.
+        const auto known = m_folderIndex.constFind(key);
+        if (known != m_folderIndex.cend())
+            return *known;
+        int index = -1;
+        if (QFileInfo(path).isDir()) {
+            for (const QString &name : siteIndexNames()) {
+                if ((index = m_pageAt.value(keyOf(path + u'/' + name), -1)) >= 0)
+                    break;
+            }
         }
-        return -1;
+        m_folderIndex.insert(key, index);
+        return index;
     }
 
     QList<SiteFinding> siteFindings()
@@ -246,6 +325,7 @@ private:
     CaseExactDisk m_disk;
     QList<CheckedPage> m_pages;
     QHash<QString, int> m_pageAt;  // by keyOf(path)
+    QHash<QString, int> m_folderIndex;  // the page (or -1) other paths lead to, by key
     QStringList m_unusedCandidates;
     QSet<QString> m_used;          // keys of the files some page or style sheet names
 };
