@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QShortcut>
+#include <QThread>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -31,6 +32,12 @@ const QString kOutdated =
 
 // How often a site check's findings reach the window while it runs.
 constexpr int kBatchMilliseconds = 40;
+// The most findings one batch brings, so the window lists each batch in a few milliseconds.
+constexpr qsizetype kMostInABatch = 2000;
+// The most findings shown under open file rows as a site's findings come.
+constexpr int kMostShownOpen = 5000;
+// A site of broken pages would fill the memory with rows no one reads: the check stops there.
+constexpr int kMostSiteFindings = 100000;
 
 } // namespace
 
@@ -53,13 +60,15 @@ PageCheckPanel::PageCheckPanel(DocumentWindows &documents, QWidget *parent)
     m_list->header()->resizeSection(PageFindingsModel::LineColumn, 60);
     m_list->header()->resizeSection(PageFindingsModel::KindColumn, 110);
     connect(m_list, &QTreeView::activated, this, &PageCheckPanel::goTo);
-    // A site's file rows span the columns, and open with their findings shown.
+    // A site's file rows span the columns, and open with their findings shown while the list is
+    // short: the tree lays out every open row again as rows come, so later files come closed.
     connect(m_findings, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
         if (parent.isValid() || !m_findings->isGrouped())
             return;
         for (int row = first; row <= last; ++row) {
             m_list->setFirstColumnSpanned(row, {}, true);
-            m_list->expand(m_findings->index(row, 0));
+            if (m_findings->findingCount() <= kMostShownOpen)
+                m_list->expand(m_findings->index(row, 0));
         }
     });
     // Escape in the list goes back to the page, as Enter on a row does.
@@ -174,27 +183,43 @@ void PageCheckPanel::checkSite(SiteCheckRequest request)
     QPointer<PageCheckPanel> self(this);
     m_worker.start([self, generation, stop = m_siteStop, request = std::move(request)] {
         QList<SiteFinding> batch;
-        QElapsedTimer sent;
-        sent.start();
+        int sent = 0;
+        bool full = false;
+        QElapsedTimer sinceSent;
+        sinceSent.start();
+        // Batches the window has not listed yet: the check waits rather than flood it.
+        const auto unlisted = std::make_shared<std::atomic_int>(0);
         const auto send = [&] {
-            if (self && !batch.isEmpty())
-                QMetaObject::invokeMethod(self, [self, generation, batch = std::move(batch)] {
+            while (*unlisted > 1 && !*stop)
+                QThread::msleep(2);
+            if (self && !batch.isEmpty()) {
+                ++*unlisted;
+                QMetaObject::invokeMethod(self, [self, generation, unlisted, batch = std::move(batch)] {
+                    --*unlisted;
                     if (self)
                         self->addSiteFindings(generation, batch);
                 });
-            batch.clear();
-            sent.restart();
+            }
+            batch = {};
+            sinceSent.restart();
         };
         const SiteSearchTally tally = ::checkSite(request, *stop, [&](const QList<SiteFinding> &findings) {
-            batch.append(findings);
-            if (sent.elapsed() >= kBatchMilliseconds)
+            const qsizetype taken = std::min<qsizetype>(kMostSiteFindings - sent, findings.size());
+            batch.append(findings.first(taken));
+            sent += int(taken);
+            if (sent >= kMostSiteFindings) {
+                full = true;
+                *stop = true;
+            }
+            // The first page's findings at once, then every few tens of milliseconds.
+            if (sent == int(batch.size()) || sinceSent.elapsed() >= kBatchMilliseconds || batch.size() >= kMostInABatch)
                 send();
         });
         send();
         if (self)
-            QMetaObject::invokeMethod(self, [self, generation, tally] {
+            QMetaObject::invokeMethod(self, [self, generation, tally, full] {
                 if (self)
-                    self->endSiteCheck(generation, tally);
+                    self->endSiteCheck(generation, tally, full);
             });
     });
 }
@@ -226,7 +251,7 @@ void PageCheckPanel::addSiteFindings(int generation, const QList<SiteFinding> &f
         m_list->setCurrentIndex(m_findings->firstFinding());
 }
 
-void PageCheckPanel::endSiteCheck(int generation, const SiteSearchTally &tally)
+void PageCheckPanel::endSiteCheck(int generation, const SiteSearchTally &tally, bool full)
 {
     --m_running;
     if (generation != m_generation)
@@ -234,7 +259,7 @@ void PageCheckPanel::endSiteCheck(int generation, const SiteSearchTally &tally)
     m_interrupt->setEnabled(false);
     const int count = m_findings->findingCount();
     const QString read = forCount(tally.searched, QStringLiteral("%n file letto"), QStringLiteral("%n file letti"));
-    QString state = *m_siteStop ? QStringLiteral("Verifica interrotta: ") : QString();
+    QString state = *m_siteStop && !full ? QStringLiteral("Verifica interrotta: ") : QString();
     if (count == 0)
         state += QStringLiteral("Nessun problema trovato nel sito (%1%2)").arg(read, skippedText(tally));
     else
@@ -242,6 +267,8 @@ void PageCheckPanel::endSiteCheck(int generation, const SiteSearchTally &tally)
                      .arg(forCount(count, QStringLiteral("%n problema"), QStringLiteral("%n problemi")),
                           forCount(m_findings->groupCount(), QStringLiteral("%n file"), QStringLiteral("%n file")),
                           read, skippedText(tally));
+    if (full)
+        state += QStringLiteral("; la verifica si è fermata ai primi %1 problemi").arg(kMostSiteFindings);
     m_state->setText(state);
     emit checked();
 }

@@ -56,7 +56,7 @@ signals:
 private:
     void showFindings(int generation, const QString &caption, const QList<PageFinding> &findings);
     void addSiteFindings(int generation, const QList<SiteFinding> &findings);
-    void endSiteCheck(int generation, const SiteSearchTally &tally);
+    void endSiteCheck(int generation, const SiteSearchTally &tally, bool full);
     void showSiteControls(bool shown);
     void goTo(const QModelIndex &row);
     void markOutdated(DocumentWindow &window);
