@@ -1,6 +1,6 @@
 #include "check/link_reading.h"
 
-#include "documents/block_pool.h"
+#include "documents/gumbo_parse.h"
 #include "documents/nesting_depth.h"
 
 #include <gumbo.h>
@@ -41,26 +41,6 @@ private:
     int m_column = 1;
 };
 
-// A parse whose tree goes with its pool, all at once (Gumbo's own destroy recurses down the
-// tree); no parse error is kept, as the parser copies its stack for each.
-class Parse {
-public:
-    explicit Parse(const QByteArray &bytes)
-    {
-        GumboOptions options = kGumboDefaultOptions;
-        options.max_errors = 0;
-        options.userdata = &m_pool;
-        options.allocator = [](void *pool, size_t size) { return static_cast<BlockPool *>(pool)->allocate(size); };
-        options.deallocator = [](void *pool, void *block) { static_cast<BlockPool *>(pool)->release(block); };
-        m_output = gumbo_parse_with_options(&options, bytes.constData(), static_cast<size_t>(bytes.size()));
-    }
-    const GumboOutput *output() const { return m_output; }
-
-private:
-    BlockPool m_pool;
-    GumboOutput *m_output = nullptr;
-};
-
 bool isElement(const GumboNode *node)
 {
     return node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE;
@@ -76,7 +56,7 @@ LinkReading readLinksWithGumbo(const QByteArray &utf8)
         reading.tooDeep = depth;
         return reading;
     }
-    const Parse parse(utf8);
+    const GumboParse parse(utf8);
     if (!parse.output())
         return reading;
     PlaceCounter places(utf8);
