@@ -131,6 +131,34 @@ private slots:
         QCOMPARE(list->model()->rowCount(list->model()->index(0, 0)), 0);
     }
 
+    void interrompiStopsTheCheck()
+    {
+        MainWindowFixture &f = *m_fixture;
+        QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("pagine")));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(f.writeFile(QStringLiteral("pagine/p%1.html").arg(i), "<HTML><BODY><A HREF=\"manca.html\">m</A></BODY></HTML>\n"));
+        QVERIFY(f.writeFile(QStringLiteral("index.html"), "<HTML></HTML>\n"));
+        MainWindow &window = f.start();
+        QVERIFY(f.openThroughDialog(f.path(QStringLiteral("index.html"))));
+        auto *panel = window.findChild<PageCheckPanel *>(QStringLiteral("frmVerifica"));
+        auto *markup = panel->findChild<QCheckBox *>(QStringLiteral("chkMarcatura"));
+        markup->setChecked(true);  // Tidy's reading: 200 pages take long enough to be stopped
+        QSignalSpy checked(panel, &PageCheckPanel::checked);
+        f.trigger(QStringLiteral("mnuVerifica(2)"));
+        auto *interrupt = panel->findChild<QPushButton *>(QStringLiteral("cmdInterrompi"));
+        QVERIFY(interrupt->isVisible() && interrupt->isEnabled());
+        QTest::mouseClick(interrupt, Qt::LeftButton);
+        QVERIFY(checked.wait(20000));
+        QVERIFY2(panel->findChild<QLabel *>(QStringLiteral("lblStato"))->text().startsWith(QStringLiteral("Verifica interrotta: ")),
+                 qPrintable(panel->findChild<QLabel *>(QStringLiteral("lblStato"))->text()));
+        // Stopped before the last page: what the whole site shows (every page but the index
+        // unlinked) never came, nor a finding of every page.
+        const QStringList rows = rowsOf(*panel->findChild<QTreeView *>(QStringLiteral("lstVerifica")));
+        QVERIFY(rows.filter(QStringLiteral("Non collegata")).isEmpty());
+        QVERIFY(rows.filter(QStringLiteral("File mancante")).size() < 200);
+        QVERIFY(!interrupt->isEnabled());
+    }
+
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
 };
