@@ -14,13 +14,14 @@ namespace {
 // A site in a folder of its own, beside a page outside it:
 //   index.html      the index: links to both pages of sub/, a picture in another case, a broken
 //                   and a sound anchor across pages, the page outside, the binary and the
-//                   unreadable page, the style sheet
+//                   unreadable page, a folder, the style sheet
 //   orphan.html     no page links to it
 //   sub/a.html      back to the index; a picture; its own anchor
 //   sub/b.html      the anchor "fine"; a link to the 8-bit page
 //   sub/c8.html     8-bit (Windows-1252): "caffè" in a picture's name, a missing page on line 3
 //   style.css       a background picture, used only there
 //   img/...         logo.gif (named IMG/Logo.gif), used.png, bg.png, caffè.png, unused.png
+//   sub2/index.html reached through a link to its folder
 //   binary.html     a NUL byte; secret.html unreadable; sub/loop -> the site; out -> outside
 struct SiteFixture {
     QTemporaryDir dir;
@@ -37,7 +38,7 @@ struct SiteFixture {
                             "<IMG SRC=\"IMG/Logo.gif\">\n"
                             "<A HREF=\"sub/a.html#nowhere\">X</A>\n"
                             "<A HREF=\"../outside.html\">fuori</A>\n"
-                            "<A HREF=\"binary.html\">b</A> <A HREF=\"secret.html\">s</A>\n"
+                            "<A HREF=\"binary.html\">b</A> <A HREF=\"secret.html\">s</A> <A HREF=\"sub2/\">d</A>\n"
                             "<LINK REL=\"stylesheet\" HREF=\"style.css\">\n"
                             "</BODY></HTML>\n");
         write("orphan.html", "<HTML><BODY><A HREF=\"index.html\">home</A></BODY></HTML>\n");
@@ -46,6 +47,7 @@ struct SiteFixture {
         write("sub/b.html", "<HTML><BODY><A NAME=\"fine\">f</A>\n<A HREF=\"c8.html\">8</A></BODY></HTML>\n");
         write("sub/c8.html", "<HTML><BODY>\nPerch\xE8 <IMG SRC=\"../img/caff\xE8.png\" ALT=\"c\">\n"
                              "<A HREF=\"mancante.html\">m</A>\n</BODY></HTML>\n");
+        write("sub2/index.html", "<HTML></HTML>\n");
         write("style.css", "body { background: url('img/bg.png') }\n");
         for (const char *picture : {"img/logo.gif", "img/used.png", "img/bg.png", "img/caffè.png", "img/unused.png"})
             write(picture, "GIF89a");
@@ -142,9 +144,9 @@ private slots:
         const SiteFixture fixture;
         const Run run = runCheck(requestFor(fixture));
         QCOMPARE(tableOf(run, fixture.site), kExpected);
-        // index, orphan, a, b, c8 and the style sheet read (and secret.html for root); the rest left
-        // out and counted.
-        QCOMPARE(run.tally.searched, fixture.secretUnreadable ? 6 : 7);
+        // index, orphan, a, b, c8, sub2's index and the style sheet read (and secret.html for
+        // root); the rest left out and counted.
+        QCOMPARE(run.tally.searched, fixture.secretUnreadable ? 7 : 8);
         QCOMPARE(run.tally.binary, 1);
         QCOMPARE(run.tally.unreadable, fixture.secretUnreadable ? 1 : 0);
         QCOMPARE(run.tally.outside, 1);
@@ -201,7 +203,7 @@ private slots:
         QCOMPARE(run.batches, 1);
         for (const SiteFinding &f : run.findings)
             QVERIFY(f.finding.kind != PageFinding::Kind::Unlinked && f.finding.kind != PageFinding::Kind::Unused);
-        QVERIFY(run.tally.searched < 6);
+        QVERIFY(run.tally.searched < 7);
     }
 };
 
