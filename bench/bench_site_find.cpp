@@ -4,6 +4,7 @@
 //   build/bench/bench_site_find [--benchmark_filter=...]
 
 #include "bench_main.h"
+#include "generated_site.h"
 
 #include "documents/site_search.h"
 
@@ -17,33 +18,10 @@
 
 namespace {
 
-constexpr int kPages = 1000;
-constexpr int kPageBytes = 50 * 1024;
-const QString kWord = QStringLiteral("parolapiantata");
+constexpr int kPages = GeneratedSitePages;
+const QString kWord = GeneratedSiteWord;
 
-const QTemporaryDir &site()
-{
-    static QTemporaryDir dir;
-    static bool made = false;
-    if (!made) {
-        const QByteArray line = "<P>Questo è un paragrafo di testo, con <B>grassetto</B> e un "
-                                "<A HREF=\"pagina.html\">collegamento</A>.</P>\r\n";
-        QByteArray body;
-        while (body.size() + line.size() < kPageBytes)
-            body += line;
-        for (int i = 0; i < kPages; ++i) {
-            const QString folder = dir.filePath(QStringLiteral("parte%1").arg(i % 10));
-            QDir().mkpath(folder);
-            QFile file(folder + QStringLiteral("/pagina%1.html").arg(i));
-            QByteArray page = body;
-            page.insert(page.size() / 2, "<P>" + kWord.toUtf8() + "</P>\r\n");
-            if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size())
-                qFatal("cannot write the site");
-        }
-        made = true;
-    }
-    return dir;
-}
+const QTemporaryDir &site() { return generatedSite(); }
 
 SiteSearchRequest request()
 {

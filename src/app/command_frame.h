@@ -13,6 +13,8 @@ public:
     virtual void showQuickGroupCaption(const QString &caption) = 0;
     // "Verifica pagina": the page check panel checks the active page.
     virtual void checkActivePage() = 0;
+    // "Verifica sito": the same panel checks every page of the site.
+    virtual void checkSite() = 0;
     // "Anteprima dal vivo": opens or closes the live preview panel.
     virtual void showLivePreview(bool shown) = 0;
     // "Ripeti trova" found nothing further; the notice goes when the caret moves.

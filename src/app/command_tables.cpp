@@ -224,6 +224,8 @@ QVector<MenuEntrySpec> toolsEntries()
     entries.append(separator(QStringLiteral("mnuVerifica"), 0));
     entries.append(entry(QStringLiteral("mnuVerifica"), 1, QStringLiteral("Verifica pagina"),
                          [](const CommandContext &c) { c.frame.checkActivePage(); }, QStringLiteral("F12")));
+    entries.append(entry(QStringLiteral("mnuVerifica"), 2, QStringLiteral("Verifica sito"),
+                         [](const CommandContext &c) { c.frame.checkSite(); }, QStringLiteral("Shift+F12")));
     // Characters and references, in the selection or the whole page.
     const QString entities = QStringLiteral("mnuEntita");
     entries.append(separator(entities, 0));

@@ -15,6 +15,7 @@
 #include "documents/page_reopening.h"
 #include "documents/page_tabs.h"
 #include "check/page_check_panel.h"
+#include "check/site_check_command.h"
 #include "preview/live_preview_panel.h"
 #include "recovery/recovery_keeper.h"
 #include "system/app_identity.h"
@@ -75,6 +76,10 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
     m_pageCheck = new PageCheckPanel(*m_documents, this);
     addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck);
     m_pageCheck->hide();
+    connect(m_pageCheck, &PageCheckPanel::siteCheckWanted, this, &MainWindow::checkSite);
+    connect(m_pageCheck, &PageCheckPanel::siteFindingChosen, this, [this](const QString &file, int line, int column) {
+        showSiteFinding(*m_workspace, file, line, column);
+    });
     m_livePreview = new LivePreviewPanel(*m_workspace, this);
     addDockWidget(Qt::RightDockWidgetArea, m_livePreview);
     m_livePreview->hide();
@@ -278,6 +283,8 @@ void MainWindow::showBar(Bar bar, bool shown)
 void MainWindow::showQuickGroupCaption(const QString &caption) { m_status->setPanelText(3, caption); }
 
 void MainWindow::checkActivePage() { m_pageCheck->checkActivePage(); }
+
+void MainWindow::checkSite() { m_pageCheck->checkSite(siteCheckRequest(*m_workspace, m_pageCheck->markupWanted())); }
 
 void MainWindow::showLivePreview(bool shown)
 {

@@ -74,6 +74,7 @@ private:
     void showBar(Bar bar, bool shown) override;
     void showQuickGroupCaption(const QString &caption) override;
     void checkActivePage() override;
+    void checkSite() override;
     void showLivePreview(bool shown) override;
     void tellNoFurtherMatch() override;
     void chooseKeys() override;

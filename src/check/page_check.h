@@ -1,26 +1,14 @@
 #pragma once
 
+#include "check/local_references.h"
+#include "check/page_finding.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <atomic>
-
-// One thing the page check found, at a place of the page: lines and columns from 1, lines as the
-// status bar counts them (CR LF, LF and a lone CR each end one).
-struct PageFinding {
-    enum class Kind { Markup, MissingFile, OtherCase, Anchor, Note };
-    int line = 0;    // 0: the page as a whole
-    int column = 0;
-    Kind kind = Kind::Markup;
-    QString message; // Italian, for the list
-    QString detail;  // the checker's own words (HTML Tidy's English text, the resolved path)
-
-    friend bool operator==(const PageFinding &, const PageFinding &) = default;
-};
-
-// The Italian name of a kind, for the list's column.
-QString pageFindingKindName(PageFinding::Kind kind);
+#include <optional>
 
 // Checks a page as a hand-writer needs it checked, changing nothing:
 // - markup, with HTML Tidy's parser and diagnostics, kept to what one acts on (elements not
@@ -35,6 +23,20 @@ QString pageFindingKindName(PageFinding::Kind kind);
 // one Tidy nests deeper than it can walk, is not checked: one note says so. The check runs on a
 // thread with a stack of TidyStackBytes; `stop`, when set, ends it soon with no findings.
 QList<PageFinding> checkPage(const QByteArray &utf8, const QString &pagePath, const std::atomic_bool *stop = nullptr);
+
+// The half of checkPage that needs no disk, so it may run on any thread: the markup findings
+// (or the one note of a page too deep), and the references and anchors Tidy read (none for a page
+// not read). `stop`, when set, ends it soon with neither.
+struct PageReadForCheck {
+    QList<PageFinding> findings;
+    std::optional<PageLinks> links;
+};
+PageReadForCheck readPageForCheck(const QByteArray &utf8, const std::atomic_bool *stop);
+
+// The one note of a page nested too deeply to be checked, `levels` deep.
+PageFinding tooDeepNote(const QString &levels);
+// Sorts findings by their places and drops repeats.
+void putInPageOrder(QList<PageFinding> &findings);
 
 // Half of MaxTidyDepth: Tidy's tree may hold twice the levels the tags give (it adds the TABLE
 // and TR a lone cell lacks, or the list a lone LI lacks).

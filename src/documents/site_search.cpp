@@ -2,7 +2,6 @@
 
 #include "documents/page_format.h"
 #include "system/eight_bit_text.h"
-#include "system/regular_file_reader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,18 +14,11 @@
 
 namespace {
 
-constexpr qsizetype kBinaryProbe = 8 * 1024;
 // How much of a long line a match shows on either side.
 constexpr int kExcerptBefore = 80;
 constexpr int kExcerptAfter = 160;
 
 bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
-
-bool insideFolder(const QString &canonicalPath, const QString &canonicalFolder)
-{
-    return canonicalPath == canonicalFolder
-           || canonicalPath.startsWith(canonicalFolder.endsWith(u'/') ? canonicalFolder : canonicalFolder + u'/');
-}
 
 } // namespace
 
@@ -266,11 +258,6 @@ QList<LineMatch> findInPageBytes(QByteArrayView bytes, const QString &needle, Qt
     return matches;
 }
 
-bool looksBinary(QByteArrayView bytes)
-{
-    return bytes.first(std::min(bytes.size(), kBinaryProbe)).contains('\0');
-}
-
 QString pageTextOfBytes(const QByteArray &bytes)
 {
     const DecodedPage page = decodePage(bytes);
@@ -281,80 +268,28 @@ SiteSearchTally searchSite(const SiteSearchRequest &request, const std::atomic_b
                            const std::function<void(const QList<SiteMatch> &)> &found)
 {
     SiteSearchTally tally;
-    const QString root = QFileInfo(request.folder).canonicalFilePath();
-    if (root.isEmpty())
-        return tally;
-    QSet<QString> seen{root};  // real folders and files, so a link loop or a second name ends
-    QList<QString> folders{request.folder};
-    const auto siteMatches = [](const QString &path, const QList<LineMatch> &matches) {
+    const auto report = [&](const QString &path, const QList<LineMatch> &matches) {
+        if (matches.isEmpty())
+            return;
         QList<SiteMatch> site;
         site.reserve(matches.size());
         for (const LineMatch &m : matches)
             site.append({path, m});
-        return site;
+        found(site);
     };
-    const auto report = [&](const QList<SiteMatch> &matches) {
-        if (!matches.isEmpty())
-            found(matches);
-    };
-    while (!folders.isEmpty() && !stop) {
-        const QString folder = folders.takeLast();
-        const QFileInfo folderInfo(folder);
-        if (!folderInfo.isReadable() || !folderInfo.isExecutable()) {
-            ++tally.unreadable;
-            continue;
-        }
-        QStringList subfolders;
-        const QFileInfoList entries = QDir(folder).entryInfoList(
-            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo &entry : entries) {
-            if (stop)
-                break;
-            const bool wanted = entry.isDir() || matchesFilePatterns(entry.fileName(), request.patterns);
-            if (!wanted)
-                continue;
-            const QString real = entry.canonicalFilePath();
-            if (real.isEmpty()) {  // a dangling link
-                ++tally.unreadable;
-                continue;
-            }
-            if (entry.isSymLink() && !insideFolder(real, root)) {
-                ++tally.outside;
-                continue;
-            }
-            if (seen.contains(real))
-                continue;
-            seen.insert(real);
-            if (entry.isDir()) {
-                subfolders.append(entry.filePath());
-                continue;
-            }
-            const QString path = entry.filePath();
+    walkSite(
+        request.folder, stop, tally,
+        [&](const QString &fileName) { return matchesFilePatterns(fileName, request.patterns); },
+        [&](const QFileInfo &file, const QString &real) {
+            const QString path = file.filePath();
             if (const auto open = request.openTexts.constFind(real); open != request.openTexts.cend()) {
                 ++tally.searched;
-                report(siteMatches(path, findInText(*open, request.text, request.sensitivity)));
-                continue;
-            }
-            if (entry.size() > request.sizeLimit) {
-                ++tally.tooLarge;
-                continue;
+                report(path, findInText(*open, request.text, request.sensitivity));
+                return;
             }
             QByteArray bytes;
-            const FileResult read = readRegularFile(path, bytes, request.sizeLimit);
-            if (!read.ok) {
-                ++(read.failure == FileFailure::TooLarge ? tally.tooLarge : tally.unreadable);
-                continue;
-            }
-            if (looksBinary(bytes)) {
-                ++tally.binary;
-                continue;
-            }
-            ++tally.searched;
-            report(siteMatches(path, findInPageBytes(bytes, request.text, request.sensitivity)));
-        }
-        // Subfolders in name order, the first taken first.
-        for (auto it = subfolders.crbegin(); it != subfolders.crend(); ++it)
-            folders.append(*it);
-    }
+            if (readSiteFile(file, request.sizeLimit, tally, bytes))
+                report(path, findInPageBytes(bytes, request.text, request.sensitivity));
+        });
     return tally;
 }

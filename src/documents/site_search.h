@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/site_walk.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -35,9 +37,6 @@ QList<LineMatch> findInText(QStringView text, const QString &needle, Qt::CaseSen
 // and one with it only around its matches.
 QList<LineMatch> findInPageBytes(QByteArrayView bytes, const QString &needle, Qt::CaseSensitivity sensitivity);
 
-// Whether the first 8 KB hold a NUL byte: such a file is not a page.
-bool looksBinary(QByteArrayView bytes);
-
 // The text a file's bytes hold, read as the editor reads a page (UTF-8, or one character per
 // byte for an 8-bit page).
 QString pageTextOfBytes(const QByteArray &bytes);
@@ -45,15 +44,6 @@ QString pageTextOfBytes(const QByteArray &bytes);
 struct SiteMatch {
     QString path;  // as found under the site folder
     LineMatch match;
-};
-
-// What the walk left out, for the state line.
-struct SiteSearchTally {
-    int searched = 0;
-    int tooLarge = 0;
-    int binary = 0;
-    int unreadable = 0;  // files and folders that could not be read
-    int outside = 0;     // symbolic links that lead out of the site folder
 };
 
 struct SiteSearchRequest {
@@ -66,8 +56,7 @@ struct SiteSearchRequest {
     QHash<QString, QString> openTexts;
 };
 
-// Walks the folder and its subfolders (an explicit stack, each real folder once, so a link loop
-// ends) and hands each file's matches to `found` as soon as the file is read. A symbolic link is
-// followed only while it stays inside the folder. Stops early when `stop` becomes true.
+// Walks the folder (walkSite) and hands each file's matches to `found` as soon as the file is
+// read. Stops early when `stop` becomes true.
 SiteSearchTally searchSite(const SiteSearchRequest &request, const std::atomic_bool &stop,
                            const std::function<void(const QList<SiteMatch> &)> &found);

@@ -1,6 +1,6 @@
 #include "tags/element_finder.h"
 
-#include "documents/block_pool.h"
+#include "documents/gumbo_parse.h"
 #include "documents/nesting_depth.h"
 #include "tags/markup_place.h"
 
@@ -231,26 +231,6 @@ private:
     const OffsetMap &m_map;
 };
 
-// A parse of `bytes` whose tree goes with it, all at once (Gumbo's own destroy recurses down the
-// tree). No parse error is kept: the parser would copy its stack of open elements for each.
-class Parse {
-public:
-    explicit Parse(const QByteArray &bytes)
-    {
-        GumboOptions options = kGumboDefaultOptions;
-        options.max_errors = 0;
-        options.userdata = &m_pool;
-        options.allocator = [](void *pool, size_t size) { return static_cast<BlockPool *>(pool)->allocate(size); };
-        options.deallocator = [](void *pool, void *block) { static_cast<BlockPool *>(pool)->release(block); };
-        m_output = gumbo_parse_with_options(&options, bytes.constData(), static_cast<size_t>(bytes.size()));
-    }
-    const GumboOutput *output() const { return m_output; }
-
-private:
-    BlockPool m_pool;
-    GumboOutput *m_output = nullptr;
-};
-
 // What a search found: the element, or nothing, or that the text nests too deeply to be read.
 struct Search {
     std::optional<SourceElement> element;
@@ -262,7 +242,7 @@ Search searchAround(QStringView text, int selStart, int selEnd, const QStringLis
     const QByteArray bytes = text.toUtf8();
     const OffsetMap map(bytes);
     const Converter converter(bytes, map);
-    const Parse parse(bytes);
+    const GumboParse parse(bytes);
     if (!parse.output())
         return {};
 
@@ -431,7 +411,7 @@ QString innermostOpenElementName(QStringView text)
     if (nestingDepth(text, MaxParsedDepth, NestingReaders::Browsers) > MaxParsedDepth)
         return {};
     const QByteArray bytes = text.toUtf8();
-    const Parse parse(bytes);
+    const GumboParse parse(bytes);
     const GumboOutput *output = parse.output();
     if (!output)
         return {};

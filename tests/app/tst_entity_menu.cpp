@@ -31,9 +31,10 @@ private slots:
         const auto check = std::find_if(actions.begin(), actions.end(), [](const QAction *a) {
             return a->objectName() == QLatin1String("mnuVerifica(1)");
         });
-        for (QAction *a : actions.mid(check - actions.begin(), 4))
+        for (QAction *a : actions.mid(check - actions.begin(), 5))
             last.append(a->objectName() + QLatin1Char(' ') + (a->isSeparator() ? QStringLiteral("-") : a->text()));
-        QCOMPARE(last, QStringList({"mnuVerifica(1) Verifica pagina", "mnuEntita(0) -", "mnuEntita(1) Converti in entità",
+        QCOMPARE(last, QStringList({"mnuVerifica(1) Verifica pagina", "mnuVerifica(2) Verifica sito", "mnuEntita(0) -",
+                                    "mnuEntita(1) Converti in entità",
                                     "mnuEntita(2) Converti entità in caratteri"}));
 
         QVERIFY(w.run(QStringLiteral("mnuFile(1)")));
