@@ -186,8 +186,11 @@ QList<DocumentWindow *> MainWindow::load(StartPage startPage)
     m_commands.followTicks();
     m_pageTabs->setTabbed(m_state.viewOptions.pagesAsTabs);
     QList<DocumentWindow *> reopened;
-    if (m_state.viewOptions.reopenPages)
+    if (m_state.viewOptions.reopenPages) {
+        // A page opened again is weighed against the recent list shown, which must be there first.
+        LoadRecentFiles(m_services.settings, m_commands);
         reopened = reopenPages(*m_workspace, loadRememberedPages(m_services.settings));
+    }
     if (!reopened.isEmpty()) {
         EnableDocumentCommands(true);
     } else if (m_state.Preferences.PaginaAvvio && startPage == StartPage::AsPreferred) {

@@ -142,6 +142,10 @@ void TestPageReopening::savedPagesComeBackWithCaretAndFirstLine()
     QCOMPARE(f.modified(open.at(1)), qint16(0));
     QCOMPARE(open.at(2)->editor().selStart(), 3);
     QCOMPARE(again.statusPanels().notice(), QString());
+    // Pages already in the recent list keep its order, as any page opened again does.
+    QCOMPARE(f.settings.read("Files Recenti", "RecentFile1"), f.path(QStringLiteral("c.html")));
+    QCOMPARE(f.settings.read("Files Recenti", "RecentFile3"), f.path(QStringLiteral("a.html")));
+    QCOMPARE(f.settings.read("Files Recenti", "RecentFile4"), QString());
     // The layout settles and the first line stays.
     QTest::qWait(50);
     QCOMPARE(open.at(0)->editor().firstShownLine(), 120);
