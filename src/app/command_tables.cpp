@@ -392,6 +392,19 @@ const MenuSpec &quickTagPopups()
     return quicky;
 }
 
+const MenuSpec &sitePanelMenu()
+{
+    const QString site = QStringLiteral("mnuSito");
+    static const MenuSpec menu{
+        site, QStringLiteral("Sito"), false,
+        {entry(site, 1, QStringLiteral("Apri sito..."), onWorkspace<chooseSiteFolder>),
+         option(site, 2, QStringLiteral("Segui la pagina"),
+                [](const CommandContext &c) { setSiteFollowsPage(c.workspace, c.action.isChecked()); },
+                [](const AppState &state) { return state.viewOptions.chosenSite.isEmpty(); })},
+        {}};
+    return menu;
+}
+
 QString quickTagPopupName(int group) { return QStringLiteral("mnuQuick(%1)").arg(group); }
 
 const ToolbarSpec &fileToolbar()

@@ -5,6 +5,7 @@
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/opening_saving.h"
+#include "documents/site_folder.h"
 #include "documents/site_paths.h"
 #include "editor/edit_control.h"
 #include "system/file_names.h"
@@ -19,11 +20,15 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPalette>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -86,11 +91,20 @@ private:
     QString m_site;
 };
 
-SitePanel::SitePanel(Workspace &workspace, QWidget *parent)
-    : QDockWidget(QStringLiteral("Sito"), parent), m_workspace(workspace)
+SitePanel::SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent)
+    : QDockWidget(QStringLiteral("Sito"), parent), m_workspace(workspace), m_menu(menu)
 {
     setObjectName(QStringLiteral("frmSito"));
     auto *body = new QWidget(this);
+    m_where = named(new QLabel(body), QStringLiteral("lblCartellaSito"));
+    m_where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *menuButton = named(new QToolButton(body), QStringLiteral("cmdMenuSito"));
+    menuButton->setText(QStringLiteral("Sito"));
+    menuButton->setAccessibleName(QStringLiteral("Menu del sito"));
+    menuButton->setToolTip(QStringLiteral("Apri sito..., Segui la pagina"));
+    menuButton->setMenu(&m_menu);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setFocusPolicy(Qt::StrongFocus);
     m_filter = named(new QLineEdit(body), QStringLiteral("txtFiltroSito"));
     m_filter->setPlaceholderText(QStringLiteral("Filtra per nome"));
     m_filter->setAccessibleName(QStringLiteral("Filtra i file per nome"));
@@ -108,6 +122,9 @@ SitePanel::SitePanel(Workspace &workspace, QWidget *parent)
     m_tree->setUniformRowHeights(true);
     m_tree->setDragEnabled(true);
     m_tree->setDragDropMode(QAbstractItemView::DragOnly);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QTreeView::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_menu.popup(m_tree->viewport()->mapToGlobal(at)); });
     connect(m_tree, &QTreeView::activated, this, &SitePanel::open);
     // What a drag onto a page does, from the keyboard (Ctrl+Enter, which the tree would take for
     // Enter): the file's tag at the active page's caret.
@@ -118,21 +135,30 @@ SitePanel::SitePanel(Workspace &workspace, QWidget *parent)
     });
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 2, 4, 4);
-    layout->addWidget(m_filter);
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_filter, 1);
+    top->addWidget(menuButton);
+    layout->addLayout(top);
+    layout->addWidget(m_where);
     layout->addWidget(m_tree, 1);
     setWidget(body);
     setFocusProxy(m_tree);
+    setTabOrder(m_filter, menuButton);
+    setTabOrder(menuButton, m_tree);
 }
 
-void SitePanel::showFolder(const QString &folder, bool ofPage)
+void SitePanel::showFolder(const QString &folder, Source source)
 {
-    m_ofPage = ofPage;
+    m_source = source;
     if (folder.isEmpty() || folder == m_folder)
         return;
     m_folder = folder;
     m_model->setSite(folder);
     m_tree->setRootIndex(m_model->setRootPath(folder));
-    m_tree->setToolTip(QDir::toNativeSeparators(folder));
+    const QString shown = QDir::toNativeSeparators(folder);
+    m_tree->setToolTip(shown);
+    m_where->setText(shown);
+    m_where->setToolTip(shown);
 }
 
 void SitePanel::closeEvent(QCloseEvent *event)
@@ -190,27 +216,44 @@ SitePanel *openPanel(Workspace &workspace)
 
 } // namespace
 
+// The site in force in the panel: a chosen one as it is; the active page's folder when it leads
+// into another site (moving between the pages of one keeps the tree as it is); the current
+// folder only while no page has given one.
+void showSiteInForce(Workspace &workspace)
+{
+    SitePanel *site = openPanel(workspace);
+    if (!site || site->isHidden())
+        return;
+    if (const QString chosen = chosenSiteFolder(workspace); !chosen.isEmpty()) {
+        site->showFolder(chosen, SitePanel::Source::Chosen);
+        return;
+    }
+    const QString folder = activePageFolder(workspace);
+    if (folder.isEmpty()) {
+        if (site->source() != SitePanel::Source::Page || site->folder().isEmpty())
+            site->showFolder(siteFolderInForce(workspace), SitePanel::Source::Current);
+        return;
+    }
+    if (site->source() != SitePanel::Source::Page || !inside(folder, site->folder()))
+        site->showFolder(folder, SitePanel::Source::Page);
+}
+
 void setSitePanelShown(Workspace &workspace, bool shown)
 {
     workspace.state().viewOptions.showSite = shown;
     storeViewOptions(workspace.services().settings, workspace.state().viewOptions);
-    if (!shown) {
-        if (SitePanel *made = openPanel(workspace))
-            made->hide();
+    SitePanel *site = openPanel(workspace);
+    if (!site)
         return;
-    }
-    if (SitePanel *site = openPanel(workspace)) {
-        const QString folder = activePageFolder(workspace);
-        site->showFolder(folder.isEmpty() ? QDir::currentPath() : folder, !folder.isEmpty());
-        site->show();
-    }
+    site->setVisible(shown);
+    showSiteInForce(workspace);
 }
 
-void followSitePanel(Workspace &workspace, const std::function<void()> &ticksChanged)
+void followSitePanel(Workspace &workspace, QMenu &menu, const std::function<void()> &ticksChanged)
 {
     new SiteDrops(workspace);
     // Made hidden, and given a folder only when shown.
-    auto *made = new SitePanel(workspace, &workspace.frame());
+    auto *made = new SitePanel(workspace, menu, &workspace.frame());
     if (auto *window = qobject_cast<QMainWindow *>(&workspace.frame()))
         window->addDockWidget(Qt::LeftDockWidgetArea, made);
     made->hide();
@@ -218,15 +261,27 @@ void followSitePanel(Workspace &workspace, const std::function<void()> &ticksCha
         setSitePanelShown(workspace, false);
         ticksChanged();
     });
-    // Into another site only: moving between the pages of one keeps its tree as it is. The
-    // current folder, shown while no page had a folder, gives way to the first page's.
-    const auto follow = [&workspace] {
-        SitePanel *site = openPanel(workspace);
-        const QString folder = activePageFolder(workspace);
-        if (site && site->isVisible() && !folder.isEmpty() && (!site->isOfPage() || !inside(folder, site->folder())))
-            site->showFolder(folder, true);
-    };
-    QObject::connect(&workspace.documents(), &DocumentWindows::caretMoved, &workspace, follow);
+    QObject::connect(&workspace.documents(), &DocumentWindows::caretMoved, &workspace,
+                     [&workspace] { showSiteInForce(workspace); });
     if (workspace.state().viewOptions.showSite)
         setSitePanelShown(workspace, true);
+}
+
+void chooseSiteFolder(Workspace &workspace)
+{
+    CommonDialogSettings asked;
+    asked.title = QStringLiteral("Apri sito");
+    asked.fileName = siteFolderInForce(workspace);
+    if (!workspace.services().dialogs.showFolder(&workspace.frame(), asked) || !QFileInfo(asked.fileName).isDir())
+        return;
+    keepChosenSite(workspace, QDir::fromNativeSeparators(asked.fileName));
+    showSiteInForce(workspace);
+}
+
+void setSiteFollowsPage(Workspace &workspace, bool follows)
+{
+    const SitePanel *site = openPanel(workspace);
+    keepChosenSite(workspace, follows ? QString() : site && !site->folder().isEmpty() ? site->folder()
+                                                                                       : siteFolderInForce(workspace));
+    showSiteInForce(workspace);
 }

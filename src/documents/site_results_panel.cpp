@@ -126,21 +126,6 @@ public:
 // How often found rows reach the window while a search runs.
 constexpr int kBatchMilliseconds = 40;
 
-QString skippedText(const SiteSearchTally &tally)
-{
-    QStringList parts;
-    if (tally.tooLarge)
-        parts << forCount(tally.tooLarge, QStringLiteral("%n troppo grande"), QStringLiteral("%n troppo grandi"));
-    if (tally.binary)
-        parts << forCount(tally.binary, QStringLiteral("%n binario"), QStringLiteral("%n binari"));
-    if (tally.unreadable)
-        parts << forCount(tally.unreadable, QStringLiteral("%n illeggibile"), QStringLiteral("%n illeggibili"));
-    if (tally.outside)
-        parts << forCount(tally.outside, QStringLiteral("%n collegamento fuori dal sito"),
-                          QStringLiteral("%n collegamenti fuori dal sito"));
-    return parts.isEmpty() ? QString() : QStringLiteral("; esclusi: ") + parts.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 SiteResultsPanel::SiteResultsPanel(QWidget *parent) : QDockWidget(QStringLiteral("Risultati"), parent)
@@ -276,7 +261,7 @@ void SiteResultsPanel::end(int generation, const SiteSearchTally &tally, bool fu
                  .arg(m_text,
                       forCount(m_results->rowCount(), QStringLiteral("%n risultato"), QStringLiteral("%n risultati")),
                       QString::number(m_results->files()) + QStringLiteral(" file"),
-                      QString::number(tally.searched) + QStringLiteral(" file"), skippedText(tally));
+                      QString::number(tally.searched) + QStringLiteral(" file"), siteSkippedText(tally));
     if (full)
         state += QStringLiteral("; la ricerca si è fermata ai primi %1 risultati").arg(kMostResults);
     m_state->setText(state);

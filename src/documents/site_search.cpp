@@ -1,6 +1,7 @@
 #include "documents/site_search.h"
 
 #include "documents/page_format.h"
+#include "system/count_text.h"
 #include "system/eight_bit_text.h"
 #include "system/regular_file_reader.h"
 
@@ -357,4 +358,19 @@ SiteSearchTally searchSite(const SiteSearchRequest &request, const std::atomic_b
             folders.append(*it);
     }
     return tally;
+}
+
+QString siteSkippedText(const SiteSearchTally &tally)
+{
+    QStringList parts;
+    if (tally.tooLarge)
+        parts << forCount(tally.tooLarge, QStringLiteral("%n troppo grande"), QStringLiteral("%n troppo grandi"));
+    if (tally.binary)
+        parts << forCount(tally.binary, QStringLiteral("%n binario"), QStringLiteral("%n binari"));
+    if (tally.unreadable)
+        parts << forCount(tally.unreadable, QStringLiteral("%n illeggibile"), QStringLiteral("%n illeggibili"));
+    if (tally.outside)
+        parts << forCount(tally.outside, QStringLiteral("%n collegamento fuori dal sito"),
+                          QStringLiteral("%n collegamenti fuori dal sito"));
+    return parts.isEmpty() ? QString() : QStringLiteral("; esclusi: ") + parts.join(QStringLiteral(", "));
 }

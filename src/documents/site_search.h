@@ -56,6 +56,10 @@ struct SiteSearchTally {
     int outside = 0;     // symbolic links that lead out of the site folder
 };
 
+// What the state line adds for the files left out: "; esclusi: 2 binari, 1 illeggibile"; empty
+// when none was.
+QString siteSkippedText(const SiteSearchTally &tally);
+
 struct SiteSearchRequest {
     QString folder;
     QString text;

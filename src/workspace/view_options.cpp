@@ -19,6 +19,7 @@ const QString kLivePreviewFollowsKey = QStringLiteral("AnteprimaSegue");
 const QString kSiteFindPatternsKey = QStringLiteral("TrovaNeiFileTipi");
 const QString kSiteFindMatchCaseKey = QStringLiteral("TrovaNeiFileMaiuscole");
 const QString kShowSiteKey = QStringLiteral("MostraSito");
+const QString kChosenSiteKey = QStringLiteral("UltimoSito");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 }
 
@@ -42,6 +43,7 @@ ViewOptions loadViewOptions(const SettingsStore &store)
         options.siteFindPatterns = patterns;
     options.siteFindMatchCase = readStoredBoolean(store.read(kPreferencesSection, kSiteFindMatchCaseKey), false);
     options.showSite = readStoredBoolean(store.read(kPreferencesSection, kShowSiteKey), false);
+    options.chosenSite = store.read(kPreferencesSection, kChosenSiteKey);
     return options;
 }
 
@@ -62,4 +64,5 @@ void storeViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kSiteFindPatternsKey, options.siteFindPatterns);
     store.write(kPreferencesSection, kSiteFindMatchCaseKey, storedBoolean(options.siteFindMatchCase));
     store.write(kPreferencesSection, kShowSiteKey, storedBoolean(options.showSite));
+    store.write(kPreferencesSection, kChosenSiteKey, options.chosenSite);
 }

@@ -26,6 +26,9 @@ struct ViewOptions {
     QString siteFindPatterns = QStringLiteral("*.htm *.html *.shtml *.css *.js");
     bool siteFindMatchCase = false;
     bool showSite = false;  // "Mostra il sito"
+    // The folder "Apri sito..." chose, in force over the active page's; empty: the site follows
+    // the active page.
+    QString chosenSite;
 };
 
 ViewOptions loadViewOptions(const SettingsStore &store);

@@ -156,7 +156,7 @@ void TestSitePanel::dragWritesTags()
     page->editor().setSelection(0, page->editor().textLength());
     page->editor().replaceSelection(QString());
     SitePanel *panel = shownPanel();
-    panel->showFolder(site, true);
+    panel->showFolder(site, SitePanel::Source::Page);
     auto *tree = panel->findChild<QTreeView *>(QStringLiteral("treSito"));
     tree->expand(rowNamed(*tree, panel->folder(), QStringLiteral("img")));
     QTRY_VERIFY(rowNamed(*tree, panel->folder(), QStringLiteral("img/foto è.png")).isValid());
