@@ -1,6 +1,7 @@
 #include "app/site_panel.h"
 
 #include "app/site_drops.h"
+#include "app/site_tree_model.h"
 #include "documents/active_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
@@ -15,18 +16,15 @@
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMimeData>
-#include <QPalette>
+#include <QSortFilterProxyModel>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <QTreeView>
@@ -41,54 +39,30 @@ bool inside(const QString &path, const QString &folder)
 
 } // namespace
 
-// The file system as the panel shows it: greyed where the file is not a page, a style sheet, a
-// script or a picture; a link out of the site without children.
-class SiteFileModel : public QFileSystemModel {
+// The filter box's narrowing: files whose name holds the text typed, letter case ignored;
+// folders always, so the files inside them can be reached.
+class SiteNameFilter : public QSortFilterProxyModel {
 public:
-    using QFileSystemModel::QFileSystemModel;
+    using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    void setSite(const QString &folder) { m_site = QFileInfo(folder).canonicalFilePath(); }
+    void setTyped(const QString &typed)
+    {
+        if (typed == m_typed)
+            return;
+        m_typed = typed;
+        invalidateFilter();
+    }
 
-    QVariant data(const QModelIndex &index, int role) const override
+protected:
+    // Read from the entries themselves: a folder of 100,000 files is narrowed at each key.
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
     {
-        if (index.column() == 0 && (role == Qt::ForegroundRole || role == Qt::ToolTipRole)) {
-            const QFileInfo file = fileInfo(index);
-            if (role == Qt::ToolTipRole && leadsOut(file))
-                return QStringLiteral("Collegamento fuori dal sito: non viene seguito");
-            if (role == Qt::ToolTipRole && file.isDir() && !file.isReadable())
-                return QStringLiteral("Cartella non leggibile");
-            if (role == Qt::ForegroundRole && !file.isDir() && siteFileKind(file.fileName()) == SiteFileKind::Other)
-                return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-        }
-        return QFileSystemModel::data(index, role);
+        const SiteTreeModel::Entry *entry = static_cast<const SiteTreeModel *>(sourceModel())->entryAt(sourceRow, sourceParent);
+        return !entry || entry->dir || m_typed.isEmpty() || entry->name.contains(m_typed, Qt::CaseInsensitive);
     }
-    bool hasChildren(const QModelIndex &parent) const override
-    {
-        return parent.isValid() && leadsOut(fileInfo(parent)) ? false : QFileSystemModel::hasChildren(parent);
-    }
-    bool canFetchMore(const QModelIndex &parent) const override
-    {
-        return parent.isValid() && leadsOut(fileInfo(parent)) ? false : QFileSystemModel::canFetchMore(parent);
-    }
-    // Dragged, a file carries its path for the pages (site_drops.h), not a file manager's URL,
-    // which would open it.
-    QMimeData *mimeData(const QModelIndexList &indexes) const override
-    {
-        for (const QModelIndex &index : indexes) {
-            if (index.column() == 0 && !isDir(index))
-                return siteFileDrag(filePath(index), m_site);
-        }
-        return nullptr;
-    }
-    QStringList mimeTypes() const override { return {siteFileDragFormat()}; }
 
 private:
-    bool leadsOut(const QFileInfo &file) const
-    {
-        return file.isSymLink() && !m_site.isEmpty() && !inside(file.canonicalFilePath(), m_site);
-    }
-
-    QString m_site;
+    QString m_typed;
 };
 
 SitePanel::SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent)
@@ -109,15 +83,12 @@ SitePanel::SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent)
     m_filter->setPlaceholderText(QStringLiteral("Filtra per nome"));
     m_filter->setAccessibleName(QStringLiteral("Filtra i file per nome"));
     m_filter->setClearButtonEnabled(true);
-    m_model = new SiteFileModel(this);
-    m_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
-    m_model->setNameFilterDisables(false);
-    m_model->setReadOnly(true);
+    m_model = new SiteTreeModel(this);
+    m_filtered = new SiteNameFilter(this);
+    m_filtered->setSourceModel(m_model);
     m_tree = named(new QTreeView(body), QStringLiteral("treSito"));
     m_tree->setAccessibleName(QStringLiteral("File del sito"));
-    m_tree->setModel(m_model);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        m_tree->hideColumn(column);
+    m_tree->setModel(m_filtered);
     m_tree->header()->hide();
     m_tree->setUniformRowHeights(true);
     m_tree->setDragEnabled(true);
@@ -129,10 +100,8 @@ SitePanel::SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent)
     // What a drag onto a page does, from the keyboard (Ctrl+Enter, which the tree would take for
     // Enter): the file's tag at the active page's caret.
     m_tree->installEventFilter(this);
-    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) {
-        const QString typed = text.trimmed();
-        m_model->setNameFilters(typed.isEmpty() ? QStringList() : QStringList{u'*' + typed + u'*'});
-    });
+    connect(m_filter, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_filtered->setTyped(text.trimmed()); });
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 2, 4, 4);
     auto *top = new QHBoxLayout;
@@ -154,7 +123,6 @@ void SitePanel::showFolder(const QString &folder, Source source)
         return;
     m_folder = folder;
     m_model->setSite(folder);
-    m_tree->setRootIndex(m_model->setRootPath(folder));
     const QString shown = QDir::toNativeSeparators(folder);
     m_tree->setToolTip(shown);
     m_where->setText(shown);
@@ -181,15 +149,16 @@ bool SitePanel::eventFilter(QObject *watched, QEvent *event)
 
 void SitePanel::insertIntoPage()
 {
-    const QModelIndex index = m_tree->currentIndex();
+    const QModelIndex index = m_filtered->mapToSource(m_tree->currentIndex());
     DocumentWindow *window = m_workspace.documents().active();
     if (!index.isValid() || m_model->isDir(index) || !window)
         return;
     window->editor().replaceSelection(siteFileTagFor(m_workspace, *window, m_model->filePath(index), m_folder));
 }
 
-void SitePanel::open(const QModelIndex &index)
+void SitePanel::open(const QModelIndex &row)
 {
+    const QModelIndex index = m_filtered->mapToSource(row);
     if (!index.isValid() || m_model->isDir(index))
         return;
     const QString path = m_model->filePath(index);

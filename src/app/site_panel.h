@@ -9,11 +9,12 @@ class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QTreeView;
-class SiteFileModel;
+class SiteNameFilter;
+class SiteTreeModel;
 class Workspace;
 
-// frmSito, "Sito": the tree of the site folder beside the pages, read lazily (a folder is listed
-// when it is opened, off the window's thread), its pages, style sheets, scripts and pictures
+// frmSito, "Sito": the tree of the site folder beside the pages, read lazily (site_tree_model.h),
+// its pages, style sheets, scripts and pictures
 // shown, other files greyed, a box narrowing the files by name. A symbolic link that leads out
 // of the site is shown but never opened. Enter or a double click opens a page (or brings its
 // window forward) and shows a picture in "Anteprima immagine"; a file dragged onto a page writes
@@ -51,7 +52,8 @@ private:
     Source m_source = Source::Current;
     QLineEdit *m_filter = nullptr;
     QTreeView *m_tree = nullptr;
-    SiteFileModel *m_model = nullptr;
+    SiteTreeModel *m_model = nullptr;
+    SiteNameFilter *m_filtered = nullptr;
 };
 
 // "Mostra il sito": shows or hides the panel and keeps the choice; the panel then shows the site

@@ -6,7 +6,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDropEvent>
-#include <QFileSystemModel>
 #include <QImage>
 #include <QMimeData>
 #include <QPalette>
@@ -15,10 +14,20 @@
 
 namespace {
 
+// The tree's row of `name` (a path from the site folder), once its folder is listed.
 QModelIndex rowNamed(QTreeView &tree, const QString &folder, const QString &name)
 {
-    auto *model = static_cast<QFileSystemModel *>(tree.model());
-    return model->index(QDir(folder).filePath(name));
+    Q_UNUSED(folder);
+    const QAbstractItemModel &model = *tree.model();
+    QModelIndex row = tree.rootIndex();
+    for (const QString &part : name.split(u'/')) {
+        const QModelIndexList found
+            = model.match(model.index(0, 0, row), Qt::DisplayRole, part, 1, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found.isEmpty() || found.first().parent() != row)
+            return {};
+        row = found.first();
+    }
+    return row;
 }
 
 // Drops a file of the site panel on the page's text, as the mouse does.
@@ -158,6 +167,7 @@ void TestSitePanel::dragWritesTags()
     SitePanel *panel = shownPanel();
     panel->showFolder(site, SitePanel::Source::Page);
     auto *tree = panel->findChild<QTreeView *>(QStringLiteral("treSito"));
+    QTRY_VERIFY(rowNamed(*tree, panel->folder(), QStringLiteral("img")).isValid());
     tree->expand(rowNamed(*tree, panel->folder(), QStringLiteral("img")));
     QTRY_VERIFY(rowNamed(*tree, panel->folder(), QStringLiteral("img/foto è.png")).isValid());
     tree->setCurrentIndex(rowNamed(*tree, panel->folder(), QStringLiteral("img/foto è.png")));
