@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPalette>
 #include <QTreeView>
@@ -75,6 +76,7 @@ private slots:
     void showsTheSiteAndKeepsIt();
     void opensAndGreys();
     void dragWritesTags();
+    void followsTheFolderAndNarrows();
 
 private:
     SitePanel *shownPanel()
@@ -173,6 +175,35 @@ void TestSitePanel::dragWritesTags()
     tree->setCurrentIndex(rowNamed(*tree, panel->folder(), QStringLiteral("img/foto è.png")));
     QTest::keyClick(tree, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(page->editor().text(), QStringLiteral("<IMG SRC=\"../img/foto%20%C3%A8.png\" WIDTH=\"12\" HEIGHT=\"7\">"));
+}
+
+// The tree lists folders first, then files, by name; a file written or removed in a listed folder
+// comes and goes; the filter box narrows the files, never the folders.
+void TestSitePanel::followsTheFolderAndNarrows()
+{
+    MainWindowFixture &f = *m_fixture;
+    f.start();
+    QVERIFY(f.openThroughDialog(f.path(QStringLiteral("index.html"))));
+    SitePanel *panel = shownPanel();
+    auto *tree = panel->findChild<QTreeView *>(QStringLiteral("treSito"));
+    const QString site = panel->folder();
+    const auto names = [tree] {
+        QStringList shown;
+        for (int r = 0; r < tree->model()->rowCount(tree->rootIndex()); ++r)
+            shown << tree->model()->index(r, 0, tree->rootIndex()).data().toString();
+        return shown;
+    };
+    QTRY_VERIFY(rowNamed(*tree, site, QStringLiteral("note.txt")).isValid());
+    QCOMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine", "index.html", "note.txt", "settings.ini"}));
+
+    QVERIFY(f.writeFile(QStringLiteral("Aggiunta.html"), "<P>nuova\n"));
+    QVERIFY(QFile::remove(f.path(QStringLiteral("note.txt"))));
+    QTRY_COMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine", "Aggiunta.html", "index.html", "settings.ini"}));
+
+    panel->findChild<QLineEdit *>(QStringLiteral("txtFiltroSito"))->setText(QStringLiteral("INDEX"));
+    QCOMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine", "index.html"}));
+    panel->findChild<QLineEdit *>(QStringLiteral("txtFiltroSito"))->clear();
+    QCOMPARE(names().size(), 7);
 }
 
 QTEST_MAIN(TestSitePanel)
