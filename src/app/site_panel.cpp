@@ -2,7 +2,6 @@
 
 #include "app/site_drops.h"
 #include "app/site_tree_model.h"
-#include "documents/active_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/opening_saving.h"
@@ -29,15 +28,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-bool inside(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
-}
-
-} // namespace
 
 // The filter box's narrowing: files whose name holds the text typed, letter case ignored;
 // folders always, so the files inside them can be reached.
@@ -116,9 +106,8 @@ SitePanel::SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent)
     setTabOrder(menuButton, m_tree);
 }
 
-void SitePanel::showFolder(const QString &folder, Source source)
+void SitePanel::showFolder(const QString &folder)
 {
-    m_source = source;
     if (folder.isEmpty() || folder == m_folder)
         return;
     m_folder = folder;
@@ -182,30 +171,13 @@ SitePanel *openPanel(Workspace &workspace)
     return workspace.frame().findChild<SitePanel *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-
-} // namespace
-
-// The site in force in the panel: a chosen one as it is; the active page's folder when it leads
-// into another site (moving between the pages of one keeps the tree as it is); the current
-// folder only while no page has given one.
 void showSiteInForce(Workspace &workspace)
 {
-    SitePanel *site = openPanel(workspace);
-    if (!site || site->isHidden())
-        return;
-    if (const QString chosen = chosenSiteFolder(workspace); !chosen.isEmpty()) {
-        site->showFolder(chosen, SitePanel::Source::Chosen);
-        return;
-    }
-    const QString folder = activePageFolder(workspace);
-    if (folder.isEmpty()) {
-        if (site->source() != SitePanel::Source::Page || site->folder().isEmpty())
-            site->showFolder(siteFolderInForce(workspace), SitePanel::Source::Current);
-        return;
-    }
-    if (site->source() != SitePanel::Source::Page || !inside(folder, site->folder()))
-        site->showFolder(folder, SitePanel::Source::Page);
+    if (SitePanel *site = openPanel(workspace); site && !site->isHidden())
+        site->showFolder(siteFolderInForce(workspace));
 }
+
+} // namespace
 
 void setSitePanelShown(Workspace &workspace, bool shown)
 {
@@ -230,8 +202,11 @@ void followSitePanel(Workspace &workspace, QMenu &menu, const std::function<void
         setSitePanelShown(workspace, false);
         ticksChanged();
     });
-    QObject::connect(&workspace.documents(), &DocumentWindows::caretMoved, &workspace,
-                     [&workspace] { showSiteInForce(workspace); });
+    followActivePageSite(workspace);
+    QObject::connect(&workspace.documents(), &DocumentWindows::caretMoved, &workspace, [&workspace] {
+        followActivePageSite(workspace);
+        showSiteInForce(workspace);
+    });
     if (workspace.state().viewOptions.showSite)
         setSitePanelShown(workspace, true);
 }
@@ -249,8 +224,6 @@ void chooseSiteFolder(Workspace &workspace)
 
 void setSiteFollowsPage(Workspace &workspace, bool follows)
 {
-    const SitePanel *site = openPanel(workspace);
-    keepChosenSite(workspace, follows ? QString() : site && !site->folder().isEmpty() ? site->folder()
-                                                                                       : siteFolderInForce(workspace));
+    keepChosenSite(workspace, follows ? QString() : siteFolderInForce(workspace));
     showSiteInForce(workspace);
 }

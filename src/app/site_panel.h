@@ -23,15 +23,10 @@ class Workspace;
 class SitePanel : public QDockWidget {
     Q_OBJECT
 public:
-    // Why the panel shows its folder: chosen with "Apri sito...", a page's, or the current folder
-    // taken while no page had one.
-    enum class Source { Chosen, Page, Current };
-
     SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent);
 
-    void showFolder(const QString &folder, Source source);
+    void showFolder(const QString &folder);
     QString folder() const { return m_folder; }
-    Source source() const { return m_source; }
 
 signals:
     // The panel's own close box was pressed.
@@ -49,7 +44,6 @@ private:
     QMenu &m_menu;
     QLabel *m_where = nullptr;
     QString m_folder;
-    Source m_source = Source::Current;
     QLineEdit *m_filter = nullptr;
     QTreeView *m_tree = nullptr;
     SiteTreeModel *m_model = nullptr;

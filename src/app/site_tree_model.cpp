@@ -23,11 +23,6 @@ constexpr int kRowsPerTurn = 2000;
 // A change of a watched folder is listed again after this pause, so a burst of writes costs one.
 constexpr int kRelistMilliseconds = 300;
 
-bool inside(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
-}
-
 bool shownBefore(const SiteTreeModel::Entry &a, const SiteTreeModel::Entry &b)
 {
     if (a.dir != b.dir)
@@ -47,7 +42,7 @@ QList<SiteTreeModel::Entry> listFolder(const QString &path, const QString &canon
         SiteTreeModel::Entry entry;
         entry.name = file.fileName();
         entry.dir = file.isDir();
-        entry.leadsOut = file.isSymLink() && !canonicalSite.isEmpty() && !inside(file.canonicalFilePath(), canonicalSite);
+        entry.leadsOut = file.isSymLink() && !canonicalSite.isEmpty() && !isInsideFolder(file.canonicalFilePath(), canonicalSite);
         entry.unreadable = entry.dir && !entry.leadsOut && (!file.isReadable() || !file.isExecutable());
         entries.append(entry);
     }

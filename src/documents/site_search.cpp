@@ -1,6 +1,7 @@
 #include "documents/site_search.h"
 
 #include "documents/page_format.h"
+#include "documents/site_paths.h"
 #include "system/count_text.h"
 #include "system/eight_bit_text.h"
 #include "system/regular_file_reader.h"
@@ -22,12 +23,6 @@ constexpr int kExcerptBefore = 80;
 constexpr int kExcerptAfter = 160;
 
 bool isLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
-
-bool insideFolder(const QString &canonicalPath, const QString &canonicalFolder)
-{
-    return canonicalPath == canonicalFolder
-           || canonicalPath.startsWith(canonicalFolder.endsWith(u'/') ? canonicalFolder : canonicalFolder + u'/');
-}
 
 } // namespace
 
@@ -319,7 +314,7 @@ SiteSearchTally searchSite(const SiteSearchRequest &request, const std::atomic_b
                 ++tally.unreadable;
                 continue;
             }
-            if (entry.isSymLink() && !insideFolder(real, root)) {
+            if (entry.isSymLink() && !isInsideFolder(real, root)) {
                 ++tally.outside;
                 continue;
             }

@@ -74,6 +74,7 @@ private slots:
     void listsMatchesAndShowsThem();
     void keepsFilesAndCase();
     void searchesTheChosenSite();
+    void searchesTheSiteThePageLedInto();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -214,6 +215,23 @@ void TestSiteFindCommand::searchesTheChosenSite()
     if (results->isSearching())
         QVERIFY(finished.wait(10000));
     QCOMPARE(results->resultCount(), 0);
+}
+
+// A page of a subfolder keeps the site its first page led into, as the site panel shows it.
+void TestSiteFindCommand::searchesTheSiteThePageLedInto()
+{
+    MainWindowFixture &f = *m_fixture;
+    MainWindow &window = f.start();
+    QVERIFY(f.openThroughDialog(f.path(QStringLiteral("index.html"))));
+    QVERIFY(f.openThroughDialog(f.path(QStringLiteral("sub/altra.html"))));
+    findInFiles(f, {QStringLiteral("mondo"), QString(), false});
+    auto *results = window.findChild<SiteResultsPanel *>(QStringLiteral("frmRisultati"));
+    QSignalSpy finished(results, &SiteResultsPanel::finished);
+    if (results->isSearching())
+        QVERIFY(finished.wait(10000));
+    QCOMPARE(rowsOf(*results->findChild<QTreeView *>(QStringLiteral("lstRisultati"))),
+             (QStringList{"index.html:1:<P>mondo su disco",
+                          QDir::toNativeSeparators(QStringLiteral("sub/altra.html")) + ":2:un Mondo"}));
 }
 
 QTEST_MAIN(TestSiteFindCommand)

@@ -167,7 +167,7 @@ void TestSitePanel::dragWritesTags()
     page->editor().setSelection(0, page->editor().textLength());
     page->editor().replaceSelection(QString());
     SitePanel *panel = shownPanel();
-    panel->showFolder(site, SitePanel::Source::Page);
+    panel->showFolder(site);
     auto *tree = panel->findChild<QTreeView *>(QStringLiteral("treSito"));
     QTRY_VERIFY(rowNamed(*tree, panel->folder(), QStringLiteral("img")).isValid());
     tree->expand(rowNamed(*tree, panel->folder(), QStringLiteral("img")));
