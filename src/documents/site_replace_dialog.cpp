@@ -217,15 +217,21 @@ void SiteReplaceDialog::listSomeRows()
     const bool first = m_changes->topLevelItemCount() == 0;
     m_changes->addTopLevelItems(rows);
     if (first && !rows.isEmpty()) {
-        for (int column : {0, 1, 2})
-            m_changes->resizeColumnToContents(column);
-        m_changes->setColumnWidth(2, std::min(m_changes->columnWidth(2), m_changes->viewport()->width() / 2));
+        fitColumns();
         m_changes->setCurrentItem(m_changes->topLevelItem(0));
     }
     if (m_listedPlan < m_plans.size())
         return;
     m_lister->stop();
     showState();
+}
+
+void SiteReplaceDialog::fitColumns()
+{
+    // The view reads at most its first thousand rows for this, however long the list.
+    for (int column : {0, 1, 2})
+        m_changes->resizeColumnToContents(column);
+    m_changes->setColumnWidth(2, std::min(m_changes->columnWidth(2), m_changes->viewport()->width() / 2));
 }
 
 void SiteReplaceDialog::end(int generation, const SiteSearchTally &tally, bool full)
@@ -252,6 +258,7 @@ void SiteReplaceDialog::showState()
     if (m_over)
         return;
     m_over = true;
+    fitColumns();  // to the names and lines of every file, not only the first one's
     m_state->setText(m_ended);
     m_replace->setEnabled(!m_plans.isEmpty());
     emit planned();

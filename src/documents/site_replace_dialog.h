@@ -51,6 +51,7 @@ private:
     void take(int generation, const QList<FileReplacePlan> &batch);
     void end(int generation, const SiteSearchTally &tally, bool full);
     void listSomeRows();
+    void fitColumns();
     void showState();
 
     QLineEdit *m_text = nullptr;
