@@ -13,6 +13,7 @@
 #include "documents/opening_saving.h"
 #include "documents/preview.h"
 #include "documents/site_find.h"
+#include "documents/site_folder.h"
 #include "documents/site_replace_command.h"
 #include "tags/entity_commands.h"
 #include "tags/format_effects.h"
@@ -400,7 +401,7 @@ const MenuSpec &sitePanelMenu()
         {entry(site, 1, QStringLiteral("Apri sito..."), onWorkspace<chooseSiteFolder>),
          option(site, 2, QStringLiteral("Segui la pagina"),
                 [](const CommandContext &c) { setSiteFollowsPage(c.workspace, c.action.isChecked()); },
-                [](const AppState &state) { return state.viewOptions.chosenSite.isEmpty(); })},
+                [](const AppState &state) { return chosenSiteFolder(state).isEmpty(); })},
         {}};
     return menu;
 }

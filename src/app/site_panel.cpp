@@ -62,6 +62,7 @@ SitePanel::SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent)
     auto *body = new QWidget(this);
     m_where = named(new QLabel(body), QStringLiteral("lblCartellaSito"));
     m_where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_where->setAccessibleName(QStringLiteral("Cartella del sito"));
     auto *menuButton = named(new QToolButton(body), QStringLiteral("cmdMenuSito"));
     menuButton->setText(QStringLiteral("Sito"));
     menuButton->setAccessibleName(QStringLiteral("Menu del sito"));

@@ -24,15 +24,15 @@ QString pageSite(const Workspace &workspace)
 
 } // namespace
 
-QString chosenSiteFolder(const Workspace &workspace)
+QString chosenSiteFolder(const AppState &state)
 {
-    const QString chosen = workspace.state().viewOptions.chosenSite;
+    const QString chosen = state.viewOptions.chosenSite;
     return !chosen.isEmpty() && QFileInfo(chosen).isDir() ? QDir::cleanPath(chosen) : QString();
 }
 
 QString siteFolderInForce(const Workspace &workspace)
 {
-    if (const QString chosen = chosenSiteFolder(workspace); !chosen.isEmpty())
+    if (const QString chosen = chosenSiteFolder(workspace.state()); !chosen.isEmpty())
         return chosen;
     const QString site = pageSite(workspace);
     return site.isEmpty() ? QDir::currentPath() : site;

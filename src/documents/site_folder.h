@@ -2,6 +2,7 @@
 
 #include <QString>
 
+struct AppState;
 class Workspace;
 
 // The site folder in force, the one fact the site panel, find and replace in files and the site
@@ -14,7 +15,7 @@ class Workspace;
 QString siteFolderInForce(const Workspace &workspace);
 
 // The folder "Apri sito..." chose and it still exists; empty while the site follows the page.
-QString chosenSiteFolder(const Workspace &workspace);
+QString chosenSiteFolder(const AppState &state);
 
 // Keeps `folder` as the chosen site (UltimoSito) for this and the next sessions; an empty one
 // lets the site follow the active page again.
