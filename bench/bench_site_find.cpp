@@ -1,19 +1,29 @@
 // "Trova nei file" in a generated site of 1,000 pages of 50 KB each (50 MB, ten subfolders),
-// with one planted word on each page: the whole walk, and the time to the first file's matches,
-// beside a floor measured in the same run: `grep -rn` over the same folder, its output read.
+// with one planted word on each page: the whole walk (x_grep: its time over the best of five
+// `grep -rn` of the same run), and the time to the first file's matches, beside a floor measured
+// in the same run: `grep -rn` over the same folder, its output read. Then the same search in the
+// "Risultati" panel: the time to its first row and the longest hold of the event loop, beside
+// the 100 ms a window may take to answer; and the same for "Sostituisci nei file" listing the
+// changes it would make.
 //   build/bench/bench_site_find [--benchmark_filter=...]
 
 #include "bench_main.h"
 #include "generated_site.h"
 
+#include "documents/site_replace_dialog.h"
+#include "documents/site_results_panel.h"
 #include "documents/site_search.h"
+#include "until_idle.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -33,9 +43,26 @@ SiteSearchRequest request()
     return r;
 }
 
+// One `grep -rn` over the site, in ms.
+double grepOnce()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QProcess grep;
+    grep.start(QStringLiteral("grep"), {QStringLiteral("-rn"), kWord, site().path()});
+    grep.waitForFinished(-1);
+    grep.readAllStandardOutput();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
 void findInSite(benchmark::State &state)
 {
     const SiteSearchRequest r = request();
+    double grepMs = grepOnce();
+    for (int i = 0; i < 4; ++i)
+        grepMs = std::min(grepMs, grepOnce());
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state) {
         const std::atomic_bool stop{false};
         int matches = 0;
@@ -43,6 +70,49 @@ void findInSite(benchmark::State &state)
         if (matches != kPages || tally.searched != kPages)
             state.SkipWithError("wrong count");
     }
+    // Against the best of five greps in the same run; the goal is 1.5 at most.
+    state.counters["x_grep"] = double(clock.nsecsElapsed()) / 1e6 / double(state.iterations()) / grepMs;
+    state.counters["grep_ms"] = grepMs;
+}
+
+// The "Risultati" panel searching the site: until its first row is in (first_row_ms, beside the
+// 100 ms floor), and the longest the event loop is held until the search is over
+// (longest_hold_ms).
+void panelSearch(benchmark::State &state)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    double firstRow = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        SiteResultsPanel panel;
+        panel.resize(800, 400);
+        panel.show();
+        runUntilIdle();
+        QElapsedTimer clock;
+        clock.start();
+        panel.search(request());
+        double first = -1;
+        double hold = double(clock.nsecsElapsed()) / 1e6;
+        int quietPasses = 0;
+        while (panel.isSearching() || quietPasses < 2) {
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::sendPostedEvents();
+            const bool busy = dispatcher->processEvents(QEventLoop::AllEvents);
+            hold = std::max(hold, double(pass.nsecsElapsed()) / 1e6);
+            quietPasses = busy ? 0 : quietPasses + 1;
+            if (first < 0 && panel.resultCount() > 0)
+                first = double(clock.nsecsElapsed()) / 1e6;
+        }
+        if (panel.resultCount() != kPages)
+            state.SkipWithError("wrong count");
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        firstRow = std::max(firstRow, first);
+        longest = std::max(longest, hold);
+    }
+    state.counters["first_row_ms"] = firstRow;
+    state.counters["longest_hold_ms"] = longest;
+    state.counters["answer_floor_ms"] = 100;
 }
 
 void firstResult(benchmark::State &state)
@@ -69,6 +139,48 @@ void grepFloor(benchmark::State &state)
     }
 }
 
+// "Sostituisci nei file" listing the site's changes: until its first row is in and the longest
+// hold of the event loop until every change is listed, beside the same floor.
+void replaceListing(benchmark::State &state)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    double firstRow = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        SiteReplaceDialog dialog(site().path(), kWord, QStringLiteral("*.html"), false,
+                                 [](const QString &, const QString &replacement, bool, const QString &) {
+                                     return SiteReplaceRequest{request(), replacement};
+                                 });
+        dialog.show();
+        runUntilIdle();
+        bool over = false;
+        QObject::connect(&dialog, &SiteReplaceDialog::planned, &dialog, [&] { over = true; });
+        auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("lstModifiche"));
+        QElapsedTimer clock;
+        clock.start();
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdCerca"))->click();
+        double first = -1;
+        double hold = double(clock.nsecsElapsed()) / 1e6;
+        while (!over) {
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::sendPostedEvents();
+            dispatcher->processEvents(QEventLoop::AllEvents);
+            hold = std::max(hold, double(pass.nsecsElapsed()) / 1e6);
+            if (first < 0 && list->topLevelItemCount() > 0)
+                first = double(clock.nsecsElapsed()) / 1e6;
+        }
+        if (list->topLevelItemCount() != kPages)
+            state.SkipWithError("wrong count");
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        firstRow = std::max(firstRow, first);
+        longest = std::max(longest, hold);
+    }
+    state.counters["first_row_ms"] = firstRow;
+    state.counters["longest_hold_ms"] = longest;
+    state.counters["answer_floor_ms"] = 100;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -79,6 +191,10 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark("site-find/1000-pages-50MB/first-result", firstResult)
             ->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("site-find/1000-pages-50MB/floor-grep-rn", grepFloor)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("site-find/1000-pages-50MB/in-the-panel", panelSearch)
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+        benchmark::RegisterBenchmark("site-replace/1000-pages-50MB/listing", replaceListing)
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
         benchmark::RunSpecifiedBenchmarks();
     });
 }

@@ -13,6 +13,7 @@
 #include "documents/opening_saving.h"
 #include "documents/preview.h"
 #include "documents/site_find.h"
+#include "documents/site_folder.h"
 #include "documents/site_replace_command.h"
 #include "tags/entity_commands.h"
 #include "tags/format_effects.h"
@@ -453,6 +454,19 @@ const MenuSpec &quickTagPopups()
 {
     static const MenuSpec quicky = buildQuickTagPopups();
     return quicky;
+}
+
+const MenuSpec &sitePanelMenu()
+{
+    const QString site = QStringLiteral("mnuSito");
+    static const MenuSpec menu{
+        site, QStringLiteral("Sito"), false,
+        {entry(site, 1, QStringLiteral("Apri sito..."), onWorkspace<chooseSiteFolder>),
+         option(site, 2, QStringLiteral("Segui la pagina"),
+                [](const CommandContext &c) { setSiteFollowsPage(c.workspace, c.action.isChecked()); },
+                [](const AppState &state) { return chosenSiteFolder(state).isEmpty(); })},
+        {}};
+    return menu;
 }
 
 QString quickTagPopupName(int group) { return QStringLiteral("mnuQuick(%1)").arg(group); }

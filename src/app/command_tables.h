@@ -13,6 +13,8 @@
 const QVector<MenuSpec> &mainMenus();
 // mnuQuicky: never in the menu bar; its eight menus open as pop-ups over a page.
 const MenuSpec &quickTagPopups();
+// mnuSito: the site panel's own menu, on its menu button and its context menu.
+const MenuSpec &sitePanelMenu();
 // The object name of the pop-up of quick-tag group `group` (1..8).
 QString quickTagPopupName(int group);
 

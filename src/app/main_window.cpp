@@ -136,7 +136,7 @@ MainWindow::MainWindow(PlatformServices services, StartPage startPage, const Rec
 
     const QList<DocumentWindow *> reopened = load(startPage);
     m_spelling->followOptions();
-    followSitePanel(*m_workspace, [this] { m_commands.followTicks(); });
+    followSitePanel(*m_workspace, *m_commands.buildMenu(sitePanelMenu(), this), [this] { m_commands.followTicks(); });
     m_commands.followTicks();
     keepUnsavedPages(recovery);
     m_recovery->letTakeOver(reopened);

@@ -1,10 +1,11 @@
 #include "app/site_panel.h"
 
 #include "app/site_drops.h"
-#include "documents/active_page.h"
+#include "app/site_tree_model.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/opening_saving.h"
+#include "documents/site_folder.h"
 #include "documents/site_paths.h"
 #include "editor/edit_control.h"
 #include "system/file_names.h"
@@ -14,125 +15,108 @@
 #include "workspace/app_state.h"
 #include "workspace/workspace.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMimeData>
-#include <QPalette>
+#include <QMenu>
+#include <QSortFilterProxyModel>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-bool inside(const QString &path, const QString &folder)
-{
-    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
-}
-
-} // namespace
-
-// The file system as the panel shows it: greyed where the file is not a page, a style sheet, a
-// script or a picture; a link out of the site without children.
-class SiteFileModel : public QFileSystemModel {
+// The filter box's narrowing: files whose name holds the text typed, letter case ignored;
+// folders always, so the files inside them can be reached.
+class SiteNameFilter : public QSortFilterProxyModel {
 public:
-    using QFileSystemModel::QFileSystemModel;
+    using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    void setSite(const QString &folder) { m_site = QFileInfo(folder).canonicalFilePath(); }
+    void setTyped(const QString &typed)
+    {
+        if (typed == m_typed)
+            return;
+        m_typed = typed;
+        invalidateFilter();
+    }
 
-    QVariant data(const QModelIndex &index, int role) const override
+protected:
+    // Read from the entries themselves: a folder of 100,000 files is narrowed at each key.
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
     {
-        if (index.column() == 0 && (role == Qt::ForegroundRole || role == Qt::ToolTipRole)) {
-            const QFileInfo file = fileInfo(index);
-            if (role == Qt::ToolTipRole && leadsOut(file))
-                return QStringLiteral("Collegamento fuori dal sito: non viene seguito");
-            if (role == Qt::ToolTipRole && file.isDir() && !file.isReadable())
-                return QStringLiteral("Cartella non leggibile");
-            if (role == Qt::ForegroundRole && !file.isDir() && siteFileKind(file.fileName()) == SiteFileKind::Other)
-                return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
-        }
-        return QFileSystemModel::data(index, role);
+        const SiteTreeModel::Entry *entry = static_cast<const SiteTreeModel *>(sourceModel())->entryAt(sourceRow, sourceParent);
+        return !entry || entry->dir || m_typed.isEmpty() || entry->name.contains(m_typed, Qt::CaseInsensitive);
     }
-    bool hasChildren(const QModelIndex &parent) const override
-    {
-        return parent.isValid() && leadsOut(fileInfo(parent)) ? false : QFileSystemModel::hasChildren(parent);
-    }
-    bool canFetchMore(const QModelIndex &parent) const override
-    {
-        return parent.isValid() && leadsOut(fileInfo(parent)) ? false : QFileSystemModel::canFetchMore(parent);
-    }
-    // Dragged, a file carries its path for the pages (site_drops.h), not a file manager's URL,
-    // which would open it.
-    QMimeData *mimeData(const QModelIndexList &indexes) const override
-    {
-        for (const QModelIndex &index : indexes) {
-            if (index.column() == 0 && !isDir(index))
-                return siteFileDrag(filePath(index), m_site);
-        }
-        return nullptr;
-    }
-    QStringList mimeTypes() const override { return {siteFileDragFormat()}; }
 
 private:
-    bool leadsOut(const QFileInfo &file) const
-    {
-        return file.isSymLink() && !m_site.isEmpty() && !inside(file.canonicalFilePath(), m_site);
-    }
-
-    QString m_site;
+    QString m_typed;
 };
 
-SitePanel::SitePanel(Workspace &workspace, QWidget *parent)
-    : QDockWidget(QStringLiteral("Sito"), parent), m_workspace(workspace)
+SitePanel::SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent)
+    : QDockWidget(QStringLiteral("Sito"), parent), m_workspace(workspace), m_menu(menu)
 {
     setObjectName(QStringLiteral("frmSito"));
     auto *body = new QWidget(this);
+    m_where = named(new QLabel(body), QStringLiteral("lblCartellaSito"));
+    m_where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_where->setAccessibleName(QStringLiteral("Cartella del sito"));
+    auto *menuButton = named(new QToolButton(body), QStringLiteral("cmdMenuSito"));
+    menuButton->setText(QStringLiteral("Sito"));
+    menuButton->setAccessibleName(QStringLiteral("Menu del sito"));
+    menuButton->setToolTip(QStringLiteral("Apri sito..., Segui la pagina"));
+    menuButton->setMenu(&m_menu);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setFocusPolicy(Qt::StrongFocus);
     m_filter = named(new QLineEdit(body), QStringLiteral("txtFiltroSito"));
     m_filter->setPlaceholderText(QStringLiteral("Filtra per nome"));
     m_filter->setAccessibleName(QStringLiteral("Filtra i file per nome"));
     m_filter->setClearButtonEnabled(true);
-    m_model = new SiteFileModel(this);
-    m_model->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::AllDirs);
-    m_model->setNameFilterDisables(false);
-    m_model->setReadOnly(true);
+    m_model = new SiteTreeModel(this);
+    m_filtered = new SiteNameFilter(this);
+    m_filtered->setSourceModel(m_model);
     m_tree = named(new QTreeView(body), QStringLiteral("treSito"));
     m_tree->setAccessibleName(QStringLiteral("File del sito"));
-    m_tree->setModel(m_model);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        m_tree->hideColumn(column);
+    m_tree->setModel(m_filtered);
     m_tree->header()->hide();
     m_tree->setUniformRowHeights(true);
     m_tree->setDragEnabled(true);
     m_tree->setDragDropMode(QAbstractItemView::DragOnly);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QTreeView::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_menu.popup(m_tree->viewport()->mapToGlobal(at)); });
     connect(m_tree, &QTreeView::activated, this, &SitePanel::open);
     // What a drag onto a page does, from the keyboard (Ctrl+Enter, which the tree would take for
     // Enter): the file's tag at the active page's caret.
     m_tree->installEventFilter(this);
-    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) {
-        const QString typed = text.trimmed();
-        m_model->setNameFilters(typed.isEmpty() ? QStringList() : QStringList{u'*' + typed + u'*'});
-    });
+    connect(m_filter, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_filtered->setTyped(text.trimmed()); });
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 2, 4, 4);
-    layout->addWidget(m_filter);
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_filter, 1);
+    top->addWidget(menuButton);
+    layout->addLayout(top);
+    layout->addWidget(m_where);
     layout->addWidget(m_tree, 1);
     setWidget(body);
     setFocusProxy(m_tree);
+    setTabOrder(m_filter, menuButton);
+    setTabOrder(menuButton, m_tree);
 }
 
-void SitePanel::showFolder(const QString &folder, bool ofPage)
+void SitePanel::showFolder(const QString &folder)
 {
-    m_ofPage = ofPage;
     if (folder.isEmpty() || folder == m_folder)
         return;
     m_folder = folder;
     m_model->setSite(folder);
-    m_tree->setRootIndex(m_model->setRootPath(folder));
-    m_tree->setToolTip(QDir::toNativeSeparators(folder));
+    const QString shown = QDir::toNativeSeparators(folder);
+    m_tree->setToolTip(shown);
+    m_where->setText(shown);
+    m_where->setToolTip(shown);
 }
 
 void SitePanel::closeEvent(QCloseEvent *event)
@@ -155,15 +139,16 @@ bool SitePanel::eventFilter(QObject *watched, QEvent *event)
 
 void SitePanel::insertIntoPage()
 {
-    const QModelIndex index = m_tree->currentIndex();
+    const QModelIndex index = m_filtered->mapToSource(m_tree->currentIndex());
     DocumentWindow *window = m_workspace.documents().active();
     if (!index.isValid() || m_model->isDir(index) || !window)
         return;
     window->editor().replaceSelection(siteFileTagFor(m_workspace, *window, m_model->filePath(index), m_folder));
 }
 
-void SitePanel::open(const QModelIndex &index)
+void SitePanel::open(const QModelIndex &row)
 {
+    const QModelIndex index = m_filtered->mapToSource(row);
     if (!index.isValid() || m_model->isDir(index))
         return;
     const QString path = m_model->filePath(index);
@@ -187,6 +172,11 @@ SitePanel *openPanel(Workspace &workspace)
     return workspace.frame().findChild<SitePanel *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+void showSiteInForce(Workspace &workspace)
+{
+    if (SitePanel *site = openPanel(workspace); site && !site->isHidden())
+        site->showFolder(siteFolderInForce(workspace));
+}
 
 } // namespace
 
@@ -194,23 +184,18 @@ void setSitePanelShown(Workspace &workspace, bool shown)
 {
     workspace.state().viewOptions.showSite = shown;
     storeViewOptions(workspace.services().settings, workspace.state().viewOptions);
-    if (!shown) {
-        if (SitePanel *made = openPanel(workspace))
-            made->hide();
+    SitePanel *site = openPanel(workspace);
+    if (!site)
         return;
-    }
-    if (SitePanel *site = openPanel(workspace)) {
-        const QString folder = activePageFolder(workspace);
-        site->showFolder(folder.isEmpty() ? QDir::currentPath() : folder, !folder.isEmpty());
-        site->show();
-    }
+    site->setVisible(shown);
+    showSiteInForce(workspace);
 }
 
-void followSitePanel(Workspace &workspace, const std::function<void()> &ticksChanged)
+void followSitePanel(Workspace &workspace, QMenu &menu, const std::function<void()> &ticksChanged)
 {
     new SiteDrops(workspace);
     // Made hidden, and given a folder only when shown.
-    auto *made = new SitePanel(workspace, &workspace.frame());
+    auto *made = new SitePanel(workspace, menu, &workspace.frame());
     if (auto *window = qobject_cast<QMainWindow *>(&workspace.frame()))
         window->addDockWidget(Qt::LeftDockWidgetArea, made);
     made->hide();
@@ -218,15 +203,28 @@ void followSitePanel(Workspace &workspace, const std::function<void()> &ticksCha
         setSitePanelShown(workspace, false);
         ticksChanged();
     });
-    // Into another site only: moving between the pages of one keeps its tree as it is. The
-    // current folder, shown while no page had a folder, gives way to the first page's.
-    const auto follow = [&workspace] {
-        SitePanel *site = openPanel(workspace);
-        const QString folder = activePageFolder(workspace);
-        if (site && site->isVisible() && !folder.isEmpty() && (!site->isOfPage() || !inside(folder, site->folder())))
-            site->showFolder(folder, true);
-    };
-    QObject::connect(&workspace.documents(), &DocumentWindows::caretMoved, &workspace, follow);
+    followActivePageSite(workspace);
+    QObject::connect(&workspace.documents(), &DocumentWindows::caretMoved, &workspace, [&workspace] {
+        followActivePageSite(workspace);
+        showSiteInForce(workspace);
+    });
     if (workspace.state().viewOptions.showSite)
         setSitePanelShown(workspace, true);
+}
+
+void chooseSiteFolder(Workspace &workspace)
+{
+    CommonDialogSettings asked;
+    asked.title = QStringLiteral("Apri sito");
+    asked.fileName = siteFolderInForce(workspace);
+    if (!workspace.services().dialogs.showFolder(&workspace.frame(), asked) || !QFileInfo(asked.fileName).isDir())
+        return;
+    keepChosenSite(workspace, QDir::fromNativeSeparators(asked.fileName));
+    showSiteInForce(workspace);
+}
+
+void setSiteFollowsPage(Workspace &workspace, bool follows)
+{
+    keepChosenSite(workspace, follows ? QString() : siteFolderInForce(workspace));
+    showSiteInForce(workspace);
 }

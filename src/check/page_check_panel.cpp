@@ -261,12 +261,12 @@ void PageCheckPanel::endSiteCheck(int generation, const SiteSearchTally &tally, 
     const QString read = forCount(tally.searched, QStringLiteral("%n file letto"), QStringLiteral("%n file letti"));
     QString state = *m_siteStop && !full ? QStringLiteral("Verifica interrotta: ") : QString();
     if (count == 0)
-        state += QStringLiteral("Nessun problema trovato nel sito (%1%2)").arg(read, skippedText(tally));
+        state += QStringLiteral("Nessun problema trovato nel sito (%1%2)").arg(read, siteSkippedText(tally));
     else
         state += QStringLiteral("%1 in %2 (%3%4)")
                      .arg(forCount(count, QStringLiteral("%n problema"), QStringLiteral("%n problemi")),
                           forCount(m_findings->groupCount(), QStringLiteral("%n file"), QStringLiteral("%n file")),
-                          read, skippedText(tally));
+                          read, siteSkippedText(tally));
     if (full)
         state += QStringLiteral("; la verifica si è fermata ai primi %1 problemi").arg(kMostSiteFindings);
     m_state->setText(state);

@@ -2,13 +2,14 @@
 
 #include "documents/page_file.h"
 #include "documents/site_find.h"
+#include "documents/site_folder.h"
 #include "documents/site_search.h"
 #include "workspace/workspace.h"
 
 SiteCheckRequest siteCheckRequest(Workspace &workspace, bool markup)
 {
     SiteCheckRequest request;
-    request.folder = siteFolderOfActivePage(workspace);
+    request.folder = siteFolderInForce(workspace);
     request.markup = markup;
     request.sizeLimit = pageSizeLimit();
     request.openTexts = openPageTexts(workspace.documents());

@@ -4,7 +4,7 @@
 
 class Workspace;
 
-// What "Verifica sito" checks: the site of find in files (siteFolderOfActivePage), the pages
+// What "Verifica sito" checks: the site of find in files (siteFolderInForce), the pages
 // open in the editor read in their windows' text, files over the page size limit left out.
 SiteCheckRequest siteCheckRequest(Workspace &workspace, bool markup);
 

@@ -1,6 +1,5 @@
 #include "documents/site_find.h"
 
-#include "documents/active_page.h"
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
 #include "documents/open_pages.h"
@@ -9,6 +8,7 @@
 #include "documents/page_file.h"
 #include "documents/preview_path.h"
 #include "documents/site_find_dialog.h"
+#include "documents/site_folder.h"
 #include "documents/site_results_panel.h"
 #include "editor/edit_control.h"
 #include "system/file_names.h"
@@ -53,12 +53,6 @@ QHash<QString, QString> openPageTexts(const DocumentWindows &documents)
     return texts;
 }
 
-QString siteFolderOfActivePage(Workspace &workspace)
-{
-    const QString folder = activePageFolder(workspace);
-    return folder.isEmpty() ? QDir::currentPath() : folder;
-}
-
 QString siteFindStartText(Workspace &workspace)
 {
     if (const EditControl *page = workspace.documents().activeEditor();
@@ -90,7 +84,7 @@ void keepSiteFindChoices(Workspace &workspace, const QString &patterns, bool mat
 
 void showSiteFind(Workspace &workspace)
 {
-    const QString folder = siteFolderOfActivePage(workspace);
+    const QString folder = siteFolderInForce(workspace);
     const ViewOptions &options = workspace.state().viewOptions;
     SiteFindDialog dialog(folder, siteFindStartText(workspace), options.siteFindPatterns, options.siteFindMatchCase,
                           &workspace.frame());

@@ -8,9 +8,6 @@ struct SiteMatch;
 struct SiteSearchRequest;
 class Workspace;
 
-// The site of find and replace in files: the active page's folder, the current one for an
-// untitled page.
-QString siteFolderOfActivePage(Workspace &workspace);
 // What find and replace in files offer to look for: the selection on one line, or the last text.
 QString siteFindStartText(Workspace &workspace);
 // A search of `folder` for `text`, the open pages read in their windows.
@@ -21,9 +18,8 @@ void keepSiteFindChoices(Workspace &workspace, const QString &patterns, bool mat
 // The text of the pages open in the editor, by their files' canonical paths.
 QHash<QString, QString> openPageTexts(const DocumentWindows &documents);
 
-// "Trova nei file...": asks for the text and the files, then searches the site (the folder of
-// the active page; the current folder for an untitled one) in the "Risultati" panel, the open
-// pages in their windows' text.
+// "Trova nei file...": asks for the text and the files, then searches the site folder in force
+// (site_folder.h) in the "Risultati" panel, the open pages in their windows' text.
 void showSiteFind(Workspace &workspace);
 
 // Opens the match's page (or brings its window forward) with the match selected.

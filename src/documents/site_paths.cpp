@@ -5,6 +5,11 @@
 #include <QStringList>
 #include <QUrl>
 
+bool isInsideFolder(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
 SiteFileKind siteFileKind(const QString &fileName)
 {
     const QString extension = QFileInfo(fileName).suffix().toLower();

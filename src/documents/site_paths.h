@@ -7,6 +7,9 @@
 
 enum class SiteFileKind { Page, StyleSheet, Script, Picture, Other };
 
+// Whether `path` is `folder` or lies under it (both absolute, in the same form).
+bool isInsideFolder(const QString &path, const QString &folder);
+
 // By the name's extension, letter case ignored.
 SiteFileKind siteFileKind(const QString &fileName);
 

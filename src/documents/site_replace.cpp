@@ -66,32 +66,35 @@ bool readWithState(const QString &path, QByteArray &bytes, DiskState &state)
 
 } // namespace
 
-QList<FileReplacePlan> planSiteReplace(const SiteReplaceRequest &request, const std::atomic_bool &stop)
+SiteSearchTally planSiteReplace(const SiteReplaceRequest &request, const std::atomic_bool &stop,
+                                const std::function<void(FileReplacePlan &&plan)> &planned)
 {
-    QStringList paths;
-    searchSite(request.search, stop, [&](const QList<SiteMatch> &matches) { paths.append(matches.first().path); });
-    QList<FileReplacePlan> plans;
-    for (const QString &path : std::as_const(paths)) {
-        if (stop)
-            break;
+    return searchSite(request.search, stop, [&](const QList<SiteMatch> &matches) {
         FileReplacePlan plan;
-        plan.path = path;
-        const auto open = request.search.openTexts.constFind(QFileInfo(path).canonicalFilePath());
+        plan.path = matches.first().path;
+        const auto open = request.search.openTexts.constFind(QFileInfo(plan.path).canonicalFilePath());
         if (open != request.search.openTexts.cend()) {
             plan.open = true;
             plan.text = *open;
             plan.textHash = contentHashOf(plan.text.toUtf8());
         } else {
+            // Read again with its state: what is written later is checked against this.
             QByteArray bytes;
-            if (!readWithState(path, bytes, plan.disk) || looksBinary(bytes))
-                continue;
+            if (!readWithState(plan.path, bytes, plan.disk) || looksBinary(bytes))
+                return;
             plan.disk.known = true;
             plan.text = pageTextOfBytes(bytes);
         }
         plan.changes = plannedChanges(plan.text, request.search.text, request.replacement, request.search.sensitivity);
         if (!plan.changes.isEmpty())
-            plans.append(std::move(plan));
-    }
+            planned(std::move(plan));
+    });
+}
+
+QList<FileReplacePlan> planSiteReplace(const SiteReplaceRequest &request, const std::atomic_bool &stop)
+{
+    QList<FileReplacePlan> plans;
+    planSiteReplace(request, stop, [&](FileReplacePlan &&plan) { plans.append(std::move(plan)); });
     return plans;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 // Replace in the files of a site: what would change, shown before anything is written, and the
 // writing of the changes that were kept.
@@ -46,7 +47,10 @@ struct SiteReplaceRequest {
 };
 
 // Searches the site as find does (searchSite) and plans the changes of each file with a match,
-// in the order found.
+// handing each plan to `planned` as soon as its file is read; answers what the walk left out.
+SiteSearchTally planSiteReplace(const SiteReplaceRequest &request, const std::atomic_bool &stop,
+                                const std::function<void(FileReplacePlan &&plan)> &planned);
+// The same, every plan at once in the order found.
 QList<FileReplacePlan> planSiteReplace(const SiteReplaceRequest &request, const std::atomic_bool &stop);
 
 enum class ReplaceWrite { Written, ChangedOnDisk, Failed };

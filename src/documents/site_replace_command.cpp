@@ -4,6 +4,7 @@
 #include "documents/document_windows.h"
 #include "documents/open_pages.h"
 #include "documents/site_find.h"
+#include "documents/site_folder.h"
 #include "documents/site_replace_dialog.h"
 #include "editor/edit_control.h"
 #include "system/eight_bit_text.h"
@@ -92,7 +93,7 @@ QString applySiteReplace(DocumentWindows &documents, QList<FileReplacePlan> &pla
 
 void showSiteReplace(Workspace &workspace)
 {
-    const QString folder = siteFolderOfActivePage(workspace);
+    const QString folder = siteFolderInForce(workspace);
     const ViewOptions &options = workspace.state().viewOptions;
     SiteReplaceDialog dialog(
         folder, siteFindStartText(workspace), options.siteFindPatterns, options.siteFindMatchCase,

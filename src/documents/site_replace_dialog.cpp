@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,9 +13,20 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
+
+namespace {
+
+// How often found changes reach the window while a search runs, and how many at most at a time.
+constexpr int kBatchMilliseconds = 40;
+constexpr int kBatchChanges = 2000;
+// Rows made in one turn of the event loop, so a long list never holds the window.
+constexpr int kRowsPerTurn = 1000;
+
+} // namespace
 
 SiteReplaceDialog::SiteReplaceDialog(const QString &folder, const QString &text, const QString &patterns,
                                      bool matchCase, RequestMaker request, QWidget *parent)
@@ -45,7 +57,12 @@ SiteReplaceDialog::SiteReplaceDialog(const QString &folder, const QString &text,
     find->setDefault(true);
     m_replace = named(new QPushButton(QStringLiteral("Sostituisci"), this), QStringLiteral("cmdSostituisci"));
     m_replace->setEnabled(false);
+    m_interrupt = named(new QPushButton(QStringLiteral("Interrompi"), this), QStringLiteral("cmdInterrompi"));
+    m_interrupt->setEnabled(false);
     QPushButton *cancel = named(new QPushButton(QStringLiteral("Annulla"), this), QStringLiteral("cmdAnnulla"));
+    m_lister = new QTimer(this);
+    m_lister->setInterval(0);
+    connect(m_lister, &QTimer::timeout, this, &SiteReplaceDialog::listSomeRows);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(captioning(new QLabel(QStringLiteral("&Testo da cercare"), this), m_text), 0, 0);
@@ -63,16 +80,18 @@ SiteReplaceDialog::SiteReplaceDialog(const QString &folder, const QString &text,
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(find);
+    buttons->addWidget(m_interrupt);
     buttons->addWidget(m_replace);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 8, 0, 1, 2);
 
-    QWidget *const order[] = {m_text, m_replacement, m_matchCase, m_patterns, m_changes, find, m_replace, cancel};
+    QWidget *const order[] = {m_text, m_replacement, m_matchCase, m_patterns, m_changes, find, m_interrupt, m_replace, cancel};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     connect(find, &QPushButton::clicked, this, &SiteReplaceDialog::search);
+    connect(m_interrupt, &QPushButton::clicked, this, &SiteReplaceDialog::interrupt);
     connect(m_replace, &QPushButton::clicked, this, [this] {
-        if (!isSearching() && !m_plans.isEmpty())
+        if (m_replace->isEnabled())
             accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -109,41 +128,138 @@ void SiteReplaceDialog::search()
     if (m_stop)
         *m_stop = true;
     m_stop = std::make_shared<std::atomic_bool>(false);
+    const int generation = ++m_generation;
     m_plans.clear();
+    m_listedPlan = 0;
+    m_listedChange = 0;
+    m_found = 0;
+    m_ended.clear();
+    m_over = false;
+    m_lister->stop();
     m_changes->clear();
     m_replace->setEnabled(false);
-    m_state->setText(QStringLiteral("Ricerca in corso..."));
+    m_interrupt->setEnabled(true);
     m_planned = m_request(m_text->text(), m_replacement->text(), m_matchCase->isChecked(), m_patterns->text());
+    showState();
     QPointer<SiteReplaceDialog> self(this);
-    m_worker.start([self, stop = m_stop, request = m_planned] {
-        QList<FileReplacePlan> plans = planSiteReplace(request, *stop);
-        QMetaObject::invokeMethod(self, [self, stop, plans = std::move(plans)] {
-            if (self && self->m_stop == stop && !*stop)
-                self->showPlans(plans);
-        }, Qt::QueuedConnection);
+    m_worker.start([self, generation, stop = m_stop, request = m_planned] {
+        QList<FileReplacePlan> pending;
+        int pendingChanges = 0;
+        int found = 0;
+        bool full = false;
+        QElapsedTimer sinceSent;
+        sinceSent.start();
+        const auto send = [&] {
+            if (!pending.isEmpty())
+                QMetaObject::invokeMethod(self, [self, generation, batch = std::move(pending)] {
+                    if (self)
+                        self->take(generation, batch);
+                });
+            pending = {};
+            pendingChanges = 0;
+            sinceSent.restart();
+        };
+        const SiteSearchTally tally = planSiteReplace(request, *stop, [&](FileReplacePlan &&plan) {
+            const bool first = found == 0;
+            found += int(plan.changes.size());
+            pendingChanges += int(plan.changes.size());
+            pending.append(std::move(plan));
+            if (found >= kMostChanges) {
+                full = true;
+                *stop = true;
+            }
+            // The first file's changes at once, then every few tens of milliseconds.
+            if (first || pendingChanges >= kBatchChanges || sinceSent.elapsed() >= kBatchMilliseconds)
+                send();
+        });
+        send();
+        QMetaObject::invokeMethod(self, [self, generation, tally, full] {
+            if (self)
+                self->end(generation, tally, full);
+        });
     });
 }
 
-void SiteReplaceDialog::showPlans(const QList<FileReplacePlan> &plans)
+void SiteReplaceDialog::interrupt()
 {
-    m_stop.reset();
-    m_plans = plans;
-    const QString folder = m_planned.search.folder;
-    int count = 0;
-    for (const FileReplacePlan &plan : std::as_const(m_plans)) {
-        const QString name = QDir::toNativeSeparators(QDir(folder).relativeFilePath(plan.path));
-        for (const TextChange &change : plan.changes) {
-            auto *row = new QTreeWidgetItem(m_changes, {name, QString::number(change.line), change.before, change.after});
-            row->setCheckState(0, Qt::Checked);
-            ++count;
+    if (m_stop)
+        *m_stop = true;
+}
+
+void SiteReplaceDialog::take(int generation, const QList<FileReplacePlan> &batch)
+{
+    if (generation != m_generation)
+        return;
+    m_plans.append(batch);
+    for (const FileReplacePlan &plan : batch)
+        m_found += int(plan.changes.size());
+    if (!m_lister->isActive())
+        m_lister->start();
+    showState();
+}
+
+void SiteReplaceDialog::listSomeRows()
+{
+    const QDir folder(m_planned.search.folder);
+    QList<QTreeWidgetItem *> rows;
+    while (m_listedPlan < m_plans.size() && rows.size() < kRowsPerTurn) {
+        const FileReplacePlan &plan = m_plans[m_listedPlan];
+        const TextChange &change = plan.changes[m_listedChange];
+        auto *row = new QTreeWidgetItem({QDir::toNativeSeparators(folder.relativeFilePath(plan.path)),
+                                         QString::number(change.line), change.before, change.after});
+        row->setCheckState(0, Qt::Checked);
+        rows.append(row);
+        if (++m_listedChange == plan.changes.size()) {
+            ++m_listedPlan;
+            m_listedChange = 0;
         }
     }
+    const bool first = m_changes->topLevelItemCount() == 0;
+    m_changes->addTopLevelItems(rows);
+    if (first && !rows.isEmpty()) {
+        fitColumns();
+        m_changes->setCurrentItem(m_changes->topLevelItem(0));
+    }
+    if (m_listedPlan < m_plans.size())
+        return;
+    m_lister->stop();
+    showState();
+}
+
+void SiteReplaceDialog::fitColumns()
+{
+    // The view reads at most its first thousand rows for this, however long the list.
     for (int column : {0, 1, 2})
         m_changes->resizeColumnToContents(column);
     m_changes->setColumnWidth(2, std::min(m_changes->columnWidth(2), m_changes->viewport()->width() / 2));
-    m_state->setText(replaceCountText(count, int(m_plans.size())));
+}
+
+void SiteReplaceDialog::end(int generation, const SiteSearchTally &tally, bool full)
+{
+    if (generation != m_generation)
+        return;
+    const bool stopped = *m_stop && !full;
+    m_stop.reset();
+    m_interrupt->setEnabled(false);
+    m_ended = (stopped ? QStringLiteral("Ricerca interrotta: ") : QString())
+              + replaceCountText(m_found, int(m_plans.size()))
+              + QStringLiteral(" (%1 file cercati)").arg(tally.searched) + siteSkippedText(tally);
+    if (full)
+        m_ended += QStringLiteral("; la ricerca si è fermata alle prime %1 sostituzioni").arg(kMostChanges);
+    showState();  // while rows are still to be listed, the last of them says the search is over
+}
+
+void SiteReplaceDialog::showState()
+{
+    if (m_ended.isEmpty() || m_listedPlan < m_plans.size()) {
+        m_state->setText(QStringLiteral("Ricerca in corso: ") + replaceCountText(m_found, int(m_plans.size())));
+        return;
+    }
+    if (m_over)
+        return;
+    m_over = true;
+    fitColumns();  // to the names and lines of every file, not only the first one's
+    m_state->setText(m_ended);
     m_replace->setEnabled(!m_plans.isEmpty());
-    if (!m_plans.isEmpty())
-        m_changes->setCurrentItem(m_changes->topLevelItem(0));
     emit planned();
 }

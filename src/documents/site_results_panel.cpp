@@ -261,7 +261,7 @@ void SiteResultsPanel::end(int generation, const SiteSearchTally &tally, bool fu
                  .arg(m_text,
                       forCount(m_results->rowCount(), QStringLiteral("%n risultato"), QStringLiteral("%n risultati")),
                       QString::number(m_results->files()) + QStringLiteral(" file"),
-                      QString::number(tally.searched) + QStringLiteral(" file"), skippedText(tally));
+                      QString::number(tally.searched) + QStringLiteral(" file"), siteSkippedText(tally));
     if (full)
         state += QStringLiteral("; la ricerca si è fermata ai primi %1 risultati").arg(kMostResults);
     m_state->setText(state);

@@ -1,6 +1,7 @@
 #include "documents/site_search.h"
 
 #include "documents/page_format.h"
+#include "documents/site_paths.h"
 #include "system/eight_bit_text.h"
 
 #include <QDir>

@@ -90,7 +90,7 @@ bool readSiteFile(const QFileInfo &file, qint64 sizeLimit, SiteSearchTally &tall
     return true;
 }
 
-QString skippedText(const SiteSearchTally &tally)
+QString siteSkippedText(const SiteSearchTally &tally)
 {
     QStringList parts;
     if (tally.tooLarge)

@@ -19,7 +19,7 @@ struct SiteSearchTally {
 };
 
 // What the walk left out, for a state line: "; esclusi: 1 binario, 2 illeggibili", or nothing.
-QString skippedText(const SiteSearchTally &tally);
+QString siteSkippedText(const SiteSearchTally &tally);
 
 // Walks `folder` and its subfolders (an explicit stack, each real folder and file once, so a link
 // loop or a second name ends) in name order, handing `visit` each file whose name `wanted`

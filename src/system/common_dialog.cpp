@@ -51,6 +51,23 @@ bool QtDialogBackend::showSave(QWidget *parent, CommonDialogSettings &settings)
     return runFileDialog(parent, settings, QFileDialog::AcceptSave);
 }
 
+bool QtDialogBackend::showFolder(QWidget *parent, CommonDialogSettings &settings)
+{
+    QFileDialog dialog(parent, settings.title);
+    dialog.setObjectName(QStringLiteral("folderDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ItalianFileDetails(&dialog));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!settings.fileName.isEmpty())
+        dialog.setDirectory(settings.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    settings.fileName = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    settings.fileTitle = QFileInfo(settings.fileName).fileName();
+    return true;
+}
+
 bool QtDialogBackend::showColor(QWidget *parent, CommonDialogSettings &settings)
 {
     QColorDialog dialog(parent);

@@ -25,6 +25,8 @@ public:
     virtual bool showOpen(QWidget *parent, CommonDialogSettings &settings) = 0;
     virtual bool showSave(QWidget *parent, CommonDialogSettings &settings) = 0;
     virtual bool showColor(QWidget *parent, CommonDialogSettings &settings) = 0;
+    // A folder: `fileName` is the one it opens on, and after OK the folder chosen.
+    virtual bool showFolder(QWidget *parent, CommonDialogSettings &settings) = 0;
 };
 
 class QtDialogBackend final : public DialogBackend {
@@ -32,6 +34,7 @@ public:
     bool showOpen(QWidget *parent, CommonDialogSettings &settings) override;
     bool showSave(QWidget *parent, CommonDialogSettings &settings) override;
     bool showColor(QWidget *parent, CommonDialogSettings &settings) override;
+    bool showFolder(QWidget *parent, CommonDialogSettings &settings) override;
 };
 
 // The main window's one common dialog `cmdImg`: every file chooser and the colour chooser set it

@@ -18,4 +18,6 @@ struct AppState {
     std::optional<QString> SearchText;
     // "Ripeti trova" found nothing more: the next one searches from the top of the page.
     bool findAgainFromTop = false;
+    // The site the active page has led into (site_folder.h); empty until a page with a folder.
+    QString followedSite;
 };

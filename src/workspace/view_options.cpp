@@ -21,6 +21,7 @@ const QString kSiteFindMatchCaseKey = QStringLiteral("TrovaNeiFileMaiuscole");
 const QString kShowSiteKey = QStringLiteral("MostraSito");
 const QString kPagesAsTabsKey = QStringLiteral("PagineASchede");
 const QString kReopenPagesKey = QStringLiteral("RiapriPagine");
+const QString kChosenSiteKey = QStringLiteral("UltimoSito");
 QString storedBoolean(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
 void storeOnceTurnedOn(SettingsStore &store, const QString &key, bool value)
@@ -52,6 +53,7 @@ ViewOptions loadViewOptions(const SettingsStore &store)
     options.showSite = readStoredBoolean(store.read(kPreferencesSection, kShowSiteKey), false);
     options.pagesAsTabs = readStoredBoolean(store.read(kPreferencesSection, kPagesAsTabsKey), false);
     options.reopenPages = readStoredBoolean(store.read(kPreferencesSection, kReopenPagesKey), false);
+    options.chosenSite = store.read(kPreferencesSection, kChosenSiteKey);
     return options;
 }
 
@@ -74,4 +76,5 @@ void storeViewOptions(SettingsStore &store, const ViewOptions &options)
     store.write(kPreferencesSection, kShowSiteKey, storedBoolean(options.showSite));
     storeOnceTurnedOn(store, kPagesAsTabsKey, options.pagesAsTabs);
     storeOnceTurnedOn(store, kReopenPagesKey, options.reopenPages);
+    store.write(kPreferencesSection, kChosenSiteKey, options.chosenSite);
 }

@@ -28,6 +28,9 @@ struct ViewOptions {
     bool showSite = false;  // "Mostra il sito"
     bool pagesAsTabs = false;  // "Pagine a schede"
     bool reopenPages = false;  // "Riapri le pagine all'avvio"
+    // The folder "Apri sito..." chose, in force over the active page's; empty: the site follows
+    // the active page.
+    QString chosenSite;
 };
 
 ViewOptions loadViewOptions(const SettingsStore &store);

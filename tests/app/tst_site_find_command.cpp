@@ -1,3 +1,4 @@
+#include "app/site_panel.h"
 #include "documents/site_results_panel.h"
 #include "main_window_fixture.h"
 
@@ -5,9 +6,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
 
@@ -70,6 +73,8 @@ private slots:
 
     void listsMatchesAndShowsThem();
     void keepsFilesAndCase();
+    void searchesTheChosenSite();
+    void searchesTheSiteThePageLedInto();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -149,6 +154,84 @@ void TestSiteFindCommand::keepsFilesAndCase()
     f.trigger(QStringLiteral("mnuTrova(7)"));
     QCOMPARE(caseTick, QStringLiteral("on"));
     QCOMPARE(f.settings.read(QStringLiteral("Preferenze"), QStringLiteral("TrovaNeiFileTipi")), QStringLiteral("*.txt"));
+}
+
+// "Apri sito..." in the site panel's menu: the chosen folder is the site from then on, for the
+// panel and for find in files, kept for the next start until "Segui la pagina" is ticked again.
+void TestSiteFindCommand::searchesTheChosenSite()
+{
+    MainWindowFixture &f = *m_fixture;
+    QTemporaryDir other;
+    QVERIFY(QDir(other.path()).mkpath(QStringLiteral("parte")));
+    QFile page(other.filePath(QStringLiteral("parte/lontana.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly) && page.write("<P>un mondo lontano\n") > 0);
+    page.close();
+    MainWindow &window = f.start();
+    QVERIFY(f.openThroughDialog(f.path(QStringLiteral("index.html"))));
+    f.trigger(QStringLiteral("mnuFinestre(4)"));
+    auto *panel = window.findChild<SitePanel *>(QStringLiteral("frmSito"));
+    QVERIFY(panel && panel->isVisible());
+    QAction *follow = window.commands().action(QStringLiteral("mnuSito(2)"));
+    QCOMPARE(follow->text(), QStringLiteral("Segui la pagina"));
+    QVERIFY(follow->isChecked());
+    // The panel's menu button holds the menu.
+    auto *button = panel->findChild<QToolButton *>(QStringLiteral("cmdMenuSito"));
+    QVERIFY(button && button->menu() && button->menu()->actions().contains(follow));
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+
+    f.dialogs.enqueueFile(other.path());
+    f.trigger(QStringLiteral("mnuSito(1)"));
+    QCOMPARE(window.commands().action(QStringLiteral("mnuSito(1)"))->text(), QStringLiteral("Apri sito..."));
+    QCOMPARE(f.dialogs.calls().last().kind, ScriptedDialogs::Kind::Folder);
+    QCOMPARE(QFileInfo(f.dialogs.calls().last().settings.fileName).canonicalFilePath(),
+             QFileInfo(f.dir.path()).canonicalFilePath());  // it opens on the site shown
+    QCOMPARE(panel->folder(), QDir::cleanPath(other.path()));
+    QVERIFY(!follow->isChecked());
+    QCOMPARE(f.settings.read(QStringLiteral("Preferenze"), QStringLiteral("UltimoSito")), QDir::cleanPath(other.path()));
+    // Another page of the first folder leaves the chosen site in place.
+    QVERIFY(f.openThroughDialog(f.path(QStringLiteral("sub/altra.html"))));
+    QCOMPARE(panel->folder(), QDir::cleanPath(other.path()));
+
+    MainWindow &again = f.restart();
+    QVERIFY(f.openThroughDialog(f.path(QStringLiteral("index.html"))));
+    QCOMPARE(again.findChild<SitePanel *>(QStringLiteral("frmSito"))->folder(), QDir::cleanPath(other.path()));
+    findInFiles(f, {QStringLiteral("mondo"), QString(), false});
+    auto *results = again.findChild<SiteResultsPanel *>(QStringLiteral("frmRisultati"));
+    QSignalSpy finished(results, &SiteResultsPanel::finished);
+    if (results->isSearching())
+        QVERIFY(finished.wait(10000));
+    QCOMPARE(rowsOf(*results->findChild<QTreeView *>(QStringLiteral("lstRisultati"))),
+             QStringList{QDir::toNativeSeparators(QStringLiteral("parte/lontana.html")) + ":1:<P>un mondo lontano"});
+
+    // "Segui la pagina" brings back the active page's folder, for the panel and for the search.
+    QAction *followAgain = again.commands().action(QStringLiteral("mnuSito(2)"));
+    QVERIFY(!followAgain->isChecked());
+    followAgain->trigger();
+    QVERIFY(followAgain->isChecked());
+    QCOMPARE(f.settings.read(QStringLiteral("Preferenze"), QStringLiteral("UltimoSito")), QString());
+    QCOMPARE(QFileInfo(again.findChild<SitePanel *>(QStringLiteral("frmSito"))->folder()).canonicalFilePath(),
+             QFileInfo(f.dir.path()).canonicalFilePath());
+    findInFiles(f, {QStringLiteral("lontano"), QString(), false});
+    if (results->isSearching())
+        QVERIFY(finished.wait(10000));
+    QCOMPARE(results->resultCount(), 0);
+}
+
+// A page of a subfolder keeps the site its first page led into, as the site panel shows it.
+void TestSiteFindCommand::searchesTheSiteThePageLedInto()
+{
+    MainWindowFixture &f = *m_fixture;
+    MainWindow &window = f.start();
+    QVERIFY(f.openThroughDialog(f.path(QStringLiteral("index.html"))));
+    QVERIFY(f.openThroughDialog(f.path(QStringLiteral("sub/altra.html"))));
+    findInFiles(f, {QStringLiteral("mondo"), QString(), false});
+    auto *results = window.findChild<SiteResultsPanel *>(QStringLiteral("frmRisultati"));
+    QSignalSpy finished(results, &SiteResultsPanel::finished);
+    if (results->isSearching())
+        QVERIFY(finished.wait(10000));
+    QCOMPARE(rowsOf(*results->findChild<QTreeView *>(QStringLiteral("lstRisultati"))),
+             (QStringList{"index.html:1:<P>mondo su disco",
+                          QDir::toNativeSeparators(QStringLiteral("sub/altra.html")) + ":2:un Mondo"}));
 }
 
 QTEST_MAIN(TestSiteFindCommand)

@@ -6,8 +6,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDropEvent>
-#include <QFileSystemModel>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPalette>
 #include <QTreeView>
@@ -15,10 +15,20 @@
 
 namespace {
 
+// The tree's row of `name` (a path from the site folder), once its folder is listed.
 QModelIndex rowNamed(QTreeView &tree, const QString &folder, const QString &name)
 {
-    auto *model = static_cast<QFileSystemModel *>(tree.model());
-    return model->index(QDir(folder).filePath(name));
+    Q_UNUSED(folder);
+    const QAbstractItemModel &model = *tree.model();
+    QModelIndex row = tree.rootIndex();
+    for (const QString &part : name.split(u'/')) {
+        const QModelIndexList found
+            = model.match(model.index(0, 0, row), Qt::DisplayRole, part, 1, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found.isEmpty() || found.first().parent() != row)
+            return {};
+        row = found.first();
+    }
+    return row;
 }
 
 // Drops a file of the site panel on the page's text, as the mouse does.
@@ -66,6 +76,7 @@ private slots:
     void showsTheSiteAndKeepsIt();
     void opensAndGreys();
     void dragWritesTags();
+    void followsTheFolderAndNarrows();
 
 private:
     SitePanel *shownPanel()
@@ -156,13 +167,43 @@ void TestSitePanel::dragWritesTags()
     page->editor().setSelection(0, page->editor().textLength());
     page->editor().replaceSelection(QString());
     SitePanel *panel = shownPanel();
-    panel->showFolder(site, true);
+    panel->showFolder(site);
     auto *tree = panel->findChild<QTreeView *>(QStringLiteral("treSito"));
+    QTRY_VERIFY(rowNamed(*tree, panel->folder(), QStringLiteral("img")).isValid());
     tree->expand(rowNamed(*tree, panel->folder(), QStringLiteral("img")));
     QTRY_VERIFY(rowNamed(*tree, panel->folder(), QStringLiteral("img/foto è.png")).isValid());
     tree->setCurrentIndex(rowNamed(*tree, panel->folder(), QStringLiteral("img/foto è.png")));
     QTest::keyClick(tree, Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(page->editor().text(), QStringLiteral("<IMG SRC=\"../img/foto%20%C3%A8.png\" WIDTH=\"12\" HEIGHT=\"7\">"));
+}
+
+// The tree lists folders first, then files, by name; a file written or removed in a listed folder
+// comes and goes; the filter box narrows the files, never the folders.
+void TestSitePanel::followsTheFolderAndNarrows()
+{
+    MainWindowFixture &f = *m_fixture;
+    f.start();
+    QVERIFY(f.openThroughDialog(f.path(QStringLiteral("index.html"))));
+    SitePanel *panel = shownPanel();
+    auto *tree = panel->findChild<QTreeView *>(QStringLiteral("treSito"));
+    const QString site = panel->folder();
+    const auto names = [tree] {
+        QStringList shown;
+        for (int r = 0; r < tree->model()->rowCount(tree->rootIndex()); ++r)
+            shown << tree->model()->index(r, 0, tree->rootIndex()).data().toString();
+        return shown;
+    };
+    QTRY_VERIFY(rowNamed(*tree, site, QStringLiteral("note.txt")).isValid());
+    QCOMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine", "index.html", "note.txt", "settings.ini"}));
+
+    QVERIFY(f.writeFile(QStringLiteral("Aggiunta.html"), "<P>nuova\n"));
+    QVERIFY(QFile::remove(f.path(QStringLiteral("note.txt"))));
+    QTRY_COMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine", "Aggiunta.html", "index.html", "settings.ini"}));
+
+    panel->findChild<QLineEdit *>(QStringLiteral("txtFiltroSito"))->setText(QStringLiteral("INDEX"));
+    QCOMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine", "index.html"}));
+    panel->findChild<QLineEdit *>(QStringLiteral("txtFiltroSito"))->clear();
+    QCOMPARE(names().size(), 7);
 }
 
 QTEST_MAIN(TestSitePanel)

@@ -3,6 +3,8 @@
 #include "workspace/workspace.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,100 @@ class TestSiteReplaceCommand : public QObject {
     Q_OBJECT
 private slots:
     void replacesAcrossOpenAndClosedPages();
+    void listsChangesAsTheyAreFound();
+    void stoppingWritesNothing();
+
+private:
+    // A site of many pages, each with one "mondo", beside a binary file.
+    static void makeSite(const QTemporaryDir &site, int pages);
 };
+
+void TestSiteReplaceCommand::makeSite(const QTemporaryDir &site, int pages)
+{
+    for (int i = 0; i < pages; ++i) {
+        const QString folder = site.filePath(QStringLiteral("parte%1").arg(i % 20));
+        QVERIFY(QDir().mkpath(folder));
+        QFile page(folder + QStringLiteral("/pagina%1.html").arg(i));
+        QVERIFY(page.open(QIODevice::WriteOnly) && page.write("<P>il mondo\n") > 0);
+    }
+    QFile binary(site.filePath(QStringLiteral("dati.html")));
+    QVERIFY(binary.open(QIODevice::WriteOnly) && binary.write(QByteArray("mondo\0", 6)) == 6);
+}
+
+namespace {
+
+SiteReplaceDialog::RequestMaker requestOf(const QString &folder)
+{
+    return [folder](const QString &text, const QString &replacement, bool matchCase, const QString &patterns) {
+        SiteReplaceRequest request;
+        request.search.folder = folder;
+        request.search.text = text;
+        request.search.sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        request.search.patterns = splitFilePatterns(patterns);
+        request.search.sizeLimit = 1 << 20;
+        request.replacement = replacement;
+        return request;
+    };
+}
+
+} // namespace
+
+// The rows come in while the search goes on, "Interrompi" is enabled exactly then, and
+// "Sostituisci" once every change is listed; the state line counts the files left out.
+void TestSiteReplaceCommand::listsChangesAsTheyAreFound()
+{
+    QTemporaryDir site;
+    makeSite(site, 3000);
+    SiteReplaceDialog dialog(site.path(), QStringLiteral("mondo"), QStringLiteral("*.html"), false,
+                             requestOf(site.path()));
+    dialog.findChild<QLineEdit *>(QStringLiteral("txtSostituisciCon"))->setText(QStringLiteral("sito"));
+    auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("lstModifiche"));
+    auto *interrupt = dialog.findChild<QPushButton *>(QStringLiteral("cmdInterrompi"));
+    auto *replace = dialog.findChild<QPushButton *>(QStringLiteral("cmdSostituisci"));
+    QVERIFY(interrupt && !interrupt->isEnabled());
+    QSignalSpy planned(&dialog, &SiteReplaceDialog::planned);
+    dialog.findChild<QPushButton *>(QStringLiteral("cmdCerca"))->click();
+    QVERIFY(interrupt->isEnabled() && !replace->isEnabled());
+    QElapsedTimer waited;
+    waited.start();
+    while (list->topLevelItemCount() == 0 && waited.elapsed() < 10000)
+        QCoreApplication::processEvents();  // one pass: the rows of one turn at most
+    QVERIFY(list->topLevelItemCount() > 0);
+    QVERIFY(planned.isEmpty());  // the first rows are shown while the walk goes on
+    QVERIFY(!replace->isEnabled());
+    QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("<P>il sito"));
+    QVERIFY(planned.wait(20000));
+    QCOMPARE(list->topLevelItemCount(), 3000);
+    QVERIFY(!interrupt->isEnabled() && replace->isEnabled());
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lblStatoRicerca"))->text(),
+             QStringLiteral("3000 sostituzioni in 3000 file (3000 file cercati); esclusi: 1 binario"));
+}
+
+// "Interrompi" ends the search with the changes found so far listed; closing then writes nothing.
+void TestSiteReplaceCommand::stoppingWritesNothing()
+{
+    QTemporaryDir site;
+    makeSite(site, 2000);
+    {
+        SiteReplaceDialog dialog(site.path(), QStringLiteral("mondo"), QStringLiteral("*.html"), false,
+                                 requestOf(site.path()));
+        QSignalSpy planned(&dialog, &SiteReplaceDialog::planned);
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdCerca"))->click();
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdInterrompi"))->click();
+        QVERIFY(planned.wait(20000));
+        QVERIFY(!dialog.isSearching());
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("lblStatoRicerca"))->text().startsWith(
+            QStringLiteral("Ricerca interrotta: ")));
+        QVERIFY(dialog.findChild<QTreeWidget *>(QStringLiteral("lstModifiche"))->topLevelItemCount() < 2000);
+        dialog.findChild<QPushButton *>(QStringLiteral("cmdAnnulla"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+    for (int i = 0; i < 2000; ++i) {
+        QFile page(site.filePath(QStringLiteral("parte%1/pagina%2.html").arg(i % 20).arg(i)));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QCOMPARE(page.readAll(), QByteArray("<P>il mondo\n"));
+    }
+}
 
 void TestSiteReplaceCommand::replacesAcrossOpenAndClosedPages()
 {

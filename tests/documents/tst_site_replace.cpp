@@ -48,6 +48,7 @@ private slots:
     void writesOnlyTheTickedBytes();
     void plansOpenPagesFromTheirText();
     void skipsAFileChangedSinceTheSearch();
+    void plansFileByFileAndStops();
     void countText_data();
     void countText();
 };
@@ -149,6 +150,33 @@ void TestSiteReplace::skipsAFileChangedSinceTheSearch()
     QVERIFY(QFile::remove(path));
     QCOMPARE(writeFileChanges(plans[0], allTicked(plans[0]), QStringLiteral("sito")), ReplaceWrite::ChangedOnDisk);
     QVERIFY(!QFile::exists(path));
+}
+
+// Each file's plan is handed on as soon as the file is read, so a stop after the first leaves the
+// rest of the site unread.
+void TestSiteReplace::plansFileByFileAndStops()
+{
+    QTemporaryDir site;
+    for (const char *name : {"a.html", "b.html", "c.html"})
+        QVERIFY(writeFile(site.filePath(QString::fromLatin1(name)), "il mondo\n"));
+    QVERIFY(writeFile(site.filePath(QStringLiteral("d.html")), QByteArray("mondo\0", 6)));
+    const SiteReplaceRequest request = requestFor(site.path(), QStringLiteral("mondo"), QStringLiteral("sito"), false);
+    std::atomic_bool stop = false;
+    QStringList planned;
+    const SiteSearchTally whole = planSiteReplace(request, stop, [&](FileReplacePlan &&plan) {
+        planned << QFileInfo(plan.path).fileName();
+    });
+    QCOMPARE(planned, (QStringList{"a.html", "b.html", "c.html"}));
+    QCOMPARE(whole.searched, 3);
+    QCOMPARE(whole.binary, 1);
+
+    planned.clear();
+    const SiteSearchTally stopped = planSiteReplace(request, stop, [&](FileReplacePlan &&plan) {
+        planned << QFileInfo(plan.path).fileName();
+        stop = true;
+    });
+    QCOMPARE(planned, QStringList{"a.html"});
+    QCOMPARE(stopped.searched, 1);
 }
 
 void TestSiteReplace::countText_data()

@@ -25,6 +25,7 @@ bool ScriptedDialogs::answer(Kind kind, CommonDialogSettings &settings)
 bool ScriptedDialogs::showOpen(QWidget *, CommonDialogSettings &settings) { return answer(Kind::Open, settings); }
 bool ScriptedDialogs::showSave(QWidget *, CommonDialogSettings &settings) { return answer(Kind::Save, settings); }
 bool ScriptedDialogs::showColor(QWidget *, CommonDialogSettings &settings) { return answer(Kind::Color, settings); }
+bool ScriptedDialogs::showFolder(QWidget *, CommonDialogSettings &settings) { return answer(Kind::Folder, settings); }
 
 MessageAnswer ScriptedMessages::show(QWidget *, const QString &text, const QString &title, MessageButtons buttons,
                                      MessageIcon icon)

@@ -20,7 +20,7 @@ public:
         QString fileName;
         quint32 color = 0;
     };
-    enum class Kind { Open, Save, Color };
+    enum class Kind { Open, Save, Color, Folder };
     struct Call {
         Kind kind;
         CommonDialogSettings settings;  // as the caller set them up before showing
@@ -37,6 +37,7 @@ public:
     bool showOpen(QWidget *parent, CommonDialogSettings &settings) override;
     bool showSave(QWidget *parent, CommonDialogSettings &settings) override;
     bool showColor(QWidget *parent, CommonDialogSettings &settings) override;
+    bool showFolder(QWidget *parent, CommonDialogSettings &settings) override;
 
 private:
     bool answer(Kind kind, CommonDialogSettings &settings);
