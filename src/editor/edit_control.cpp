@@ -825,9 +825,9 @@ void EditControl::setFontSize(int points)
         setLineNumbers(true);  // measured again in the new size
 }
 void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { m_styles->paintRuns(nextRun); }
-void EditControl::paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun)
+void EditControl::paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun, bool keepLineCut)
 {
-    m_styles->paintRunsIn(from, to, nextRun);
+    m_styles->paintRunsIn(from, to, nextRun, keepLineCut);
 }
 
 void EditControl::setEditWatch(std::unique_ptr<PageEditWatch> watch) { m_editWatch = std::move(watch); }

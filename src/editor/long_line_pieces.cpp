@@ -182,15 +182,19 @@ void forEachWordPiece(QByteArrayView text, Take take)
 
 bool wordsRecur(QByteArrayView line)
 {
-    constexpr qsizetype kSample = 32 * 1024;
-    if (line.size() < 2 * kSample)
+    if (line.size() < 2 * kWordsSample)
         return true;
+    return wordsRecur(line.first(kWordsSample), line.sliced(line.size() / 2, kWordsSample));
+}
+
+bool wordsRecur(QByteArrayView startSample, QByteArrayView middleSample)
+{
     QSet<QByteArrayView> met;
-    forEachWordPiece(line.first(kSample), [&met](QByteArrayView piece) { met.insert(piece); });
+    forEachWordPiece(startSample, [&met](QByteArrayView piece) { met.insert(piece); });
     qsizetype metAgain = 0;
-    forEachWordPiece(line.sliced(line.size() / 2, kSample), [&](QByteArrayView piece) {
+    forEachWordPiece(middleSample, [&](QByteArrayView piece) {
         if (met.contains(piece))
             metAgain += piece.size();
     });
-    return 2 * metAgain >= kSample;
+    return 2 * metAgain >= middleSample.size();
 }

@@ -78,3 +78,8 @@ private:
 // whether most of a sample from its middle is made of pieces already met in a sample from its
 // start (markup and prose: yes; random letters: no). Lines too short to sample are cut in words.
 bool wordsRecur(QByteArrayView line);
+// The same from the two samples, each kWordsSample bytes, of a line at least twice that long:
+// its first bytes and those from its middle on. The samples alone are read where the page keeps
+// them, without moving the page's gap.
+inline constexpr qsizetype kWordsSample = 32 * 1024;
+bool wordsRecur(QByteArrayView startSample, QByteArrayView middleSample);

@@ -241,12 +241,31 @@ void PageStyles::storeStyles(const StyleStore &store, std::optional<StylePair> n
     m_messages.setStylingEx(store.after.size(), store.after.constData(), sameWidths);
 }
 
-PieceCutter::Ends PageStyles::cutterEnds(const LineSpan &line) const
+PieceCutter::Ends PageStyles::cutterEnds(const LineSpan &line)
 {
     if (m_messages.wrapsLines())
         return PieceCutter::Ends::AtWrapPoints;
-    return wordsRecur(m_messages.pageView().sliced(line.start, line.length())) ? PieceCutter::Ends::Words
-                                                                              : PieceCutter::Ends::Evenly;
+    if (!m_keepLineCut)
+        return sampledEnds(line);
+    // A line whose length changed by a 64th or less is sampled nearly where it was.
+    const long length = long(line.length());
+    if (m_lastLineCut && m_lastLineCut->start == line.start && std::abs(m_lastLineCut->length - length) <= m_lastLineCut->length / 64)
+        return m_lastLineCut->ends;
+    const PieceCutter::Ends ends = sampledEnds(line);
+    m_lastLineCut = LineCut{long(line.start), length, ends};
+    return ends;
+}
+
+// The samples are read where they lie: asking for the line whole would move the page's gap.
+PieceCutter::Ends PageStyles::sampledEnds(const LineSpan &line) const
+{
+    if (line.length() < 2 * kWordsSample)
+        return PieceCutter::Ends::Words;
+    const long middle = long(line.start + line.length() / 2);
+    constexpr long kSample = long(kWordsSample);
+    const QByteArrayView start(m_messages.rangePointer(long(line.start), kSample), kSample);
+    const QByteArrayView fromMiddle(m_messages.rangePointer(middle, kSample), kSample);
+    return wordsRecur(start, fromMiddle) ? PieceCutter::Ends::Words : PieceCutter::Ends::Evenly;
 }
 
 void PageStyles::restyleRuns(int from, int to)
@@ -276,14 +295,16 @@ PageStyles::StyleRewrite PageStyles::runPainter(const std::function<bool(ColourR
 
 void PageStyles::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { rewriteStyles(runPainter(nextRun)); }
 
-void PageStyles::paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun)
+void PageStyles::paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun, bool keepLineCut)
 {
     to = std::min(to, m_messages.length());
     if (to <= from)
         return;
     const QList<LineSpan> longLines = longLinesIn(from, to);
     growMeasureCache(longLines);
+    m_keepLineCut = keepLineCut;
     rewriteStyleRange(from, to, runPainter(nextRun), longLines);
+    m_keepLineCut = false;
 }
 
 // Short lines take the style at once; in a long line it is written with the line's pieces, so
@@ -332,6 +353,7 @@ void PageStyles::setFontSize(int points)
 
 void PageStyles::resetMeasureCache()
 {
+    m_lastLineCut.reset();
     if (m_measureCacheSize != kDefaultMeasureCache)
         setMeasureCacheSize(kDefaultMeasureCache);
 }

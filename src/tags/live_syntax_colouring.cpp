@@ -71,7 +71,7 @@ private:
                     return false;
                 run = runs[next++];
                 return true;
-            });
+            }, true);
         }
         if (runs.capacity() > kKeptRuns)
             runs = {};
