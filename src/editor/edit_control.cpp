@@ -825,9 +825,13 @@ void EditControl::setFontSize(int points)
         setLineNumbers(true);  // measured again in the new size
 }
 void EditControl::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { m_styles->paintRuns(nextRun); }
-void EditControl::paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun, bool keepLineCut)
+void EditControl::paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun)
 {
-    m_styles->paintRunsIn(from, to, nextRun, keepLineCut);
+    m_styles->paintRunsIn(from, to, nextRun);
+}
+void EditControl::paintIndexedIn(qsizetype from, QByteArrayView indices, const QList<quint32> &colours)
+{
+    m_styles->paintIndexedIn(from, indices, colours);
 }
 
 void EditControl::setEditWatch(std::unique_ptr<PageEditWatch> watch) { m_editWatch = std::move(watch); }

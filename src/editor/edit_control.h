@@ -81,8 +81,10 @@ public:
     // keeps its colour; the caret and the selection do not move.
     void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
     // The same within the bytes [from, to) only: what is painted outside them is not read.
-    // `keepLineCut`: a long line is cut as when last painted (PageStyles::paintRunsIn).
-    void paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun, bool keepLineCut = false);
+    void paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun);
+    // Paints each byte from `from` on in colours[its index in `indices`]: for colours that change
+    // every few bytes, quicker than runs.
+    void paintIndexedIn(qsizetype from, QByteArrayView indices, const QList<quint32> &colours);
     // The page's bytes where they lie, read without moving them; valid until the text changes.
     SplitBytes heldBytes() const;
     // What is told of every change of the page's bytes from now on, owned by the control (none

@@ -3,6 +3,7 @@
 #include "editor/scintilla_messages.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -295,15 +296,35 @@ PageStyles::StyleRewrite PageStyles::runPainter(const std::function<bool(ColourR
 
 void PageStyles::paintRuns(const std::function<bool(ColourRun &)> &nextRun) { rewriteStyles(runPainter(nextRun)); }
 
-void PageStyles::paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun, bool keepLineCut)
+void PageStyles::paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun)
 {
     to = std::min(to, m_messages.length());
     if (to <= from)
         return;
     const QList<LineSpan> longLines = longLinesIn(from, to);
     growMeasureCache(longLines);
-    m_keepLineCut = keepLineCut;
     rewriteStyleRange(from, to, runPainter(nextRun), longLines);
+}
+
+// A byte a time through a table: a page in syntax colours changes colour every few bytes, and
+// a run at a time cost more for each run than its bytes did.
+void PageStyles::paintIndexedIn(long from, QByteArrayView indices, const QList<quint32> &colours)
+{
+    const long to = std::min(from + long(indices.size()), m_messages.length());
+    if (to <= from)
+        return;
+    std::array<char, 256> styleOfIndex{};
+    for (qsizetype i = 0; i < std::min<qsizetype>(colours.size(), 256); ++i)
+        styleOfIndex[size_t(i)] = char(styleFor(colours.at(i)));
+    const QList<LineSpan> longLines = longLinesIn(from, to);
+    growMeasureCache(longLines);
+    m_keepLineCut = true;
+    rewriteStyleRange(from, to, [&](long sliceStart, QByteArray &styles) {
+        const auto *index = reinterpret_cast<const unsigned char *>(indices.data()) + (sliceStart - from);
+        char *style = styles.data();
+        for (qsizetype i = 0; i < styles.size(); ++i)
+            style[i] = styleOfIndex[index[i]];
+    }, longLines);
     m_keepLineCut = false;
 }
 

@@ -41,10 +41,13 @@ public:
     void styleRange(long startPos, long endPos, int style);
     // Paints the runs `nextRun` gives, in order, until it returns false, in one pass over the page.
     void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
-    // The same within [from, to), which the runs do not leave. With `keepLineCut`, a long line
-    // met again, changed by little, is cut the way it was last time rather than sampled anew:
-    // the sampling reads 64 KB, where painting a keystroke's colours reads a few hundred bytes.
-    void paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun, bool keepLineCut = false);
+    // The same within [from, to), which the runs do not leave.
+    void paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun);
+    // Paints each byte from `from` on in colours[its index in `indices`], every index within
+    // `colours`. A long line met again, changed by little, is cut the way it was last time
+    // rather than sampled anew: the sampling reads 64 KB, where painting a keystroke's colours
+    // reads a few hundred bytes.
+    void paintIndexedIn(long from, QByteArrayView indices, const QList<quint32> &colours);
     // Cuts [from, to), just inserted, into pieces where it lies in a long line and is long.
     void cutInsertedText(long from, long to);
     // Back to Scintilla's own measure cache, for a page about to be loaded.

@@ -4,6 +4,8 @@
 #include "editor/page_edit_watch.h"
 #include "tags/syntax_edits.h"
 
+#include <QByteArrayView>
+#include <QList>
 #include <QTimer>
 
 #include <vector>
@@ -52,29 +54,25 @@ public:
 private:
     quint32 colourOf(SyntaxClass cls) const { return tagsInTagColour() && isTagClass(cls) ? m_tagColour : m_palette.of(cls); }
 
-    // The runs are gathered before painting: painting may move the bytes read.
+    // The classes are gathered before painting, a byte each: painting may move the bytes read.
     void colourSlice()
     {
-        std::vector<ColourRun> &runs = m_runs;
-        runs.clear();
-        const bool more = m_edits.colour(m_editor.heldBytes(), kSliceBytes, [&](qsizetype from, qsizetype to, SyntaxClass cls) {
-            const quint32 colour = colourOf(cls);
-            if (!runs.empty() && runs.back().colour == colour && runs.back().end == from)
-                runs.back().end = to;
-            else
-                runs.push_back({from, to, colour});
+        std::vector<char> &classes = m_classes;
+        classes.clear();
+        qsizetype from = -1;
+        const bool more = m_edits.colour(m_editor.heldBytes(), kSliceBytes, [&](qsizetype runFrom, qsizetype runTo, SyntaxClass cls) {
+            if (from < 0)
+                from = runFrom;
+            classes.insert(classes.end(), std::size_t(runTo - runFrom), char(cls));
         });
-        if (!runs.empty()) {
-            std::size_t next = 0;
-            m_editor.paintRunsIn(runs.front().start, runs.back().end, [&](ColourRun &run) {
-                if (next >= runs.size())
-                    return false;
-                run = runs[next++];
-                return true;
-            }, true);
+        if (!classes.empty()) {
+            QList<quint32> colours(kSyntaxClassCount);
+            for (int cls = 0; cls < kSyntaxClassCount; ++cls)
+                colours[cls] = colourOf(SyntaxClass(cls));
+            m_editor.paintIndexedIn(from, QByteArrayView(classes.data(), qsizetype(classes.size())), colours);
         }
-        if (runs.capacity() > kKeptRuns)
-            runs = {};
+        if (classes.capacity() > kKeptClasses)
+            classes = {};
         if (more)
             m_slices.start(0);
         else
@@ -87,9 +85,9 @@ private:
     bool m_liveTags = false;
     bool m_tagsPainted = false;
     SyntaxEdits m_edits;
-    // The runs of a slice, kept for the next while they are few.
-    static constexpr std::size_t kKeptRuns = 4096;
-    std::vector<ColourRun> m_runs;
+    // The classes of a slice, kept for the next while they are few.
+    static constexpr std::size_t kKeptClasses = 64 * 1024;
+    std::vector<char> m_classes;
     QTimer m_slices;
 };
 
