@@ -5,15 +5,22 @@
 #include "tags/syntax_edits.h"
 
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// Read and painted at a time, well within the 20 ms of a slice of long work.
-constexpr qsizetype kSliceBytes = 512 * 1024;
+// Read and painted at a time, a few ms; a slice of long work goes on with more of them for
+// about 16 ms. The edit control measures a long line in slices of 20 ms meanwhile: colouring in
+// slices of 512 KB, it overtook the colours and measured much of the line twice, plain and then
+// coloured (opening the varied 10 MB line took 1.45 times as long as without colours, 1.2 times
+// with the colouring ahead).
+constexpr qsizetype kPartBytes = 256 * 1024;
+constexpr qint64 kSliceNanoseconds = 16'000'000;
 
 bool isTagClass(SyntaxClass cls)
 {
@@ -54,29 +61,44 @@ public:
 private:
     quint32 colourOf(SyntaxClass cls) const { return tagsInTagColour() && isTagClass(cls) ? m_tagColour : m_palette.of(cls); }
 
-    // The classes are gathered before painting, a byte each: painting may move the bytes read.
     void colourSlice()
     {
-        std::vector<char> &classes = m_classes;
-        classes.clear();
-        qsizetype from = -1;
-        const bool more = m_edits.colour(m_editor.heldBytes(), kSliceBytes, [&](qsizetype runFrom, qsizetype runTo, SyntaxClass cls) {
-            if (from < 0)
-                from = runFrom;
-            classes.insert(classes.end(), std::size_t(runTo - runFrom), char(cls));
-        });
-        if (!classes.empty()) {
-            QList<quint32> colours(kSyntaxClassCount);
-            for (int cls = 0; cls < kSyntaxClassCount; ++cls)
-                colours[cls] = colourOf(SyntaxClass(cls));
-            m_editor.paintIndexedIn(from, QByteArrayView(classes.data(), qsizetype(classes.size())), colours);
-        }
-        if (classes.capacity() > kKeptClasses)
-            classes = {};
+        QElapsedTimer clock;
+        clock.start();
+        bool more = colourPart();
+        while (more && clock.nsecsElapsed() < kSliceNanoseconds)
+            more = colourPart();
         if (more)
             m_slices.start(0);
         else
             m_slices.stop();
+    }
+
+    // The classes are gathered before painting, a byte each: painting may move the bytes read.
+    bool colourPart()
+    {
+        std::vector<char> &classes = m_classes;
+        qsizetype from = -1;
+        qsizetype count = 0;
+        const bool more = m_edits.colour(m_editor.heldBytes(), kPartBytes, [&](qsizetype runFrom, qsizetype runTo, SyntaxClass cls) {
+            if (from < 0)
+                from = runFrom;
+            const qsizetype length = runTo - runFrom;
+            if (std::size_t(count + length) > classes.size())
+                classes.resize(std::max(2 * classes.size(), std::size_t(count + length)));
+            // Most runs are a few bytes: a loop beats a call to fill them.
+            char *const at = classes.data() + count;
+            for (qsizetype i = 0; i < length; ++i)
+                at[i] = char(cls);
+            count += length;
+        });
+        if (count > 0) {
+            QList<quint32> colours(kSyntaxClassCount);
+            for (int cls = 0; cls < kSyntaxClassCount; ++cls)
+                colours[cls] = colourOf(SyntaxClass(cls));
+            m_editor.paintIndexedIn(from, QByteArrayView(classes.data(), count), colours);
+        }
+        return more;
     }
 
     EditControl &m_editor;
@@ -85,8 +107,7 @@ private:
     bool m_liveTags = false;
     bool m_tagsPainted = false;
     SyntaxEdits m_edits;
-    // The classes of a slice, kept for the next while they are few.
-    static constexpr std::size_t kKeptClasses = 64 * 1024;
+    // The classes of a part, a byte each, kept for the next: at most a part and a KB.
     std::vector<char> m_classes;
     QTimer m_slices;
 };
