@@ -56,7 +56,8 @@ public:
 
     void inserting(qsizetype pos, qsizetype length, QByteArrayView) override { m_edits.inserting(pos, length); }
     void deleting(qsizetype pos, qsizetype length) override { m_edits.deleting(pos, length); }
-    void changed() override { colourSlice(); }
+    // A change is coloured a part at once, which is all a key needs; the rest follows in slices.
+    void changed() override { scheduleSlices(colourPart()); }
 
 private:
     quint32 colourOf(SyntaxClass cls) const { return tagsInTagColour() && isTagClass(cls) ? m_tagColour : m_palette.of(cls); }
@@ -68,6 +69,10 @@ private:
         bool more = colourPart();
         while (more && clock.nsecsElapsed() < kSliceNanoseconds)
             more = colourPart();
+        scheduleSlices(more);
+    }
+    void scheduleSlices(bool more)
+    {
         if (more)
             m_slices.start(0);
         else
