@@ -32,6 +32,13 @@ constexpr long kRecutReach = 32;
 // a second time. Typed text is left in its run (a few hundred bytes are measured in well under
 // a millisecond); a longer insertion, a paste, is cut.
 constexpr long kLongestUncutInsertion = 256;
+// Painted in syntax colours, a wrapped page leaves a run of one colour this short whole: the
+// colours cut the text finer than the pieces, and each cut inside a run was one more run to
+// draw at every repaint (a key in a STYLE block repainted its wrapped line in 1.15 ms, 0.97
+// whole). Runs left whole are met again less often than pieces: opening the varied 1 MB page
+// measures more (160 ms to 175), and the varied line of 10 MB, cut in words, would have taken
+// 1.47 times as long to open as without colours, so long lines are cut as before.
+constexpr int kWholeColourRun = 8;
 static_assert(ColourStylePool::kLast < kTwinStyleBit, "a colour's style and its twin must differ");
 
 } // namespace
@@ -184,7 +191,9 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
             if (!cutter) {
                 const bool midLine = partStart > line->start;
                 const char styleBefore = midLine ? styleAt(partStart - 1) : char(0);
-                cutter.emplace(styleBefore, cutterEnds(*line));
+                const PieceCutter::Ends ends = cutterEnds(*line);
+                const bool wholeRuns = m_keepLineCut && ends == PieceCutter::Ends::AtWrapPoints;
+                cutter.emplace(styleBefore, ends, wholeRuns ? kWholeColourRun : 0);
             }
             if (partEnd > partStart) {
                 cutter->cut(m_messages.rangePointer(partStart, partEnd - partStart), styles.data() + (partStart - sliceStart), partEnd - partStart);
