@@ -541,8 +541,10 @@ void registerFigures()
 
     // "Evidenzia la sintassi": opening, keys and a comment opened at the top with it on, beside
     // the same with it off (the floor), in the same run.
+    // The 1 MB page is wrapped, as the varied one: its opening goes on in wrapping slices.
     const auto syntaxPages = [](const PageKind &kind) {
-        return qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "varied-1MB") == 0 || qstrcmp(kind.name, "minified-10MB") == 0;
+        return qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "html-1MB") == 0 || qstrcmp(kind.name, "varied-1MB") == 0 ||
+               qstrcmp(kind.name, "minified-10MB") == 0;
     };
     const auto openingWith = [](PageOptions options, Timing timing) {
         return [options, timing](const PageKind &kind) -> Measure {

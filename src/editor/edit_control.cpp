@@ -837,6 +837,10 @@ void EditControl::paintRunsIn(qsizetype from, qsizetype to, const std::function<
 {
     m_styles->paintRunsIn(from, to, nextRun);
 }
+void EditControl::paintIndexedIn(qsizetype from, QByteArrayView indices, const QList<quint32> &colours)
+{
+    m_styles->paintIndexedIn(from, indices, colours);
+}
 
 void EditControl::setEditWatch(std::unique_ptr<PageEditWatch> watch) { m_editWatch = std::move(watch); }
 

@@ -82,6 +82,9 @@ public:
     void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
     // The same within the bytes [from, to) only: what is painted outside them is not read.
     void paintRunsIn(qsizetype from, qsizetype to, const std::function<bool(ColourRun &)> &nextRun);
+    // Paints each byte from `from` on in colours[its index in `indices`]: for colours that change
+    // every few bytes, quicker than runs.
+    void paintIndexedIn(qsizetype from, QByteArrayView indices, const QList<quint32> &colours);
     // The page's bytes where they lie, read without moving them; valid until the text changes.
     SplitBytes heldBytes() const;
     // What is told of every change of the page's bytes from now on, owned by the control (none

@@ -102,9 +102,9 @@ QList<LineSpan> longLinesOverlapping(QByteArrayView page, qsizetype from, qsizet
     return lines;
 }
 
-PieceCutter::PieceCutter(char styleBefore, Ends ends)
+PieceCutter::PieceCutter(char styleBefore, Ends ends, int wholeRunsUpTo)
     : m_ends(ends), m_base(withoutTwinBit(styleBefore)), m_twin((styleBefore & kTwinStyleBit) != 0),
-      m_length(kLongestPiece)
+      m_length(kLongestPiece), m_wholeRunsUpTo(wholeRunsUpTo)
 {
 }
 
@@ -149,13 +149,22 @@ void PieceCutter::cut(const char *bytes, char *styles, qsizetype count)
             at.m_base = base;
             at.m_twin = false;
             at.m_length = 0;
-        } else if (at.endsPieceAt(bytes, i)) {
+            if (at.m_wholeRunsUpTo > 0) {
+                qsizetype end = i + 1;
+                const qsizetype reach = std::min<qsizetype>(count, i + at.m_wholeRunsUpTo + 1);
+                while (end < reach && withoutTwinBit(styles[end]) == base)
+                    ++end;
+                if (end < reach)
+                    at.m_wholeLeft = int(end - i);
+            }
+        } else if (at.m_wholeLeft <= 0 && at.endsPieceAt(bytes, i)) {
             at.m_twin = !at.m_twin;
             at.m_length = 0;
         }
         styles[i] = at.m_twin ? char(base | kTwinStyleBit) : base;
         at.m_inTagOpening = at.m_length == 0 ? bytes[i] == '<' : at.m_inTagOpening && kindOf(bytes[i]) == ByteKind::Mark;
         ++at.m_length;
+        --at.m_wholeLeft;
         at.m_lastByte = bytes[i];
     }
     *this = at;
@@ -182,15 +191,19 @@ void forEachWordPiece(QByteArrayView text, Take take)
 
 bool wordsRecur(QByteArrayView line)
 {
-    constexpr qsizetype kSample = 32 * 1024;
-    if (line.size() < 2 * kSample)
+    if (line.size() < 2 * kWordsSample)
         return true;
+    return wordsRecur(line.first(kWordsSample), line.sliced(line.size() / 2, kWordsSample));
+}
+
+bool wordsRecur(QByteArrayView startSample, QByteArrayView middleSample)
+{
     QSet<QByteArrayView> met;
-    forEachWordPiece(line.first(kSample), [&met](QByteArrayView piece) { met.insert(piece); });
+    forEachWordPiece(startSample, [&met](QByteArrayView piece) { met.insert(piece); });
     qsizetype metAgain = 0;
-    forEachWordPiece(line.sliced(line.size() / 2, kSample), [&](QByteArrayView piece) {
+    forEachWordPiece(middleSample, [&](QByteArrayView piece) {
         if (met.contains(piece))
             metAgain += piece.size();
     });
-    return 2 * metAgain >= kSample;
+    return 2 * metAgain >= middleSample.size();
 }

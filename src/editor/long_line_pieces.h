@@ -57,7 +57,9 @@ public:
 
     // `styleBefore` is the style of the byte before the first one cut; the first piece is
     // given the other twin when it has the same style, so the two stay apart.
-    explicit PieceCutter(char styleBefore = 0, Ends ends = Ends::Words);
+    // A run of one style of at most `wholeRunsUpTo` bytes that starts and ends within one call
+    // is left whole: colours that change every few bytes have cut the text already.
+    explicit PieceCutter(char styleBefore = 0, Ends ends = Ends::Words, int wholeRunsUpTo = 0);
     // Gives the twin bit to every other piece of styles[0, count) (the styles of
     // bytes[0, count)), going on from where the last call ended; other bits are kept.
     void cut(const char *bytes, char *styles, qsizetype count);
@@ -71,6 +73,8 @@ private:
     bool m_twin;
     int m_length;
     char m_lastByte = 0;
+    int m_wholeRunsUpTo;
+    int m_wholeLeft = 0;  // bytes of a run left whole still to come
     bool m_inTagOpening = false;  // the piece so far is a "<" and marks: the tag's name joins it
 };
 
@@ -78,3 +82,8 @@ private:
 // whether most of a sample from its middle is made of pieces already met in a sample from its
 // start (markup and prose: yes; random letters: no). Lines too short to sample are cut in words.
 bool wordsRecur(QByteArrayView line);
+// The same from the two samples, each kWordsSample bytes, of a line at least twice that long:
+// its first bytes and those from its middle on. The samples alone are read where the page keeps
+// them, without moving the page's gap.
+inline constexpr qsizetype kWordsSample = 32 * 1024;
+bool wordsRecur(QByteArrayView startSample, QByteArrayView middleSample);

@@ -3,6 +3,7 @@
 #include "editor/scintilla_messages.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -31,6 +32,13 @@ constexpr long kRecutReach = 32;
 // a second time. Typed text is left in its run (a few hundred bytes are measured in well under
 // a millisecond); a longer insertion, a paste, is cut.
 constexpr long kLongestUncutInsertion = 256;
+// Painted in syntax colours, a wrapped page leaves a run of one colour this short whole: the
+// colours cut the text finer than the pieces, and each cut inside a run was one more run to
+// draw at every repaint (a key in a STYLE block repainted its wrapped line in 1.15 ms, 0.97
+// whole). Runs left whole are met again less often than pieces: opening the varied 1 MB page
+// measures more (160 ms to 175), and the varied line of 10 MB, cut in words, would have taken
+// 1.47 times as long to open as without colours, so long lines are cut as before.
+constexpr int kWholeColourRun = 8;
 static_assert(ColourStylePool::kLast < kTwinStyleBit, "a colour's style and its twin must differ");
 
 } // namespace
@@ -183,7 +191,9 @@ void PageStyles::rewriteStyleRange(long from, long to, const StyleRewrite &rewri
             if (!cutter) {
                 const bool midLine = partStart > line->start;
                 const char styleBefore = midLine ? styleAt(partStart - 1) : char(0);
-                cutter.emplace(styleBefore, cutterEnds(*line));
+                const PieceCutter::Ends ends = cutterEnds(*line);
+                const bool wholeRuns = m_keepLineCut && ends == PieceCutter::Ends::AtWrapPoints;
+                cutter.emplace(styleBefore, ends, wholeRuns ? kWholeColourRun : 0);
             }
             if (partEnd > partStart) {
                 cutter->cut(m_messages.rangePointer(partStart, partEnd - partStart), styles.data() + (partStart - sliceStart), partEnd - partStart);
@@ -241,12 +251,31 @@ void PageStyles::storeStyles(const StyleStore &store, std::optional<StylePair> n
     m_messages.setStylingEx(store.after.size(), store.after.constData(), sameWidths);
 }
 
-PieceCutter::Ends PageStyles::cutterEnds(const LineSpan &line) const
+PieceCutter::Ends PageStyles::cutterEnds(const LineSpan &line)
 {
     if (m_messages.wrapsLines())
         return PieceCutter::Ends::AtWrapPoints;
-    return wordsRecur(m_messages.pageView().sliced(line.start, line.length())) ? PieceCutter::Ends::Words
-                                                                              : PieceCutter::Ends::Evenly;
+    if (!m_keepLineCut)
+        return sampledEnds(line);
+    // A line whose length changed by a 64th or less is sampled nearly where it was.
+    const long length = long(line.length());
+    if (m_lastLineCut && m_lastLineCut->start == line.start && std::abs(m_lastLineCut->length - length) <= m_lastLineCut->length / 64)
+        return m_lastLineCut->ends;
+    const PieceCutter::Ends ends = sampledEnds(line);
+    m_lastLineCut = LineCut{long(line.start), length, ends};
+    return ends;
+}
+
+// The samples are read where they lie: asking for the line whole would move the page's gap.
+PieceCutter::Ends PageStyles::sampledEnds(const LineSpan &line) const
+{
+    if (line.length() < 2 * kWordsSample)
+        return PieceCutter::Ends::Words;
+    const long middle = long(line.start + line.length() / 2);
+    constexpr long kSample = long(kWordsSample);
+    const QByteArrayView start(m_messages.rangePointer(long(line.start), kSample), kSample);
+    const QByteArrayView fromMiddle(m_messages.rangePointer(middle, kSample), kSample);
+    return wordsRecur(start, fromMiddle) ? PieceCutter::Ends::Words : PieceCutter::Ends::Evenly;
 }
 
 void PageStyles::restyleRuns(int from, int to)
@@ -284,6 +313,28 @@ void PageStyles::paintRunsIn(long from, long to, const std::function<bool(Colour
     const QList<LineSpan> longLines = longLinesIn(from, to);
     growMeasureCache(longLines);
     rewriteStyleRange(from, to, runPainter(nextRun), longLines);
+}
+
+// A byte a time through a table: a page in syntax colours changes colour every few bytes, and
+// a run at a time cost more for each run than its bytes did.
+void PageStyles::paintIndexedIn(long from, QByteArrayView indices, const QList<quint32> &colours)
+{
+    const long to = std::min(from + long(indices.size()), m_messages.length());
+    if (to <= from)
+        return;
+    std::array<char, 256> styleOfIndex{};
+    for (qsizetype i = 0; i < std::min<qsizetype>(colours.size(), 256); ++i)
+        styleOfIndex[size_t(i)] = char(styleFor(colours.at(i)));
+    const QList<LineSpan> longLines = longLinesIn(from, to);
+    growMeasureCache(longLines);
+    m_keepLineCut = true;
+    rewriteStyleRange(from, to, [&](long sliceStart, QByteArray &styles) {
+        const auto *index = reinterpret_cast<const unsigned char *>(indices.data()) + (sliceStart - from);
+        char *style = styles.data();
+        for (qsizetype i = 0; i < styles.size(); ++i)
+            style[i] = styleOfIndex[index[i]];
+    }, longLines);
+    m_keepLineCut = false;
 }
 
 // Short lines take the style at once; in a long line it is written with the line's pieces, so
@@ -332,6 +383,7 @@ void PageStyles::setFontSize(int points)
 
 void PageStyles::resetMeasureCache()
 {
+    m_lastLineCut.reset();
     if (m_measureCacheSize != kDefaultMeasureCache)
         setMeasureCacheSize(kDefaultMeasureCache);
 }

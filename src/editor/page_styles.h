@@ -43,6 +43,11 @@ public:
     void paintRuns(const std::function<bool(ColourRun &)> &nextRun);
     // The same within [from, to), which the runs do not leave.
     void paintRunsIn(long from, long to, const std::function<bool(ColourRun &)> &nextRun);
+    // Paints each byte from `from` on in colours[its index in `indices`], every index within
+    // `colours`. A long line met again, changed by little, is cut the way it was last time
+    // rather than sampled anew: the sampling reads 64 KB, where painting a keystroke's colours
+    // reads a few hundred bytes.
+    void paintIndexedIn(long from, QByteArrayView indices, const QList<quint32> &colours);
     // Cuts [from, to), just inserted, into pieces where it lies in a long line and is long.
     void cutInsertedText(long from, long to);
     // Back to Scintilla's own measure cache, for a page about to be loaded.
@@ -83,7 +88,8 @@ private:
     void storeStyles(const StyleStore &store, std::optional<StylePair> next);
     // How the pieces of a long line end: at wrap points on a wrapped page, else in words where
     // they come back.
-    PieceCutter::Ends cutterEnds(const LineSpan &line) const;
+    PieceCutter::Ends cutterEnds(const LineSpan &line);
+    PieceCutter::Ends sampledEnds(const LineSpan &line) const;
     // Rewrites the parts of long lines within [from, to) (all of it on a wrapped page) and cuts
     // them into pieces; `between`, if any, is given each stretch of short lines between them.
     void rewriteLongLines(long from, long to, const StyleRewrite &rewrite, const std::function<void(long, long)> &between);
@@ -101,4 +107,12 @@ private:
     quint32 m_backgroundColour = 0xFFFFFF;
     int m_fontSize = 10;
     QString m_fontFamily;
+    // How the long line painted last was cut, while painting keeps it (paintRunsIn).
+    struct LineCut {
+        long start;
+        long length;
+        PieceCutter::Ends ends;
+    };
+    std::optional<LineCut> m_lastLineCut;
+    bool m_keepLineCut = false;
 };

@@ -4,14 +4,23 @@
 #include "editor/page_edit_watch.h"
 #include "tags/syntax_edits.h"
 
+#include <QByteArrayView>
+#include <QElapsedTimer>
+#include <QList>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// Read and painted at a time, well within the 20 ms of a slice of long work.
-constexpr qsizetype kSliceBytes = 512 * 1024;
+// Read and painted at a time, a few ms; a slice of long work goes on with more of them for
+// about 16 ms. The edit control measures a long line in slices of 20 ms meanwhile: colouring in
+// slices of 512 KB, it overtook the colours and measured much of the line twice, plain and then
+// coloured (opening the varied 10 MB line took 1.45 times as long as without colours, 1.2 times
+// with the colouring ahead).
+constexpr qsizetype kPartBytes = 256 * 1024;
+constexpr qint64 kSliceNanoseconds = 16'000'000;
 
 bool isTagClass(SyntaxClass cls)
 {
@@ -47,38 +56,54 @@ public:
 
     void inserting(qsizetype pos, qsizetype length, QByteArrayView) override { m_edits.inserting(pos, length); }
     void deleting(qsizetype pos, qsizetype length) override { m_edits.deleting(pos, length); }
-    void changed() override { colourSlice(); }
+    // A change is coloured a part at once, which is all a key needs; the rest follows in slices.
+    void changed() override { scheduleSlices(colourPart()); }
 
 private:
     quint32 colourOf(SyntaxClass cls) const { return tagsInTagColour() && isTagClass(cls) ? m_tagColour : m_palette.of(cls); }
 
-    // The runs are gathered before painting: painting may move the bytes read.
     void colourSlice()
     {
-        std::vector<ColourRun> &runs = m_runs;
-        runs.clear();
-        const bool more = m_edits.colour(m_editor.heldBytes(), kSliceBytes, [&](qsizetype from, qsizetype to, SyntaxClass cls) {
-            const quint32 colour = colourOf(cls);
-            if (!runs.empty() && runs.back().colour == colour && runs.back().end == from)
-                runs.back().end = to;
-            else
-                runs.push_back({from, to, colour});
-        });
-        if (!runs.empty()) {
-            std::size_t next = 0;
-            m_editor.paintRunsIn(runs.front().start, runs.back().end, [&](ColourRun &run) {
-                if (next >= runs.size())
-                    return false;
-                run = runs[next++];
-                return true;
-            });
-        }
-        if (runs.capacity() > kKeptRuns)
-            runs = {};
+        QElapsedTimer clock;
+        clock.start();
+        bool more = colourPart();
+        while (more && clock.nsecsElapsed() < kSliceNanoseconds)
+            more = colourPart();
+        scheduleSlices(more);
+    }
+    void scheduleSlices(bool more)
+    {
         if (more)
             m_slices.start(0);
         else
             m_slices.stop();
+    }
+
+    // The classes are gathered before painting, a byte each: painting may move the bytes read.
+    bool colourPart()
+    {
+        std::vector<char> &classes = m_classes;
+        qsizetype from = -1;
+        qsizetype count = 0;
+        const bool more = m_edits.colour(m_editor.heldBytes(), kPartBytes, [&](qsizetype runFrom, qsizetype runTo, SyntaxClass cls) {
+            if (from < 0)
+                from = runFrom;
+            const qsizetype length = runTo - runFrom;
+            if (std::size_t(count + length) > classes.size())
+                classes.resize(std::max(2 * classes.size(), std::size_t(count + length)));
+            // Most runs are a few bytes: a loop beats a call to fill them.
+            char *const at = classes.data() + count;
+            for (qsizetype i = 0; i < length; ++i)
+                at[i] = char(cls);
+            count += length;
+        });
+        if (count > 0) {
+            QList<quint32> colours(kSyntaxClassCount);
+            for (int cls = 0; cls < kSyntaxClassCount; ++cls)
+                colours[cls] = colourOf(SyntaxClass(cls));
+            m_editor.paintIndexedIn(from, QByteArrayView(classes.data(), count), colours);
+        }
+        return more;
     }
 
     EditControl &m_editor;
@@ -87,9 +112,8 @@ private:
     bool m_liveTags = false;
     bool m_tagsPainted = false;
     SyntaxEdits m_edits;
-    // The runs of a slice, kept for the next while they are few.
-    static constexpr std::size_t kKeptRuns = 4096;
-    std::vector<ColourRun> m_runs;
+    // The classes of a part, a byte each, kept for the next: at most a part and a KB.
+    std::vector<char> m_classes;
     QTimer m_slices;
 };
 

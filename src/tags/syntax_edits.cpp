@@ -139,19 +139,23 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink
         if (pos >= stopAfter && lastKept == pos)
             break;
         // Up to the next place that needs looking at: a kept place, or where one is to be kept.
+        // Nothing is looked at before it, so the runs up to it are read in a loop of their own.
         qsizetype limit = lastKept + kKeptEvery;
         auto upcoming = kept;
         if (upcoming != oldEnd && upcoming->pos == pos)
             ++upcoming;
         if (upcoming != oldEnd)
             limit = std::min(limit, upcoming->pos);
-        const SyntaxClass cls = scanner.nextRun(limit);
-        if (cls != runClass) {
-            if (pos > runStart)
-                sink(runStart, pos, runClass);
-            runStart = pos;
-            runClass = cls;
-        }
+        do {
+            const qsizetype at = scanner.position();
+            const SyntaxClass cls = scanner.nextRun(limit);
+            if (cls != runClass) {
+                if (at > runStart)
+                    sink(runStart, at, runClass);
+                runStart = at;
+                runClass = cls;
+            }
+        } while (scanner.position() < limit && !scanner.atEnd());
     }
     const qsizetype stop = scanner.position();
     if (stop > runStart)

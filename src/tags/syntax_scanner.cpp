@@ -171,19 +171,27 @@ constexpr StopTable kStarStops("*<");
 
 } // namespace
 
+// The place is counted in a local: a byte read may alias the scanner's own fields, which would
+// be read again from memory after every byte.
 void SyntaxScanner::skipUntil(const bool *stops, qsizetype limit)
 {
-    const QByteArrayView parts[] = {m_text.head, m_text.tail};
-    qsizetype base = 0;
-    for (const QByteArrayView part : parts) {
-        const qsizetype end = std::min(limit, base + part.size());
-        const auto *bytes = reinterpret_cast<const unsigned char *>(part.data());
-        while (m_pos >= base && m_pos < end && !stops[bytes[m_pos - base]])
-            ++m_pos;
-        if (m_pos < end)
+    const qsizetype headSize = m_text.head.size();
+    qsizetype pos = m_pos;
+    if (pos < headSize) {
+        const auto *bytes = reinterpret_cast<const unsigned char *>(m_text.head.data());
+        const qsizetype end = std::min(limit, headSize);
+        while (pos < end && !stops[bytes[pos]])
+            ++pos;
+        if (pos < end || end == limit) {
+            m_pos = pos;
             return;
-        base += part.size();
+        }
     }
+    const auto *bytes = reinterpret_cast<const unsigned char *>(m_text.tail.data());
+    const qsizetype end = std::min(limit, m_size);
+    while (pos < end && !stops[bytes[pos - headSize]])
+        ++pos;
+    m_pos = pos;
 }
 
 SyntaxClass SyntaxScanner::nextRun(qsizetype limit)

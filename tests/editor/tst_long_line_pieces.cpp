@@ -190,6 +190,29 @@ private slots:
         QCOMPARE(styles, QByteArray(text.size(), char(3)));
     }
 
+    // Short runs of one style are left whole when asked; longer runs, and a run the call ends
+    // in (it may go on), are cut as ever, each piece apart from its neighbours.
+    void shortRunsAreLeftWholeWhenAsked()
+    {
+        const QByteArray text = "#a1b2c3;margin:12px;font-family-name:x";
+        QByteArray runs(text.size(), char(1));
+        std::fill(runs.begin(), runs.begin() + 7, char(2));  // "#a1b2c3": 7 bytes
+        std::fill(runs.begin() + 8, runs.begin() + 14, char(3));  // "margin"
+        std::fill(runs.begin() + 20, runs.begin() + 36, char(3));  // "font-family-name": 16 bytes
+        QByteArray cutPlain = runs;
+        PieceCutter(char(0), PieceCutter::Ends::AtWrapPoints).cut(text.constData(), cutPlain.data(), cutPlain.size());
+        QByteArray cutWhole = runs;
+        PieceCutter(char(0), PieceCutter::Ends::AtWrapPoints, 8).cut(text.constData(), cutWhole.data(), cutWhole.size());
+        QCOMPARE(withoutTwins(cutWhole), runs);
+        QVERIFY(cutPlain.first(7) != QByteArray(7, char(2)));
+        QCOMPARE(cutWhole.first(7), QByteArray(7, char(2)));
+        QCOMPARE(cutWhole.sliced(8, 6), QByteArray(6, char(3)));
+        QCOMPARE(cutWhole.sliced(20, 16), cutPlain.sliced(20, 16));
+        QVERIFY(longestRun(cutWhole.sliced(20, 16)) < 16);
+        // The last run reaches the end of the call: it is cut as without the option.
+        QCOMPARE(cutWhole.sliced(36), cutPlain.sliced(36));
+    }
+
     // Where words seldom come back, pieces are cut evenly: longer, and far fewer to look up.
     void whereWordsSeldomComeBackPiecesAreEven()
     {
