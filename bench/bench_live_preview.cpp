@@ -5,6 +5,8 @@
 //                                 under 1 MB, a file past it, as the panel does), to idle
 //   key-while-redrawing/<page>   a key in the editor while the panel loads the page, to idle; the
 //                                 floor is the same key with the panel closed
+//   key-panel-open/<page>        the same key with the panel open and drawn, nothing loading: what
+//                                 the window's repaint costs once the engine's view is in it
 //   start-to-idle                 a fresh process showing the main window, panel closed, until its
 //                                 event loop is idle; the floor is the same with the preview's
 //                                 module absent from the folders it is looked for in
@@ -224,6 +226,17 @@ Measure keyWhileRedrawing(const PreviewPage &kind, bool withPanel)
     };
 }
 
+// The key with the panel open and its page drawn, nothing loading.
+Measure keyPanelOpen(const PreviewPage &kind)
+{
+    auto window = std::make_shared<PreviewWindow>(kind, true);
+    return [window] {
+        const double ms = millisecondsToIdle([&] { window->key(); });
+        settle(*window->panel);
+        return ms;
+    };
+}
+
 // A fresh copy of this program that shows the main window, panel closed, and says when idle.
 Measure startToIdle(bool moduleAbsent)
 {
@@ -289,6 +302,10 @@ void printTable()
         const QString held = QStringLiteral("key-while-redrawing/") + page;
         std::printf("%-34s %12.2f %12.2f  (panel closed)\n", qPrintable(held), m.value(held),
                     m.value(held + QStringLiteral("/floor")));
+        const QString open = QStringLiteral("key-panel-open/") + page;
+        if (m.contains(open))
+            std::printf("%-34s %12.2f %12.2f  (panel closed)\n", qPrintable(open), m.value(open),
+                        m.value(held + QStringLiteral("/floor")));
     }
     if (!m.contains(QStringLiteral("start-to-idle")) || !m.contains(QStringLiteral("start-to-idle/floor")))
         return;
@@ -325,6 +342,7 @@ int main(int argc, char **argv)
             registerFigure("key-to-redrawn/" + page + "/floor", [kind] { return engineLoad(kind); }, 5);
             registerFigure("key-while-redrawing/" + page, [kind] { return keyWhileRedrawing(kind, true); }, 5);
             registerFigure("key-while-redrawing/" + page + "/floor", [kind] { return keyWhileRedrawing(kind, false); }, 5);
+            registerFigure("key-panel-open/" + page, [kind] { return keyPanelOpen(kind); }, 5);
         }
         registerFigure("start-to-idle", [] { return startToIdle(false); }, 10);
         registerFigure("start-to-idle/floor", [] { return startToIdle(true); }, 10);

@@ -162,7 +162,8 @@ void LivePreviewPanel::pageChanged(DocumentWindow &window)
 {
     if (!isVisible() || &window != m_workspace.documents().active())
         return;
-    if (window.editor().text().size() > kLivePreviewTypingLimit) {
+    // The length, not the text: a copy of the whole page on every key would cost the key dear.
+    if (window.editor().textLength() > kLivePreviewTypingLimit) {
         showState(QStringLiteral("Pagina oltre 5 MB: l'anteprima si aggiorna al salvataggio o con \"Aggiorna\"."));
         return;
     }
