@@ -211,7 +211,11 @@ Measure keyWhileRedrawing(const PreviewPage &kind, bool withPanel)
         bool loading = false;
         QMetaObject::Connection started;
         if (withPanel) {
-            auto *view = window->panel->findChild<QWebEngineView *>();
+            // The engine's view is in a window of its own, not a child of the panel's widgets.
+            QWebEngineView *view = nullptr;
+            for (QWidget *widget : QApplication::allWidgets())
+                if (auto *found = qobject_cast<QWebEngineView *>(widget); found && found->isVisible())
+                    view = found;
             started = QObject::connect(view->page(), &QWebEnginePage::loadStarted, [&] { loading = true; });
             window->panel->redraw();
             if (!waitFor([&] { return loading; }))

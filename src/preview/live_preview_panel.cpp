@@ -142,9 +142,6 @@ void LivePreviewPanel::startEngine()
             QStringLiteral("Anteprima senza sandbox: il programma gira come root."));
     m_view->widget()->setAccessibleName(QStringLiteral("Pagina in anteprima"));
     m_body->addWidget(m_view->widget(), 1);
-    // The browser's view turns the window's drawing over to OpenGL, which redraws the window
-    // only from its next repaint on.
-    QTimer::singleShot(0, this, [this] { window()->update(); });
     m_view->linkFollowed = [this](const QUrl &url) { openLink(url); };
     m_view->shown = [this] {
         m_drawing = false;

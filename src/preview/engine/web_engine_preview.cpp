@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QOpenGLContext>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QtGui/private/qopenglcontext_p.h>
 
 namespace {
@@ -47,9 +49,74 @@ private:
     bool m_expected = false;
 };
 
+// The engine's view draws into a texture, and a texture anywhere in a window makes Qt compose the
+// whole window through OpenGL on every repaint: without a GPU, in software, a key in the editor
+// would cost ten times as much with the panel open. So the view lives in a window of its own, laid
+// over the place the panel keeps for it as a child of the panel's window, and alone composed so.
+class ViewPlace final : public QWidget {
+public:
+    ViewPlace(QWidget *view, QWidget *parent) : QWidget(parent)
+    {
+        // Never the active window: the keys stay with the editor and the program's own keys, as
+        // the panel answers none meant for the page; the mouse clicks, scrolls and follows links.
+        m_own.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        m_own.setAttribute(Qt::WA_ShowWithoutActivating);
+        auto *fill = new QVBoxLayout(&m_own);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(view);
+        m_own.installEventFilter(this);
+        for (QWidget *w = parent; w; w = w->parentWidget())
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+        case QEvent::WinIdChange:  // the engine's texture has the window made again
+            QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    void showEvent(QShowEvent *) override { follow(); }
+    void hideEvent(QHideEvent *) override { follow(); }
+    void moveEvent(QMoveEvent *) override { follow(); }
+    void resizeEvent(QResizeEvent *) override { follow(); }
+
+private:
+    // Puts the view's window over this place, in the window this place is in, shown as it is.
+    void follow()
+    {
+        QWindow *over = window()->windowHandle();
+        if (!isVisible() || !over) {
+            m_own.hide();
+            return;
+        }
+        m_own.winId();
+        QWindow *own = m_own.windowHandle();
+        if (own->parent() != over)
+            own->setParent(over);
+        const QRect place(mapTo(window(), QPoint(0, 0)), size());
+        if (m_own.geometry() != place)
+            m_own.setGeometry(place);
+        if (!m_own.isVisible())
+            m_own.show();
+    }
+
+    QWidget m_own;
+};
+
 class WebEngineView final : public LivePreviewView {
 public:
-    explicit WebEngineView(QWidget *parent) : m_view(new QWebEngineView(parent))
+    explicit WebEngineView(QWidget *parent) : m_view(new QWebEngineView), m_place(new ViewPlace(m_view, parent))
     {
         // An off-the-record profile: the preview leaves no cache or cookies on disk.
         m_profile = new QWebEngineProfile(m_view);
@@ -70,10 +137,10 @@ public:
     ~WebEngineView() override
     {
         delete m_page;
-        delete m_view;
+        delete m_place;
     }
 
-    QWidget *widget() override { return m_view; }
+    QWidget *widget() override { return m_place; }
 
     void showPage(const QString &html, const QUrl &base) override
     {
@@ -128,6 +195,7 @@ private:
     }
 
     QWebEngineView *m_view;
+    ViewPlace *m_place;
     QWebEngineProfile *m_profile = nullptr;
     PreviewPage *m_page = nullptr;
     QString m_pending;
