@@ -107,6 +107,9 @@ private:
         const QRect place(mapTo(window(), QPoint(0, 0)), size());
         if (m_own.geometry() != place)
             m_own.setGeometry(place);
+        // The name the panel gives its place is the view's, where assistive tools meet it.
+        if (m_own.accessibleName() != accessibleName())
+            m_own.setAccessibleName(accessibleName());
         if (!m_own.isVisible())
             m_own.show();
     }
