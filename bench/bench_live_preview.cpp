@@ -1,8 +1,8 @@
 // The live preview's figures, on a private X server (the browser engine needs a display), each
 // beside a floor measured in the same run:
 //   key-to-redrawn/<page>        a key typed in the page until the panel has drawn it, idle again;
-//                                 the floor is the same engine loading the same bytes (setContent
-//                                 under 1 MB, a file past it, as the panel does), to idle
+//                                 the floor is the same engine loading the same bytes from a file,
+//                                 as the panel does, to idle
 //   key-while-redrawing/<page>   a key in the editor while the panel loads the page, to idle; the
 //                                 floor is the same key with the panel closed
 //   key-panel-open/<page>        the same key with the panel open and drawn, nothing loading: what
@@ -190,10 +190,7 @@ Measure engineLoad(const PreviewPage &kind)
             QObject::connect(bare->view.page(), &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
         QElapsedTimer clock;
         clock.start();
-        if (bare->bytes.size() < 1024 * 1024)
-            bare->view.setContent(bare->bytes, QStringLiteral("text/html;charset=UTF-8"), QUrl::fromLocalFile(bare->file));
-        else
-            bare->view.load(QUrl::fromLocalFile(bare->file));
+        bare->view.load(QUrl::fromLocalFile(bare->file));
         if (!waitFor([&] { return loaded; }))
             qFatal("the engine did not load the page");
         runUntilIdle();

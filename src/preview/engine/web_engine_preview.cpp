@@ -18,8 +18,23 @@
 
 namespace {
 
-// What a data address may carry, once percent-encoded; a page past it is read from a file.
-constexpr qsizetype kInlineLimit = 1024 * 1024;
+// The page with a `<base>` naming `base`, put after its document type when it has one, so that
+// the page keeps the mode (standards or quirks) its document type gives it.
+QString withBase(const QString &html, const QUrl &base)
+{
+    if (!base.isValid())
+        return html;
+    const QString tag = QStringLiteral("<base href=\"%1\">").arg(base.toString(QUrl::FullyEncoded).toHtmlEscaped());
+    qsizetype at = 0;
+    while (at < html.size() && (html.at(at).isSpace() || html.at(at) == QChar(0xFEFF)))
+        ++at;
+    if (QStringView(html).mid(at, 9).compare(QLatin1String("<!doctype"), Qt::CaseInsensitive) == 0) {
+        const qsizetype end = html.indexOf(QLatin1Char('>'), at);
+        if (end >= 0)
+            return html.left(end + 1) + tag + html.mid(end + 1);
+    }
+    return tag + html;
+}
 
 // Follows no link itself: a click is handed to the owner, forms are not sent, new windows and
 // downloads are refused.
@@ -170,22 +185,19 @@ private:
         }
         m_hasPage = true;
         m_page->expectLoad();
-        const QByteArray bytes = m_pending.toUtf8();
-        if (bytes.size() < kInlineLimit) {
-            m_page->setContent(bytes, QStringLiteral("text/html;charset=UTF-8"), m_pendingBase);
+        // Read from a file of its own, not handed over as a data address: the engine works such
+        // an address over on the program's event loop, some 15 ms for a page of 1 MB, in the way
+        // of the keys typed meanwhile, and takes none past about 2 MB. The byte order mark keeps
+        // the text read as UTF-8 whatever charset the page declares.
+        QFile file(m_spill.filePath(QStringLiteral("anteprima.html")));
+        if (m_spill.isValid() && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write("\xEF\xBB\xBF" + withBase(m_pending, m_pendingBase).toUtf8()) > 0 && file.flush()) {
+            file.close();
+            m_page->setUrl(QUrl::fromLocalFile(file.fileName()));
             return;
         }
-        // Too long for a data address: a file of its own, the page's folder named as its base.
-        if (!m_spill.isValid())
-            return;
-        QFile file(m_spill.filePath(QStringLiteral("anteprima.html")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return;
-        if (m_pendingBase.isValid())
-            file.write("<base href=\"" + m_pendingBase.toString().toHtmlEscaped().toUtf8() + "\">");
-        file.write(bytes);
-        file.close();
-        m_page->setUrl(QUrl::fromLocalFile(file.fileName()));
+        // No file to be had: handed over in memory.
+        m_page->setContent(m_pending.toUtf8(), QStringLiteral("text/html;charset=UTF-8"), m_pendingBase);
     }
 
     void restoreScroll()
