@@ -1,10 +1,12 @@
 // The live preview's figures, on a private X server (the browser engine needs a display), each
 // beside a floor measured in the same run:
 //   key-to-redrawn/<page>        a key typed in the page until the panel has drawn it, idle again;
-//                                 the floor is the same engine loading the same bytes (setContent
-//                                 under 1 MB, a file past it, as the panel does), to idle
+//                                 the floor is the same engine loading the same bytes from a file,
+//                                 as the panel does, to idle
 //   key-while-redrawing/<page>   a key in the editor while the panel loads the page, to idle; the
 //                                 floor is the same key with the panel closed
+//   key-panel-open/<page>        the same key with the panel open and drawn, nothing loading: what
+//                                 the window's repaint costs once the engine's view is in it
 //   start-to-idle                 a fresh process showing the main window, panel closed, until its
 //                                 event loop is idle; the floor is the same with the preview's
 //                                 module absent from the folders it is looked for in
@@ -188,10 +190,7 @@ Measure engineLoad(const PreviewPage &kind)
             QObject::connect(bare->view.page(), &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
         QElapsedTimer clock;
         clock.start();
-        if (bare->bytes.size() < 1024 * 1024)
-            bare->view.setContent(bare->bytes, QStringLiteral("text/html;charset=UTF-8"), QUrl::fromLocalFile(bare->file));
-        else
-            bare->view.load(QUrl::fromLocalFile(bare->file));
+        bare->view.load(QUrl::fromLocalFile(bare->file));
         if (!waitFor([&] { return loaded; }))
             qFatal("the engine did not load the page");
         runUntilIdle();
@@ -209,7 +208,11 @@ Measure keyWhileRedrawing(const PreviewPage &kind, bool withPanel)
         bool loading = false;
         QMetaObject::Connection started;
         if (withPanel) {
-            auto *view = window->panel->findChild<QWebEngineView *>();
+            // The engine's view is in a window of its own, not a child of the panel's widgets.
+            QWebEngineView *view = nullptr;
+            for (QWidget *widget : QApplication::allWidgets())
+                if (auto *found = qobject_cast<QWebEngineView *>(widget); found && found->isVisible())
+                    view = found;
             started = QObject::connect(view->page(), &QWebEnginePage::loadStarted, [&] { loading = true; });
             window->panel->redraw();
             if (!waitFor([&] { return loading; }))
@@ -220,6 +223,17 @@ Measure keyWhileRedrawing(const PreviewPage &kind, bool withPanel)
             QObject::disconnect(started);
             settle(*window->panel);
         }
+        return ms;
+    };
+}
+
+// The key with the panel open and its page drawn, nothing loading.
+Measure keyPanelOpen(const PreviewPage &kind)
+{
+    auto window = std::make_shared<PreviewWindow>(kind, true);
+    return [window] {
+        const double ms = millisecondsToIdle([&] { window->key(); });
+        settle(*window->panel);
         return ms;
     };
 }
@@ -289,6 +303,10 @@ void printTable()
         const QString held = QStringLiteral("key-while-redrawing/") + page;
         std::printf("%-34s %12.2f %12.2f  (panel closed)\n", qPrintable(held), m.value(held),
                     m.value(held + QStringLiteral("/floor")));
+        const QString open = QStringLiteral("key-panel-open/") + page;
+        if (m.contains(open))
+            std::printf("%-34s %12.2f %12.2f  (panel closed)\n", qPrintable(open), m.value(open),
+                        m.value(held + QStringLiteral("/floor")));
     }
     if (!m.contains(QStringLiteral("start-to-idle")) || !m.contains(QStringLiteral("start-to-idle/floor")))
         return;
@@ -325,6 +343,7 @@ int main(int argc, char **argv)
             registerFigure("key-to-redrawn/" + page + "/floor", [kind] { return engineLoad(kind); }, 5);
             registerFigure("key-while-redrawing/" + page, [kind] { return keyWhileRedrawing(kind, true); }, 5);
             registerFigure("key-while-redrawing/" + page + "/floor", [kind] { return keyWhileRedrawing(kind, false); }, 5);
+            registerFigure("key-panel-open/" + page, [kind] { return keyPanelOpen(kind); }, 5);
         }
         registerFigure("start-to-idle", [] { return startToIdle(false); }, 10);
         registerFigure("start-to-idle/floor", [] { return startToIdle(true); }, 10);

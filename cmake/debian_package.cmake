@@ -1,6 +1,7 @@
 # The Debian package, made by `cpack -G DEB` in the build folder (scripts/package builds for it in
 # release mode and runs it): zelto_<version>_<arch>.deb with what `cmake --install` puts in /usr,
-# the program stripped, and its dependencies found by dpkg-shlibdeps from the libraries it links.
+# the program stripped, and its dependencies found by dpkg-shlibdeps from the libraries it links
+# (the browser engine's, which only the live preview's module links, recommended).
 # The version, the maintainer and the home page come from the settings at the top of
 # CMakeLists.txt.
 include(GNUInstallDirs)
@@ -66,9 +67,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZELTO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit's own dialogs (the file chooser, the colour chooser) speak Italian with these.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Depends and the rest of Recommends come from dpkg-shlibdeps, run by cmake/debian_depends.cmake
+# on the program and the live preview's module apart.
+set(CPACK_ZELTO_BUILD_DIR ${CMAKE_BINARY_DIR})
+set(CPACK_ZELTO_PROGRAM ${CMAKE_BINARY_DIR}/zelto)
+set(CPACK_ZELTO_PREVIEW_MODULE ${CMAKE_BINARY_DIR}/zelto_live_preview.so)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/debian_depends.cmake)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)
 # CPack installs into /usr through DESTDIR, so the desktop entry's Exec line, written when the

@@ -43,7 +43,10 @@ LivePreviewLoad load()
             result.engine = engine;
             return result;
         }
-        result.error = QStringLiteral("Il motore del browser non si avvia: %1").arg(loader->errorString());
+        // Mostly the engine's own libraries missing.
+        result.error = QStringLiteral("Il motore del browser non si avvia: %1\nPer l'anteprima dal vivo installare il "
+                                      "pacchetto libqt6webenginewidgets6.")
+                           .arg(loader->errorString());
         return result;
     }
     result.error = QStringLiteral("Il motore del browser non è installato: manca il modulo %1.").arg(kModuleName);

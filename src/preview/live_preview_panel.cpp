@@ -142,9 +142,6 @@ void LivePreviewPanel::startEngine()
             QStringLiteral("Anteprima senza sandbox: il programma gira come root."));
     m_view->widget()->setAccessibleName(QStringLiteral("Pagina in anteprima"));
     m_body->addWidget(m_view->widget(), 1);
-    // The browser's view turns the window's drawing over to OpenGL, which redraws the window
-    // only from its next repaint on.
-    QTimer::singleShot(0, this, [this] { window()->update(); });
     m_view->linkFollowed = [this](const QUrl &url) { openLink(url); };
     m_view->shown = [this] {
         m_drawing = false;
@@ -162,7 +159,8 @@ void LivePreviewPanel::pageChanged(DocumentWindow &window)
 {
     if (!isVisible() || &window != m_workspace.documents().active())
         return;
-    if (window.editor().text().size() > kLivePreviewTypingLimit) {
+    // The length, not the text: a copy of the whole page on every key would cost the key dear.
+    if (window.editor().textLength() > kLivePreviewTypingLimit) {
         showState(QStringLiteral("Pagina oltre 5 MB: l'anteprima si aggiorna al salvataggio o con \"Aggiorna\"."));
         return;
     }

@@ -154,6 +154,26 @@ private slots:
         QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('local') !== null")), QVariant(true));
     }
 
+    // The page keeps the mode its document type gives it, and its relative references resolve.
+    void theDocumentTypeKeepsItsMode_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("doctype") << QByteArray("\n<!DOCTYPE html>\n<html>") << QStringLiteral("CSS1Compat");
+        QTest::newRow("old doctype") << QByteArray("<!doctype HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\"><html>")
+                                     << QStringLiteral("CSS1Compat");
+        QTest::newRow("none") << QByteArray("<html>") << QStringLiteral("BackCompat");
+    }
+    void theDocumentTypeKeepsItsMode()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QString, mode);
+        QVERIFY(QFile::copy(picturePath(), m_fx->path(QStringLiteral("modo.png"))));
+        LivePreviewView &view = openPreview(QStringLiteral("modo.html"), start + "<body><img id=pic src=\"modo.png\"></body></html>");
+        QCOMPARE(evaluate(view, QStringLiteral("document.compatMode")), QVariant(mode));
+        QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('pic').naturalWidth > 0")), QVariant(true));
+    }
+
     // The page's includes are expanded from its folder; one outside the folder is not.
     void includesAreExpanded()
     {

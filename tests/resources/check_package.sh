@@ -53,6 +53,11 @@ arch=$(dpkg --print-architecture)
 for library in libqt6widgets6 libtidy5deb1 libgumbo1 libc6; do
   [[ ", $(field Depends)," == *", $library "* ]] || fail "Depends does not name $library: $(field Depends)"
 done
+# The browser engine, which only the live preview's module needs, is recommended, not required.
+if [ -f "$build/zelto_live_preview.so" ]; then
+  [[ ", $(field Recommends)," == *", libqt6webenginewidgets6 "* ]] || fail "Recommends does not name the browser engine: $(field Recommends)"
+  [[ "$(field Depends)" != *webengine* ]] || fail "Depends requires the browser engine: $(field Depends)"
+fi
 
 # Every file in its place, and nothing else (no cache of the desktop's, no file outside /usr).
 expected="./usr/bin/zelto

@@ -12,12 +12,29 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QOpenGLContext>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QtGui/private/qopenglcontext_p.h>
 
 namespace {
 
-// What a data address may carry, once percent-encoded; a page past it is read from a file.
-constexpr qsizetype kInlineLimit = 1024 * 1024;
+// The page with a `<base>` naming `base`, put after its document type when it has one, so that
+// the page keeps the mode (standards or quirks) its document type gives it.
+QString withBase(const QString &html, const QUrl &base)
+{
+    if (!base.isValid())
+        return html;
+    const QString tag = QStringLiteral("<base href=\"%1\">").arg(base.toString(QUrl::FullyEncoded).toHtmlEscaped());
+    qsizetype at = 0;
+    while (at < html.size() && (html.at(at).isSpace() || html.at(at) == QChar(0xFEFF)))
+        ++at;
+    if (QStringView(html).mid(at, 9).compare(QLatin1String("<!doctype"), Qt::CaseInsensitive) == 0) {
+        const qsizetype end = html.indexOf(QLatin1Char('>'), at);
+        if (end >= 0)
+            return html.left(end + 1) + tag + html.mid(end + 1);
+    }
+    return tag + html;
+}
 
 // Follows no link itself: a click is handed to the owner, forms are not sent, new windows and
 // downloads are refused.
@@ -47,9 +64,77 @@ private:
     bool m_expected = false;
 };
 
+// The engine's view draws into a texture, and a texture anywhere in a window makes Qt compose the
+// whole window through OpenGL on every repaint: without a GPU, in software, a key in the editor
+// would cost ten times as much with the panel open. So the view lives in a window of its own, laid
+// over the place the panel keeps for it as a child of the panel's window, and alone composed so.
+class ViewPlace final : public QWidget {
+public:
+    ViewPlace(QWidget *view, QWidget *parent) : QWidget(parent)
+    {
+        // Never the active window: the keys stay with the editor and the program's own keys, as
+        // the panel answers none meant for the page; the mouse clicks, scrolls and follows links.
+        m_own.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        m_own.setAttribute(Qt::WA_ShowWithoutActivating);
+        auto *fill = new QVBoxLayout(&m_own);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(view);
+        m_own.installEventFilter(this);
+        for (QWidget *w = parent; w; w = w->parentWidget())
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ParentChange:
+        case QEvent::WinIdChange:  // the engine's texture has the window made again
+            QMetaObject::invokeMethod(this, [this] { follow(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    void showEvent(QShowEvent *) override { follow(); }
+    void hideEvent(QHideEvent *) override { follow(); }
+    void moveEvent(QMoveEvent *) override { follow(); }
+    void resizeEvent(QResizeEvent *) override { follow(); }
+
+private:
+    // Puts the view's window over this place, in the window this place is in, shown as it is.
+    void follow()
+    {
+        QWindow *over = window()->windowHandle();
+        if (!isVisible() || !over) {
+            m_own.hide();
+            return;
+        }
+        m_own.winId();
+        QWindow *own = m_own.windowHandle();
+        if (own->parent() != over)
+            own->setParent(over);
+        const QRect place(mapTo(window(), QPoint(0, 0)), size());
+        if (m_own.geometry() != place)
+            m_own.setGeometry(place);
+        // The name the panel gives its place is the view's, where assistive tools meet it.
+        if (m_own.accessibleName() != accessibleName())
+            m_own.setAccessibleName(accessibleName());
+        if (!m_own.isVisible())
+            m_own.show();
+    }
+
+    QWidget m_own;
+};
+
 class WebEngineView final : public LivePreviewView {
 public:
-    explicit WebEngineView(QWidget *parent) : m_view(new QWebEngineView(parent))
+    explicit WebEngineView(QWidget *parent) : m_view(new QWebEngineView), m_place(new ViewPlace(m_view, parent))
     {
         // An off-the-record profile: the preview leaves no cache or cookies on disk.
         m_profile = new QWebEngineProfile(m_view);
@@ -70,10 +155,10 @@ public:
     ~WebEngineView() override
     {
         delete m_page;
-        delete m_view;
+        delete m_place;
     }
 
-    QWidget *widget() override { return m_view; }
+    QWidget *widget() override { return m_place; }
 
     void showPage(const QString &html, const QUrl &base) override
     {
@@ -100,22 +185,19 @@ private:
         }
         m_hasPage = true;
         m_page->expectLoad();
-        const QByteArray bytes = m_pending.toUtf8();
-        if (bytes.size() < kInlineLimit) {
-            m_page->setContent(bytes, QStringLiteral("text/html;charset=UTF-8"), m_pendingBase);
+        // Read from a file of its own, not handed over as a data address: the engine works such
+        // an address over on the program's event loop, some 15 ms for a page of 1 MB, in the way
+        // of the keys typed meanwhile, and takes none past about 2 MB. The byte order mark keeps
+        // the text read as UTF-8 whatever charset the page declares.
+        QFile file(m_spill.filePath(QStringLiteral("anteprima.html")));
+        if (m_spill.isValid() && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write("\xEF\xBB\xBF" + withBase(m_pending, m_pendingBase).toUtf8()) > 0 && file.flush()) {
+            file.close();
+            m_page->setUrl(QUrl::fromLocalFile(file.fileName()));
             return;
         }
-        // Too long for a data address: a file of its own, the page's folder named as its base.
-        if (!m_spill.isValid())
-            return;
-        QFile file(m_spill.filePath(QStringLiteral("anteprima.html")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return;
-        if (m_pendingBase.isValid())
-            file.write("<base href=\"" + m_pendingBase.toString().toHtmlEscaped().toUtf8() + "\">");
-        file.write(bytes);
-        file.close();
-        m_page->setUrl(QUrl::fromLocalFile(file.fileName()));
+        // No file to be had: handed over in memory.
+        m_page->setContent(m_pending.toUtf8(), QStringLiteral("text/html;charset=UTF-8"), m_pendingBase);
     }
 
     void restoreScroll()
@@ -128,6 +210,7 @@ private:
     }
 
     QWebEngineView *m_view;
+    ViewPlace *m_place;
     QWebEngineProfile *m_profile = nullptr;
     PreviewPage *m_page = nullptr;
     QString m_pending;
