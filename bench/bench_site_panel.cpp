@@ -2,7 +2,7 @@
 // pictures or logs may be): the longest the event loop is held from the command until every row
 // is in the tree and the loop is idle, beside the 100 ms a window may take to answer
 // (longest_hold_ms, answer_floor_ms); then the longest hold when a letter typed in the filter
-// box narrows them (filter_hold_ms). The time to idle stands beside a floor from the same run:
+// box narrows them, a second letter narrows further or the box is cleared (filter_hold_ms). The time to idle stands beside a floor from the same run:
 // the same folder listed with its details, nothing shown.
 //   build/bench/bench_site_panel [--benchmark_filter=...]
 
@@ -101,18 +101,23 @@ void openPanel(benchmark::State &state)
         const double hold = std::max(command, figures.longestHoldMs);
         longest = std::max(longest, hold);
         state.SetIterationTime((command + figures.toIdleMs) / 1000.0);
-        // A letter typed in the filter box narrows all of them at once.
+        // A letter typed in the filter box narrows all of them, a second one narrows further, and
+        // the cleared box brings all of them back.
         auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtFiltroSito"));
-        clock.restart();
-        filter->setText(QStringLiteral("7"));
-        const double typed = double(clock.nsecsElapsed()) / 1e6;
-        filterHold = std::max(filterHold, std::max(typed, holdsUntil([] { return true; }).longestHoldMs));
+        for (const QString &typed : {QStringLiteral("7"), QStringLiteral("71"), QString()}) {
+            clock.restart();
+            filter->setText(typed);
+            const double typing = double(clock.nsecsElapsed()) / 1e6;
+            filterHold = std::max(filterHold, std::max(typing, holdsUntil([] { return true; }).longestHoldMs));
+        }
     }
     state.counters["longest_hold_ms"] = longest;
     state.counters["filter_hold_ms"] = filterHold;
     state.counters["answer_floor_ms"] = kAnswerFloorMs;
     if (longest > kAnswerFloorMs)
         std::printf("site-panel: the window was held %.1f ms, over the %.0f ms floor\n", longest, kAnswerFloorMs);
+    if (filterHold > kAnswerFloorMs)
+        std::printf("site-panel: the filter box held the window %.1f ms, over the %.0f ms floor\n", filterHold, kAnswerFloorMs);
 }
 
 void listFloor(benchmark::State &state)
