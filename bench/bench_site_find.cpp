@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +24,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -75,44 +77,40 @@ void findInSite(benchmark::State &state)
     state.counters["grep_ms"] = grepMs;
 }
 
-// The "Risultati" panel searching the site: until its first row is in (first_row_ms, beside the
-// 100 ms floor), and the longest the event loop is held until the search is over
-// (longest_hold_ms).
-void panelSearch(benchmark::State &state)
+// Times a listing of the site's matches in a window: `listing` makes the window, times it with
+// holdsUntilIdle and hands back those figures with the count of rows listed. The worst iteration's
+// time to the first row (first_row_ms) and longest hold (longest_hold_ms) stand beside the 100 ms
+// a window may take to answer.
+template <typename Listing>
+void timeListing(benchmark::State &state, Listing listing)
 {
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     double firstRow = 0;
     double longest = 0;
     for (auto _ : state) {
-        SiteResultsPanel panel;
-        panel.resize(800, 400);
-        panel.show();
-        runUntilIdle();
-        QElapsedTimer clock;
-        clock.start();
-        panel.search(request());
-        double first = -1;
-        double hold = double(clock.nsecsElapsed()) / 1e6;
-        int quietPasses = 0;
-        while (panel.isSearching() || quietPasses < 2) {
-            QElapsedTimer pass;
-            pass.start();
-            QCoreApplication::sendPostedEvents();
-            const bool busy = dispatcher->processEvents(QEventLoop::AllEvents);
-            hold = std::max(hold, double(pass.nsecsElapsed()) / 1e6);
-            quietPasses = busy ? 0 : quietPasses + 1;
-            if (first < 0 && panel.resultCount() > 0)
-                first = double(clock.nsecsElapsed()) / 1e6;
-        }
-        if (panel.resultCount() != kPages)
+        const auto [holds, rows] = listing();
+        if (rows != kPages)
             state.SkipWithError("wrong count");
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        firstRow = std::max(firstRow, first);
-        longest = std::max(longest, hold);
+        state.SetIterationTime(holds.toIdleMs / 1000.0);
+        firstRow = std::max(firstRow, holds.shownMs);
+        longest = std::max(longest, holds.longestMs);
     }
     state.counters["first_row_ms"] = firstRow;
     state.counters["longest_hold_ms"] = longest;
     state.counters["answer_floor_ms"] = 100;
+}
+
+// The "Risultati" panel searching the site, until the search is over and the loop is idle.
+void panelSearch(benchmark::State &state)
+{
+    timeListing(state, [] {
+        SiteResultsPanel panel;
+        panel.resize(800, 400);
+        panel.show();
+        runUntilIdle();
+        const Holds holds = holdsUntilIdle([&] { panel.search(request()); }, [&] { return !panel.isSearching(); },
+                                           [&] { return panel.resultCount() > 0; });
+        return std::pair{holds, panel.resultCount()};
+    });
 }
 
 void firstResult(benchmark::State &state)
@@ -139,14 +137,11 @@ void grepFloor(benchmark::State &state)
     }
 }
 
-// "Sostituisci nei file" listing the site's changes: until its first row is in and the longest
-// hold of the event loop until every change is listed, beside the same floor.
+// "Sostituisci nei file" listing the site's changes, until every change is listed and the loop is
+// idle.
 void replaceListing(benchmark::State &state)
 {
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    double firstRow = 0;
-    double longest = 0;
-    for (auto _ : state) {
+    timeListing(state, [] {
         SiteReplaceDialog dialog(site().path(), kWord, QStringLiteral("*.html"), false,
                                  [](const QString &, const QString &replacement, bool, const QString &) {
                                      return SiteReplaceRequest{request(), replacement};
@@ -156,29 +151,10 @@ void replaceListing(benchmark::State &state)
         bool over = false;
         QObject::connect(&dialog, &SiteReplaceDialog::planned, &dialog, [&] { over = true; });
         auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("lstModifiche"));
-        QElapsedTimer clock;
-        clock.start();
-        dialog.findChild<QPushButton *>(QStringLiteral("cmdCerca"))->click();
-        double first = -1;
-        double hold = double(clock.nsecsElapsed()) / 1e6;
-        while (!over) {
-            QElapsedTimer pass;
-            pass.start();
-            QCoreApplication::sendPostedEvents();
-            dispatcher->processEvents(QEventLoop::AllEvents);
-            hold = std::max(hold, double(pass.nsecsElapsed()) / 1e6);
-            if (first < 0 && list->topLevelItemCount() > 0)
-                first = double(clock.nsecsElapsed()) / 1e6;
-        }
-        if (list->topLevelItemCount() != kPages)
-            state.SkipWithError("wrong count");
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        firstRow = std::max(firstRow, first);
-        longest = std::max(longest, hold);
-    }
-    state.counters["first_row_ms"] = firstRow;
-    state.counters["longest_hold_ms"] = longest;
-    state.counters["answer_floor_ms"] = 100;
+        const Holds holds = holdsUntilIdle([&] { dialog.findChild<QPushButton *>(QStringLiteral("cmdCerca"))->click(); },
+                                           [&] { return over; }, [&] { return list->topLevelItemCount() > 0; });
+        return std::pair{holds, list->topLevelItemCount()};
+    });
 }
 
 } // namespace

@@ -2,21 +2,20 @@
 // pictures or logs may be): the longest the event loop is held from the command until every row
 // is in the tree and the loop is idle, beside the 100 ms a window may take to answer
 // (longest_hold_ms, answer_floor_ms); then the longest hold when a letter typed in the filter
-// box narrows them (filter_hold_ms). The time to idle stands beside a floor from the same run:
+// box narrows them, a second letter narrows further or the box is cleared (filter_hold_ms). The time to idle stands beside a floor from the same run:
 // the same folder listed with its details, nothing shown.
 //   build/bench/bench_site_panel [--benchmark_filter=...]
 
 #include "bench_main.h"
+#include "until_idle.h"
 #include "main_window_fixture.h"
 
 #include "documents/opening_saving.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractItemModel>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -46,36 +45,6 @@ const QTemporaryDir &folder()
     return dir;
 }
 
-struct Figures {
-    double longestHoldMs = 0;
-    double toIdleMs = 0;
-};
-
-// Runs the event loop, each pass timed, until `done` holds and two passes in a row find nothing
-// to do. Passes that find nothing cost no wait: the loop spins while the model's reader works.
-template <typename Done>
-Figures holdsUntil(Done done)
-{
-    Figures figures;
-    QElapsedTimer whole;
-    whole.start();
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    int quietPasses = 0;
-    while (quietPasses < 2 || !done()) {
-        QElapsedTimer pass;
-        pass.start();
-        QCoreApplication::sendPostedEvents();
-        const bool busy = dispatcher->processEvents(QEventLoop::AllEvents);
-        figures.longestHoldMs = std::max(figures.longestHoldMs, double(pass.nsecsElapsed()) / 1e6);
-        quietPasses = busy ? 0 : quietPasses + 1;
-        if (whole.elapsed() > 120000)
-            qFatal("the panel did not list the folder");
-
-    }
-    figures.toIdleMs = double(whole.nsecsElapsed()) / 1e6;
-    return figures;
-}
-
 void openPanel(benchmark::State &state)
 {
     const QString site = folder().path();
@@ -90,29 +59,27 @@ void openPanel(benchmark::State &state)
         if (!f.writeFile(QStringLiteral("pagina.html"), "<P>pagina\n"))
             qFatal("cannot write the page");
         openNamedDocuments(window.workspace(), {NamedFile{f.path(QStringLiteral("pagina.html")), true}});
-        holdsUntil([] { return true; });
+        runUntilIdle();
         QAction *show = window.commands().action(QStringLiteral("mnuFinestre(4)"));
-        QElapsedTimer clock;
-        clock.start();
-        show->trigger();
-        const double command = double(clock.nsecsElapsed()) / 1e6;
         const auto *tree = window.findChild<QTreeView *>(QStringLiteral("treSito"));
-        const Figures figures = holdsUntil([tree] { return tree->model()->rowCount(tree->rootIndex()) == kFiles; });
-        const double hold = std::max(command, figures.longestHoldMs);
-        longest = std::max(longest, hold);
-        state.SetIterationTime((command + figures.toIdleMs) / 1000.0);
-        // A letter typed in the filter box narrows all of them at once.
+        const Holds holds = holdsUntilIdle([show] { show->trigger(); },
+                                           [tree] { return tree->model()->rowCount(tree->rootIndex()) == kFiles; },
+                                           [] { return false; });
+        longest = std::max(longest, holds.longestMs);
+        state.SetIterationTime(holds.toIdleMs / 1000.0);
+        // A letter typed in the filter box narrows all of them, a second one narrows further, and
+        // the cleared box brings all of them back.
         auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtFiltroSito"));
-        clock.restart();
-        filter->setText(QStringLiteral("7"));
-        const double typed = double(clock.nsecsElapsed()) / 1e6;
-        filterHold = std::max(filterHold, std::max(typed, holdsUntil([] { return true; }).longestHoldMs));
+        for (const QString &typed : {QStringLiteral("7"), QStringLiteral("71"), QString()})
+            filterHold = std::max(filterHold, longestHoldToIdle([&] { filter->setText(typed); }));
     }
     state.counters["longest_hold_ms"] = longest;
     state.counters["filter_hold_ms"] = filterHold;
     state.counters["answer_floor_ms"] = kAnswerFloorMs;
     if (longest > kAnswerFloorMs)
         std::printf("site-panel: the window was held %.1f ms, over the %.0f ms floor\n", longest, kAnswerFloorMs);
+    if (filterHold > kAnswerFloorMs)
+        std::printf("site-panel: the filter box held the window %.1f ms, over the %.0f ms floor\n", filterHold, kAnswerFloorMs);
 }
 
 void listFloor(benchmark::State &state)

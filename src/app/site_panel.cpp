@@ -39,6 +39,11 @@ public:
     {
         if (typed == m_typed)
             return;
+        // Every file row goes first, then the matching ones come back: each step is one block of
+        // rows a folder, where narrowing at once would move thousands of scattered runs of rows.
+        m_filesHidden = true;
+        invalidateFilter();
+        m_filesHidden = false;
         m_typed = typed;
         invalidateFilter();
     }
@@ -48,11 +53,13 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
     {
         const SiteTreeModel::Entry *entry = static_cast<const SiteTreeModel *>(sourceModel())->entryAt(sourceRow, sourceParent);
-        return !entry || entry->dir || m_typed.isEmpty() || entry->name.contains(m_typed, Qt::CaseInsensitive);
+        return !entry || entry->dir
+            || (!m_filesHidden && (m_typed.isEmpty() || entry->name.contains(m_typed, Qt::CaseInsensitive)));
     }
 
 private:
     QString m_typed;
+    bool m_filesHidden = false;
 };
 
 SitePanel::SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent)
@@ -91,8 +98,7 @@ SitePanel::SitePanel(Workspace &workspace, QMenu &menu, QWidget *parent)
     // What a drag onto a page does, from the keyboard (Ctrl+Enter, which the tree would take for
     // Enter): the file's tag at the active page's caret.
     m_tree->installEventFilter(this);
-    connect(m_filter, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_filtered->setTyped(text.trimmed()); });
+    connect(m_filter, &QLineEdit::textChanged, this, &SitePanel::narrow);
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(4, 2, 4, 4);
     auto *top = new QHBoxLayout;
@@ -117,6 +123,15 @@ void SitePanel::showFolder(const QString &folder)
     m_tree->setToolTip(shown);
     m_where->setText(shown);
     m_where->setToolTip(shown);
+}
+
+void SitePanel::narrow(const QString &typed)
+{
+    // The narrowing takes every file row out a moment: the current one comes back if it matches.
+    const QPersistentModelIndex current(m_filtered->mapToSource(m_tree->currentIndex()));
+    m_filtered->setTyped(typed.trimmed());
+    if (const QModelIndex shown = m_filtered->mapFromSource(current); shown.isValid())
+        m_tree->setCurrentIndex(shown);
 }
 
 void SitePanel::closeEvent(QCloseEvent *event)

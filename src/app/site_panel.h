@@ -38,6 +38,7 @@ protected:
 
 private:
     void open(const QModelIndex &index);
+    void narrow(const QString &typed);
     void insertIntoPage();
 
     Workspace &m_workspace;

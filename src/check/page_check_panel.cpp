@@ -7,13 +7,13 @@
 #include "documents/page.h"
 #include "documents/preview_path.h"
 #include "documents/site_paths.h"
+#include "documents/streamed_batches.h"
 #include "editor/edit_control.h"
 #include "system/count_text.h"
 #include "widgets/dialog_kit.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -182,45 +182,26 @@ void PageCheckPanel::checkSite(SiteCheckRequest request)
     m_list->setFocus();
     QPointer<PageCheckPanel> self(this);
     m_worker.start([self, generation, stop = m_siteStop, request = std::move(request)] {
-        QList<SiteFinding> batch;
-        int sent = 0;
-        bool full = false;
-        QElapsedTimer sinceSent;
-        sinceSent.start();
+        FoundCap cap(kMostSiteFindings);
         // Batches the window has not listed yet: the check waits rather than flood it.
         const auto unlisted = std::make_shared<std::atomic_int>(0);
-        const auto send = [&] {
+        StreamedBatches<SiteFinding> batches(kBatchMilliseconds, kMostInABatch, [&](QList<SiteFinding> &&batch) {
             while (*unlisted > 1 && !*stop)
                 QThread::msleep(2);
-            if (self && !batch.isEmpty()) {
-                ++*unlisted;
-                QMetaObject::invokeMethod(self, [self, generation, unlisted, batch = std::move(batch)] {
-                    --*unlisted;
-                    if (self)
-                        self->addSiteFindings(generation, batch);
-                });
-            }
-            batch = {};
-            sinceSent.restart();
-        };
-        const SiteSearchTally tally = ::checkSite(request, *stop, [&](const QList<SiteFinding> &findings) {
-            const qsizetype taken = std::min<qsizetype>(kMostSiteFindings - sent, findings.size());
-            batch.append(findings.first(taken));
-            sent += int(taken);
-            if (sent >= kMostSiteFindings) {
-                full = true;
-                *stop = true;
-            }
-            // The first page's findings at once, then every few tens of milliseconds.
-            if (sent == int(batch.size()) || sinceSent.elapsed() >= kBatchMilliseconds || batch.size() >= kMostInABatch)
-                send();
-        });
-        send();
-        if (self)
-            QMetaObject::invokeMethod(self, [self, generation, tally, full] {
+            if (!self)
+                return;
+            ++*unlisted;
+            QMetaObject::invokeMethod(self, [self, generation, unlisted, batch = std::move(batch)] {
+                --*unlisted;
                 if (self)
-                    self->endSiteCheck(generation, tally, full);
+                    self->addSiteFindings(generation, batch);
             });
+        });
+        const SiteSearchTally tally = ::checkSite(request, *stop, [&](const QList<SiteFinding> &findings) {
+            batches.add(findings.first(cap.take(findings.size(), *stop)));
+        });
+        batches.flush();
+        postTo(self, [generation, tally, full = cap.full()](PageCheckPanel &panel) { panel.endSiteCheck(generation, tally, full); });
     });
 }
 

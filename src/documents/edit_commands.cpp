@@ -22,8 +22,7 @@ void showFind(Workspace &workspace)
     }
     if (!searchText)
         return;
-    state.SearchText = searchText;
-    state.findAgainFromTop = false;
+    keepSearchText(state, *searchText);
     if (EditControl *page = activePage(workspace))
         FindText(*page, *searchText, 0);
 }
@@ -67,8 +66,12 @@ void showReplace(Workspace &workspace)
         dialog.exec();
         sought = dialog.searchText();
     }
-    if (sought) {
-        state.SearchText = sought;
-        state.findAgainFromTop = false;
-    }
+    if (sought)
+        keepSearchText(state, *sought);
+}
+
+void keepSearchText(AppState &state, const QString &text)
+{
+    state.SearchText = text;
+    state.findAgainFromTop = false;
 }

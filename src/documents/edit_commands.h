@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+struct AppState;
 class Workspace;
 
 // The find commands of the Selection and Find menus; the clipboard and view-size commands act
@@ -17,3 +20,6 @@ void showGoToLine(Workspace &workspace);
 // "&Sostituisci...": the replace dialog on the active page; the text it last sought becomes the
 // search text of "Ripeti trova".
 void showReplace(Workspace &workspace);
+// The text a find or replace command (in the page or in the site's files) last sought: every
+// one of them offers it next, and "&Ripeti trova" searches it from the selection on.
+void keepSearchText(AppState &state, const QString &text);

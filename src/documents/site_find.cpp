@@ -2,6 +2,7 @@
 
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/edit_commands.h"
 #include "documents/open_pages.h"
 #include "documents/opening_saving.h"
 #include "documents/page.h"
@@ -91,6 +92,7 @@ void showSiteFind(Workspace &workspace)
     if (dialog.exec() != QDialog::Accepted)
         return;
     keepSiteFindChoices(workspace, dialog.patterns(), dialog.matchCase());
+    keepSearchText(workspace.state(), dialog.text());
     resultsPanel(workspace).search(
         siteSearchRequest(workspace, folder, dialog.text(), dialog.matchCase(), dialog.patterns()));
 }

@@ -2,6 +2,7 @@
 
 #include "documents/document_window.h"
 #include "documents/document_windows.h"
+#include "documents/edit_commands.h"
 #include "documents/open_pages.h"
 #include "documents/site_find.h"
 #include "documents/site_folder.h"
@@ -103,6 +104,8 @@ void showSiteReplace(Workspace &workspace)
         &workspace.frame());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     keepSiteFindChoices(workspace, dialog.patterns(), dialog.matchCase());
+    if (const QString sought = dialog.searchedText(); !sought.isEmpty())
+        keepSearchText(workspace.state(), sought);
     if (!accepted)
         return;
     emit workspace.noticeRequested(

@@ -1,10 +1,10 @@
 #include "documents/site_replace_dialog.h"
 
+#include "documents/streamed_batches.h"
 #include "widgets/dialog_kit.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -143,40 +143,17 @@ void SiteReplaceDialog::search()
     showState();
     QPointer<SiteReplaceDialog> self(this);
     m_worker.start([self, generation, stop = m_stop, request = m_planned] {
-        QList<FileReplacePlan> pending;
-        int pendingChanges = 0;
-        int found = 0;
-        bool full = false;
-        QElapsedTimer sinceSent;
-        sinceSent.start();
-        const auto send = [&] {
-            if (!pending.isEmpty())
-                QMetaObject::invokeMethod(self, [self, generation, batch = std::move(pending)] {
-                    if (self)
-                        self->take(generation, batch);
-                });
-            pending = {};
-            pendingChanges = 0;
-            sinceSent.restart();
-        };
+        FoundCap cap(kMostChanges);
+        StreamedBatches<FileReplacePlan> batches(kBatchMilliseconds, kBatchChanges, [&](QList<FileReplacePlan> &&batch) {
+            postTo(self, [generation, batch = std::move(batch)](SiteReplaceDialog &dialog) { dialog.take(generation, batch); });
+        });
         const SiteSearchTally tally = planSiteReplace(request, *stop, [&](FileReplacePlan &&plan) {
-            const bool first = found == 0;
-            found += int(plan.changes.size());
-            pendingChanges += int(plan.changes.size());
-            pending.append(std::move(plan));
-            if (found >= kMostChanges) {
-                full = true;
-                *stop = true;
-            }
-            // The first file's changes at once, then every few tens of milliseconds.
-            if (first || pendingChanges >= kBatchChanges || sinceSent.elapsed() >= kBatchMilliseconds)
-                send();
+            const qsizetype changes = plan.changes.size();
+            cap.take(changes, *stop);  // the file's changes all stay in its plan
+            batches.add(std::move(plan), changes);
         });
-        send();
-        QMetaObject::invokeMethod(self, [self, generation, tally, full] {
-            if (self)
-                self->end(generation, tally, full);
-        });
+        batches.flush();
+        postTo(self, [generation, tally, full = cap.full()](SiteReplaceDialog &dialog) { dialog.end(generation, tally, full); });
     });
 }
 

@@ -33,6 +33,8 @@ public:
     QString patterns() const;
     bool matchCase() const;
     QString replacement() const { return m_planned.replacement; }
+    // The text the last "Cerca" sought; none before it.
+    QString searchedText() const { return m_planned.search.text; }
     // The files found, and for each its changes' ticks.
     QList<FileReplacePlan> &plans() { return m_plans; }
     QList<QList<bool>> ticks() const;

@@ -1,12 +1,12 @@
 #include "documents/site_results_panel.h"
 
+#include "documents/streamed_batches.h"
 #include "system/count_text.h"
 #include "widgets/dialog_kit.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -187,36 +187,15 @@ void SiteResultsPanel::search(SiteSearchRequest request)
     m_list->setFocus();
     QPointer<SiteResultsPanel> self(this);
     m_worker.start([self, generation, stop = m_stop, request = std::move(request)] {
-        QList<SiteMatch> pending;
-        int sent = 0;
-        bool full = false;
-        QElapsedTimer sinceSent;
-        sinceSent.start();
-        const auto send = [&] {
-            if (!pending.isEmpty())
-                QMetaObject::invokeMethod(self, [self, generation, batch = std::move(pending)] {
-                    if (self)
-                        self->take(generation, batch);
-                });
-            pending = {};
-            sinceSent.restart();
-        };
+        FoundCap cap(kMostResults);
+        StreamedBatches<SiteMatch> batches(kBatchMilliseconds, kAnyWeight, [&](QList<SiteMatch> &&batch) {
+            postTo(self, [generation, batch = std::move(batch)](SiteResultsPanel &panel) { panel.take(generation, batch); });
+        });
         const SiteSearchTally tally = searchSite(request, *stop, [&](const QList<SiteMatch> &matches) {
-            const int room = kMostResults - sent;
-            pending.append(matches.first(std::min<qsizetype>(room, matches.size())));
-            sent += int(std::min<qsizetype>(room, matches.size()));
-            if (sent >= kMostResults) {
-                full = true;
-                *stop = true;
-            }
-            if (sent == int(pending.size()) || sinceSent.elapsed() >= kBatchMilliseconds)
-                send();  // the first file's rows at once, then every few tens of milliseconds
+            batches.add(matches.first(cap.take(matches.size(), *stop)));
         });
-        send();
-        QMetaObject::invokeMethod(self, [self, generation, tally, full] {
-            if (self)
-                self->end(generation, tally, full);
-        });
+        batches.flush();
+        postTo(self, [generation, tally, full = cap.full()](SiteResultsPanel &panel) { panel.end(generation, tally, full); });
     });
 }
 

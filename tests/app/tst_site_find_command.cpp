@@ -1,4 +1,5 @@
 #include "app/site_panel.h"
+#include "documents/site_replace_dialog.h"
 #include "documents/site_results_panel.h"
 #include "main_window_fixture.h"
 
@@ -75,6 +76,7 @@ private slots:
     void keepsFilesAndCase();
     void searchesTheChosenSite();
     void searchesTheSiteThePageLedInto();
+    void sharesTheLastText();
 
 private:
     std::unique_ptr<MainWindowFixture> m_fixture;
@@ -232,6 +234,51 @@ void TestSiteFindCommand::searchesTheSiteThePageLedInto()
     QCOMPARE(rowsOf(*results->findChild<QTreeView *>(QStringLiteral("lstRisultati"))),
              (QStringList{"index.html:1:<P>mondo su disco",
                           QDir::toNativeSeparators(QStringLiteral("sub/altra.html")) + ":2:un Mondo"}));
+}
+
+// The text find in files sought is offered by replace in files, and the text replace in files
+// sought by find in files and "&Ripeti trova" in the page, as the page's own find and replace
+// share theirs.
+void TestSiteFindCommand::sharesTheLastText()
+{
+    MainWindowFixture &f = *m_fixture;
+    MainWindow &window = f.start();
+    DocumentWindow *index = f.openThroughDialog(f.path(QStringLiteral("index.html")));
+    QVERIFY(index);
+    findInFiles(f, {QStringLiteral("mondo"), QString(), false});
+    auto *panel = window.findChild<SiteResultsPanel *>(QStringLiteral("frmRisultati"));
+    QSignalSpy finished(panel, &SiteResultsPanel::finished);
+    if (panel->isSearching())
+        QVERIFY(finished.wait(10000));
+
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<SiteReplaceDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *text = dialog->findChild<QLineEdit *>(QStringLiteral("txtTrovaNeiFile"));
+        offered = text->text();
+        text->setText(QStringLiteral("disco"));
+        QSignalSpy planned(dialog, &SiteReplaceDialog::planned);
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdCerca"))->click();
+        planned.wait(10000);
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdAnnulla"))->click();  // searched, not replaced
+    });
+    f.trigger(QStringLiteral("mnuTrova(8)"));
+    QCOMPARE(offered, QStringLiteral("mondo"));
+
+    offered.clear();
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        offered = dialog->findChild<QLineEdit *>(QStringLiteral("txtTrovaNeiFile"))->text();
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdAnnulla"))->click();
+    });
+    f.trigger(QStringLiteral("mnuTrova(7)"));
+    QCOMPARE(offered, QStringLiteral("disco"));
+    f.trigger(QStringLiteral("mnuTrova(2)"));
+    QCOMPARE(index->editor().selectedText(), QStringLiteral("disco"));
 }
 
 QTEST_MAIN(TestSiteFindCommand)

@@ -200,10 +200,28 @@ void TestSitePanel::followsTheFolderAndNarrows()
     QVERIFY(QFile::remove(f.path(QStringLiteral("note.txt"))));
     QTRY_COMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine", "Aggiunta.html", "index.html", "settings.ini"}));
 
-    panel->findChild<QLineEdit *>(QStringLiteral("txtFiltroSito"))->setText(QStringLiteral("INDEX"));
+    // The row the keys are on stays theirs while it matches.
+    tree->setCurrentIndex(rowNamed(*tree, site, QStringLiteral("index.html")));
+    auto *filter = panel->findChild<QLineEdit *>(QStringLiteral("txtFiltroSito"));
+    filter->setText(QStringLiteral("IN"));
+    QCOMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine", "index.html", "settings.ini"}));
+    QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("index.html"));
+    filter->setText(QStringLiteral("INDEX"));
     QCOMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine", "index.html"}));
-    panel->findChild<QLineEdit *>(QStringLiteral("txtFiltroSito"))->clear();
+    QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("index.html"));
+    filter->setText(QStringLiteral("INDEXE"));
+    QCOMPARE(names(), (QStringList{"dentro", "fuori", "img", "pagine"}));
+    filter->clear();
     QCOMPARE(names().size(), 7);
+    // Inside a folder too.
+    const QModelIndex pages = rowNamed(*tree, site, QStringLiteral("pagine"));
+    tree->expand(pages);
+    QTRY_VERIFY(rowNamed(*tree, site, QStringLiteral("pagine/chi siamo.html")).isValid());
+    filter->setText(QStringLiteral("SIAMO"));
+    QVERIFY(rowNamed(*tree, site, QStringLiteral("pagine/chi siamo.html")).isValid());
+    QVERIFY(tree->isExpanded(rowNamed(*tree, site, QStringLiteral("pagine"))));
+    filter->setText(QStringLiteral("casa"));
+    QCOMPARE(tree->model()->rowCount(rowNamed(*tree, site, QStringLiteral("pagine"))), 0);
 }
 
 QTEST_MAIN(TestSitePanel)
