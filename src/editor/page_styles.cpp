@@ -325,15 +325,30 @@ void PageStyles::paintIndexedIn(long from, QByteArrayView indices, const QList<q
     std::array<char, 256> styleOfIndex{};
     for (qsizetype i = 0; i < std::min<qsizetype>(colours.size(), 256); ++i)
         styleOfIndex[size_t(i)] = char(styleFor(colours.at(i)));
-    const QList<LineSpan> longLines = longLinesIn(from, to);
-    growMeasureCache(longLines);
-    m_keepLineCut = true;
-    rewriteStyleRange(from, to, [&](long sliceStart, QByteArray &styles) {
+    const auto paintSlice = [&](long sliceStart, QByteArray &styles) {
         const auto *index = reinterpret_cast<const unsigned char *>(indices.data()) + (sliceStart - from);
         char *style = styles.data();
         for (qsizetype i = 0; i < styles.size(); ++i)
             style[i] = styleOfIndex[index[i]];
-    }, longLines);
+    };
+    const QList<LineSpan> longLines = longLinesIn(from, to);
+    if (longLines.isEmpty()) {
+        // Short lines have no pieces to cut nor measures to keep, and the edit control compares
+        // the styles it is given with its own and redraws only what changed: they are stored
+        // as they are painted, without reading the old ones back first (a third of the cost of
+        // storing the colours of the 50 MB page).
+        QByteArray styles;
+        for (long sliceStart = from; sliceStart < to; sliceStart += kStyleSlice) {
+            styles.resize(std::min(kStyleSlice, to - sliceStart));
+            paintSlice(sliceStart, styles);
+            m_messages.startStyling(sliceStart);
+            m_messages.setStylingEx(long(styles.size()), styles.constData(), false);
+        }
+        return;
+    }
+    growMeasureCache(longLines);
+    m_keepLineCut = true;
+    rewriteStyleRange(from, to, paintSlice, longLines);
     m_keepLineCut = false;
 }
 

@@ -82,26 +82,12 @@ private:
     // The classes are gathered before painting, a byte each: painting may move the bytes read.
     bool colourPart()
     {
-        std::vector<char> &classes = m_classes;
-        qsizetype from = -1;
-        qsizetype count = 0;
-        const bool more = m_edits.colour(m_editor.heldBytes(), kPartBytes, [&](qsizetype runFrom, qsizetype runTo, SyntaxClass cls) {
-            if (from < 0)
-                from = runFrom;
-            const qsizetype length = runTo - runFrom;
-            if (std::size_t(count + length) > classes.size())
-                classes.resize(std::max(2 * classes.size(), std::size_t(count + length)));
-            // Most runs are a few bytes: a loop beats a call to fill them.
-            char *const at = classes.data() + count;
-            for (qsizetype i = 0; i < length; ++i)
-                at[i] = char(cls);
-            count += length;
-        });
-        if (count > 0) {
+        const bool more = m_edits.colour(m_editor.heldBytes(), kPartBytes, m_read);
+        if (m_read.count > 0) {
             QList<quint32> colours(kSyntaxClassCount);
             for (int cls = 0; cls < kSyntaxClassCount; ++cls)
                 colours[cls] = colourOf(SyntaxClass(cls));
-            m_editor.paintIndexedIn(from, QByteArrayView(classes.data(), count), colours);
+            m_editor.paintIndexedIn(m_read.from, QByteArrayView(m_read.bytes.data(), m_read.count), colours);
         }
         return more;
     }
@@ -112,8 +98,8 @@ private:
     bool m_liveTags = false;
     bool m_tagsPainted = false;
     SyntaxEdits m_edits;
-    // The classes of a part, a byte each, kept for the next: at most a part and a KB.
-    std::vector<char> m_classes;
+    // The classes of a part, kept for the next: at most a part and a KB.
+    SyntaxEdits::ReadClasses m_read;
     QTimer m_slices;
 };
 

@@ -88,8 +88,9 @@ void SyntaxEdits::deleting(qsizetype pos, qsizetype length)
     include(pos, pos);
 }
 
-bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink &sink)
+bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, ReadClasses &read)
 {
+    read.count = 0;
     if (!m_dirty)
         return false;
     moveStep(m_kept.size());
@@ -112,8 +113,7 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink
     SyntaxScanner scanner(text, start, state);
     std::vector<Kept> fresh;
     qsizetype lastKept = start;
-    qsizetype runStart = start;
-    SyntaxClass runClass = SyntaxClass::Text;
+    read.from = start;
     bool converged = false;
     const auto oldEnd = m_kept.end();
     const qsizetype stopAfter = start + std::max<qsizetype>(budget, 1);
@@ -146,20 +146,21 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, const RunSink
             ++upcoming;
         if (upcoming != oldEnd)
             limit = std::min(limit, upcoming->pos);
+        // Room for every byte up to the limit, so that the runs are written without a check
+        const qsizetype room = std::min(limit, text.size()) - start;
+        if (room > qsizetype(read.bytes.size()))
+            read.bytes.resize(std::max(2 * read.bytes.size(), std::size_t(room)));
+        char *const classes = read.bytes.data();
         do {
-            const qsizetype at = scanner.position();
-            const SyntaxClass cls = scanner.nextRun(limit);
-            if (cls != runClass) {
-                if (at > runStart)
-                    sink(runStart, at, runClass);
-                runStart = at;
-                runClass = cls;
-            }
+            const qsizetype at = scanner.position() - start;
+            const char cls = char(scanner.nextRun(limit));
+            // Most runs are a few bytes: a loop beats a call to fill them.
+            for (qsizetype i = at, end = scanner.position() - start; i < end; ++i)
+                classes[i] = cls;
         } while (scanner.position() < limit && !scanner.atEnd());
     }
     const qsizetype stop = scanner.position();
-    if (stop > runStart)
-        sink(runStart, stop, runClass);
+    read.count = stop - start;
     // The kept places scanned past give way to the fresh ones.
     const auto first = std::upper_bound(m_kept.begin(), m_kept.end(), start, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
     // Converged, the place met is kept as it is; stopped short, the fresh state at the stop replaces it.

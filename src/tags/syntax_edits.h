@@ -3,7 +3,6 @@
 #include "editor/split_bytes.h"
 #include "tags/syntax_scanner.h"
 
-#include <functional>
 #include <vector>
 
 // Follows a page's changes and names the classes of what they changed: the page is read again
@@ -13,8 +12,12 @@
 // to the end, in slices.
 class SyntaxEdits {
 public:
-    // A run of bytes [from, to) of one class, given in order of position.
-    using RunSink = std::function<void(qsizetype from, qsizetype to, SyntaxClass cls)>;
+    // The classes of the bytes a call read, a SyntaxClass a byte, of the bytes from `from` on.
+    struct ReadClasses {
+        qsizetype from = 0;
+        qsizetype count = 0;
+        std::vector<char> bytes;  // at least `count` long, kept from call to call
+    };
     static constexpr qsizetype kKeptEvery = 1024;
 
     // The whole page of `size` bytes is to be read.
@@ -23,9 +26,12 @@ public:
     void inserting(qsizetype pos, qsizetype length);
     // Before the bytes [pos, pos + length) go.
     void deleting(qsizetype pos, qsizetype length);
-    // Reads what the changes told since the last call affect, in the text as it is now, and hands
-    // its classes to `sink`; stops after about `budget` bytes. Answers whether some is left.
-    bool colour(const SplitBytes &text, qsizetype budget, const RunSink &sink);
+    // Reads what the changes told since the last call affect, in the text as it is now, and
+    // leaves its classes in `read` (none when nothing was to be read); stops after about
+    // `budget` bytes. Answers whether some is left. A byte each, written as read: a page in
+    // syntax colours changes class every few bytes, and a call for each run cost a sixth of
+    // the reading.
+    bool colour(const SplitBytes &text, qsizetype budget, ReadClasses &read);
     bool pending() const { return m_dirty; }
     // The bytes of states kept, for the memory a page's colours take.
     qsizetype keptBytes() const { return qsizetype(m_kept.capacity() * sizeof(Kept)); }

@@ -108,12 +108,6 @@ SyntaxScanner::SyntaxScanner(const SplitBytes &text, qsizetype from, SyntaxState
 {
 }
 
-int SyntaxScanner::peek(qsizetype ahead) const
-{
-    const qsizetype at = m_pos + ahead;
-    return at < m_size ? static_cast<unsigned char>(m_text.at(at)) : -1;
-}
-
 bool SyntaxScanner::peekIs(qsizetype ahead, const char *lowerWord) const
 {
     for (qsizetype i = 0; lowerWord[i]; ++i) {

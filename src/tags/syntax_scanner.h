@@ -73,7 +73,12 @@ public:
     bool atEnd() const { return m_pos >= m_size; }
 
 private:
-    int peek(qsizetype ahead) const;
+    // Called for most bytes outside text and values: kept where the compiler sees it.
+    int peek(qsizetype ahead) const
+    {
+        const qsizetype at = m_pos + ahead;
+        return at < m_size ? static_cast<unsigned char>(m_text.at(at)) : -1;
+    }
     // Moves past the bytes up to `limit` that `stops` does not hold.
     void skipUntil(const bool *stops, qsizetype limit);
     bool peekIs(qsizetype ahead, const char *lowerWord) const;

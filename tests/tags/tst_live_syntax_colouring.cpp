@@ -3,6 +3,11 @@
 #include "tags/live_syntax_colouring.h"
 #include "tags/syntax_scanner.h"
 
+#include <Qsci/qsciscintilla.h>
+
+#include <QAbstractEventDispatcher>
+#include <QRandomGenerator>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -47,6 +52,57 @@ void start(EditControl &editor, bool liveTags = false)
 
 void undo(EditControl &editor) { QTest::keyClick(editor.focusProxy(), Qt::Key_Z, Qt::ControlModifier); }
 
+// Until the page's work in the background (colours, the rest of a long line measured) is done.
+void runUntilIdle()
+{
+    int quietPasses = 0;
+    while (quietPasses < 2)
+        quietPasses = QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents) ? 0 : quietPasses + 1;
+}
+
+// A minified page of `size` bytes: paragraphs of words that seldom come back, with classes,
+// links and references, all on one line.
+QByteArray minifiedLine(qsizetype size)
+{
+    QRandomGenerator random(44);
+    QByteArray line = "<!DOCTYPE html><html><head><style>p{color:#a1b2c3}</style></head><body>";
+    while (line.size() < size) {
+        line += "<p class=\"c" + QByteArray::number(random.bounded(40)) + "\">";
+        for (int words = random.bounded(3, 12); words > 0; --words) {
+            for (int letters = random.bounded(2, 9); letters > 0; --letters)
+                line += char('a' + random.bounded(26));
+            line += ' ';
+        }
+        line += "&amp; <a href=\"p" + QByteArray::number(random.bounded(500)) + ".html\">vedi</a></p>";
+    }
+    return line + "</body></html>";
+}
+
+struct ViewAfterKey {
+    long xOffset;
+    long caretX;  // on the screen, from the text's left edge
+    long scrollReach;  // the horizontal scroll bar's largest offset
+};
+
+// Where the view stands, once all is done, after `key` pressed at once on a page just given.
+ViewAfterKey viewAfterKey(const QByteArray &page, QKeyCombination key, bool colours)
+{
+    EditControl editor;
+    editor.resize(800, 300);
+    editor.show();
+    if (!QTest::qWaitForWindowExposed(&editor))
+        return {-1, -1, -1};
+    if (colours)
+        start(editor);
+    editor.setPageBytes(page);
+    auto *sci = editor.findChild<QsciScintilla *>();
+    QTest::keyClick(sci, key.key(), key.keyboardModifiers());
+    runUntilIdle();
+    const long caret = sci->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    return {long(sci->SendScintilla(QsciScintillaBase::SCI_GETXOFFSET)),
+            long(sci->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, caret)), long(sci->horizontalScrollBar()->maximum())};
+}
+
 } // namespace
 
 class TestLiveSyntaxColouring : public QObject {
@@ -56,6 +112,8 @@ private slots:
     void everyChangeKeepsTheColoursOfAFreshReading();
     void tagsTakeTheTagColourWhenTold();
     void aLargePageIsColouredInSlices();
+    void theViewFollowsTheCaretToTheEndOfALongLineBeingColoured_data();
+    void theViewFollowsTheCaretToTheEndOfALongLineBeingColoured();
 };
 
 void TestLiveSyntaxColouring::everyChangeKeepsTheColoursOfAFreshReading_data()
@@ -140,6 +198,31 @@ void TestLiveSyntaxColouring::aLargePageIsColouredInSlices()
     editor.replaceSelection(QString());
     QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
     QCOMPARE(editor.colourAt(middle), before);
+}
+
+void TestLiveSyntaxColouring::theViewFollowsTheCaretToTheEndOfALongLineBeingColoured_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("End") << QKeyCombination(Qt::Key_End);
+    QTest::newRow("Ctrl+End") << QKeyCombination(Qt::ControlModifier, Qt::Key_End);
+}
+
+// Pressed while the line is still being measured and coloured, the key shows the line's end;
+// the colours, ahead of the measure, must not move the caret out of the view.
+void TestLiveSyntaxColouring::theViewFollowsTheCaretToTheEndOfALongLineBeingColoured()
+{
+    QFETCH(QKeyCombination, key);
+    const QByteArray page = minifiedLine(3'000'000);
+    const ViewAfterKey plain = viewAfterKey(page, key, false);
+    const ViewAfterKey coloured = viewAfterKey(page, key, true);
+    for (const ViewAfterKey &view : {plain, coloured}) {
+        QVERIFY2(view.caretX >= 0 && view.caretX <= 800, qPrintable(QString::number(view.caretX)));
+        // Dragged to its end, the scroll bar shows the end too
+        QVERIFY2(view.scrollReach >= view.xOffset, qPrintable(QStringLiteral("%1 against %2").arg(view.scrollReach).arg(view.xOffset)));
+    }
+    // The same end in view, but for the few pixels runs of other colours measure otherwise
+    QVERIFY2(std::abs(coloured.xOffset - plain.xOffset) < 100,
+             qPrintable(QStringLiteral("%1 coloured, %2 plain").arg(coloured.xOffset).arg(plain.xOffset)));
 }
 
 QTEST_MAIN(TestLiveSyntaxColouring)

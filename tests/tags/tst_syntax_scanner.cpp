@@ -120,6 +120,7 @@ struct FollowedPage {
     SyntaxEdits edits;
     qsizetype gap = 0;
     qsizetype read = 0;  // bytes the last colouring read
+    SyntaxEdits::ReadClasses classesRead;
 
     explicit FollowedPage(const QByteArray &start) : text(start), classes(start.size(), '?')
     {
@@ -143,10 +144,15 @@ struct FollowedPage {
     // One slice; answers whether some is left.
     bool colourSlice(qsizetype budget)
     {
-        return edits.colour(split(text, gap), budget, [this](qsizetype from, qsizetype to, SyntaxClass cls) {
-            std::fill(classes.begin() + from, classes.begin() + to, kLetters[int(cls)]);
-            read += to - from;
-        });
+        const bool more = edits.colour(split(text, gap), budget, classesRead);
+        store(classesRead);
+        read += classesRead.count;
+        return more;
+    }
+    void store(const SyntaxEdits::ReadClasses &got)
+    {
+        for (qsizetype i = 0; i < got.count; ++i)
+            classes[got.from + i] = kLetters[int(got.bytes[std::size_t(i)])];
     }
     void colour(qsizetype budget)
     {
@@ -212,12 +218,9 @@ void TestSyntaxScanner::aCommentOpenedAtTheTopIsReadToTheEndInSlices()
     int slices = 0;
     qsizetype largestSlice = 0;
     for (bool more = true; more; ++slices) {
-        qsizetype read = 0;
-        more = page.edits.colour(split(page.text, page.gap), 10'000, [&](qsizetype from, qsizetype to, SyntaxClass cls) {
-            std::fill(page.classes.begin() + from, page.classes.begin() + to, kLetters[int(cls)]);
-            read += to - from;
-        });
-        largestSlice = std::max(largestSlice, read);
+        more = page.edits.colour(split(page.text, page.gap), 10'000, page.classesRead);
+        page.store(page.classesRead);
+        largestSlice = std::max(largestSlice, page.classesRead.count);
     }
     QVERIFY(slices > 1);
     QVERIFY2(largestSlice <= 10'000 + SyntaxEdits::kKeptEvery + SyntaxScanner::kLookahead, QByteArray::number(largestSlice));
