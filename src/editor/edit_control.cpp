@@ -115,6 +115,12 @@ EditControl::EditControl(QWidget *parent)
     });
 }
 
+void EditControl::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    emit viewMoved();
+}
+
 // The widget goes first, while what it reports to is still whole.
 EditControl::~EditControl() { delete m_sci; }
 
@@ -600,6 +606,14 @@ void EditControl::moveCaretTo(int line, int column)
 int EditControl::lineCount() const { return static_cast<int>(sci().lineCount()); }
 
 int EditControl::firstShownLine() const { return static_cast<int>(sci().docLineFromVisible(sci().firstVisibleLine())); }
+
+qsizetype EditControl::shownReach() const
+{
+    const long lines = sci().lineCount();
+    const long rows = std::max<long>(1, sci().linesOnScreen());
+    const long lastShown = sci().docLineFromVisible(sci().firstVisibleLine() + rows);
+    return sci().lineEndPosition(std::clamp(lastShown + rows, 0L, std::max(lines - 1, 0L)));
+}
 
 void EditControl::showFromLine(int line)
 {

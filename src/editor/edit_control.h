@@ -216,6 +216,9 @@ public:
     static constexpr qsizetype kLongestSpelledLine = 64 * 1024;
     // The lines that hold [from, to), whole; of a long line only [from, to) and a little around.
     HeldStretch spellingStretchAround(qsizetype from, qsizetype to) const;
+    // The end of the lines shown and of a screen's worth of lines after them, whole (a long
+    // line is measured whole too): how far work that follows the view is needed now.
+    qsizetype shownReach() const;
     // Where the bytes the last change reported by textChanged wrote lie now (an empty stretch
     // where it only took bytes away).
     HeldStretch lastChange() const { return m_lastChange; }
@@ -233,10 +236,13 @@ signals:
     // in a long line at once. Not emitted for text put in by a command.
     void textTyped(const QString &text);
     void overtypeChanged(bool overtype);
-    // The page was scrolled, across or down.
+    // The page was scrolled, across or down, or its view was resized.
     void viewMoved();
     // Files were dropped on the page from a file manager; the page's text is left as it was.
     void filesDropped(const QList<NamedFile> &files);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     const ScintillaMessages &sci() const;

@@ -36,6 +36,11 @@ public:
         setLooks(palette, tagColour, liveTags);
         m_slices.setSingleShot(true);
         QObject::connect(&m_slices, &QTimer::timeout, &m_slices, [this] { colourSlice(); });
+        // Shown further down, the page is read on up to what is shown.
+        QObject::connect(&editor, &EditControl::viewMoved, &m_slices, [this] {
+            if (!m_slices.isActive() && pending())
+                m_slices.start(0);
+        });
     }
 
     void setLooks(const SyntaxPalette &palette, quint32 tagColour, bool liveTags)
@@ -46,11 +51,11 @@ public:
     }
     void setTagsPainted(bool painted) { m_tagsPainted = painted; }
     bool tagsInTagColour() const { return m_liveTags || m_tagsPainted; }
-    bool pending() const { return m_edits.pending(); }
+    bool pending() const { return m_edits.pending(wanted()); }
 
-    void colourWholePage()
+    void colourAgain()
     {
-        m_edits.restart(m_editor.heldLength());
+        m_edits.restart();
         changed();
     }
 
@@ -60,6 +65,8 @@ public:
     void changed() override { scheduleSlices(colourPart()); }
 
 private:
+    // Only what is shown (and a screen after it) is coloured; the rest when it is shown.
+    qsizetype wanted() const { return m_editor.shownReach(); }
     quint32 colourOf(SyntaxClass cls) const { return tagsInTagColour() && isTagClass(cls) ? m_tagColour : m_palette.of(cls); }
 
     void colourSlice()
@@ -82,7 +89,7 @@ private:
     // The classes are gathered before painting, a byte each: painting may move the bytes read.
     bool colourPart()
     {
-        const bool more = m_edits.colour(m_editor.heldBytes(), kPartBytes, m_read);
+        const bool more = m_edits.colour(m_editor.heldBytes(), kPartBytes, wanted(), m_read);
         if (m_read.count > 0) {
             QList<quint32> colours(kSyntaxClassCount);
             for (int cls = 0; cls < kSyntaxClassCount; ++cls)
@@ -111,20 +118,20 @@ void startSyntaxColours(EditControl &editor, const SyntaxPalette &palette, quint
 {
     if (SyntaxColouring *colouring = colouringOf(editor)) {
         colouring->setLooks(palette, tagColour, liveTags);
-        colouring->colourWholePage();
+        colouring->colourAgain();
         return;
     }
     auto watch = std::make_unique<SyntaxColouring>(editor, palette, tagColour, liveTags);
     SyntaxColouring &colouring = *watch;
     editor.setEditWatch(std::move(watch));
-    colouring.colourWholePage();
+    colouring.colourAgain();
 }
 
 void paintSyntaxTags(EditControl &editor, bool tagColour)
 {
     if (SyntaxColouring *colouring = colouringOf(editor)) {
         colouring->setTagsPainted(tagColour);
-        colouring->colourWholePage();
+        colouring->colourAgain();
     }
 }
 

@@ -8,7 +8,9 @@ class EditControl;
 
 // "Evidenzia la sintassi": the page is coloured as a browser reads it, in `palette`, and every
 // change of it (typed, pasted, inserted, replaced, undone, loaded) is coloured again where it
-// changes what the bytes are. A whole page is coloured in slices while the program is idle.
+// changes what the bytes are. Only what is shown is coloured (and a screen's worth after it):
+// the rest of the page when it is shown, read on from the page's start up to there in slices
+// while the program is idle.
 // Tags (their marks, names and values) take `tagColour` instead of their syntax colours while
 // tags are coloured as they are typed (`liveTags`) or since "Colora Tags" coloured them. Starting
 // again on a page already followed takes the new colours and keeps whether its tags were coloured.
@@ -19,5 +21,5 @@ void paintSyntaxTags(EditControl &editor, bool tagColour);
 // Stops; answers whether its tags were in the tag colour. The colours given stay.
 bool stopSyntaxColours(EditControl &editor);
 bool hasSyntaxColours(const EditControl &editor);
-// Whether the page still has some of its colouring to do.
+// Whether the page still has some of what is shown to colour.
 bool syntaxColoursPending(const EditControl &editor);

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
-void SyntaxEdits::restart(qsizetype size)
+void SyntaxEdits::restart()
 {
     m_kept.clear();
     m_step = 0;
     m_stepDelta = 0;
     m_dirty = false;
-    include(0, size);
+    m_resumesAtFrom = false;
+    m_colouredEnd = 0;
 }
+
+bool SyntaxEdits::nearColoured(qsizetype pos) const { return pos <= m_colouredEnd + SyntaxScanner::kLookahead; }
 
 void SyntaxEdits::include(qsizetype from, qsizetype to)
 {
@@ -64,7 +67,13 @@ void SyntaxEdits::inserting(qsizetype pos, qsizetype length)
         m_from = m_from > pos ? m_from + length : m_from;
         m_to = m_to > pos ? m_to + length : m_to;
     }
-    include(pos, pos + length);
+    // Bytes not read yet change nothing that is coloured, unless the bytes just before them
+    // looked ahead at them.
+    const bool near = nearColoured(pos);
+    if (m_colouredEnd > pos)
+        m_colouredEnd += length;
+    if (near)
+        include(pos, pos + length);
 }
 
 void SyntaxEdits::deleting(qsizetype pos, qsizetype length)
@@ -85,17 +94,28 @@ void SyntaxEdits::deleting(qsizetype pos, qsizetype length)
         m_from = shifted(m_from);
         m_to = shifted(m_to);
     }
-    include(pos, pos);
+    const bool near = nearColoured(pos);
+    m_colouredEnd = shifted(m_colouredEnd);
+    if (near)
+        include(pos, pos);
 }
 
-bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, ReadClasses &read)
+bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, qsizetype wanted, ReadClasses &read)
 {
     read.count = 0;
-    if (!m_dirty)
+    const qsizetype size = text.size();
+    wanted = std::min(wanted, size);
+    if (!m_dirty && m_colouredEnd >= wanted)
         return false;
     moveStep(m_kept.size());
     m_stepDelta = 0;
-    const qsizetype size = text.size();
+    if (!m_dirty) {
+        // Read on from where reading stopped, from the state kept there.
+        m_dirty = true;
+        m_from = m_colouredEnd;
+        m_to = m_colouredEnd;
+        m_resumesAtFrom = m_colouredEnd == 0 || (!m_kept.empty() && m_kept.back().pos == m_colouredEnd);
+    }
     const qsizetype to = std::min(m_to, size);
     // A byte's class depends on the bytes ahead of it: the scan starts that far before the change.
     const qsizetype resumeBefore = std::min(m_from, size) - (m_resumesAtFrom ? 0 : SyntaxScanner::kLookahead);
@@ -115,6 +135,7 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, ReadClasses &
     qsizetype lastKept = start;
     read.from = start;
     bool converged = false;
+    bool leftUnread = false;
     const auto oldEnd = m_kept.end();
     const qsizetype stopAfter = start + std::max<qsizetype>(budget, 1);
     while (!scanner.atEnd()) {
@@ -122,7 +143,8 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, ReadClasses &
         while (kept != oldEnd && kept->pos < pos)
             ++kept;
         if (kept != oldEnd && kept->pos == pos) {
-            if (pos >= to && kept->state == scanner.state()) {
+            // The state kept where the bytes not read yet begin only tells where to read on from.
+            if (pos >= to && pos < m_colouredEnd && kept->state == scanner.state()) {
                 converged = true;
                 break;
             }
@@ -135,6 +157,11 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, ReadClasses &
         } else if (pos - lastKept >= kKeptEvery) {
             fresh.push_back({pos, scanner.state()});
             lastKept = pos;
+        }
+        // What follows is not wanted now: it is read when it is, even what was coloured before.
+        if (pos >= wanted && lastKept == pos) {
+            leftUnread = true;
+            break;
         }
         if (pos >= stopAfter && lastKept == pos)
             break;
@@ -164,16 +191,22 @@ bool SyntaxEdits::colour(const SplitBytes &text, qsizetype budget, ReadClasses &
     // The kept places scanned past give way to the fresh ones.
     const auto first = std::upper_bound(m_kept.begin(), m_kept.end(), start, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
     // Converged, the place met is kept as it is; stopped short, the fresh state at the stop replaces it.
+    // Left unread, what follows has no states kept any more.
     auto last = m_kept.end();
     if (converged)
         last = std::lower_bound(first, m_kept.end(), stop, [](const Kept &k, qsizetype pos) { return k.pos < pos; });
-    else if (!scanner.atEnd())
+    else if (!scanner.atEnd() && !leftUnread)
         last = std::upper_bound(first, m_kept.end(), stop, [](qsizetype pos, const Kept &k) { return pos < k.pos; });
     const auto at = m_kept.erase(first, last);
     m_kept.insert(at, fresh.begin(), fresh.end());
-    if (converged || scanner.atEnd()) {
+    if (converged) {
         m_dirty = false;
-        return false;
+        return m_colouredEnd < wanted;
+    }
+    if (scanner.atEnd() || leftUnread || stop >= m_colouredEnd) {
+        m_colouredEnd = scanner.atEnd() ? size : stop;
+        m_dirty = false;
+        return m_colouredEnd < wanted;
     }
     // Stopped at a place just kept: the next call goes on from there. Its state is the new one
     // while the colours after it are still the old ones, so nothing may stop there.

@@ -111,7 +111,7 @@ private slots:
     void everyChangeKeepsTheColoursOfAFreshReading_data();
     void everyChangeKeepsTheColoursOfAFreshReading();
     void tagsTakeTheTagColourWhenTold();
-    void aLargePageIsColouredInSlices();
+    void aLargePageIsColouredAsFarAsItIsShown();
     void theViewFollowsTheCaretToTheEndOfALongLineBeingColoured_data();
     void theViewFollowsTheCaretToTheEndOfALongLineBeingColoured();
 };
@@ -173,31 +173,54 @@ void TestLiveSyntaxColouring::tagsTakeTheTagColourWhenTold()
     QVERIFY(!hasSyntaxColours(editor));
 }
 
-void TestLiveSyntaxColouring::aLargePageIsColouredInSlices()
+// Opened, a page is coloured at once as far as it is shown; shown further (scrolled to, Ctrl+End)
+// it is coloured on up to there in slices.
+void TestLiveSyntaxColouring::aLargePageIsColouredAsFarAsItIsShown()
 {
     QByteArray page;
     while (page.size() < 3'000'000)
         page += "<p class=\"a\">Some text &amp; more</p>\n<style>a{color:red}</style><script>x=1/2;</script>\n";
     page += "<!-- end";
     EditControl editor;
+    editor.resize(800, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
     start(editor);
     editor.setPageBytes(page);
+    const SyntaxPalette palette = syntaxPaletteFor(kBackground, kText);
+    QCOMPARE(editor.colourAt(1), palette.of(SyntaxClass::TagName));
+    QVERIFY(!syntaxColoursPending(editor));
+    runUntilIdle();
+    const int middle = editor.textLength() / 2;
+    QCOMPARE(editor.colourAt(middle + 1), kText);
+    QCOMPARE(editor.colourAt(editor.textLength() - 1), kText);
+
+    editor.showFromLine(editor.lineFromOffset(middle));
+    QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
+    const int shownTag = editor.textBetween(middle, middle + 200).indexOf(QStringLiteral("<p")) + middle + 1;
+    QCOMPARE(editor.colourAt(shownTag), palette.of(SyntaxClass::TagName));
+    QCOMPARE(editor.colourAt(editor.textLength() - 1), kText);
+
+    QTest::keyClick(editor.focusProxy(), Qt::Key_End, Qt::ControlModifier);
     QVERIFY(syntaxColoursPending(editor));
     QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
-    const SyntaxPalette palette = syntaxPaletteFor(kBackground, kText);
     QCOMPARE(editor.colourAt(editor.textLength() - 1), palette.of(SyntaxClass::Comment));
-    QCOMPARE(editor.colourAt(1), palette.of(SyntaxClass::TagName));
+    QCOMPARE(shownColours(editor), freshColours(editor, false));
+
     // A comment opened at the top turns the rest into a comment, and closed brings it back.
-    const int middle = editor.textLength() / 2;
     const quint32 before = editor.colourAt(middle);
     editor.setSelection(0, 0);
     editor.replaceSelection("<!--");
+    QCOMPARE(editor.colourAt(1), palette.of(SyntaxClass::Comment));
+    editor.moveCaretTo(editor.lineCount(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
     QCOMPARE(editor.colourAt(middle), palette.of(SyntaxClass::Comment));
     editor.setSelection(0, 4);
     editor.replaceSelection(QString());
+    editor.moveCaretTo(editor.lineCount(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
     QCOMPARE(editor.colourAt(middle), before);
+    QCOMPARE(shownColours(editor), freshColours(editor, false));
 }
 
 void TestLiveSyntaxColouring::theViewFollowsTheCaretToTheEndOfALongLineBeingColoured_data()

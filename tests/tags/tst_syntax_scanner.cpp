@@ -36,6 +36,7 @@ private slots:
     void editsKeepTheClassesOfAFreshReading();
     void aChangeIsReadOnlyNearItself();
     void aCommentOpenedAtTheTopIsReadToTheEndInSlices();
+    void aPageIsReadOnlyAsFarAsItIsWanted();
 };
 
 void TestSyntaxScanner::classesOfEveryByte_data()
@@ -120,13 +121,17 @@ struct FollowedPage {
     SyntaxEdits edits;
     qsizetype gap = 0;
     qsizetype read = 0;  // bytes the last colouring read
+    qsizetype wanted = 1 << 30;  // how far the page is shown
     SyntaxEdits::ReadClasses classesRead;
 
     explicit FollowedPage(const QByteArray &start) : text(start), classes(start.size(), '?')
     {
-        edits.restart(text.size());
+        edits.restart();
         colour(1 << 30);
     }
+    // The classes of the bytes read so far, and what a fresh reading gives them.
+    QByteArray colouredClasses() const { return classes.left(edits.colouredEnd()); }
+    QByteArray freshColouredClasses() const { return freshClasses(text, gap).left(edits.colouredEnd()); }
     void insert(qsizetype pos, const QByteArray &bytes)
     {
         edits.inserting(pos, bytes.size());
@@ -144,7 +149,7 @@ struct FollowedPage {
     // One slice; answers whether some is left.
     bool colourSlice(qsizetype budget)
     {
-        const bool more = edits.colour(split(text, gap), budget, classesRead);
+        const bool more = edits.colour(split(text, gap), budget, wanted, classesRead);
         store(classesRead);
         read += classesRead.count;
         return more;
@@ -180,16 +185,21 @@ void TestSyntaxScanner::editsKeepTheClassesOfAFreshReading()
                 else
                     page.remove(pos, std::min<qsizetype>(page.text.size() - pos, 1 + random.bounded(40)));
             }
+            // Only a part of the page may be shown: what follows it is read when it is shown.
+            page.wanted = random.bounded(3) == 0 ? random.bounded(int(page.text.size() + 1)) : 1 << 30;
             // Now and then the page changes again while it is still being coloured in slices.
             if (random.bounded(3) == 0) {
                 page.colourSlice(64 + random.bounded(2000));
                 continue;
             }
             page.colour(random.bounded(2) ? 1 << 30 : 64 + random.bounded(2000));
-            { const QByteArray f = freshClasses(page.text, page.gap); if (f != page.classes) { qsizetype i = 0; while (f[i] == page.classes[i]) ++i; qDebug() << "DIFF" << i << page.text.size() << page.text.mid(std::max<qsizetype>(0, i - 60), 100) << f.mid(std::max<qsizetype>(0, i - 60), 100) << page.classes.mid(std::max<qsizetype>(0, i - 60), 100); } }
-            QCOMPARE(page.classes, freshClasses(page.text, page.gap));
+            QVERIFY(page.edits.colouredEnd() >= std::min(page.wanted, page.text.size()));
+            QCOMPARE(page.colouredClasses(), page.freshColouredClasses());
         }
+        // Shown to its end, the whole page is read.
+        page.wanted = 1 << 30;
         page.colour(1 << 30);
+        QCOMPARE(page.edits.colouredEnd(), page.text.size());
         QCOMPARE(page.classes, freshClasses(page.text, page.gap));
     }
 }
@@ -218,7 +228,7 @@ void TestSyntaxScanner::aCommentOpenedAtTheTopIsReadToTheEndInSlices()
     int slices = 0;
     qsizetype largestSlice = 0;
     for (bool more = true; more; ++slices) {
-        more = page.edits.colour(split(page.text, page.gap), 10'000, page.classesRead);
+        more = page.edits.colour(split(page.text, page.gap), 10'000, page.wanted, page.classesRead);
         page.store(page.classesRead);
         largestSlice = std::max(largestSlice, page.classesRead.count);
     }
@@ -228,6 +238,53 @@ void TestSyntaxScanner::aCommentOpenedAtTheTopIsReadToTheEndInSlices()
     page.remove(0, 4);
     page.colour(10'000);
     QCOMPARE(page.classes, freshClasses(page.text, page.gap));
+}
+
+// Opened, a page is read up to what is shown; shown further, it is read on from where it
+// stopped; a change after that changes nothing read, and one at the top that turns all into a
+// comment is read only as far as it is shown.
+void TestSyntaxScanner::aPageIsReadOnlyAsFarAsItIsWanted()
+{
+    QByteArray text;
+    while (text.size() < 200'000)
+        text += "<p class=\"a\">Some text &amp; more</p>\n<style>a{color:red}</style><script>x=1/2;</script>\n";
+    FollowedPage page(QByteArray{});
+    page.text = text;
+    page.classes = QByteArray(text.size(), '?');
+    page.wanted = 20'000;
+    page.edits.restart();
+    page.colour(5'000);
+    QVERIFY(page.edits.colouredEnd() >= 20'000);
+    QVERIFY2(page.read <= 20'000 + 2 * SyntaxEdits::kKeptEvery, QByteArray::number(page.read));
+    QCOMPARE(page.colouredClasses(), page.freshColouredClasses());
+    QVERIFY(!page.edits.pending(page.wanted));
+
+    page.insert(text.indexOf("Some", 150'000), "<!--");
+    QVERIFY(!page.edits.pending(page.wanted));
+    page.colour(5'000);
+    QCOMPARE(page.read, 0);
+
+    page.wanted = 100'000;
+    QVERIFY(page.edits.pending(page.wanted));
+    const qsizetype from = page.edits.colouredEnd();
+    page.colour(5'000);
+    QVERIFY2(page.read <= 100'000 - from + 2 * SyntaxEdits::kKeptEvery, QByteArray::number(page.read));
+    QCOMPARE(page.colouredClasses(), page.freshColouredClasses());
+
+    page.wanted = 1 << 30;
+    page.colour(5'000);
+    QCOMPARE(page.classes, freshClasses(page.text, page.gap));
+    QCOMPARE(page.classes.right(10), QByteArray(10, 'c'));
+
+    page.wanted = 10'000;
+    page.insert(0, "<!--");
+    page.colour(5'000);
+    QVERIFY2(page.read <= 10'000 + 2 * SyntaxEdits::kKeptEvery, QByteArray::number(page.read));
+    QVERIFY(page.edits.colouredEnd() < 20'000);
+    QCOMPARE(page.colouredClasses(), page.freshColouredClasses());
+    page.wanted = 1 << 30;
+    page.colour(5'000);
+    QCOMPARE(page.classes, QByteArray(page.text.size(), 'c'));
 }
 
 QTEST_APPLESS_MAIN(TestSyntaxScanner)
