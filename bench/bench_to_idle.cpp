@@ -560,6 +560,26 @@ void registerFigures()
     registerPair("syntax-open", openingWith(syntaxColours, toIdle), openingWith(noOptions, toIdle), 3, syntaxPages);
     registerPair("syntax-open-longest-hold", openingWith(syntaxColours, longestHold), openingWith(noOptions, longestHold), 3,
                  syntaxPages);
+    // Only what is shown is coloured at opening: Ctrl+End at once after it colours the whole
+    // page, read to its end in slices, to idle.
+    const auto openingToTheEnd = [](PageOptions options, Timing timing) {
+        return [options, timing](const PageKind &kind) -> Measure {
+            return [kind, options, timing] {
+                const QString path = fileOf(kind);
+                ShownPage page;
+                options(*page.editor);
+                runUntilIdle();
+                return timing([&] {
+                    page.open(path);
+                    page.key(Qt::Key_End, Qt::ControlModifier);
+                });
+            };
+        };
+    };
+    registerPair("syntax-open-then-end", openingToTheEnd(syntaxColours, toIdle), openingToTheEnd(noOptions, toIdle), 3,
+                 [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    registerPair("syntax-open-then-end-longest-hold", openingToTheEnd(syntaxColours, longestHold),
+                 openingToTheEnd(noOptions, longestHold), 3, [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
     registerPair("spelling-open", openingWith(spelling, toIdle), openingWith(noOptions, toIdle), 3,
                  [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
     registerAlternating("syntax-keystroke", syntaxColours, noOptions, keyInTag(false), 20,
