@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 constexpr quint32 kTags = 0x0000FF;
@@ -105,6 +107,8 @@ ViewAfterKey viewAfterKey(const QByteArray &page, QKeyCombination key, bool colo
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(EditControl &)>)
+
 class TestLiveSyntaxColouring : public QObject {
     Q_OBJECT
 private slots:
@@ -112,6 +116,8 @@ private slots:
     void everyChangeKeepsTheColoursOfAFreshReading();
     void tagsTakeTheTagColourWhenTold();
     void aLargePageIsColouredAsFarAsItIsShown();
+    void whatComesIntoViewIsColoured_data();
+    void whatComesIntoViewIsColoured();
     void theViewFollowsTheCaretToTheEndOfALongLineBeingColoured_data();
     void theViewFollowsTheCaretToTheEndOfALongLineBeingColoured();
 };
@@ -221,6 +227,61 @@ void TestLiveSyntaxColouring::aLargePageIsColouredAsFarAsItIsShown()
     QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
     QCOMPARE(editor.colourAt(middle), before);
     QCOMPARE(shownColours(editor), freshColours(editor, false));
+}
+
+using ShowMore = std::function<void(EditControl &)>;
+
+void TestLiveSyntaxColouring::whatComesIntoViewIsColoured_data()
+{
+    QTest::addColumn<ShowMore>("showMore");
+    QTest::newRow("Ctrl+End") << ShowMore([](EditControl &editor) {
+        QTest::keyClick(editor.focusProxy(), Qt::Key_End, Qt::ControlModifier);
+    });
+    QTest::newRow("the scroll bar dragged") << ShowMore([](EditControl &editor) {
+        QScrollBar *bar = editor.findChild<QsciScintilla *>()->verticalScrollBar();
+        bar->setValue(bar->maximum() * 2 / 3);
+    });
+    QTest::newRow("find taking the caret far down") << ShowMore([](EditControl &editor) {
+        QVERIFY(editor.findText(QStringLiteral("lontano"), 0));
+    });
+    QTest::newRow("the view made taller") << ShowMore([](EditControl &editor) { editor.resize(800, 1600); });
+}
+
+// However more of the page comes into view, what is shown is coloured once the slices are done,
+// and only up to a screen past it.
+void TestLiveSyntaxColouring::whatComesIntoViewIsColoured()
+{
+    QFETCH(ShowMore, showMore);
+    QByteArray page;
+    while (page.size() < 600'000) {
+        page += "<p class=\"a\">Some text &amp; more</p>\n<style>a{color:red}</style><script>x=1/2;</script>\n";
+        if (page.size() > 400'000 && !page.contains("lontano"))
+            page += "<b>lontano</b>\n";
+    }
+    EditControl editor;
+    editor.resize(800, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    start(editor);
+    editor.setPageBytes(page);
+    runUntilIdle();
+    const SyntaxPalette palette = syntaxPaletteFor(kBackground, kText);
+    // Each line starts with a tag: its name's first letter tells whether the line is coloured.
+    QList<qsizetype> lineStarts{0};
+    for (qsizetype at = page.indexOf('\n'); at >= 0; at = page.indexOf('\n', at + 1))
+        lineStarts.append(at + 1);
+    const auto lineColoured = [&](int line) {
+        return editor.colourAt(int(lineStarts.at(line)) + 1) == palette.of(SyntaxClass::TagName);
+    };
+    QVERIFY(lineColoured(0));
+    QVERIFY(!lineColoured(70));
+    showMore(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!syntaxColoursPending(editor), 20000);
+    // The lines shown: at most 25 pixels a line
+    const int first = editor.firstShownLine();
+    for (int line = first; line < first + editor.height() / 25 && line < editor.lineCount() - 1; ++line)
+        QVERIFY2(lineColoured(line), qPrintable(QString::number(line)));
+    QVERIFY(editor.lineCount() - 1 < first + 1000 || !lineColoured(first + 1000));
 }
 
 void TestLiveSyntaxColouring::theViewFollowsTheCaretToTheEndOfALongLineBeingColoured_data()
