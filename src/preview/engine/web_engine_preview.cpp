@@ -81,7 +81,7 @@ private:
 // That window never takes the keyboard: the keys stay in the main window, with its shortcuts, and
 // none meant for the page reaches the view. The place takes the focus instead (Tab, or a click in
 // the view) and hands the view the keys it gets, Tab and Enter too, so that they scroll the page
-// and move among and follow its links; the engine is told it has the focus while the place has it.
+// and move among and follow its links.
 class ViewPlace final : public QWidget {
 public:
     ViewPlace(QWebEngineView *view, QWidget *parent) : QWidget(parent), m_view(view)
@@ -133,13 +133,6 @@ protected:
                                key->count());
                 QCoreApplication::sendEvent(target, &copy);
                 return true;
-            }
-            break;
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            if (QWidget *target = m_view->focusProxy()) {
-                QFocusEvent copy(event->type(), Qt::OtherFocusReason);
-                QCoreApplication::sendEvent(target, &copy);
             }
             break;
         default:
