@@ -319,7 +319,8 @@ void printTable()
 
 int main(int argc, char **argv)
 {
-    if (const std::optional<int> code = runOnPrivateDisplay(argc, argv))
+    // Its runs take as long as they take.
+    if (const std::optional<int> code = runOnPrivateDisplay(argc, argv, -1))
         return *code;
     if (qEnvironmentVariableIsSet(kStartChild))
         return startChild();

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -142,6 +143,10 @@ void LivePreviewPanel::startEngine()
             QStringLiteral("Anteprima senza sandbox: il programma gira come root."));
     m_view->widget()->setAccessibleName(QStringLiteral("Pagina in anteprima"));
     m_body->addWidget(m_view->widget(), 1);
+    m_view->widget()->installEventFilter(this);
+    // Tab goes from the panel's controls to the view, which then keeps it for the page's links.
+    QWidget::setTabOrder(m_follows, findChild<QPushButton *>(QStringLiteral("cmdAggiorna")));
+    QWidget::setTabOrder(findChild<QPushButton *>(QStringLiteral("cmdAggiorna")), m_view->widget());
     m_view->linkFollowed = [this](const QUrl &url) { openLink(url); };
     m_view->shown = [this] {
         m_drawing = false;
@@ -153,6 +158,20 @@ void LivePreviewPanel::startEngine()
             redraw();
         }
     };
+}
+
+bool LivePreviewPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // The view takes every key it is given; Escape goes back to the page, as from a toolbar.
+    if (m_view && watched == m_view->widget() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        EditControl *editor = m_workspace.documents().activeEditor();
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && editor) {
+            editor->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void LivePreviewPanel::pageChanged(DocumentWindow &window)

@@ -138,6 +138,54 @@ private slots:
         QVERIFY(page->hasFocus());
     }
 
+    // Keys reach the view only once the focus is in the panel: they scroll it, and Tab and Enter
+    // follow a link as a click does; Escape goes back to the page. Keys typed in the page never
+    // reach the view.
+    void keysReachTheViewFromThePanel()
+    {
+        QVERIFY(m_fx->writeFile(QStringLiteral("altra.html"), "<p>altra</p>"));
+        QString page = QStringLiteral("<body><a id=local href=\"altra.html\">altra</a>");
+        for (int i = 0; i < 200; ++i)
+            page += QStringLiteral("<p>riga %1</p>\n").arg(i);
+        LivePreviewView &view = openPreview(QStringLiteral("tasti.html"), page.toUtf8());
+        // The view would follow the caret the page's keys move.
+        panel()->findChild<QCheckBox *>(QStringLiteral("chkAnteprimaSegue"))->setChecked(false);
+        MainWindow &window = *m_fx->window;
+        window.activateWindow();
+        QWidget *pageWidget = window.documents().activeEditor()->focusProxy();
+        pageWidget->setFocus();
+        QTRY_VERIFY(pageWidget->hasFocus());
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Space, Qt::Key_End})
+            QTest::keyClick(pageWidget, key);
+        QTest::qWait(3 * kLivePreviewPauseMs);
+        QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 0);
+
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        };
+        const auto reachTheView = [&] {
+            press(Qt::Key_F6, Qt::ControlModifier);
+            press(Qt::Key_F6, Qt::ControlModifier);
+            QCOMPARE(QApplication::focusWidget(), panel()->findChild<QCheckBox *>(QStringLiteral("chkAnteprimaSegue")));
+            press(Qt::Key_Tab);
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), view.widget());
+        };
+        reachTheView();
+        press(Qt::Key_PageDown);
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, QStringLiteral("window.scrollY")).toInt() > 0, kDrawWait);
+        press(Qt::Key_Escape);
+        QVERIFY(pageWidget->hasFocus());
+
+        reachTheView();
+        press(Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("document.activeElement.id")), QVariant(QStringLiteral("local")), kDrawWait);
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(window.documents().active()->page().path()).fileName(),
+                                  QStringLiteral("altra.html"), kDrawWait);
+        QVERIFY(m_fx->shell.targets().isEmpty());
+    }
+
     // Links never take the panel away: a local page opens in the editor, any other address goes
     // to the desktop's browser.
     void linksGoToTheEditorOrTheBrowser()
@@ -185,6 +233,18 @@ private slots:
                                             "file=\"../fuori.inc\" --></p>");
         QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('h').textContent")), QVariant(QStringLiteral("Testata")));
         QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('p').textContent")), QVariant(kIncludeErrorText));
+    }
+
+    // The window closed while a redraw is under way: the engine answers the scripts still running
+    // as the page goes, and nothing of the panel runs on then; the next window's panel draws.
+    void closingWhileARedrawRuns()
+    {
+        openPreview(QStringLiteral("chiusa.html"), "<p>chiusa</p>");
+        panel()->redraw();
+        m_fx.reset();
+        init();
+        LivePreviewView &view = openPreview(QStringLiteral("riaperta.html"), "<p id=p>riaperta</p>");
+        QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('p').textContent")), QVariant(QStringLiteral("riaperta")));
     }
 
     // A page over 5 MB is not redrawn as it is typed, and the state line says why.

@@ -10,11 +10,14 @@
 // Set in the copy of a program that runs on the private X server; and when none could start.
 inline constexpr char kOnPrivateDisplay[] = "ZELTO_TEST_ON_DISPLAY";
 inline constexpr char kNoPrivateDisplay[] = "ZELTO_TEST_NO_DISPLAY";
+// The longest a test's copy on the private display may run.
+inline constexpr int kPrivateDisplayLimitMs = 240 * 1000;
 
 // The browser engine needs a real display: outside the copy on it, this starts a private X server,
 // runs the program again on it (its output forwarded) and gives the copy's exit code. In the copy,
 // it gives nothing and the program goes on; kNoPrivateDisplay is set there when no server started.
-inline std::optional<int> runOnPrivateDisplay(int argc, char **argv)
+// The copy is ended after `limitMs` (-1: never).
+inline std::optional<int> runOnPrivateDisplay(int argc, char **argv, int limitMs = kPrivateDisplayLimitMs)
 {
     if (qEnvironmentVariableIsSet(kOnPrivateDisplay))
         return std::nullopt;
@@ -46,7 +49,12 @@ inline std::optional<int> runOnPrivateDisplay(int argc, char **argv)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
-    child.waitForFinished(-1);
+    // A copy that hangs is ended within the time CTest gives a test, rather than left behind.
+    if (!child.waitForFinished(limitMs)) {
+        qWarning("no answer in %d s on the private display: ended", limitMs / 1000);
+        child.kill();
+        child.waitForFinished();
+    }
     server.terminate();
     server.waitForFinished();
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;

@@ -11,6 +11,7 @@
 #include <QWebEngineView>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -54,8 +55,16 @@ protected:
             m_expected = false;
             return true;
         }
-        if (type == NavigationTypeLinkClicked && linkFollowed)
-            linkFollowed(url);
+        // Handed over once the engine is done deciding: the owner opens a page in the editor,
+        // which may ask the user something (an event loop of its own inside the engine's call),
+        // and redraws the panel, which is no work to do inside the engine's navigation.
+        if (type == NavigationTypeLinkClicked)
+            QMetaObject::invokeMethod(
+                this, [this, url] {
+                    if (linkFollowed)
+                        linkFollowed(url);
+                },
+                Qt::QueuedConnection);
         return false;
     }
     QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
@@ -68,12 +77,16 @@ private:
 // whole window through OpenGL on every repaint: without a GPU, in software, a key in the editor
 // would cost ten times as much with the panel open. So the view lives in a window of its own, laid
 // over the place the panel keeps for it as a child of the panel's window, and alone composed so.
+//
+// That window never takes the keyboard: the keys stay in the main window, with its shortcuts, and
+// none meant for the page reaches the view. The place takes the focus instead (Tab, or a click in
+// the view) and hands the view the keys it gets, Tab and Enter too, so that they scroll the page
+// and move among and follow its links.
 class ViewPlace final : public QWidget {
 public:
-    ViewPlace(QWidget *view, QWidget *parent) : QWidget(parent)
+    ViewPlace(QWebEngineView *view, QWidget *parent) : QWidget(parent), m_view(view)
     {
-        // Never the active window: the keys stay with the editor and the program's own keys, as
-        // the panel answers none meant for the page; the mouse clicks, scrolls and follows links.
+        setFocusPolicy(Qt::StrongFocus);
         m_own.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         m_own.setAttribute(Qt::WA_ShowWithoutActivating);
         auto *fill = new QVBoxLayout(&m_own);
@@ -87,6 +100,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_own.windowHandle()) {
+            // A click in the view brings the keys to it, as a click in any other control does.
+            if (event->type() == QEvent::MouseButtonPress)
+                setFocus(Qt::MouseFocusReason);
+            return false;
+        }
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -100,6 +119,26 @@ protected:
             break;
         }
         return QWidget::eventFilter(watched, event);
+    }
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // Before QWidget's own handling, which would move the focus on Tab.
+            if (QWidget *target = m_view->focusProxy()) {
+                const auto *key = static_cast<QKeyEvent *>(event);
+                QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                               key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
+                               key->count());
+                QCoreApplication::sendEvent(target, &copy);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return QWidget::event(event);
     }
     void showEvent(QShowEvent *) override { follow(); }
     void hideEvent(QHideEvent *) override { follow(); }
@@ -117,6 +156,7 @@ private:
         }
         m_own.winId();
         QWindow *own = m_own.windowHandle();
+        own->installEventFilter(this);
         if (own->parent() != over)
             own->setParent(over);
         const QRect place(mapTo(window(), QPoint(0, 0)), size());
@@ -129,6 +169,7 @@ private:
             m_own.show();
     }
 
+    QWebEngineView *m_view;
     QWidget m_own;
 };
 
@@ -154,6 +195,9 @@ public:
     // The page goes before its profile.
     ~WebEngineView() override
     {
+        // The page answers the scripts still running with nothing as it goes, and the answers
+        // must not load into it or redraw the panel then.
+        m_closing = true;
         delete m_page;
         delete m_place;
     }
@@ -166,14 +210,20 @@ public:
         m_pendingBase = base;
         if (m_hasPage)
             m_page->runJavaScript(QStringLiteral("[window.scrollX, window.scrollY]"),
-                                  [this](const QVariant &position) { load(position.toList()); });
+                                  [this](const QVariant &position) {
+                                      if (!m_closing)
+                                          load(position.toList());
+                                  });
         else
             load({});
     }
 
     void runScript(const QString &script, std::function<void(const QVariant &)> done) override
     {
-        m_page->runJavaScript(script, [done = std::move(done)](const QVariant &result) { done(result); });
+        m_page->runJavaScript(script, [this, done = std::move(done)](const QVariant &result) {
+            if (!m_closing)
+                done(result);
+        });
     }
 
 private:
@@ -204,7 +254,7 @@ private:
     {
         m_page->runJavaScript(QStringLiteral("window.scrollTo(%1, %2);").arg(m_scrollX).arg(m_scrollY),
                               [this](const QVariant &) {
-                                  if (shown)
+                                  if (shown && !m_closing)
                                       shown();
                               });
     }
@@ -217,6 +267,7 @@ private:
     QUrl m_pendingBase;
     QTemporaryDir m_spill;
     bool m_hasPage = false;
+    bool m_closing = false;
     double m_scrollX = 0;
     double m_scrollY = 0;
 };
