@@ -417,6 +417,7 @@ void registerFigures()
     // Once: the floor lays a 10 MB line out ten times, about a minute.
     registerPair("ten-keys-long-line", typing(10), bareTyping(10), 1, isSingleLine);
 
+    const auto the50MBPage = [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; };
     // A key typed with an option on, beside the same key typed with it off (the floor), on two
     // pages open side by side, in the middle of the page or inside the first tag after it. The
     // keys alternate between the pages, so both figures see the same load of a shared machine;
@@ -445,7 +446,7 @@ void registerFigures()
     const auto beforeTagEnd = [](const QString &text) { return int(text.indexOf(QLatin1Char('>'), text.size() / 2)); };
     registerAlternating("completion-key-in-tag", completionOn, noOptions, beforeTagEnd, 20, livePages);
     registerAlternating("line-numbers-keystroke", lineNumbers, noOptions, keyInTag(false), 20,
-                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+                        the50MBPage);
     // A caret move inside the first tag after the middle, with the matching tag marked and
     // without: Right from an even position, Left back from the odd one, so the caret stays in
     // the tag.
@@ -478,11 +479,11 @@ void registerFigures()
     // The spelling on beside off: a key in the middle of the 50 MB page and at the end of the
     // varied 10 MB line, a screen down in the 50 MB page, and opening it.
     registerAlternating("spelling-keystroke", spelling, noOptions, keyInTag(false), 20,
-                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+                        the50MBPage);
     registerAlternating("spelling-key-at-line-end", spelling, noOptions, [](const QString &text) { return int(text.size()); }, 3,
                         [](const PageKind &kind) { return qstrcmp(kind.name, "minified-10MB") == 0; });
     registerAlternating("spelling-page-down", spelling, noOptions, keyInTag(false), 20,
-                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; },
+                        the50MBPage,
                         [](ShownPage &page) { page.key(Qt::Key_PageDown, Qt::NoModifier); });
     // The completion list shown by itself after "<t" typed in the middle of the page, beside the same
     // "t" typed with the option off. Each run types "<" first and takes both keys back after.
@@ -537,7 +538,7 @@ void registerFigures()
                 });
             };
         },
-        3, [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+        3, the50MBPage);
 
     // "Evidenzia la sintassi": opening, keys and a comment opened at the top with it on, beside
     // the same with it off (the floor), in the same run.
@@ -546,14 +547,19 @@ void registerFigures()
         return qstrcmp(kind.name, "html-50MB") == 0 || qstrcmp(kind.name, "html-1MB") == 0 || qstrcmp(kind.name, "varied-1MB") == 0 ||
                qstrcmp(kind.name, "minified-10MB") == 0;
     };
-    const auto openingWith = [](PageOptions options, Timing timing) {
-        return [options, timing](const PageKind &kind) -> Measure {
-            return [kind, options, timing] {
+    // Opens the page with the options given; `thenEnd`: Ctrl+End at once after, within the timing.
+    const auto openingWith = [](PageOptions options, Timing timing, bool thenEnd = false) {
+        return [options, timing, thenEnd](const PageKind &kind) -> Measure {
+            return [kind, options, timing, thenEnd] {
                 const QString path = fileOf(kind);
                 ShownPage page;
                 options(*page.editor);
                 runUntilIdle();
-                return timing([&] { page.open(path); });
+                return timing([&] {
+                    page.open(path);
+                    if (thenEnd)
+                        page.key(Qt::Key_End, Qt::ControlModifier);
+                });
             };
         };
     };
@@ -562,28 +568,14 @@ void registerFigures()
                  syntaxPages);
     // Only what is shown is coloured at opening: Ctrl+End at once after it colours the whole
     // page, read to its end in slices, to idle.
-    const auto openingToTheEnd = [](PageOptions options, Timing timing) {
-        return [options, timing](const PageKind &kind) -> Measure {
-            return [kind, options, timing] {
-                const QString path = fileOf(kind);
-                ShownPage page;
-                options(*page.editor);
-                runUntilIdle();
-                return timing([&] {
-                    page.open(path);
-                    page.key(Qt::Key_End, Qt::ControlModifier);
-                });
-            };
-        };
-    };
-    registerPair("syntax-open-then-end", openingToTheEnd(syntaxColours, toIdle), openingToTheEnd(noOptions, toIdle), 3,
-                 [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
-    registerPair("syntax-open-then-end-longest-hold", openingToTheEnd(syntaxColours, longestHold),
-                 openingToTheEnd(noOptions, longestHold), 3, [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+    registerPair("syntax-open-then-end", openingWith(syntaxColours, toIdle, true), openingWith(noOptions, toIdle, true), 3,
+                 the50MBPage);
+    registerPair("syntax-open-then-end-longest-hold", openingWith(syntaxColours, longestHold, true),
+                 openingWith(noOptions, longestHold, true), 3, the50MBPage);
     registerPair("spelling-open", openingWith(spelling, toIdle), openingWith(noOptions, toIdle), 3,
-                 [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+                 the50MBPage);
     registerAlternating("syntax-keystroke", syntaxColours, noOptions, keyInTag(false), 20,
-                        [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; });
+                        the50MBPage);
     registerAlternating(
         "syntax-key-in-style", syntaxColours, noOptions,
         [](const QString &text) { return int(text.indexOf(QStringLiteral("<style>"), text.size() / 2) + 9); }, 20,
@@ -612,7 +604,6 @@ void registerFigures()
             };
         };
     };
-    const auto the50MBPage = [](const PageKind &kind) { return qstrcmp(kind.name, "html-50MB") == 0; };
     registerPair("syntax-comment-at-top", commentAtTop(syntaxColours, toIdle), commentAtTop(noOptions, toIdle), 3, the50MBPage);
     registerPair("syntax-comment-at-top-longest-hold", commentAtTop(syntaxColours, longestHold),
                  commentAtTop(noOptions, longestHold), 3, the50MBPage);
